@@ -1,0 +1,207 @@
+#include "atlink.h"
+
+#include "timing.h"
+#include "wait.h"
+
+#include <algorithm>
+
+using Clock = std::chrono::steady_clock;
+
+AtLink::AtLink()
+{
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
+                     [this](QSerialPort::SerialPortError error) { onError(error); });
+}
+
+AtLink::~AtLink()
+{
+    close();
+}
+
+static QString openFailure(const QString &portName, QSerialPort::SerialPortError error,
+                           const QString &detail)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("Port %1 is gone: plug the adapter in again and click Refresh Coms.")
+            .arg(portName);
+    case QSerialPort::PermissionError:
+        // Linux reports a port held by another program and one we may not use the same way.
+        return QStringLiteral("Port %1 is busy or access is denied: close any other program "
+                              "using it; on Linux your user must be in the serial-port group "
+                              "(dialout), which takes effect at the next login.")
+            .arg(portName);
+    default:
+        return QStringLiteral("Port %1 could not be opened: %2.").arg(portName, detail);
+    }
+}
+
+bool AtLink::open(const QString &portName, qint32 baudRate, std::chrono::milliseconds readTimeout)
+{
+    close();
+    m_failure.clear();
+    m_readTimeout = readTimeout;
+    m_port.setPortName(portName);
+    m_port.setBaudRate(baudRate);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        fail(openFailure(portName, m_port.error(), m_port.errorString()));
+        return false;
+    }
+    m_port.clear(QSerialPort::AllDirections);
+    // Some drivers change DTR and RTS on open, so set them explicitly. A line that has no
+    // modem lines (a pseudo-terminal, some adapters) refuses; the unit does not need them.
+    if (!m_port.setDataTerminalReady(true) || !m_port.setRequestToSend(true))
+        m_port.clearError();
+    return true;
+}
+
+void AtLink::enterCommandMode()
+{
+    // The unit only takes "+++" as an escape with quiet on the line around it; the first,
+    // spoiled escape makes sure the second one starts from silence.
+    writeRaw(QByteArrayLiteral("+++E"));
+    wait::pause(timing::escapeGap);
+    writeRaw(QByteArrayLiteral("+++"));
+    wait::pause(timing::escapeSettle);
+}
+
+bool AtLink::send(const QString &command)
+{
+    return writeRaw(command.toLatin1() + '\r');
+}
+
+QString AtLink::readReply()
+{
+    QByteArray reply;
+    while (!failed()) {
+        const QByteArray window = readWindow();
+        if (window.isEmpty())
+            break;
+        reply += window;
+    }
+    return QString::fromLatin1(reply);
+}
+
+QStringList AtLink::readReplyLines()
+{
+    QStringList lines;
+    while (!failed()) {
+        const QByteArray line = readLine();
+        if (line.isEmpty())
+            break;
+        lines.append(QString::fromLatin1(line));
+    }
+    return lines;
+}
+
+void AtLink::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool AtLink::writeRaw(const QByteArray &bytes)
+{
+    if (failed() || !m_port.isOpen())
+        return false;
+    if (m_port.write(bytes) != bytes.size()) {
+        fail(QStringLiteral("Writing to port %1 failed: %2.")
+                 .arg(m_port.portName(), m_port.errorString()));
+        return false;
+    }
+    const auto deadline = Clock::now() + timing::writeTimeout;
+    while (m_port.bytesToWrite() > 0 && !failed()) {
+        if (Clock::now() >= deadline) {
+            fail(QStringLiteral("Port %1 does not take data: the adapter may be stuck.")
+                     .arg(m_port.portName()));
+            return false;
+        }
+        m_port.waitForBytesWritten(int(wait::idleSlice.count()));
+        if (const auto &hook = wait::idleHook())
+            hook();
+    }
+    return !failed();
+}
+
+// Waits until bytes are buffered or the deadline passes; keeps the idle hook running.
+bool AtLink::waitForBytes(Clock::time_point deadline)
+{
+    for (;;) {
+        if (m_port.bytesAvailable() > 0)
+            return true;
+        if (failed())
+            return false;
+        const auto now = Clock::now();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+        if (left.count() <= 0) {
+            // Pick up whatever the driver holds without waiting.
+            m_port.waitForReadyRead(0);
+            return m_port.bytesAvailable() > 0;
+        }
+        const auto &hook = wait::idleHook();
+        m_port.waitForReadyRead(int(hook ? std::min(left, wait::idleSlice).count() : left.count()));
+        if (hook)
+            hook();
+    }
+}
+
+// One read window: waits out the whole time-out and returns whatever arrived in it.
+QByteArray AtLink::readWindow()
+{
+    const auto deadline = Clock::now() + m_readTimeout;
+    while (!failed() && Clock::now() < deadline) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto &hook = wait::idleHook();
+        m_port.waitForReadyRead(int(hook ? std::min(left, wait::idleSlice).count() : left.count()));
+        if (hook)
+            hook();
+    }
+    if (!failed())
+        m_port.waitForReadyRead(0);
+    return m_port.readAll();
+}
+
+// Up to and including a line feed; a byte that does not come within one time-out ends it.
+QByteArray AtLink::readLine()
+{
+    QByteArray line;
+    while (waitForBytes(Clock::now() + m_readTimeout)) {
+        char c = 0;
+        if (!m_port.getChar(&c))
+            break;
+        line += c;
+        if (c == '\n')
+            break;
+    }
+    return line;
+}
+
+void AtLink::fail(const QString &why)
+{
+    if (m_failure.isEmpty())
+        m_failure = why;
+}
+
+void AtLink::onError(QSerialPort::SerialPortError error)
+{
+    // Time-outs are how every reply ends, and refused opens are reported by open() itself.
+    // The port is not closed from inside its own signal; the conversation closes it.
+    switch (error) {
+    case QSerialPort::ResourceError:
+        fail(QStringLiteral("Port %1 was lost in the middle of the conversation: check the "
+                            "adapter and its cable.")
+                 .arg(m_port.portName()));
+        break;
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        fail(QStringLiteral("The conversation on port %1 failed: %2.")
+                 .arg(m_port.portName(), m_port.errorString()));
+        break;
+    default:
+        break;
+    }
+}

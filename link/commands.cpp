@@ -1,0 +1,130 @@
+#include "commands.h"
+
+namespace commands {
+
+QString channel(int value)
+{
+    return QStringLiteral("at+pch=%1").arg(value);
+}
+
+QString spreadingFactor(int value)
+{
+    return QStringLiteral("at+sf=%1").arg(value);
+}
+
+QString networkId(const QString &digits)
+{
+    return QStringLiteral("at+pnetid=0x") + digits;
+}
+
+QString localId(const QString &digits)
+{
+    return QStringLiteral("at+plocal=0x") + digits;
+}
+
+QString destinationId(const QString &digits)
+{
+    return QStringLiteral("at+ptransdest=0x") + digits;
+}
+
+QString castMode(CastMode mode)
+{
+    return mode == CastMode::Multicast ? multicast : unicast;
+}
+
+QString multicastAdd(const QString &id)
+{
+    return QStringLiteral("at+pmcast=add,") + chopTrailingSpace(id);
+}
+
+QString multicastDelete(const QString &id)
+{
+    return QStringLiteral("at+pmcast=del,") + chopTrailingSpace(id);
+}
+
+bool isSendable(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+QString chopTrailingSpace(const QString &text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+QString withoutHexPrefix(const QString &id)
+{
+    const QString text = chopTrailingSpace(id);
+    return text.startsWith(hexPrefix) ? text.mid(hexPrefix.size()) : text;
+}
+
+TxMode parseMode(const QString &reply)
+{
+    const QString word = chopTrailingSpace(reply);
+    if (word == QLatin1String("rudi"))
+        return TxMode::Rudi;
+    if (word == QLatin1String("radio"))
+        return TxMode::Radio;
+    return TxMode::Unknown;
+}
+
+std::optional<int> parseLeadingInt(const QString &reply)
+{
+    const QString number = reply.section(QLatin1Char(','), 0, 0).trimmed();
+    bool ok = false;
+    const int value = number.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> parseId(const QString &reply)
+{
+    const QString id = withoutHexPrefix(reply);
+    if (!isSendable(id))
+        return std::nullopt;
+    return id;
+}
+
+CastMode parseCastMode(const QString &reply)
+{
+    const QString word = chopTrailingSpace(reply);
+    if (word == QLatin1String("ucast"))
+        return CastMode::Unicast;
+    if (word == QLatin1String("mcast"))
+        return CastMode::Multicast;
+    return CastMode::Blank;
+}
+
+std::optional<MulticastReply> parseMulticast(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int count = chopTrailingSpace(lines.at(0)).trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    MulticastReply reply;
+    if (count <= 0)
+        return reply;
+    if (lines.size() < 2)
+        return std::nullopt;
+    const QString idLine = chopTrailingSpace(lines.at(1));
+    if (!isSendable(idLine))
+        return std::nullopt;
+    reply.all = idLine.split(QLatin1Char(','));
+    if (count > reply.all.size())
+        return std::nullopt;
+    for (int i = 0; i < count; ++i)
+        reply.shown.append(withoutHexPrefix(reply.all.at(i)));
+    return reply;
+}
+
+} // namespace commands

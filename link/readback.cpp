@@ -1,0 +1,101 @@
+#include "readback.h"
+
+#include <algorithm>
+
+using namespace commands;
+
+namespace readback {
+
+namespace {
+
+QString modeName(TxMode mode)
+{
+    switch (mode) {
+    case TxMode::Rudi:
+        return QStringLiteral("RUDI");
+    case TxMode::Radio:
+        return QStringLiteral("Radio");
+    case TxMode::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+QString castName(CastMode mode)
+{
+    switch (mode) {
+    case CastMode::Unicast:
+        return QStringLiteral("Unicast");
+    case CastMode::Multicast:
+        return QStringLiteral("Multicast");
+    case CastMode::Blank:
+        break;
+    }
+    return QStringLiteral("blank");
+}
+
+// An ID's value where it reads as a hex number; its text otherwise.
+QString idKey(const QString &id)
+{
+    const QString digits = withoutHexPrefix(id);
+    bool ok = false;
+    const qulonglong value = digits.toULongLong(&ok, 16);
+    return ok ? QString::number(value, 16) : digits;
+}
+
+QStringList idKeys(const QStringList &ids)
+{
+    QStringList keys;
+    for (const QString &id : ids)
+        keys.append(idKey(id));
+    keys.sort();
+    keys.removeDuplicates();
+    return keys;
+}
+
+QString differ(const QString &setting, const QString &sent, const QString &held)
+{
+    return QStringLiteral("%1 (sent %2, the unit holds %3)").arg(setting, sent, held);
+}
+
+void compareNumber(QStringList &out, const QString &setting, const std::optional<int> &sent,
+                   const std::optional<int> &held)
+{
+    if (sent && held && *sent != *held)
+        out.append(differ(setting, QString::number(*sent), QString::number(*held)));
+}
+
+void compareId(QStringList &out, const QString &setting, const std::optional<QString> &sent,
+               const std::optional<QString> &held)
+{
+    if (sent && held && idKey(*sent) != idKey(*held))
+        out.append(differ(setting, hexPrefix + *sent, hexPrefix + *held));
+}
+
+} // namespace
+
+QStringList differences(const UnitReading &expected, const UnitReading &actual)
+{
+    QStringList out;
+    if (expected.mode != TxMode::Unknown && expected.mode != actual.mode)
+        out.append(differ(QStringLiteral("Transmission Mode"), modeName(expected.mode),
+                          modeName(actual.mode)));
+    compareNumber(out, QStringLiteral("Channel"), expected.channel, actual.channel);
+    compareNumber(out, QStringLiteral("SF"), expected.spreadingFactor, actual.spreadingFactor);
+    compareId(out, QStringLiteral("Network ID"), expected.networkId, actual.networkId);
+    if (actual.mode != TxMode::Rudi)
+        return out;
+    compareId(out, QStringLiteral("Local ID"), expected.localId, actual.localId);
+    compareId(out, QStringLiteral("Destination ID"), expected.destinationId, actual.destinationId);
+    if (expected.castMode && actual.castMode && *expected.castMode != *actual.castMode)
+        out.append(differ(QStringLiteral("Cast Mode"), castName(*expected.castMode),
+                          castName(*actual.castMode)));
+    if (expected.multicast && actual.multicast &&
+        idKeys(expected.multicast->all) != idKeys(actual.multicast->all))
+        out.append(differ(QStringLiteral("Multicast Destination IDs"),
+                          expected.multicast->all.join(QLatin1Char(',')),
+                          actual.multicast->all.join(QLatin1Char(','))));
+    return out;
+}
+
+} // namespace readback

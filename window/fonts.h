@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+
+// The program's three fonts, made once on first use and never changed. Where the family is
+// missing, the toolkit substitutes its own.
+const QFont &font_but();
+const QFont &font_but2();
+const QFont &font_but3();

@@ -1,0 +1,19 @@
+#include "pushbut1.h"
+
+#include "styles.h"
+
+PushBut1::PushBut1(QWidget *parent) : QPushButton(parent)
+{
+    setMouseTracking(true);
+    setStyleSheet(styles::style_but);
+}
+
+void PushBut1::enterEvent(QEvent *)
+{
+    setStyleSheet(isEnabled() ? styles::style_but_hover : styles::style_but_off);
+}
+
+void PushBut1::leaveEvent(QEvent *)
+{
+    setStyleSheet(isEnabled() ? styles::style_but : styles::style_but_off);
+}

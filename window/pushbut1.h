@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+// The window's push button: shows hover by swapping whole style sheets on enter and leave.
+class PushBut1 : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit PushBut1(QWidget *parent = nullptr);
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+// Where the window goes so that it is centred on the screen's available area. An area smaller
+// than the window gives a position left of or above it.
+QPoint centredPosition(const QRect &availableArea, const QRect &windowRect);
+
+// Registers the compiled image collection; the tool's code lives in a static library.
+void registerImages();
