@@ -1,0 +1,297 @@
+#include "commands.h"
+#include "readback.h"
+#include "writeplan.h"
+
+#include <QtTest>
+
+using namespace commands;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builders_data();
+    void builders();
+    void mode_data();
+    void mode();
+    void leadingInt_data();
+    void leadingInt();
+    void id_data();
+    void id();
+    void castMode_data();
+    void castMode();
+    void multicast_data();
+    void multicast();
+    void sendable_data();
+    void sendable();
+    void reconcile_data();
+    void reconcile();
+    void rudiCommandOrder();
+    void readBackDifferences();
+};
+
+void TestCommands::builders_data()
+{
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("channel") << channel(12) << "at+pch=12";
+    QTest::newRow("sf") << spreadingFactor(7) << "at+sf=7";
+    // The digits go back exactly as the unit reported them.
+    QTest::newRow("network id keeps zeros") << networkId("00A0") << "at+pnetid=0x00A0";
+    QTest::newRow("empty local id") << localId("") << "at+plocal=0x";
+    QTest::newRow("destination id") << destinationId("ab") << "at+ptransdest=0xab";
+    QTest::newRow("blank cast mode")
+        << commands::castMode(CastMode::Blank) << "at+ptransmode=ucast";
+    QTest::newRow("unicast") << commands::castMode(CastMode::Unicast) << "at+ptransmode=ucast";
+    QTest::newRow("multicast") << commands::castMode(CastMode::Multicast) << "at+ptransmode=mcast";
+    QTest::newRow("add trims the end") << multicastAdd("0x03 \t") << "at+pmcast=add,0x03";
+    QTest::newRow("del") << multicastDelete("0x0a") << "at+pmcast=del,0x0a";
+    QTest::newRow("channel 0 goes as 1") << channel(writeplan::channelToSend(0)) << "at+pch=1";
+    QTest::newRow("channel 30 stays") << channel(writeplan::channelToSend(30)) << "at+pch=30";
+}
+
+void TestCommands::builders()
+{
+    QFETCH(QString, built);
+    QFETCH(QString, expected);
+    QCOMPARE(built, expected);
+}
+
+void TestCommands::mode_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rudi") << "rudi\r\n" << int(TxMode::Rudi);
+    QTest::newRow("radio") << "radio \r\n" << int(TxMode::Radio);
+    QTest::newRow("capitals are no mode") << "RUDI\r\n" << int(TxMode::Unknown);
+    QTest::newRow("leading blank counts") << " rudi" << int(TxMode::Unknown);
+    QTest::newRow("empty") << "" << int(TxMode::Unknown);
+    QTest::newRow("error") << "error\r\n" << int(TxMode::Unknown);
+}
+
+void TestCommands::mode()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, mode);
+    QCOMPARE(int(parseMode(reply)), mode);
+}
+
+void TestCommands::leadingInt_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<std::optional<int>>("value");
+    QTest::newRow("comma and more") << "7,xyz" << std::optional<int>(7);
+    QTest::newRow("line end, no comma") << "12\r\n" << std::optional<int>(12);
+    QTest::newRow("blanks around") << " 9 ,125kHz\r\n" << std::optional<int>(9);
+    QTest::newRow("out of range still reads") << "31\r\n" << std::optional<int>(31);
+    QTest::newRow("empty") << "" << std::optional<int>();
+    QTest::newRow("not a number") << "abc\r\n" << std::optional<int>();
+    QTest::newRow("nothing before comma") << ",7" << std::optional<int>();
+    QTest::newRow("hex is not decimal") << "0x10" << std::optional<int>();
+}
+
+void TestCommands::leadingInt()
+{
+    QFETCH(QString, reply);
+    QFETCH(std::optional<int>, value);
+    QCOMPARE(parseLeadingInt(reply), value);
+}
+
+void TestCommands::id_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<std::optional<QString>>("digits");
+    QTest::newRow("leading zeros kept") << "0x00A0\r\n" << std::optional<QString>("00A0");
+    QTest::newRow("network id") << "0x0010" << std::optional<QString>("0010");
+    QTest::newRow("one prefix only") << "0x0x12" << std::optional<QString>("0x12");
+    QTest::newRow("capital X is not the prefix") << "0X12" << std::optional<QString>("0X12");
+    QTest::newRow("no prefix") << "ab\r\n" << std::optional<QString>("ab");
+    QTest::newRow("silence") << "" << std::optional<QString>("");
+    QTest::newRow("carriage return inside") << "0x12\r34\r\n" << std::optional<QString>();
+    QTest::newRow("not ASCII") << QString::fromLatin1("0x1\xe9") << std::optional<QString>();
+}
+
+void TestCommands::id()
+{
+    QFETCH(QString, reply);
+    QFETCH(std::optional<QString>, digits);
+    QCOMPARE(parseId(reply), digits);
+}
+
+void TestCommands::castMode_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("ucast") << "ucast\r\n" << int(CastMode::Unicast);
+    QTest::newRow("mcast") << "mcast" << int(CastMode::Multicast);
+    QTest::newRow("other") << "bcast\r\n" << int(CastMode::Blank);
+    QTest::newRow("empty") << "" << int(CastMode::Blank);
+}
+
+void TestCommands::castMode()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, mode);
+    QCOMPARE(int(parseCastMode(reply)), mode);
+}
+
+void TestCommands::multicast_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QStringList>("all");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("two") << QStringList{"2\r\n", "0x0001,0x0002\r\n"} << true
+                         << QStringList{"0x0001", "0x0002"} << QStringList{"0001", "0002"};
+    QTest::newRow("count below the list") << QStringList{"1\r\n", "0x01,0x02\r\n"} << true
+                                          << QStringList{"0x01", "0x02"} << QStringList{"01"};
+    QTest::newRow("zero reads no second line")
+        << QStringList{"0\r\n", "0x01\r\n"} << true << QStringList() << QStringList();
+    QTest::newRow("negative") << QStringList{"-1\r\n"} << true << QStringList() << QStringList();
+    QTest::newRow("no prefix kept as is")
+        << QStringList{"1\r\n", "ab\r\n"} << true << QStringList{"ab"} << QStringList{"ab"};
+    QTest::newRow("silence") << QStringList() << false << QStringList() << QStringList();
+    QTest::newRow("count not a number")
+        << QStringList{"x\r\n", "0x01\r\n"} << false << QStringList() << QStringList();
+    QTest::newRow("second line missing")
+        << QStringList{"2\r\n"} << false << QStringList() << QStringList();
+    QTest::newRow("count above the list")
+        << QStringList{"3\r\n", "0x01,0x02\r\n"} << false << QStringList() << QStringList();
+    QTest::newRow("control character in an ID")
+        << QStringList{"1\r\n", "0x0\r1\r\n"} << false << QStringList() << QStringList();
+}
+
+void TestCommands::multicast()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, readable);
+    const auto reply = parseMulticast(lines);
+    QCOMPARE(bool(reply), readable);
+    if (!reply)
+        return;
+    QTEST(reply->all, "all");
+    QTEST(reply->shown, "shown");
+}
+
+void TestCommands::sendable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sendable");
+    QTest::newRow("printable") << "at+plocal=0x00ff ~" << true;
+    QTest::newRow("carriage return") << "at+plocal=0x01\rat+reboot" << false;
+    QTest::newRow("line feed") << "0x01\n" << false;
+    QTest::newRow("tab") << "0x\t1" << false;
+    QTest::newRow("latin-1 letter") << QString::fromLatin1("0x\xe9") << false;
+    QTest::newRow("beyond latin-1") << QString::fromUtf8("0x\xe2\x82\xac") << false;
+}
+
+void TestCommands::sendable()
+{
+    QFETCH(QString, text);
+    QTEST(isSendable(text), "sendable");
+}
+
+void TestCommands::reconcile_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("unit");
+    QTest::addColumn<QStringList>("keep");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QStringList>("toAdd");
+    QTest::addColumn<QStringList>("toDelete");
+    QTest::newRow("add one, delete one, keep one")
+        << QStringList{"02", "03"} << QStringList{"0x01", "0x02"} << QStringList()
+        << QStringList{"0x02", "0x03"} << QStringList{"0x03"} << QStringList{"0x01"};
+    QTest::newRow("duplicate field added once")
+        << QStringList{"05", "", "05"} << QStringList() << QStringList() << QStringList{"0x05"}
+        << QStringList{"0x05"} << QStringList();
+    QTest::newRow("case counts") << QStringList{"0A"} << QStringList{"0x0a"} << QStringList()
+                                 << QStringList{"0x0A"} << QStringList{"0x0A"}
+                                 << QStringList{"0x0a"};
+    QTest::newRow("order of first appearance")
+        << QStringList{"", "09", "", "03", "09"} << QStringList() << QStringList()
+        << QStringList{"0x09", "0x03"} << QStringList{"0x09", "0x03"} << QStringList();
+    // A trailing blank is not part of the ID: "02 " must not replace 0x02 by itself.
+    QTest::newRow("trailing blank") << QStringList{"02 "} << QStringList{"0x02"} << QStringList()
+                                    << QStringList{"0x02"} << QStringList() << QStringList();
+    QTest::newRow("blank field holds no ID") << QStringList{"  "} << QStringList() << QStringList()
+                                             << QStringList() << QStringList() << QStringList();
+    QTest::newRow("leading blank counts")
+        << QStringList{" 02"} << QStringList{"0x02"} << QStringList() << QStringList{"0x 02"}
+        << QStringList{"0x 02"} << QStringList{"0x02"};
+    QTest::newRow("all emptied") << QStringList{"", ""} << QStringList{"0x01", "0x02"}
+                                 << QStringList() << QStringList() << QStringList()
+                                 << QStringList{"0x01", "0x02"};
+    QTest::newRow("unshown entries are kept")
+        << QStringList{"01"} << QStringList{"0x01", "0x0b", "0x0c"} << QStringList{"0x0b", "0x0c"}
+        << QStringList{"0x01"} << QStringList() << QStringList();
+}
+
+void TestCommands::reconcile()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, unit);
+    QFETCH(QStringList, keep);
+    const auto changes = writeplan::reconcileMulticast(fields, unit, keep);
+    QTEST(changes.wanted, "wanted");
+    QTEST(changes.toAdd, "toAdd");
+    QTEST(changes.toDelete, "toDelete");
+}
+
+void TestCommands::rudiCommandOrder()
+{
+    writeplan::SettingsForm form;
+    form.channel = 0;
+    form.spreadingFactor = 9;
+    form.networkId = "00A0";
+    form.localId = "10";
+    form.destinationId = "";
+    form.castMode = CastMode::Multicast;
+    form.multicastFields = QStringList{"02", "03"};
+    const auto changes =
+        writeplan::reconcileMulticast(form.multicastFields, QStringList{"0x01", "0x02"});
+    QStringList texts;
+    for (const Command &command : writeplan::rudiCommands(form, changes))
+        texts << command.text;
+    QCOMPARE(texts, (QStringList{"at+pch=1", "at+sf=9", "at+pnetid=0x00A0", "at+plocal=0x10",
+                                 "at+ptransmode=mcast", "at+ptransdest=0x", "at+pmcast=add,0x03",
+                                 "at+pmcast=del,0x01"}));
+
+    QStringList radio;
+    for (const Command &command : writeplan::radioCommands(form))
+        radio << command.text;
+    QCOMPARE(radio, (QStringList{"at+pch=1", "at+sf=9", "at+pnetid=0x00A0"}));
+}
+
+void TestCommands::readBackDifferences()
+{
+    UnitReading sent;
+    sent.mode = TxMode::Rudi;
+    sent.channel = 5;
+    sent.localId = "a";
+    sent.multicast = MulticastReply{{"0x01", "0x2"}, {}};
+    UnitReading held = sent;
+    held.localId = "000A";                                // same value, other spelling
+    held.multicast = MulticastReply{{"0x02", "0x1"}, {}}; // same set, other order
+    QCOMPARE(readback::differences(sent, held), QStringList());
+
+    held.channel = 6;
+    held.multicast = MulticastReply{{"0x01"}, {}};
+    const QStringList diff = readback::differences(sent, held);
+    QCOMPARE(diff.size(), 2);
+    QVERIFY(diff.at(0).startsWith("Channel (sent 5, the unit holds 6)"));
+    QVERIFY(diff.at(1).startsWith("Multicast Destination IDs"));
+
+    // RUDI-only settings mean nothing on a unit found in Radio mode.
+    held = sent;
+    held.mode = TxMode::Radio;
+    held.localId = "77";
+    QCOMPARE(readback::differences(sent, held).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,346 @@
+#include "fonts.h"
+#include "gc.h"
+#include "pushbut1.h"
+#include "qthreadapp.h"
+#include "startup.h"
+#include "styles.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace styles;
+
+static QString describe(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->pixmap() && !l->pixmap()->isNull() ? QStringLiteral("pixmap %1x%2")
+                                                           .arg(l->pixmap()->width())
+                                                           .arg(l->pixmap()->height())
+                                                     : l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return items.join('|') + QStringLiteral(" @%1").arg(c->currentIndex());
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *s = qobject_cast<QSpinBox *>(w))
+        return QStringLiteral("%1..%2=%3").arg(s->minimum()).arg(s->maximum()).arg(s->value());
+    return QString();
+}
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void widgets_data();
+    void widgets();
+    void frame();
+    void tabs();
+    void quickGuide();
+    void centring_data();
+    void centring();
+    void hoverStyles();
+    void refreshComs();
+    void formLimits();
+    void claClearsOnlyIds();
+
+private:
+    QthreadApp *m_window = nullptr;
+};
+
+void TestWindow::initTestCase()
+{
+    registerImages();
+    gc::setPortSource([] {
+        return QList<PortEntry>{{"COM3", "USB", false}, {"COM10", "USB", false}};
+    });
+    gc::getCOMs();
+    m_window = new QthreadApp;
+}
+
+// Every widget against its row: parent and place among its siblings (which decides what lies
+// above what), class, geometry, content, font and style.
+void TestWindow::widgets_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("pointSize"); // 0: no font of its own
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QString>("style");
+
+    struct Row
+    {
+        const char *cls;
+        const char *name;
+        QRect geometry;
+        QString content;
+        int pt;
+        const char *style;
+    };
+    auto add = [](const char *parent, const QList<Row> &rows) {
+        int index = 0;
+        for (const Row &r : rows) {
+            const int weight = r.pt == 10 ? 95 : r.pt ? 99 : 0;
+            QTest::addRow("%s[%d] %s", parent, index++, r.name)
+                << QString(parent) << QString(r.cls) << QString(r.name) << r.geometry << r.content
+                << r.pt << weight << QString(r.style ? r.style : "");
+        }
+    };
+    const QString indent(21, ' ');
+    add("window",
+        {{"QGroupBox", "groupBox", {430, 20, 580, 125}, "", 0, style_header},
+         {"QGroupBox", "groupBox1", {50, 550, 400, 200}, "", 0, style_mode_group},
+         {"QLabel", "LogoLabel_1", {30, 20, 370, 120}, "pixmap 358x77", 0, nullptr},
+         {"QLabel", "LogoLabel_10", {100, 180, 170, 420}, "pixmap 242x630", 0, nullptr},
+         {"QLabel", "weblabel", {80, 130, 250, 20}, "www.example.com", 12, style_green},
+         {"QTabWidget", "tabWidget_2", {400, 200, 1000, 600}, "", 0, style_tabs},
+         {"QLabel", "LogoLabel_3", {1040, 40, 320, 130}, "pixmap 358x135", 0, style_plain},
+         {"QLabel",
+          "weblabel",
+          {50, 600, 300, 20},
+          "-- LoRa Transmission Mode --",
+          12,
+          style_green},
+         {"PushBut1", "but1", {730, 128, 150, 40}, "Read Device", 8, style_but},
+         {"PushBut1", "but3", {500, 128, 150, 40}, "Refresh Coms", 8, style_but},
+         {"QLabel", "statusLine", {410, 171, 980, 26}, "", 10, style_green}});
+    add("groupBox",
+        {{"QRadioButton", "Serial_button", {30, 37, 90, 21}, "Serial", 10, style_plain},
+         {"QComboBox", "Com_Select", {170, 35, 130, 30}, "COM10|COM3 @0", 10, style_port},
+         {"QComboBox", "Baud_Select", {440, 35, 100, 30}, "1200|2400|4800|9600 @3", 10, style_baud},
+         {"QLabel", "Baud_label", {325, 40, 100, 20}, "Baud Rate", 10, style_plain}});
+    add("groupBox1", {{"QComboBox", "TMode", {10, 90, 120, 40}, "|RUDI|Radio @0", 10, style_field},
+                      {"PushBut1", "but2", {170, 90, 150, 40}, "Update TX Mode", 8, style_but}});
+    const QRect mc(0, 0, 100, 30);
+    add("tab_Power",
+        {{"QLabel", "label_800", {580, 80, 60, 30}, "1", 10, style_plain},
+         {"QLabel",
+          "label_500",
+          {70, 20, 800, 40},
+          "ALL MODES" + QString(26, ' ') + "RUDI MODE ONLY",
+          12,
+          style_form_head},
+         {"QLineEdit", "label_mc1", mc.translated(610, 80), "", 12, style_mc},
+         {"QLabel", "label_801", {580, 160, 60, 30}, "2", 12, style_plain},
+         {"QLineEdit", "label_mc2", mc.translated(610, 160), "", 12, style_mc},
+         {"QLabel", "label_802", {580, 240, 60, 30}, "3", 12, style_plain},
+         {"QLineEdit", "label_mc3", mc.translated(610, 240), "", 12, style_mc},
+         {"QLabel", "label_140", {580, 320, 140, 25}, "4", 12, style_plain},
+         {"QLineEdit", "label_mc4", mc.translated(610, 320), "", 12, style_mc},
+         {"QLabel", "label_803", {580, 400, 70, 30}, "5", 12, style_plain},
+         {"QLineEdit", "label_mc5", mc.translated(610, 400), "", 12, style_mc},
+         {"QLabel", "label_800", {790, 80, 60, 30}, "6", 12, style_plain},
+         {"QLineEdit", "label_mc6", mc.translated(820, 80), "", 12, style_mc},
+         {"QLabel", "label_8012", {790, 160, 50, 30}, "7", 12, style_plain},
+         {"QLineEdit", "label_mc7", mc.translated(820, 160), "", 12, style_mc},
+         {"QLabel", "label_8022", {790, 240, 50, 30}, "8", 12, style_plain},
+         {"QLineEdit", "label_mc8", mc.translated(820, 240), "", 12, style_mc},
+         {"QLabel", "label_1402", {790, 320, 50, 25}, "9", 12, style_plain},
+         {"QLineEdit", "label_mc9", mc.translated(820, 320), "", 12, style_mc},
+         {"QLabel", "label_8032", {790, 400, 50, 30}, "10", 12, style_plain},
+         {"QLineEdit", "label_mc10", mc.translated(820, 400), "", 12, style_mc},
+         {"QLabel", "label_804", {370, 160, 150, 30}, "Destination ID", 12, style_plain},
+         {"QFrame", "label_805", {300, 65, 2, 270}, "", 0, nullptr},
+         {"QLabel", "label_freq", {75, 260, 150, 30}, "Network ID", 12, style_plain},
+         {"QLabel", "label_ser", {75, 70, 150, 30}, "Channel", 12, style_plain},
+         {"QLabel", "label_ser1", {75, 160, 150, 30}, "SF", 12, style_plain},
+         {"QLabel", "label_129", {370, 260, 150, 25}, "Cast Mode", 12, style_plain},
+         {"QLabel", "label_142", {370, 70, 150, 30}, "Local ID", 12, style_plain},
+         {"QLabel", "label_143", {630, 20, 300, 30}, "Multicast Destination ID's", 12, style_plain},
+         {"QSpinBox", "ch", {75, 105, 80, 35}, "0..30=0", 10, style_spin},
+         {"QSpinBox", "sf", {75, 195, 80, 35}, "7..12=7", 10, style_spin},
+         {"QComboBox", "BMode", {370, 295, 120, 35}, "|Unicast|Multicast @0", 10, style_cast},
+         {"QLabel", "nid", {75, 295, 120, 35}, "", 10, style_field},
+         {"QLineEdit", "lid", {370, 105, 120, 35}, "", 10, style_field},
+         {"QLineEdit", "did", {370, 195, 120, 35}, "", 10, style_field},
+         {"PushBut1", "but4", {200, 380, 200, 50}, "Update Settings", 12, style_but}});
+}
+
+void TestWindow::widgets()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, name);
+    const QMap<QString, QWidget *> parents{{"window", m_window},
+                                           {"groupBox", m_window->groupBox},
+                                           {"groupBox1", m_window->groupBox1},
+                                           {"tab_Power", m_window->tab_Power}};
+    QList<QWidget *> siblings;
+    for (QObject *child : parents.value(parent)->children()) {
+        if (child->isWidgetType())
+            siblings << static_cast<QWidget *>(child);
+    }
+    const QString tag = QTest::currentDataTag();
+    const int index = tag.section('[', 1).section(']', 0, 0).toInt();
+    QVERIFY2(index < siblings.size(), "widget missing");
+    QWidget *w = siblings.at(index);
+    QCOMPARE(w->objectName(), name);
+    QTEST(QString(w->metaObject()->className()), "className");
+    QTEST(w->geometry(), "geometry");
+    QTEST(describe(w), "content");
+    QFETCH(int, pointSize);
+    if (pointSize == 0) {
+        QVERIFY(!w->testAttribute(Qt::WA_SetFont));
+    } else {
+        QVERIFY(w->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(w->font().family(), QString("Segoe UI Symbol"));
+        QCOMPARE(w->font().pointSize(), pointSize);
+        QTEST(w->font().weight(), "weight");
+    }
+    QTEST(w->styleSheet(), "style");
+}
+
+void TestWindow::frame()
+{
+    QCOMPARE(m_window->windowTitle(), "    QORM-Tarn-5" + QString(33, ' ') + "v1.0");
+    QCOMPARE(m_window->minimumSize(), QSize(1395, 700));
+    QCOMPARE(m_window->maximumSize(), QSize(1395, 700));
+    QCOMPARE(m_window->styleSheet(), QString(style_window));
+    QVERIFY(m_window->layout() == nullptr);
+    QVERIFY(m_window->Serial_button->isChecked());
+    QVERIFY(m_window->nid->focusPolicy() == Qt::NoFocus);
+}
+
+void TestWindow::tabs()
+{
+    QTabWidget *tabs = m_window->tabWidget_2;
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->widget(0), m_window->tab_hist);
+    QCOMPARE(tabs->tabText(0), QString("Quick Guide"));
+    QCOMPARE(tabs->widget(1), m_window->tab_Power);
+    QCOMPARE(tabs->tabText(1), QString("LoRa Settings"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(!tabs->tabBar()->autoHide());
+    QVERIFY(!tabs->autoFillBackground());
+    for (QWidget *page : {m_window->tab_hist, m_window->tab_Power}) {
+        QCOMPARE(page->styleSheet(), QString(style_page));
+        QCOMPARE(page->font().pointSize(), 10);
+    }
+    // Created power page first, then the guide.
+    const QObjectList stack = m_window->tab_Power->parent()->children();
+    QVERIFY(stack.indexOf(m_window->tab_Power) < stack.indexOf(m_window->tab_hist));
+}
+
+void TestWindow::quickGuide()
+{
+    auto *guide = m_window->tab_hist->findChild<QLabel *>();
+    QVERIFY(guide);
+    QCOMPARE(guide->geometry(), QRect(150, 25, 800, 430));
+    QCOMPARE(guide->textFormat(), Qt::PlainText);
+    const QStringList lines = guide->text().split('\n');
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.at(0), QString("1.  Ensure COM Port Number Is Shown."));
+    QCOMPARE(lines.at(1), QString(21, ' ') + "- If Not : Reconnect Dongle & Click Refresh Coms");
+    QCOMPARE(lines.at(2), QString());
+    QCOMPARE(lines.at(11), QString(21, ' ') + "- Click Update Settings To Confirm Changes");
+    QCOMPARE(lines.at(13), QString("5.  Require Help?  -  E-mail support@example.com"));
+}
+
+void TestWindow::centring_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("full hd") << QRect(0, 0, 1920, 1040) << QPoint(1919 / 2 - 697, 1039 / 2 - 349);
+    QTest::newRow("task bar at the top left")
+        << QRect(60, 40, 1860, 1040) << QPoint(60 + 1859 / 2 - 697, 40 + 1039 / 2 - 349);
+    QTest::newRow("smaller than the window")
+        << QRect(0, 0, 1024, 600) << QPoint(511 - 697, 299 - 349);
+}
+
+void TestWindow::centring()
+{
+    QFETCH(QRect, area);
+    QTEST(centredPosition(area, m_window->rect()), "position");
+}
+
+void TestWindow::hoverStyles()
+{
+    PushBut1 button;
+    QVERIFY(button.hasMouseTracking());
+    QCOMPARE(button.styleSheet(), QString(style_but));
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &enter);
+    QCOMPARE(button.styleSheet(), QString(style_but_hover));
+    QApplication::sendEvent(&button, &leave);
+    QCOMPARE(button.styleSheet(), QString(style_but));
+
+    // Disabling changes nothing until the mouse next enters or leaves.
+    button.setEnabled(false);
+    QCOMPARE(button.styleSheet(), QString(style_but));
+    QApplication::sendEvent(&button, &enter);
+    QCOMPARE(button.styleSheet(), QString(style_but_off));
+    QApplication::sendEvent(&button, &leave);
+    QCOMPARE(button.styleSheet(), QString(style_but_off));
+}
+
+void TestWindow::refreshComs()
+{
+    QList<PortEntry> ports{{"COM3", "USB", false}, {"COM10", "USB", false}};
+    gc::setPortSource([&ports] { return ports; });
+    QthreadApp window;
+    window.Com_Select->setCurrentIndex(1);
+    window.but3->click();
+    QCOMPARE(window.Com_Select->currentText(), QString("COM10"));
+    QCOMPARE(window.Com_Select->count(), 2);
+
+    ports = {{"ttyUSB0", "", true}};
+    window.but3->click();
+    QCOMPARE(window.Com_Select->currentText(), QString("ttyUSB0"));
+
+    ports.clear();
+    window.but3->click();
+    QCOMPARE(window.Com_Select->count(), 0);
+    QCOMPARE(window.Com_Select->currentText(), QString());
+    gc::setPortSource({});
+}
+
+void TestWindow::formLimits()
+{
+    QthreadApp window;
+    window.ch->setValue(31);
+    QCOMPARE(window.ch->value(), 30);
+    window.sf->setValue(6);
+    QCOMPARE(window.sf->value(), 7);
+    window.sf->setValue(13);
+    QCOMPARE(window.sf->value(), 12);
+    QCOMPARE(window.nid->textInteractionFlags(), Qt::NoTextInteraction);
+}
+
+void TestWindow::claClearsOnlyIds()
+{
+    QthreadApp window;
+    window.TMode->setCurrentIndex(1);
+    window.ch->setValue(4);
+    window.sf->setValue(10);
+    window.nid->setText("0001");
+    window.lid->setText("a");
+    window.did->setText("b");
+    window.BMode->setCurrentIndex(2);
+    window.label_mc10->setText("c");
+    window.pmcast8 = QStringList{"0x01"};
+    window.cla();
+    QCOMPARE(window.TMode->currentIndex(), 1);
+    QCOMPARE(window.ch->value(), 4);
+    QCOMPARE(window.sf->value(), 10);
+    QVERIFY(window.nid->text().isEmpty() && window.lid->text().isEmpty() &&
+            window.did->text().isEmpty() && window.label_mc10->text().isEmpty());
+    QCOMPARE(window.BMode->currentIndex(), 0);
+    QCOMPARE(window.pmcast8, QStringList{"0x01"});
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
