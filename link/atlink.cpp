@@ -41,6 +41,7 @@ bool AtLink::open(const QString &portName, qint32 baudRate, std::chrono::millise
     close();
     m_failure.clear();
     m_readTimeout = readTimeout;
+    m_portName = portName;
     m_port.setPortName(portName);
     m_port.setBaudRate(baudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -109,15 +110,15 @@ bool AtLink::writeRaw(const QByteArray &bytes)
     if (failed() || !m_port.isOpen())
         return false;
     if (m_port.write(bytes) != bytes.size()) {
-        fail(QStringLiteral("Writing to port %1 failed: %2.")
-                 .arg(m_port.portName(), m_port.errorString()));
+        fail(
+            QStringLiteral("Writing to port %1 failed: %2.").arg(m_portName, m_port.errorString()));
         return false;
     }
     const auto deadline = Clock::now() + timing::writeTimeout;
     while (m_port.bytesToWrite() > 0 && !failed()) {
         if (Clock::now() >= deadline) {
             fail(QStringLiteral("Port %1 does not take data: the adapter may be stuck.")
-                     .arg(m_port.portName()));
+                     .arg(m_portName));
             return false;
         }
         m_port.waitForBytesWritten(int(wait::idleSlice.count()));
@@ -192,14 +193,12 @@ void AtLink::onError(QSerialPort::SerialPortError error)
     // The port is not closed from inside its own signal; the conversation closes it.
     switch (error) {
     case QSerialPort::ResourceError:
-        fail(QStringLiteral("Port %1 was lost in the middle of the conversation: check the "
-                            "adapter and its cable.")
-                 .arg(m_port.portName()));
-        break;
     case QSerialPort::ReadError:
     case QSerialPort::WriteError:
-        fail(QStringLiteral("The conversation on port %1 failed: %2.")
-                 .arg(m_port.portName(), m_port.errorString()));
+        // An unplugged adapter shows as any of these, depending on the driver.
+        fail(QStringLiteral("Port %1 was lost in the middle of the conversation: check the "
+                            "adapter and its cable.")
+                 .arg(m_portName));
         break;
     default:
         break;

@@ -38,6 +38,7 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
+    QString m_portName;
     std::chrono::milliseconds m_readTimeout{100};
     QString m_failure;
 };

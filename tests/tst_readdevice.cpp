@@ -1,0 +1,175 @@
+#include "unitrig.h"
+
+#include <QtTest>
+
+class TestReadDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rudiUnit();
+    void readTwice();
+    void radioUnitKeepsLists();
+    void errorThenRudi();
+    void silentUnit();
+    void countZeroEmptiesLists();
+    void valuesClampToRanges();
+    void unreadableChannelStopsCleanly();
+    void twelveMulticastIds();
+    void emptyPortOnlyClears();
+};
+
+void TestReadDevice::rudiUnit()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), rudiQueries);
+    QthreadApp &w = rig.window;
+    QCOMPARE(w.TMode->currentText(), QString("RUDI"));
+    QCOMPARE(w.ch->value(), 5);
+    QCOMPARE(w.sf->value(), 9);
+    QCOMPARE(w.nid->text(), QString("0001"));
+    QCOMPARE(w.lid->text(), QString("0010"));
+    QCOMPARE(w.did->text(), QString("0020"));
+    QCOMPARE(w.BMode->currentText(), QString("Multicast"));
+    QCOMPARE(rig.multicastFields(), padded({"0101", "0102", "0103"}));
+    QCOMPARE(w.pmcast8, (QStringList{"0x0101", "0x0102", "0x0103"}));
+    QCOMPARE(w.pmcast7, (QStringList{"0101", "0102", "0103"}));
+    QVERIFY(rig.unit.waitForPortClosed(1000));
+    QCOMPARE(w.statusText(), QString());
+}
+
+void TestReadDevice::readTwice()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.unit.clearRecords();
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), rudiQueries);
+    QCOMPARE(rig.multicastFields(), padded({"0101", "0102", "0103"}));
+    QCOMPARE(rig.window.pmcast7, (QStringList{"0101", "0102", "0103"}));
+}
+
+void TestReadDevice::radioUnitKeepsLists()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.unit.setState(radioUnit());
+    rig.unit.clearRecords();
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), radioQueries);
+    QthreadApp &w = rig.window;
+    QCOMPARE(w.TMode->currentText(), QString("Radio"));
+    QCOMPARE(w.ch->value(), 12);
+    QCOMPARE(w.sf->value(), 11);
+    QCOMPARE(w.nid->text(), QString("0010"));
+    QVERIFY(w.lid->text().isEmpty() && w.did->text().isEmpty());
+    QCOMPARE(w.BMode->currentIndex(), 0);
+    QCOMPARE(rig.multicastFields(), padded({}));
+    QCOMPARE(w.pmcast8, (QStringList{"0x0101", "0x0102", "0x0103"}));
+    // The unit gets a moment before it is told to leave command mode.
+    const auto commands = rig.unit.commands();
+    QVERIFY(commands.at(4).atUs - commands.at(3).atUs >= 200'000);
+}
+
+void TestReadDevice::errorThenRudi()
+{
+    UnitRig rig;
+    rig.unit.setErrorOnFirstModeQuery(true);
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), QStringList{"at+mode=?"} + rudiQueries);
+    QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));
+}
+
+void TestReadDevice::silentUnit()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.window.ch->setValue(3);
+    rig.unit.setSilent(true);
+    rig.unit.clearRecords();
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), QStringList{"at+mode=?"});
+    QthreadApp &w = rig.window;
+    QCOMPARE(w.TMode->currentText(), QString("RUDI"));
+    QCOMPARE(w.ch->value(), 3);
+    QVERIFY(w.nid->text().isEmpty() && w.lid->text().isEmpty());
+    QCOMPARE(rig.multicastFields(), padded({}));
+    QCOMPARE(w.pmcast8, (QStringList{"0x0101", "0x0102", "0x0103"}));
+    QVERIFY(rig.unit.waitForPortClosed(1000));
+    QVERIFY(w.statusText().contains("did not answer"));
+}
+
+void TestReadDevice::countZeroEmptiesLists()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    sim::UnitState none;
+    none.multicast.clear();
+    rig.unit.setState(none);
+    rig.window.but1->click();
+    QCOMPARE(rig.window.pmcast8, QStringList());
+    QCOMPARE(rig.window.pmcast7, QStringList());
+    QCOMPARE(rig.multicastFields(), padded({}));
+}
+
+void TestReadDevice::valuesClampToRanges()
+{
+    sim::UnitState state;
+    state.channel = 31;
+    state.spreadingFactor = 6;
+    UnitRig rig(state);
+    rig.window.but1->click();
+    QCOMPARE(rig.window.ch->value(), 30);
+    QCOMPARE(rig.window.sf->value(), 7);
+}
+
+void TestReadDevice::unreadableChannelStopsCleanly()
+{
+    UnitRig rig;
+    rig.unit.setReplyOverride("at+pch=?", {{"ch?\r\n", 2}});
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), (QStringList{"at+mode=?", "at+pch=?", "at+exit"}));
+    QVERIFY(rig.unit.waitForPortClosed(1000));
+    QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));
+    QVERIFY2(rig.window.statusText().contains("channel") &&
+                 rig.window.statusText().contains("\"ch?\""),
+             qPrintable(rig.window.statusText()));
+
+    // The next read works as usual.
+    rig.unit.clearReplyOverrides();
+    rig.window.but1->click();
+    QCOMPARE(rig.window.nid->text(), QString("0001"));
+    QCOMPARE(rig.window.statusText(), QString());
+}
+
+void TestReadDevice::twelveMulticastIds()
+{
+    sim::UnitState state;
+    state.multicast.clear();
+    for (int i = 1; i <= 12; ++i)
+        state.multicast << QString("0x%1").arg(i, 4, 10, QChar('0'));
+    UnitRig rig(state);
+    rig.window.but1->click();
+    QCOMPARE(rig.multicastFields().last(), QString("0010"));
+    QCOMPARE(rig.window.pmcast8.size(), 12);
+    QCOMPARE(rig.window.pmcast7.size(), 10);
+    QVERIFY(rig.window.statusText().contains("12 multicast IDs"));
+}
+
+void TestReadDevice::emptyPortOnlyClears()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.window.Com_Select->clear();
+    rig.unit.clearRecords();
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), QStringList());
+    QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));
+    QCOMPARE(rig.window.ch->value(), 5);
+    QVERIFY(rig.window.nid->text().isEmpty());
+    QCOMPARE(rig.window.pmcast8.size(), 3);
+}
+
+QTEST_MAIN(TestReadDevice)
+#include "tst_readdevice.moc"

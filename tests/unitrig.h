@@ -1,0 +1,71 @@
+#pragma once
+
+#include "pushbut1.h"
+#include "qthreadapp.h"
+#include "simunit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStringList>
+
+// A simulated unit on a pseudo-terminal and a window whose port selector points at it.
+struct UnitRig
+{
+    explicit UnitRig(const sim::UnitState &state = {})
+    {
+        unit.setState(state);
+        // The unit needs no second of boot time to make the tests slow.
+        unit.setBootTimeMs(300);
+        window.Com_Select->addItem(unit.portName());
+    }
+
+    QStringList sent() const { return unit.commandTexts(); }
+
+    QStringList multicastFields() const
+    {
+        QStringList texts;
+        for (QLineEdit *field :
+             {window.label_mc1, window.label_mc2, window.label_mc3, window.label_mc4,
+              window.label_mc5, window.label_mc6, window.label_mc7, window.label_mc8,
+              window.label_mc9, window.label_mc10})
+            texts << field->text();
+        return texts;
+    }
+
+    void setMulticastFields(const QStringList &texts)
+    {
+        const QList<QLineEdit *> fields{window.label_mc1, window.label_mc2, window.label_mc3,
+                                        window.label_mc4, window.label_mc5, window.label_mc6,
+                                        window.label_mc7, window.label_mc8, window.label_mc9,
+                                        window.label_mc10};
+        for (int i = 0; i < fields.size(); ++i)
+            fields.at(i)->setText(i < texts.size() ? texts.at(i) : QString());
+    }
+
+    sim::SimUnit unit;
+    QthreadApp window;
+};
+
+inline QStringList padded(QStringList texts, int size = 10)
+{
+    while (texts.size() < size)
+        texts << QString();
+    return texts;
+}
+
+inline const QStringList rudiQueries{"at+mode=?",       "at+pch=?",    "at+sf=?",
+                                     "at+pnetid=?",     "at+plocal=?", "at+ptransdest=?",
+                                     "at+ptransmode=?", "at+pmcast=?", "at+exit"};
+inline const QStringList radioQueries{"at+mode=?", "at+pch=?", "at+sf=?", "at+pnetid=?", "at+exit"};
+
+inline sim::UnitState radioUnit()
+{
+    sim::UnitState state;
+    state.mode = "radio";
+    state.channel = 12;
+    state.spreadingFactor = 11;
+    state.networkId = "0x0010";
+    return state;
+}
