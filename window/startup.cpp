@@ -1,6 +1,11 @@
 #include "startup.h"
 
-#include <QtGlobal>
+#include "fonts.h"
+#include "gc.h"
+#include "qthreadapp.h"
+
+#include <QApplication>
+#include <QScreen>
 
 QPoint centredPosition(const QRect &availableArea, const QRect &windowRect)
 {
@@ -10,4 +15,22 @@ QPoint centredPosition(const QRect &availableArea, const QRect &windowRect)
 void registerImages()
 {
     Q_INIT_RESOURCE(slr);
+}
+
+int startTool(int &argc, char *argv[])
+{
+    font_but();
+    font_but2();
+    font_but3();
+    gc::getCOMs();
+    registerImages();
+
+    QApplication app(argc, argv);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    QthreadApp window;
+    window.setWindowOpacity(0.96);
+    window.show();
+    window.move(centredPosition(area, window.rect()));
+    return app.exec();
 }

@@ -9,3 +9,7 @@ QPoint centredPosition(const QRect &availableArea, const QRect &windowRect);
 
 // Registers the compiled image collection; the tool's code lives in a static library.
 void registerImages();
+
+// The whole program: fonts, port list, images, application, window, event loop. Returns the
+// event loop's result. The arguments go to the toolkit.
+int startTool(int &argc, char *argv[]);
