@@ -1,0 +1,315 @@
+#include "unitmodel.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sim {
+
+namespace {
+
+const QByteArray okReply = QByteArrayLiteral("OK\r\n");
+const QByteArray errorReply = QByteArrayLiteral("ERROR\r\n");
+const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+const QByteArray escape = QByteArrayLiteral("+++");
+
+constexpr int maxChannel = 30;
+constexpr int minSpreadingFactor = 7;
+constexpr int maxSpreadingFactor = 12;
+// Channel 0 sits at 867.1 MHz, then one channel every 200 kHz.
+constexpr int baseFrequencyKHz = 867100;
+constexpr int channelSpacingKHz = 200;
+const QByteArray bandwidthText = QByteArrayLiteral("125kHz");
+// The unit's IDs are 16 bits; it takes one to four hex digits and keeps them as typed.
+constexpr int maxIdDigits = 4;
+
+std::optional<int> decimalValue(const QByteArray &text, int min, int max)
+{
+    if (text.isEmpty() || text.size() > 3)
+        return std::nullopt;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+    }
+    const int value = text.toInt();
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+bool isIdText(const QByteArray &text)
+{
+    if (!text.startsWith("0x") || text.size() < 3 || text.size() > 2 + maxIdDigits)
+        return false;
+    return std::all_of(text.begin() + 2, text.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+QByteArray frequencyText(int channel)
+{
+    const int kHz = baseFrequencyKHz + channelSpacingKHz * channel;
+    return QByteArray::number(kHz / 1000) + '.' +
+           QByteArray::number(kHz % 1000).rightJustified(3, '0') + "MHz";
+}
+
+bool applySetting(const QByteArray &key, const QByteArray &value, UnitState &state)
+{
+    if (key == "at+mode") {
+        // The firmware's own name for RUDI is "pmac"; it reports the mode as "rudi".
+        if (value == "pmac")
+            state.mode = QStringLiteral("rudi");
+        else if (value == "radio")
+            state.mode = QStringLiteral("radio");
+        else
+            return false;
+        return true;
+    }
+    if (key == "at+pch" || key == "at+sf") {
+        const bool isChannel = key == "at+pch";
+        const auto number = isChannel ? decimalValue(value, 0, maxChannel)
+                                      : decimalValue(value, minSpreadingFactor, maxSpreadingFactor);
+        if (!number)
+            return false;
+        (isChannel ? state.channel : state.spreadingFactor) = *number;
+        return true;
+    }
+    QString *id = key == "at+pnetid"       ? &state.networkId
+                  : key == "at+plocal"     ? &state.localId
+                  : key == "at+ptransdest" ? &state.destinationId
+                                           : nullptr;
+    if (id) {
+        if (!isIdText(value))
+            return false;
+        *id = QString::fromLatin1(value);
+        return true;
+    }
+    if (key == "at+ptransmode") {
+        if (value != "ucast" && value != "mcast")
+            return false;
+        state.castMode = QString::fromLatin1(value);
+        return true;
+    }
+    if (key == "at+pmcast") {
+        const QByteArray action = value.left(4);
+        const QByteArray idText = value.mid(4);
+        if (!isIdText(idText))
+            return false;
+        const QString entry = QString::fromLatin1(idText);
+        if (action == "add,") {
+            if (!state.multicast.contains(entry))
+                state.multicast.append(entry);
+            return true;
+        }
+        if (action == "del,")
+            return state.multicast.removeOne(entry);
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void UnitModel::EscapeWatch::push(char byte, qint64 atUs)
+{
+    tail.append(byte);
+    if (tail.size() > escape.size())
+        tail.remove(0, tail.size() - escape.size());
+    lastByteUs = atUs;
+}
+
+std::optional<qint64> UnitModel::EscapeWatch::deadline() const
+{
+    if (tail != escape)
+        return std::nullopt;
+    return lastByteUs + guardSilenceUs;
+}
+
+FeedResult UnitModel::feed(const QByteArray &bytes, qint64 nowUs)
+{
+    FeedResult result;
+    // An escape whose silence ran out before these bytes came still counts.
+    result.outputs = onIdle(nowUs);
+    for (char c : bytes) {
+        streamWatch_.push(c, nowUs);
+        if (c == '\r') {
+            result.lines.append(framedLine_);
+            framedLine_.clear();
+        } else if (c != '\n') {
+            framedLine_.append(c);
+        }
+
+        if (isBooting(nowUs))
+            continue;
+        unitWatch_.push(c, nowUs);
+        if (!commandMode_)
+            continue;
+        if (c == '\r') {
+            const QByteArray line = commandLine_;
+            commandLine_.clear();
+            result.outputs += commandLine(line, nowUs);
+        } else if (c != '\n') {
+            commandLine_.append(c);
+        }
+    }
+    return result;
+}
+
+std::optional<qint64> UnitModel::guardDeadline() const
+{
+    const auto stream = streamWatch_.deadline();
+    const auto unit = unitWatch_.deadline();
+    if (stream && unit)
+        return std::min(*stream, *unit);
+    return stream ? stream : unit;
+}
+
+QList<TimedOutput> UnitModel::onIdle(qint64 nowUs)
+{
+    QList<TimedOutput> outputs;
+    if (const auto deadline = streamWatch_.deadline(); deadline && nowUs >= *deadline) {
+        streamWatch_.reset();
+        framedLine_.clear();
+    }
+    if (const auto deadline = unitWatch_.deadline(); deadline && nowUs >= *deadline) {
+        unitWatch_.reset();
+        if (!silent_) {
+            // Also taken in command mode: a tool that never sent at+exit escapes again.
+            commandMode_ = true;
+            commandLine_.clear();
+            outputs = schedule({{escapeReply_, 0}}, *deadline);
+        }
+    }
+    return outputs;
+}
+
+void UnitModel::setSilent(bool on)
+{
+    silent_ = on;
+    if (on)
+        commandMode_ = false;
+}
+
+void UnitModel::setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts)
+{
+    overrides_.insert(command, bursts);
+}
+
+void UnitModel::ignoreSetting(const QByteArray &commandPrefix)
+{
+    if (!ignoredPrefixes_.contains(commandPrefix))
+        ignoredPrefixes_.append(commandPrefix);
+}
+
+void UnitModel::dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop)
+{
+    lineDrops_.insert(command, std::max(0, bytesBeforeDrop));
+}
+
+QList<TimedOutput> UnitModel::commandLine(const QByteArray &line, qint64 atUs)
+{
+    if (line.isEmpty())
+        return {};
+    const QByteArray reply = execute(line, atUs);
+    const auto replaced = overrides_.constFind(line);
+    QList<TimedOutput> outputs = schedule(
+        replaced != overrides_.constEnd() ? *replaced : QList<ReplyBurst>{{reply, replyDelayMs_}},
+        atUs);
+
+    const auto drop = lineDrops_.constFind(line);
+    if (drop == lineDrops_.constEnd())
+        return outputs;
+    const qint64 dropAtUs = outputs.isEmpty() ? std::max(atUs, lastOutputUs_) : outputs[0].atUs;
+    int left = *drop;
+    QList<TimedOutput> sent;
+    for (TimedOutput output : outputs) {
+        if (left <= 0)
+            break;
+        output.bytes.truncate(left);
+        left -= output.bytes.size();
+        sent.append(output);
+    }
+    if (sent.isEmpty())
+        sent.append({QByteArray(), dropAtUs, false});
+    sent.last().hangUpAfter = true;
+    return sent;
+}
+
+QByteArray UnitModel::execute(const QByteArray &line, qint64 atUs)
+{
+    if (line == "at+exit") {
+        commandMode_ = false;
+        return okReply;
+    }
+    if (line == "at+reboot") {
+        commandMode_ = false;
+        deafUntilUs_ = atUs + qint64(bootTimeMs_) * 1000;
+        unitWatch_.reset();
+        return okReply;
+    }
+    const int equals = line.indexOf('=');
+    if (!line.startsWith("at+") || equals < 0)
+        return errorReply;
+    const QByteArray key = line.left(equals);
+    const QByteArray value = line.mid(equals + 1);
+    if (value == "?")
+        return query(key);
+
+    UnitState changed = state_;
+    if (!applySetting(key, value, changed))
+        return errorReply;
+    if (!isIgnored(line))
+        state_ = changed;
+    return okReply;
+}
+
+QByteArray UnitModel::query(const QByteArray &key)
+{
+    if (key == "at+mode") {
+        if (errorOnNextModeQuery_) {
+            errorOnNextModeQuery_ = false;
+            return QByteArrayLiteral("error") + lineEnd;
+        }
+        return state_.mode.toLatin1() + lineEnd;
+    }
+    if (key == "at+pch")
+        return QByteArray::number(state_.channel) + ',' + frequencyText(state_.channel) + lineEnd;
+    if (key == "at+sf")
+        return QByteArray::number(state_.spreadingFactor) + ',' + bandwidthText + lineEnd;
+    if (key == "at+pnetid")
+        return state_.networkId.toLatin1() + lineEnd;
+    if (key == "at+plocal")
+        return state_.localId.toLatin1() + lineEnd;
+    if (key == "at+ptransdest")
+        return state_.destinationId.toLatin1() + lineEnd;
+    if (key == "at+ptransmode")
+        return state_.castMode.toLatin1() + lineEnd;
+    if (key == "at+pmcast") {
+        QByteArray reply = QByteArray::number(state_.multicast.size()) + lineEnd;
+        if (!state_.multicast.isEmpty())
+            reply += state_.multicast.join(QLatin1Char(',')).toLatin1() + lineEnd;
+        return reply;
+    }
+    return errorReply;
+}
+
+bool UnitModel::isIgnored(const QByteArray &line) const
+{
+    return std::any_of(ignoredPrefixes_.begin(), ignoredPrefixes_.end(),
+                       [&line](const QByteArray &prefix) { return line.startsWith(prefix); });
+}
+
+QList<TimedOutput> UnitModel::schedule(const QList<ReplyBurst> &bursts, qint64 fromUs)
+{
+    // One serial line: nothing overtakes what is already on its way.
+    QList<TimedOutput> outputs;
+    qint64 atUs = fromUs;
+    for (const ReplyBurst &burst : bursts) {
+        atUs = std::max(atUs + qint64(burst.delayMs) * 1000, lastOutputUs_);
+        if (burst.bytes.isEmpty())
+            continue;
+        outputs.append({burst.bytes, atUs, false});
+        lastOutputUs_ = atUs;
+    }
+    return outputs;
+}
+
+} // namespace sim

@@ -1,0 +1,249 @@
+#include "unitrig.h"
+
+#include <QtTest>
+
+// Lower bounds only, with a little slack for the scheduler.
+static const qint64 slackUs = 5'000;
+
+static QStringList rudiSettings(const QString &channel = "5")
+{
+    return {"at+pch=" + channel,   "at+sf=9",
+            "at+pnetid=0x0001",    "at+plocal=0x0010",
+            "at+ptransmode=mcast", "at+ptransdest=0x0020"};
+}
+
+class TestWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rudiWriteReconcilesMulticast();
+    void multicastEdgeCases_data();
+    void multicastEdgeCases();
+    void channelZeroAndBlankCastMode();
+    void radioWrite();
+    void txModeToRadio();
+    void rudiWriteOnRadioUnitChainsRadioWrite();
+    void blankModeSendsNothing();
+    void emptyPortClearsAfterTwoSeconds();
+    void unsendableFieldStopsTheWrite_data();
+    void unsendableFieldStopsTheWrite();
+    void unitHoldsWhatTheFormShows();
+};
+
+void TestWrites::rudiWriteReconcilesMulticast()
+{
+    sim::UnitState state;
+    state.multicast = QStringList{"0x01", "0x02"};
+    UnitRig rig(state);
+    rig.window.but1->click();
+    rig.setMulticastFields({"02", "03"});
+    rig.unit.clearRecords();
+    rig.window.but4->click();
+
+    const QStringList expected =
+        rudiSettings() + QStringList{"at+pmcast=add,0x03", "at+pmcast=del,0x01", "at+reboot"} +
+        rudiQueries;
+    QCOMPARE(rig.sent(), expected);
+    QCOMPARE(rig.unit.state().multicast, (QStringList{"0x02", "0x03"}));
+    QCOMPARE(rig.multicastFields(), padded({"02", "03"}));
+    QCOMPARE(rig.window.statusText(), QString());
+
+    // Pacing as the unit sees it: 0.2 s after every setting, 2 s from the reboot to the escape.
+    const auto commands = rig.unit.commands();
+    for (int i = 1; i < 9; ++i)
+        QVERIFY2(commands.at(i).atUs - commands.at(i - 1).atUs >= 200'000 - slackUs,
+                 qPrintable(QString("before %1").arg(QString(commands.at(i).text))));
+    const qint64 rebootAt = commands.at(8).atUs;
+    const auto chunks = rig.unit.received();
+    qint64 escapeAt = 0;
+    for (const auto &chunk : chunks) {
+        if (chunk.atUs > rebootAt && chunk.bytes.startsWith("+++E")) {
+            escapeAt = chunk.atUs;
+            break;
+        }
+    }
+    QVERIFY(escapeAt > 0);
+    QVERIFY(escapeAt - rebootAt >= 2'200'000 - slackUs);
+    QVERIFY(rig.unit.waitForPortClosed(1000));
+}
+
+void TestWrites::multicastEdgeCases_data()
+{
+    QTest::addColumn<QStringList>("unitList");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("multicastCommands");
+    QTest::newRow("same ID in two fields")
+        << QStringList{} << QStringList{"05", "", "05"} << QStringList{"at+pmcast=add,0x05"};
+    QTest::newRow("0A against 0x0a") << QStringList{"0x0a"} << QStringList{"0A"}
+                                     << QStringList{"at+pmcast=add,0x0A", "at+pmcast=del,0x0a"};
+}
+
+void TestWrites::multicastEdgeCases()
+{
+    QFETCH(QStringList, unitList);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, multicastCommands);
+    sim::UnitState state;
+    state.multicast = unitList;
+    UnitRig rig(state);
+    rig.window.but1->click();
+    rig.setMulticastFields(fields);
+    rig.unit.clearRecords();
+    rig.window.but4->click();
+    QCOMPARE(rig.sent().mid(6, multicastCommands.size() + 1),
+             multicastCommands + QStringList{"at+reboot"});
+}
+
+void TestWrites::channelZeroAndBlankCastMode()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.window.ch->setValue(0);
+    rig.window.BMode->setCurrentIndex(0);
+    rig.unit.clearRecords();
+    rig.window.but4->click();
+    QCOMPARE(rig.sent().at(0), QString("at+pch=1"));
+    QCOMPARE(rig.sent().at(4), QString("at+ptransmode=ucast"));
+    QCOMPARE(rig.unit.state().channel, 1);
+    QCOMPARE(rig.window.ch->value(), 1);
+}
+
+void TestWrites::radioWrite()
+{
+    UnitRig rig(radioUnit());
+    rig.window.but1->click();
+    rig.window.ch->setValue(0);
+    rig.window.sf->setValue(8);
+    rig.unit.clearRecords();
+    rig.window.but4->click();
+    QCOMPARE(rig.sent(),
+             QStringList({"at+pch=1", "at+sf=8", "at+pnetid=0x0010", "at+reboot"}) + radioQueries);
+    QCOMPARE(rig.unit.state().spreadingFactor, 8);
+    QCOMPARE(rig.window.sf->value(), 8);
+}
+
+void TestWrites::txModeToRadio()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.window.TMode->setCurrentText("Radio");
+    rig.unit.clearRecords();
+    rig.window.but2->click();
+    QCOMPARE(rig.sent().join(" | "),
+             (QStringList({"at+mode=radio", "at+reboot"}) + radioQueries).join(" | "));
+    const auto commands = rig.unit.commands();
+    QVERIFY(commands.at(1).atUs - commands.at(0).atUs >= 200'000 - slackUs);
+    QCOMPARE(rig.window.TMode->currentText(), QString("Radio"));
+    QCOMPARE(rig.unit.state().mode, QString("radio"));
+
+    rig.window.TMode->setCurrentText("RUDI");
+    rig.unit.clearRecords();
+    rig.window.but2->click();
+    QCOMPARE(rig.sent().first(), QString("at+mode=pmac"));
+    QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));
+}
+
+void TestWrites::rudiWriteOnRadioUnitChainsRadioWrite()
+{
+    UnitRig rig(radioUnit());
+    rig.window.but1->click();
+    rig.window.TMode->setCurrentText("RUDI");
+    rig.unit.clearRecords();
+    rig.window.but4->click();
+    const QStringList rudiWrite{
+        "at+pch=12",           "at+sf=11",         "at+pnetid=0x0010", "at+plocal=0x",
+        "at+ptransmode=ucast", "at+ptransdest=0x", "at+reboot"};
+    const QStringList radioWrite{"at+pch=12", "at+sf=11", "at+pnetid=0x0010", "at+reboot"};
+    QCOMPARE(rig.sent(), rudiWrite + radioQueries + radioWrite + radioQueries);
+    QCOMPARE(rig.window.TMode->currentText(), QString("Radio"));
+}
+
+void TestWrites::blankModeSendsNothing()
+{
+    UnitRig rig;
+    rig.window.but2->click();
+    rig.window.but4->click();
+    QCOMPARE(rig.sent(), QStringList());
+    QCOMPARE(rig.unit.openCount(), 0);
+}
+
+void TestWrites::emptyPortClearsAfterTwoSeconds()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.window.Com_Select->clear();
+    rig.unit.clearRecords();
+    for (PushBut1 *button : {rig.window.but2, rig.window.but4}) {
+        rig.window.lid->setText("77");
+        QElapsedTimer timer;
+        timer.start();
+        button->click();
+        if (button == rig.window.but2) {
+            // Update TX Mode with no port does nothing at all.
+            QCOMPARE(rig.window.lid->text(), QString("77"));
+        } else {
+            QVERIFY(timer.elapsed() >= 2000 - 5);
+            QVERIFY(rig.window.lid->text().isEmpty());
+        }
+    }
+    QCOMPARE(rig.sent(), QStringList());
+}
+
+void TestWrites::unsendableFieldStopsTheWrite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("carriage return") << "01\rat+reboot";
+    QTest::newRow("control character") << "01\t02";
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("0\xc3\xa9");
+}
+
+void TestWrites::unsendableFieldStopsTheWrite()
+{
+    QFETCH(QString, text);
+    for (const char *field : {"did", "label_mc4"}) {
+        UnitRig rig;
+        rig.window.but1->click();
+        const int opened = rig.unit.openCount();
+        auto *edit = rig.window.findChild<QLineEdit *>(field);
+        edit->setText(text);
+        rig.unit.clearRecords();
+        rig.window.but4->click();
+        QCOMPARE(rig.sent(), QStringList());
+        QCOMPARE(rig.unit.openCount(), opened);
+        QCOMPARE(edit->text(), text);
+        const QString name =
+            QString(field) == "did" ? "Destination ID" : "Multicast Destination ID 4";
+        QVERIFY2(rig.window.statusText().contains(name), qPrintable(rig.window.statusText()));
+    }
+}
+
+void TestWrites::unitHoldsWhatTheFormShows()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.window.ch->setValue(17);
+    rig.window.sf->setValue(12);
+    rig.window.lid->setText("0a0b");
+    rig.window.did->setText("FFFF");
+    rig.window.BMode->setCurrentIndex(1);
+    rig.setMulticastFields({"0101", "", "0201", "0202", "", "0203"});
+    rig.window.but4->click();
+    const sim::UnitState held = rig.unit.state();
+    QCOMPARE(held.channel, rig.window.ch->value());
+    QCOMPARE(held.spreadingFactor, rig.window.sf->value());
+    QCOMPARE(held.networkId, "0x" + rig.window.nid->text());
+    QCOMPARE(held.localId, "0x" + rig.window.lid->text());
+    QCOMPARE(held.destinationId, "0x" + rig.window.did->text());
+    QCOMPARE(held.castMode, QString("ucast"));
+    QCOMPARE(rig.window.BMode->currentText(), QString("Unicast"));
+    QStringList shown;
+    for (const QString &id : held.multicast)
+        shown << id.mid(2);
+    QCOMPARE(rig.multicastFields(), padded(shown));
+    QCOMPARE(rig.multicastFields(), padded({"0101", "0201", "0202", "0203"}));
+    QCOMPARE(rig.window.statusText(), QString());
+}
+
+QTEST_MAIN(TestWrites)
+#include "tst_writes.moc"
