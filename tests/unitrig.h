@@ -21,7 +21,12 @@ struct UnitRig
         window.Com_Select->addItem(unit.portName());
     }
 
-    QStringList sent() const { return unit.commandTexts(); }
+    // The last command may still be on its way when the tool has closed the port.
+    QStringList sent() const
+    {
+        unit.waitForPortClosed(1000);
+        return unit.commandTexts();
+    }
 
     QStringList multicastFields() const
     {
