@@ -21,12 +21,16 @@ MulticastChanges reconcileMulticast(const QStringList &fields, const QStringList
         if (!changes.wanted.contains(id))
             changes.wanted.append(id);
     }
-    for (const QString &id : unitList) {
-        if (!changes.wanted.contains(id) && !keep.contains(id))
-            changes.toDelete.append(id);
+    // The unit's entries are compared the same way: "0x01 " and "0x01" are one ID.
+    QStringList held;
+    for (const QString &id : unitList)
+        held.append(chopTrailingSpace(id));
+    for (int i = 0; i < unitList.size(); ++i) {
+        if (!changes.wanted.contains(held.at(i)) && !keep.contains(unitList.at(i)))
+            changes.toDelete.append(unitList.at(i));
     }
     for (const QString &id : changes.wanted) {
-        if (!unitList.contains(id))
+        if (!held.contains(id))
             changes.toAdd.append(id);
     }
     return changes;

@@ -218,6 +218,9 @@ void TestCommands::reconcile_data()
     // A trailing blank is not part of the ID: "02 " must not replace 0x02 by itself.
     QTest::newRow("trailing blank") << QStringList{"02 "} << QStringList{"0x02"} << QStringList()
                                     << QStringList{"0x02"} << QStringList() << QStringList();
+    QTest::newRow("trailing blank in the unit's list")
+        << QStringList{"01"} << QStringList{"0x01 ", "0x02"} << QStringList() << QStringList{"0x01"}
+        << QStringList() << QStringList{"0x02"};
     QTest::newRow("blank field holds no ID") << QStringList{"  "} << QStringList() << QStringList()
                                              << QStringList() << QStringList() << QStringList();
     QTest::newRow("leading blank counts")
