@@ -1,0 +1,44 @@
+// ID replies go into the form and from there into the next write, so whatever parseId lets
+// through must be safe to send and must read back as itself.
+#include "commands.h"
+#include "fuzzsupport.h"
+#include "readback.h"
+
+using namespace commands;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString reply = fuzz::latin1(data, size);
+    const std::optional<QString> id = parseId(reply);
+
+    if (!id) {
+        // Refusing a reply is only right when it carries something that cannot be sent.
+        bool printable = true;
+        for (const QChar c : fuzz::stripTrailingWhite(reply))
+            printable = printable && fuzz::isPrintableAscii(c);
+        FUZZ_CHECK(!printable);
+        return 0;
+    }
+
+    for (const QChar c : *id) {
+        FUZZ_CHECK(c.category() != QChar::Other_Control);
+        FUZZ_CHECK(fuzz::isPrintableAscii(c));
+    }
+    FUZZ_CHECK(fuzz::stripTrailingWhite(*id) == *id);
+    // A control character here would end the command early and start another on the unit.
+    FUZZ_CHECK(isSendable(networkId(*id)));
+    FUZZ_CHECK(isSendable(localId(*id)));
+    FUZZ_CHECK(isSendable(destinationId(*id)));
+
+    // Written back with its prefix and read again, the ID is unchanged.
+    const std::optional<QString> again = parseId(hexPrefix + *id + QLatin1String("\r\n"));
+    FUZZ_CHECK(again && *again == *id);
+
+    UnitReading sent;
+    sent.mode = TxMode::Rudi;
+    sent.networkId = sent.localId = sent.destinationId = *id;
+    UnitReading held = sent;
+    held.networkId = held.localId = held.destinationId = *again;
+    FUZZ_CHECK(readback::differences(sent, held).isEmpty());
+    return 0;
+}

@@ -1,0 +1,51 @@
+// The multicast reply: a count line, then the unit's list on one line. What parseMulticast
+// returns fills the form and is the base the next write is reconciled against.
+#include "commands.h"
+#include "fuzzsupport.h"
+#include "readback.h"
+
+#include <algorithm>
+
+using namespace commands;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QStringList lines = fuzz::replyLines(data, size);
+    const std::optional<MulticastReply> reply = parseMulticast(lines);
+
+    const std::optional<int> count = lines.isEmpty() ? std::nullopt : fuzz::readsAsInt(lines[0]);
+    if (!count) {
+        FUZZ_CHECK(!reply);
+        return 0;
+    }
+    if (!reply)
+        return 0;
+
+    FUZZ_CHECK(reply->shown.size() <= reply->all.size());
+    FUZZ_CHECK(reply->shown.size() == std::max(*count, 0));
+    // Entries later go into add and delete commands one by one.
+    for (const QString &entry : reply->all) {
+        FUZZ_CHECK(isSendable(entry));
+        FUZZ_CHECK(!entry.contains(QLatin1Char(',')));
+    }
+    for (int i = 0; i < reply->shown.size(); ++i) {
+        const QString &shown = reply->shown[i];
+        const QString entry = fuzz::stripTrailingWhite(reply->all[i]);
+        FUZZ_CHECK(isSendable(shown));
+        // The form shows the entry at the same place with exactly one "0x" taken off.
+        if (entry.startsWith(QLatin1String("0x")))
+            FUZZ_CHECK(QLatin1String("0x") + shown == entry);
+        else
+            FUZZ_CHECK(shown == entry);
+    }
+
+    // The unit's order is not part of the comparison after a write.
+    UnitReading held;
+    held.mode = TxMode::Rudi;
+    held.multicast = reply;
+    UnitReading reordered = held;
+    std::reverse(reordered.multicast->all.begin(), reordered.multicast->all.end());
+    FUZZ_CHECK(readback::differences(held, held).isEmpty());
+    FUZZ_CHECK(readback::differences(held, reordered).isEmpty());
+    return 0;
+}
