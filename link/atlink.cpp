@@ -4,6 +4,7 @@
 #include "wait.h"
 
 #include <algorithm>
+#include <thread>
 
 using Clock = std::chrono::steady_clock;
 
@@ -136,9 +137,11 @@ bool AtLink::waitForBytes(Clock::time_point deadline)
             return true;
         if (failed())
             return false;
-        const auto now = Clock::now();
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+        // The port waits in whole milliseconds: rounding up would stretch every silent
+        // stretch by up to one, so the last fraction is slept exactly instead.
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
+            std::this_thread::sleep_until(deadline);
             // Pick up whatever the driver holds without waiting.
             m_port.waitForReadyRead(0);
             return m_port.bytesAvailable() > 0;
@@ -154,15 +157,21 @@ bool AtLink::waitForBytes(Clock::time_point deadline)
 QByteArray AtLink::readWindow()
 {
     const auto deadline = Clock::now() + m_readTimeout;
-    while (!failed() && Clock::now() < deadline) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    while (!failed()) {
+        // Whole milliseconds, rounded down (see waitForBytes); the rest is slept below.
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            break;
         const auto &hook = wait::idleHook();
         m_port.waitForReadyRead(int(hook ? std::min(left, wait::idleSlice).count() : left.count()));
         if (hook)
             hook();
     }
-    if (!failed())
+    if (!failed()) {
+        // Bytes that come in the last fraction are still in the window: taken just below.
+        std::this_thread::sleep_until(deadline);
         m_port.waitForReadyRead(0);
+    }
     return m_port.readAll();
 }
 

@@ -1,0 +1,345 @@
+// Times the window's operations against the simulated unit and sets each beside its protocol
+// floor: the pauses the protocol prescribes plus the read windows its replies must cost.
+// Everything above the floor is the tool's own overhead.
+//
+// usage: bench-operations [RUNS] [--trace] [--only TEXT]
+// prints one line per operation on stdout:
+//   op|LABEL|MEDIAN_US|FLOOR_US|MIN_US|MAX_US|RUNS
+// --trace adds, on stderr, each run's commands with the gap since the one before, as the unit
+// saw them: where a run lost time shows there. --only runs the operations whose label holds
+// TEXT, for a profiler.
+
+#include "gc.h"
+#include "qthreadapp.h"
+#include "simunit.h"
+#include "startup.h"
+#include "timing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace std::chrono;
+using namespace timing;
+
+namespace floors {
+
+// Entering command mode: "+++E", a quiet gap, "+++", and the settle time before a command.
+constexpr milliseconds escape = escapeGap + escapeSettle;
+// A query answered at once: the window the answer arrives in, then the silent window that
+// ends the reply.
+constexpr milliseconds promptReply = 2 * readTimeout;
+// The multicast list is read as lines: the count line and the ID line end at their LF, and
+// the list ends when the next line stays silent for one time-out.
+constexpr milliseconds multicastLines = readTimeout;
+
+// Read Device, RUDI: escape, mode, channel, SF, network ID, local ID, destination ID and cast
+// mode as prompt replies, then the multicast list; "at+exit" is sent and not waited for.
+constexpr int rudiPromptQueries = 7;
+constexpr milliseconds readRudi = escape + rudiPromptQueries * promptReply + multicastLines;
+
+// Read Device, Radio: escape, mode, channel, SF and network ID, then the pause before
+// "at+exit".
+constexpr int radioPromptQueries = 4;
+constexpr milliseconds readRadio = escape + radioPromptQueries * promptReply + radioExitPause;
+
+// A write: escape, each setting command followed by its pause, "at+reboot" and its pause,
+// the wait for the unit to boot, then the Read Device that checks what the unit took.
+constexpr milliseconds write(int settingCommands, milliseconds afterReboot, milliseconds readBack)
+{
+    return escape + settingCommands * settingPause + afterReboot + rebootWait + readBack;
+}
+
+// Update Settings, RUDI: channel, SF, network ID, local ID, cast mode, destination ID, then four
+// additions and four deletions to the multicast list.
+constexpr int rudiSettings = 6 + 4 + 4;
+constexpr milliseconds updateRudi = write(rudiSettings, rebootPause, readRudi);
+
+// Update Settings, Radio: channel, SF and network ID.
+constexpr milliseconds updateRadio = write(3, rebootPause, readRadio);
+
+// Update TX Mode from Radio to RUDI: the one mode command, the shorter reboot pause, and the
+// read-back finds a RUDI unit.
+constexpr milliseconds updateTxMode = write(1, txModeRebootPause, readRudi);
+
+} // namespace floors
+
+namespace {
+
+FILE *results = stdout;
+bool trace = false;
+
+QStringList ids(int first, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("0x%1").arg(first + i, 4, 16, QLatin1Char('0'));
+    return list;
+}
+
+sim::UnitState rudiUnit()
+{
+    sim::UnitState state;
+    state.multicast = ids(0x0101, 10);
+    return state;
+}
+
+sim::UnitState radioUnit()
+{
+    sim::UnitState state;
+    state.mode = QStringLiteral("radio");
+    state.channel = 12;
+    state.spreadingFactor = 11;
+    state.networkId = QStringLiteral("0x0010");
+    return state;
+}
+
+// The simulated unit and the window, its port selector pointing at the unit, as a technician
+// would have it: the window shown, so that it paints while an operation runs.
+struct Rig
+{
+    Rig()
+    {
+        // No boot second of a real unit: it only has to be shorter than the 2 s wait.
+        unit.setBootTimeMs(300);
+        unit.setReplyDelayMs(0);
+        window.Com_Select->addItem(unit.portName());
+        window.Com_Select->setCurrentIndex(window.Com_Select->count() - 1);
+        window.show();
+        QApplication::processEvents();
+    }
+
+    QList<QLineEdit *> multicastFields() const
+    {
+        return {window.label_mc1, window.label_mc2, window.label_mc3, window.label_mc4,
+                window.label_mc5, window.label_mc6, window.label_mc7, window.label_mc8,
+                window.label_mc9, window.label_mc10};
+    }
+
+    sim::SimUnit unit;
+    QthreadApp window;
+};
+
+struct Operation
+{
+    const char *label;
+    milliseconds floor;
+    std::function<void(Rig &)> prepare; // untimed
+    std::function<void(QthreadApp &)> run;
+    // Why the run did not do what it should; empty when it did.
+    std::function<QString(Rig &)> check;
+};
+
+QString expectStatus(const Rig &rig)
+{
+    const QString status = rig.window.statusText();
+    return status.isEmpty() ? QString() : QStringLiteral("status line: ") + status;
+}
+
+QString expectState(const Rig &rig, const sim::UnitState &expected)
+{
+    if (rig.unit.state() != expected)
+        return QStringLiteral("the unit does not hold what was written");
+    return expectStatus(rig);
+}
+
+std::vector<Operation> operations()
+{
+    std::vector<Operation> list;
+
+    list.push_back({"Read Device, RUDI, 10 multicast IDs", floors::readRudi,
+                    [](Rig &rig) { rig.unit.setState(rudiUnit()); },
+                    [](QthreadApp &w) { w.on_but1(); },
+                    [](Rig &rig) {
+                        if (rig.window.pmcast8 != rudiUnit().multicast ||
+                            rig.window.label_mc10->text() != QLatin1String("010a"))
+                            return QStringLiteral("the form does not show the unit's list");
+                        return expectStatus(rig);
+                    }});
+
+    list.push_back({"Read Device, Radio", floors::readRadio,
+                    [](Rig &rig) { rig.unit.setState(radioUnit()); },
+                    [](QthreadApp &w) { w.on_but1(); },
+                    [](Rig &rig) {
+                        if (rig.window.TMode->currentText() != QLatin1String("Radio") ||
+                            rig.window.ch->value() != 12)
+                            return QStringLiteral("the form does not show the Radio unit");
+                        return expectStatus(rig);
+                    }});
+
+    list.push_back({"Update Settings, RUDI, +4/-4 multicast", floors::updateRudi,
+                    [](Rig &rig) {
+                        rig.unit.setState(rudiUnit());
+                        rig.window.on_but1();
+                        rig.window.ch->setValue(7);
+                        rig.window.sf->setValue(10);
+                        const QList<QLineEdit *> fields = rig.multicastFields();
+                        for (int i = 0; i < 4; ++i)
+                            fields.at(6 + i)->setText(
+                                QStringLiteral("%1").arg(0x0201 + i, 4, 16, QLatin1Char('0')));
+                    },
+                    [](QthreadApp &w) { w.lms(); },
+                    [](Rig &rig) {
+                        sim::UnitState expected = rudiUnit();
+                        expected.channel = 7;
+                        expected.spreadingFactor = 10;
+                        expected.multicast = ids(0x0101, 6) + ids(0x0201, 4);
+                        return expectState(rig, expected);
+                    }});
+
+    list.push_back({"Update Settings, Radio", floors::updateRadio,
+                    [](Rig &rig) {
+                        rig.unit.setState(radioUnit());
+                        rig.window.on_but1();
+                        rig.window.ch->setValue(3);
+                        rig.window.sf->setValue(8);
+                    },
+                    [](QthreadApp &w) { w.lms(); },
+                    [](Rig &rig) {
+                        sim::UnitState expected = radioUnit();
+                        expected.channel = 3;
+                        expected.spreadingFactor = 8;
+                        return expectState(rig, expected);
+                    }});
+
+    list.push_back({"Update TX Mode, Radio to RUDI", floors::updateTxMode,
+                    [](Rig &rig) {
+                        rig.unit.setState(radioUnit());
+                        rig.window.on_but1();
+                        rig.window.TMode->setCurrentIndex(1);
+                    },
+                    [](QthreadApp &w) { w.on_but2(); },
+                    [](Rig &rig) {
+                        sim::UnitState expected = radioUnit();
+                        expected.mode = QStringLiteral("rudi");
+                        if (rig.window.TMode->currentText() != QLatin1String("RUDI"))
+                            return QStringLiteral("the read-back does not show RUDI");
+                        return expectState(rig, expected);
+                    }});
+    return list;
+}
+
+struct Event
+{
+    qint64 atUs;
+    QByteArray what;
+};
+
+// What the unit saw, in order: the port opening and closing and every chunk of bytes, each with
+// the gap since the event before it; marks are the harness's own moments.
+void traceRun(const Rig &rig, std::vector<Event> events)
+{
+    for (const auto &port : rig.unit.portEvents())
+        events.push_back({port.atUs, port.opened ? "(port opened)" : "(port closed)"});
+    for (const auto &chunk : rig.unit.received()) {
+        QByteArray text = chunk.bytes;
+        text.replace('\r', "\\r");
+        events.push_back({chunk.atUs, text});
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event &a, const Event &b) { return a.atUs < b.atUs; });
+    qint64 previous = events.front().atUs;
+    for (const Event &event : events) {
+        std::fprintf(stderr, "    %+9.3f ms  %s\n", double(event.atUs - previous) / 1000.0,
+                     event.what.constData());
+        previous = event.atUs;
+    }
+}
+
+qint64 median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool measure(const Operation &op, int runs)
+{
+    std::vector<qint64> times;
+    for (int run = 0; run < runs; ++run) {
+        // A fresh rig per run: nothing a run left behind can speed up or slow down the next.
+        auto rig = std::make_unique<Rig>();
+        if (!rig->unit.isValid()) {
+            std::fprintf(stderr, "simulated unit: %s\n", qPrintable(rig->unit.errorString()));
+            return false;
+        }
+        op.prepare(*rig);
+        rig->unit.waitForPortClosed(1000);
+        rig->unit.clearRecords();
+
+        const auto start = steady_clock::now();
+        const qint64 startUs = rig->unit.nowUs();
+        op.run(rig->window);
+        const qint64 returnedUs = rig->unit.nowUs();
+        // The result counts once the window shows it.
+        QApplication::processEvents();
+        const auto elapsed = duration_cast<microseconds>(steady_clock::now() - start).count();
+        const qint64 shownUs = rig->unit.nowUs();
+
+        if (const QString fault = op.check(*rig); !fault.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", op.label, qPrintable(fault));
+            return false;
+        }
+        times.push_back(elapsed);
+        if (trace) {
+            std::fprintf(stderr, "  %s, run %d: %.1f ms\n", op.label, run + 1, elapsed / 1000.0);
+            traceRun(*rig, {{startUs, "(operation starts)"},
+                            {returnedUs, "(handler returns)"},
+                            {shownUs, "(window has shown the result)"}});
+        }
+    }
+    std::fprintf(results, "op|%s|%lld|%lld|%lld|%lld|%d\n", op.label, (long long)median(times),
+                 (long long)duration_cast<microseconds>(op.floor).count(),
+                 (long long)*std::min_element(times.begin(), times.end()),
+                 (long long)*std::max_element(times.begin(), times.end()), runs);
+    std::fflush(results);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int runs = 5;
+    QString only;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--trace") == 0)
+            trace = true;
+        else if (qstrcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++i]);
+        else if (const int n = atoi(argv[i]); n > 0)
+            runs = n;
+    }
+    // The window's diagnostic lines go to stdout; the results get a stream of their own.
+    results = fdopen(dup(STDOUT_FILENO), "w");
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    close(devNull);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    registerImages();
+    // Only the simulated unit in the port selector.
+    gc::setPortSource([] { return QList<PortEntry>{}; });
+    gc::getCOMs();
+    QApplication app(argc, argv);
+
+    for (const Operation &op : operations()) {
+        if (!QString::fromLatin1(op.label).contains(only))
+            continue;
+        if (!measure(op, runs))
+            return 1;
+    }
+    return 0;
+}
