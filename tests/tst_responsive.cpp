@@ -50,6 +50,9 @@ struct ShownRig : UnitRig
         readStart = Clock::now();
         window.but1->click();
         readEnd = Clock::now();
+        // The unit's thread records the last command a moment after the tool has sent it.
+        // This wait runs no events: nothing queued during the read is handled yet.
+        unitClosedPort = unit.waitForPortClosed(1000);
     }
 
     // The longest stretch of the read without a paint, its ends included.
@@ -77,6 +80,7 @@ struct ShownRig : UnitRig
     PaintLog paints{&window};
     Clock::time_point readStart;
     Clock::time_point readEnd;
+    bool unitClosedPort = false;
 };
 
 // A press and release on the widget's centre, queued like input from the window system.
@@ -110,6 +114,7 @@ void TestResponsive::paintsDuringRead()
     ShownRig rig;
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
     rig.readDevice();
+    QVERIFY(rig.unitClosedPort);
     QCOMPARE(rig.sent(), rudiQueries);
     QVERIFY(rig.paintedBetween(rig.readStart, rig.readEnd));
     const milliseconds gap = rig.longestPaintGap();
@@ -135,6 +140,7 @@ void TestResponsive::clickWaitsForRead()
 
     rig.readDevice();
     order << "read returned";
+    QVERIFY(rig.unitClosedPort);
     QCOMPARE(rig.sent(), rudiQueries);
     QVERIFY(busyCursor);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -172,6 +178,7 @@ void TestResponsive::closeWaitsForRead()
     QVERIFY(openAfterRequest);
     // Still shown and painted while the read went on, and the read ran to its end.
     QVERIFY(rig.paintedBetween(requested, rig.readEnd));
+    QVERIFY(rig.unitClosedPort);
     QCOMPARE(rig.sent(), rudiQueries);
     QCOMPARE(rig.window.nid->text(), QString("0001"));
 
