@@ -402,6 +402,30 @@ static std::optional<QString> unsendableMessage(const QList<Command> &commands)
         .arg(bad->field);
 }
 
+bool QthreadApp::sendWrite(const PortSettings &port, const QList<Command> &commands,
+                           std::chrono::milliseconds rebootPause)
+{
+    if (const auto unsendable = unsendableMessage(commands)) {
+        report(*unsendable);
+        return false;
+    }
+    const WriteResult written =
+        conversation::writeUnit(port, commands, timing::settingPause, rebootPause);
+    if (!written.sent) {
+        report(written.failure);
+        return false;
+    }
+    return true;
+}
+
+void QthreadApp::readBack(const UnitReading &expected)
+{
+    wait::pause(timing::rebootWait);
+    on_but1();
+    if (expected.mode != TxMode::Unknown)
+        checkReadBack(expected);
+}
+
 void QthreadApp::on_but2()
 {
     OperationScope scope(this);
@@ -414,18 +438,12 @@ void QthreadApp::on_but2()
                           QStringLiteral("Transmission Mode")};
     if (port.portName.isEmpty())
         return;
-    const WriteResult written =
-        conversation::writeUnit(port, {command}, timing::settingPause, timing::txModeRebootPause);
-    if (!written.sent) {
-        report(written.failure);
+    if (!sendWrite(port, {command}, timing::txModeRebootPause))
         return;
-    }
     diag(QStringLiteral("done"));
-    wait::pause(timing::rebootWait);
-    on_but1();
     UnitReading expected;
     expected.mode = mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio;
-    checkReadBack(expected);
+    readBack(expected);
 }
 
 void QthreadApp::pmacm()
@@ -453,16 +471,8 @@ void QthreadApp::pmacm()
         pmcast9 = changes.wanted;
         pmcast10 = changes.toDelete;
         pmcast11 = changes.toAdd;
-        const QList<Command> commands = writeplan::rudiCommands(form, changes);
-        if (const auto unsendable = unsendableMessage(commands)) {
-            report(*unsendable);
-            return;
-        }
 
-        expected.mode = TxMode::Rudi;
-        expected.channel = writeplan::channelToSend(form.channel);
-        expected.spreadingFactor = form.spreadingFactor;
-        expected.networkId = form.networkId;
+        expected = formReading(form, TxMode::Rudi);
         expected.localId = form.localId;
         expected.destinationId = form.destinationId;
         expected.castMode = form.castMode;
@@ -474,22 +484,15 @@ void QthreadApp::pmacm()
         list.all += pmcast11;
         expected.multicast = list;
 
-        const WriteResult written =
-            conversation::writeUnit(port, commands, timing::settingPause, timing::rebootPause);
-        if (!written.sent) {
-            report(written.failure);
+        if (!sendWrite(port, writeplan::rudiCommands(form, changes), timing::rebootPause))
             return;
-        }
         pmcast7.clear();
         pmcast8.clear();
         pmcast9.clear();
         pmcast10.clear();
         pmcast11.clear();
     }
-    wait::pause(timing::rebootWait);
-    on_but1();
-    if (expected.mode != TxMode::Unknown)
-        checkReadBack(expected);
+    readBack(expected);
 }
 
 void QthreadApp::radiom()
@@ -506,26 +509,22 @@ void QthreadApp::radiom()
         form.channel = ch->value();
         form.spreadingFactor = sf->value();
         form.networkId = nid->text();
-        const QList<Command> commands = writeplan::radioCommands(form);
-        if (const auto unsendable = unsendableMessage(commands)) {
-            report(*unsendable);
+        expected = formReading(form, TxMode::Radio);
+        if (!sendWrite(port, writeplan::radioCommands(form), timing::rebootPause))
             return;
-        }
-        expected.mode = TxMode::Radio;
-        expected.channel = writeplan::channelToSend(form.channel);
-        expected.spreadingFactor = form.spreadingFactor;
-        expected.networkId = form.networkId;
-        const WriteResult written =
-            conversation::writeUnit(port, commands, timing::settingPause, timing::rebootPause);
-        if (!written.sent) {
-            report(written.failure);
-            return;
-        }
     }
-    wait::pause(timing::rebootWait);
-    on_but1();
-    if (expected.mode != TxMode::Unknown)
-        checkReadBack(expected);
+    readBack(expected);
+}
+
+// The settings common to both modes as the unit should hold them after the write.
+UnitReading QthreadApp::formReading(const writeplan::SettingsForm &form, TxMode mode)
+{
+    UnitReading expected;
+    expected.mode = mode;
+    expected.channel = writeplan::channelToSend(form.channel);
+    expected.spreadingFactor = form.spreadingFactor;
+    expected.networkId = form.networkId;
+    return expected;
 }
 
 void QthreadApp::checkReadBack(const UnitReading &expected)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "unitreading.h"
+#include "writeplan.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -109,9 +110,12 @@ private:
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
     void showReading(const UnitReading &reading);
     bool canWriteForm(const PortSettings &port);
-    void writeAndReadBack(const PortSettings &port, const QList<Command> &commands,
-                          std::chrono::milliseconds commandPause,
-                          std::chrono::milliseconds rebootPause);
+    // Checks and sends a write, then reboots the unit; false (and said why) when it failed.
+    bool sendWrite(const PortSettings &port, const QList<Command> &commands,
+                   std::chrono::milliseconds rebootPause);
+    // Waits for the unit to boot, reads it and names what it did not take.
+    void readBack(const UnitReading &expected);
+    static UnitReading formReading(const writeplan::SettingsForm &form, commands::TxMode mode);
     void checkReadBack(const UnitReading &expected);
     void report(const QString &text);
 
