@@ -113,7 +113,7 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
     statusLine = makeLabel(this, "statusLine", QRect(410, 171, 980, 26), QString(), &font_but(),
-                           style_green);
+                           style_status);
     statusLine->setTextFormat(Qt::PlainText);
 
     connect(but1, &QPushButton::clicked, this, &QthreadApp::on_but1);

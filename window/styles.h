@@ -56,6 +56,9 @@ inline constexpr char style_mc[] =
     "padding-left: 20px; background-color: rgba(0,41,59,255); color: "
     "rgba(20,220,50,255);border-style: solid; border-radius: 0px; border-width: 0.5px; "
     "border-color: rgba(200,140,255,255);";
+// The status line: the theme's violet, so that it does not read like a value or a caption.
+inline constexpr char style_status[] =
+    "background-color: rgba(0,41,59,255); color: rgba(200,140,255,255);border-style: None;";
 inline constexpr char style_form_head[] = "border-style: None;color: rgba(20,220,50,255);";
 
 } // namespace styles
