@@ -140,11 +140,7 @@ void TestFaults::faults()
 // The form has ten fields; a unit with more keeps the rest through a write.
 void TestFaults::hiddenMulticastIdsSurviveAWrite()
 {
-    sim::UnitState state;
-    state.multicast.clear();
-    for (int i = 1; i <= 12; ++i)
-        state.multicast << QString("0x%1").arg(i, 4, 10, QChar('0'));
-    UnitRig rig(state);
+    UnitRig rig(unitWithMulticastIds(12));
     rig.window.but1->click();
     QVERIFY(rig.window.statusText().contains("first 10"));
     rig.window.label_mc1->clear();

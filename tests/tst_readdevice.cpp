@@ -145,11 +145,7 @@ void TestReadDevice::unreadableChannelStopsCleanly()
 
 void TestReadDevice::twelveMulticastIds()
 {
-    sim::UnitState state;
-    state.multicast.clear();
-    for (int i = 1; i <= 12; ++i)
-        state.multicast << QString("0x%1").arg(i, 4, 10, QChar('0'));
-    UnitRig rig(state);
+    UnitRig rig(unitWithMulticastIds(12));
     rig.window.but1->click();
     QCOMPARE(rig.multicastFields().last(), QString("0010"));
     QCOMPARE(rig.window.pmcast8.size(), 12);

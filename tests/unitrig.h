@@ -74,3 +74,13 @@ inline sim::UnitState radioUnit()
     state.networkId = "0x0010";
     return state;
 }
+
+// A RUDI unit holding 0x0001, 0x0002, ... up to count.
+inline sim::UnitState unitWithMulticastIds(int count)
+{
+    sim::UnitState state;
+    state.multicast.clear();
+    for (int i = 1; i <= count; ++i)
+        state.multicast << QString("0x%1").arg(i, 4, 10, QChar('0'));
+    return state;
+}
