@@ -16,13 +16,23 @@
 
 using namespace styles;
 
+static QPixmap labelPixmap(const QLabel *label)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    return label->pixmap(Qt::ReturnByValue);
+#else
+    return label->pixmap() ? *label->pixmap() : QPixmap();
+#endif
+}
+
 static QString describe(QWidget *w)
 {
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->pixmap() && !l->pixmap()->isNull() ? QStringLiteral("pixmap %1x%2")
-                                                           .arg(l->pixmap()->width())
-                                                           .arg(l->pixmap()->height())
-                                                     : l->text();
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        const QPixmap pixmap = labelPixmap(l);
+        return pixmap.isNull()
+                   ? l->text()
+                   : QStringLiteral("pixmap %1x%2").arg(pixmap.width()).arg(pixmap.height());
+    }
     if (auto *b = qobject_cast<QAbstractButton *>(w))
         return b->text();
     if (auto *c = qobject_cast<QComboBox *>(w)) {
