@@ -65,7 +65,7 @@ void TestFaults::faults()
     w.but1->click(); // a good read first: the lists hold the unit's IDs
     QCOMPARE(w.statusText(), QString());
     const QStringList lists = w.pmcast8;
-    rig.unit.clearRecords();
+    rig.clearRecords();
 
     switch (fault) {
     case Fault::PortGone:
@@ -106,7 +106,7 @@ void TestFaults::faults()
         rig.unit.setSilent(true);
         w.but1->click();
         rig.unit.setSilent(false);
-        rig.unit.clearRecords();
+        rig.clearRecords();
         w.but4->click();
         QCOMPARE(rig.sent(), QStringList()); // nothing written over the unit's IDs
         break;
@@ -144,7 +144,7 @@ void TestFaults::hiddenMulticastIdsSurviveAWrite()
     rig.window.but1->click();
     QVERIFY(rig.window.statusText().contains("first 10"));
     rig.window.label_mc1->clear();
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but4->click();
     QVERIFY(rig.sent().contains("at+pmcast=del,0x0001"));
     QCOMPARE(rig.sent().filter("at+pmcast=del").size(), 1);

@@ -43,7 +43,7 @@ void TestReadDevice::readTwice()
 {
     UnitRig rig;
     rig.window.but1->click();
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but1->click();
     QCOMPARE(rig.sent(), rudiQueries);
     QCOMPARE(rig.multicastFields(), padded({"0101", "0102", "0103"}));
@@ -55,7 +55,7 @@ void TestReadDevice::radioUnitKeepsLists()
     UnitRig rig;
     rig.window.but1->click();
     rig.unit.setState(radioUnit());
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but1->click();
     QCOMPARE(rig.sent(), radioQueries);
     QthreadApp &w = rig.window;
@@ -87,7 +87,7 @@ void TestReadDevice::silentUnit()
     rig.window.but1->click();
     rig.window.ch->setValue(3);
     rig.unit.setSilent(true);
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but1->click();
     QCOMPARE(rig.sent(), QStringList{"at+mode=?"});
     QthreadApp &w = rig.window;
@@ -158,7 +158,7 @@ void TestReadDevice::emptyPortOnlyClears()
     UnitRig rig;
     rig.window.but1->click();
     rig.window.Com_Select->clear();
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but1->click();
     QCOMPARE(rig.sent(), QStringList());
     QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));

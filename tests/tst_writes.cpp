@@ -38,7 +38,7 @@ void TestWrites::rudiWriteReconcilesMulticast()
     UnitRig rig(state);
     rig.window.but1->click();
     rig.setMulticastFields({"02", "03"});
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but4->click();
 
     const QStringList expected =
@@ -89,7 +89,7 @@ void TestWrites::multicastEdgeCases()
     UnitRig rig(state);
     rig.window.but1->click();
     rig.setMulticastFields(fields);
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but4->click();
     QCOMPARE(rig.sent().mid(6, multicastCommands.size() + 1),
              multicastCommands + QStringList{"at+reboot"});
@@ -101,7 +101,7 @@ void TestWrites::channelZeroAndBlankCastMode()
     rig.window.but1->click();
     rig.window.ch->setValue(0);
     rig.window.BMode->setCurrentIndex(0);
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but4->click();
     QCOMPARE(rig.sent().at(0), QString("at+pch=1"));
     QCOMPARE(rig.sent().at(4), QString("at+ptransmode=ucast"));
@@ -115,7 +115,7 @@ void TestWrites::radioWrite()
     rig.window.but1->click();
     rig.window.ch->setValue(0);
     rig.window.sf->setValue(8);
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but4->click();
     QCOMPARE(rig.sent(),
              QStringList({"at+pch=1", "at+sf=8", "at+pnetid=0x0010", "at+reboot"}) + radioQueries);
@@ -128,7 +128,7 @@ void TestWrites::txModeToRadio()
     UnitRig rig;
     rig.window.but1->click();
     rig.window.TMode->setCurrentText("Radio");
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but2->click();
     QCOMPARE(rig.sent().join(" | "),
              (QStringList({"at+mode=radio", "at+reboot"}) + radioQueries).join(" | "));
@@ -138,7 +138,7 @@ void TestWrites::txModeToRadio()
     QCOMPARE(rig.unit.state().mode, QString("radio"));
 
     rig.window.TMode->setCurrentText("RUDI");
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but2->click();
     QCOMPARE(rig.sent().first(), QString("at+mode=pmac"));
     QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));
@@ -149,7 +149,7 @@ void TestWrites::rudiWriteOnRadioUnitChainsRadioWrite()
     UnitRig rig(radioUnit());
     rig.window.but1->click();
     rig.window.TMode->setCurrentText("RUDI");
-    rig.unit.clearRecords();
+    rig.clearRecords();
     rig.window.but4->click();
     const QStringList rudiWrite{
         "at+pch=12",           "at+sf=11",         "at+pnetid=0x0010", "at+plocal=0x",
@@ -173,7 +173,7 @@ void TestWrites::emptyPortClearsAfterTwoSeconds()
     UnitRig rig;
     rig.window.but1->click();
     rig.window.Com_Select->clear();
-    rig.unit.clearRecords();
+    rig.clearRecords();
     for (PushBut1 *button : {rig.window.but2, rig.window.but4}) {
         rig.window.lid->setText("77");
         QElapsedTimer timer;
@@ -207,7 +207,7 @@ void TestWrites::unsendableFieldStopsTheWrite()
         const int opened = rig.unit.openCount();
         auto *edit = rig.window.findChild<QLineEdit *>(field);
         edit->setText(text);
-        rig.unit.clearRecords();
+        rig.clearRecords();
         rig.window.but4->click();
         QCOMPARE(rig.sent(), QStringList());
         QCOMPARE(rig.unit.openCount(), opened);

@@ -28,6 +28,13 @@ struct UnitRig
         return unit.commandTexts();
     }
 
+    // Starts a new transcript once the last conversation has fully arrived.
+    void clearRecords()
+    {
+        unit.waitForPortClosed(1000);
+        unit.clearRecords();
+    }
+
     QStringList multicastFields() const
     {
         QStringList texts;
