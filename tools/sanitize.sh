@@ -20,4 +20,5 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:detec
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$top/tools/lsan.supp:print_suppressions=0
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@"
+# One test at a time: the sanitizers slow everything down, and the repaint test measures gaps.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error "$@"
