@@ -392,8 +392,11 @@ void SimUnit::readMaster()
             if (!portOpen_)
                 markPortLocked(true, now);
         } else if (portOpen_) {
-            // EIO: the last holder of the slave side let go.
+            // EIO: the last holder of the slave side let go. What the unit still had to say
+            // goes into a closed port and is lost, as on a real adapter; it must not reach the
+            // next conversation.
             discardUnread();
+            pending_.clear();
             markPortLocked(false, now);
         }
         return;
