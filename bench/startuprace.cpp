@@ -1,6 +1,6 @@
-// Starts the tool and the bare window in turn, several times each, and reports for each the
-// median time from exec to its first painted window and the median peak resident memory
-// (VmHWM) one second after that. Both programs carry the same paint probe.
+// Starts the programs it is given (the tool and the yardstick windows) in turn, several times
+// each, and reports for each the median time from exec to its first painted window and the
+// median peak resident memory (VmHWM) one second after that. All carry the same paint probe.
 //
 // usage: bench-startup RUNS NAME=PROGRAM... [-- ARGUMENTS FOR EVERY PROGRAM]
 // prints: startup NAME MEDIAN_MS MIN_MS MAX_MS and memory NAME MEDIAN_KB MIN_KB MAX_KB
