@@ -110,6 +110,8 @@ bool AtLink::writeRaw(const QByteArray &bytes)
 {
     if (failed() || !m_port.isOpen())
         return false;
+    if (m_observer)
+        m_observer->sent(m_portName, bytes);
     if (m_port.write(bytes) != bytes.size()) {
         fail(
             QStringLiteral("Writing to port %1 failed: %2.").arg(m_portName, m_port.errorString()));
@@ -172,7 +174,10 @@ QByteArray AtLink::readWindow()
         std::this_thread::sleep_until(deadline);
         m_port.waitForReadyRead(0);
     }
-    return m_port.readAll();
+    const QByteArray bytes = m_port.readAll();
+    if (m_observer && !bytes.isEmpty())
+        m_observer->received(m_portName, bytes);
+    return bytes;
 }
 
 // Up to and including a line feed; a byte that does not come within one time-out ends it.
@@ -187,6 +192,8 @@ QByteArray AtLink::readLine()
         if (c == '\n')
             break;
     }
+    if (m_observer && !line.isEmpty())
+        m_observer->received(m_portName, line);
     return line;
 }
 

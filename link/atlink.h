@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linkobserver.h"
+
 #include <QSerialPort>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,9 @@ public:
     QStringList readReplyLines();
     void close();
 
+    // Told of every byte sent and received; not owned, may be null.
+    void setObserver(LinkObserver *observer) { m_observer = observer; }
+
     bool isOpen() const { return m_port.isOpen(); }
     // Set once the line has failed (open refused, write failed, adapter gone); the first
     // failure is kept, later ones are consequences of it.
@@ -41,4 +46,5 @@ private:
     QString m_portName;
     std::chrono::milliseconds m_readTimeout{100};
     QString m_failure;
+    LinkObserver *m_observer = nullptr;
 };

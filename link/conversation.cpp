@@ -116,6 +116,7 @@ ReadResult readUnit(const PortSettings &port)
     ReadResult result;
     UnitReading &reading = result.reading;
     AtLink link;
+    link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
         result.failure = link.errorString();
         return result;
@@ -187,6 +188,7 @@ WriteResult writeUnit(const PortSettings &port, const QList<Command> &commands,
 {
     WriteResult result;
     AtLink link;
+    link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
         result.failure = link.errorString();
         return result;

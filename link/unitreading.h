@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands.h"
+#include "linkobserver.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@ struct PortSettings
     QString portName;
     qint32 baudRate = 9600;
     std::chrono::milliseconds readTimeout{100};
+    LinkObserver *observer = nullptr; // not owned; may be null
 };
 
 // What one Read Device learnt. Values the read did not reach stay empty.
