@@ -128,7 +128,7 @@ void TestWindow::widgets_data()
           style_green},
          {"PushBut1", "but1", {730, 128, 150, 40}, "Read Device", 8, style_but},
          {"PushBut1", "but3", {500, 128, 150, 40}, "Refresh Coms", 8, style_but},
-         {"QLabel", "statusLine", {410, 171, 980, 26}, "", 10, style_status}});
+         {"StatusLine", "statusLine", {410, 171, 980, 26}, "", 10, style_status}});
     add("groupBox",
         {{"QRadioButton", "Serial_button", {30, 37, 90, 21}, "Serial", 10, style_plain},
          {"QComboBox", "Com_Select", {170, 35, 130, 30}, "COM10|COM3 @0", 10, style_port},

@@ -7,6 +7,7 @@
 #include "operationscope.h"
 #include "pushbut1.h"
 #include "readback.h"
+#include "statusline.h"
 #include "styles.h"
 #include "timing.h"
 #include "wait.h"
@@ -112,9 +113,8 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
 
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
-    statusLine = makeLabel(this, "statusLine", QRect(410, 171, 980, 26), QString(), &font_but(),
-                           style_status);
-    statusLine->setTextFormat(Qt::PlainText);
+    statusLine = make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(),
+                                  style_status);
 
     connect(but1, &QPushButton::clicked, this, &QthreadApp::on_but1);
     connect(but4, &QPushButton::clicked, this, &QthreadApp::lms);
@@ -274,13 +274,13 @@ QList<QLineEdit *> QthreadApp::multicastFields() const
 
 QString QthreadApp::statusText() const
 {
-    return statusLine->text();
+    return statusLine->message();
 }
 
 void QthreadApp::report(const QString &text)
 {
     diag(text);
-    statusLine->setText(text);
+    statusLine->showError(text);
 }
 
 PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) const
@@ -309,7 +309,7 @@ void QthreadApp::on_but1()
 {
     OperationScope scope(this);
     if (scope.isOutermost())
-        statusLine->clear();
+        statusLine->clearMessage();
     cla();
     m_lastRead = {};
     const PortSettings port = currentPort(timing::readTimeout);
@@ -429,7 +429,7 @@ void QthreadApp::readBack(const UnitReading &expected)
 void QthreadApp::on_but2()
 {
     OperationScope scope(this);
-    statusLine->clear();
+    statusLine->clearMessage();
     const PortSettings port = currentPort(timing::txModeReadTimeout);
     const int mode = TMode->currentIndex();
     if (mode != tmodeRudi && mode != tmodeRadio)
@@ -449,7 +449,7 @@ void QthreadApp::on_but2()
 void QthreadApp::pmacm()
 {
     OperationScope scope(this);
-    statusLine->clear();
+    statusLine->clearMessage();
     diag(QStringLiteral("RUDI***"));
     const PortSettings port = currentPort(timing::readTimeout);
     UnitReading expected;
@@ -498,7 +498,7 @@ void QthreadApp::pmacm()
 void QthreadApp::radiom()
 {
     OperationScope scope(this);
-    statusLine->clear();
+    statusLine->clearMessage();
     diag(QStringLiteral("Radio***"));
     const PortSettings port = currentPort(timing::readTimeout);
     UnitReading expected;

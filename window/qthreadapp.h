@@ -16,6 +16,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class PushBut1;
+class StatusLine;
 
 // The configuration window. The form is the data model: reads go straight into the widgets
 // and writes are built straight from them. Every operation runs inside its click handler.
@@ -89,7 +90,7 @@ public:
     QLabel *label_129 = nullptr;
     QLabel *label_142 = nullptr;
     QLabel *label_143 = nullptr;
-    QLabel *statusLine = nullptr;
+    StatusLine *statusLine = nullptr;
 
     PushBut1 *but1 = nullptr;
     PushBut1 *but2 = nullptr;
