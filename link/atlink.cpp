@@ -41,6 +41,8 @@ bool AtLink::open(const QString &portName, qint32 baudRate, std::chrono::millise
 {
     close();
     m_failure.clear();
+    m_failureKind = Failure::None;
+    m_baudRate = baudRate;
     m_readTimeout = readTimeout;
     m_portName = portName;
     m_port.setPortName(portName);
@@ -50,13 +52,18 @@ bool AtLink::open(const QString &portName, qint32 baudRate, std::chrono::millise
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        fail(openFailure(portName, m_port.error(), m_port.errorString()));
+        const auto error = m_port.error();
+        fail(error == QSerialPort::DeviceNotFoundError ? Failure::PortGone : Failure::OpenRefused,
+             openFailure(portName, error, m_port.errorString()));
         return false;
     }
     m_port.clear(QSerialPort::AllDirections);
-    // Some drivers change DTR and RTS on open, so set them explicitly. A line that has no
-    // modem lines (a pseudo-terminal, some adapters) refuses; the unit does not need them.
-    if (!m_port.setDataTerminalReady(true) || !m_port.setRequestToSend(true))
+    // Some drivers change DTR and RTS on open, so set them explicitly, each on its own: a line
+    // without modem lines (a pseudo-terminal, some adapters) refuses one or both, and the unit
+    // does not need them.
+    const bool dtr = m_port.setDataTerminalReady(true);
+    const bool rts = m_port.setRequestToSend(true);
+    if (!dtr || !rts)
         m_port.clearError();
     return true;
 }
@@ -78,10 +85,11 @@ bool AtLink::send(const QString &command)
 
 QString AtLink::readReply()
 {
+    startReply();
     QByteArray reply;
     while (!failed()) {
         const QByteArray window = readWindow();
-        if (window.isEmpty())
+        if (window.isEmpty() || !takeReplyBytes(window.size()))
             break;
         reply += window;
     }
@@ -90,6 +98,7 @@ QString AtLink::readReply()
 
 QStringList AtLink::readReplyLines()
 {
+    startReply();
     QStringList lines;
     while (!failed()) {
         const QByteArray line = readLine();
@@ -106,21 +115,51 @@ void AtLink::close()
         m_port.close();
 }
 
+bool AtLink::lineUp() const
+{
+    if (!m_port.isOpen())
+        return false;
+    // A unit that keeps talking can still be told to leave command mode.
+    return m_failureKind == Failure::None || m_failureKind == Failure::Streaming;
+}
+
+void AtLink::startReply()
+{
+    m_replyBytes = 0;
+    m_replyDeadline = Clock::now() + timing::replyTimeLimit(m_baudRate, m_readTimeout);
+}
+
+// Counts what a reply has cost; past the bound the unit is taken to be streaming.
+bool AtLink::takeReplyBytes(qint64 count)
+{
+    m_replyBytes += count;
+    if (m_replyBytes <= timing::maxReplyBytes && Clock::now() <= m_replyDeadline)
+        return true;
+    fail(Failure::Streaming,
+         QStringLiteral("The unit on %1 kept sending without a pause, so the conversation was "
+                        "stopped: switch the unit off and on again, then click Read Device.")
+             .arg(m_portName));
+    return false;
+}
+
 bool AtLink::writeRaw(const QByteArray &bytes)
 {
-    if (failed() || !m_port.isOpen())
+    if (!lineUp())
         return false;
     if (m_observer)
         m_observer->sent(m_portName, bytes);
     if (m_port.write(bytes) != bytes.size()) {
         fail(
+            Failure::LineLost,
             QStringLiteral("Writing to port %1 failed: %2.").arg(m_portName, m_port.errorString()));
         return false;
     }
-    const auto deadline = Clock::now() + timing::writeTimeout;
-    while (m_port.bytesToWrite() > 0 && !failed()) {
+    const auto deadline = Clock::now() + timing::writeTimeout(bytes.size(), m_baudRate);
+    while (m_port.bytesToWrite() > 0 && lineUp()) {
         if (Clock::now() >= deadline) {
-            fail(QStringLiteral("Port %1 does not take data: the adapter may be stuck.")
+            fail(Failure::WriteStuck,
+                 QStringLiteral("Port %1 does not take data: the adapter may be stuck; unplug "
+                                "it and plug it in again.")
                      .arg(m_portName));
             return false;
         }
@@ -128,7 +167,7 @@ bool AtLink::writeRaw(const QByteArray &bytes)
         if (const auto &hook = wait::idleHook())
             hook();
     }
-    return !failed();
+    return lineUp();
 }
 
 // Waits until bytes are buffered or the deadline passes; keeps the idle hook running.
@@ -186,7 +225,7 @@ QByteArray AtLink::readLine()
     QByteArray line;
     while (waitForBytes(Clock::now() + m_readTimeout)) {
         char c = 0;
-        if (!m_port.getChar(&c))
+        if (!m_port.getChar(&c) || !takeReplyBytes(1))
             break;
         line += c;
         if (c == '\n')
@@ -197,10 +236,12 @@ QByteArray AtLink::readLine()
     return line;
 }
 
-void AtLink::fail(const QString &why)
+void AtLink::fail(Failure kind, const QString &why)
 {
-    if (m_failure.isEmpty())
-        m_failure = why;
+    if (!m_failure.isEmpty())
+        return;
+    m_failure = why;
+    m_failureKind = kind;
 }
 
 void AtLink::onError(QSerialPort::SerialPortError error)
@@ -212,7 +253,8 @@ void AtLink::onError(QSerialPort::SerialPortError error)
     case QSerialPort::ReadError:
     case QSerialPort::WriteError:
         // An unplugged adapter shows as any of these, depending on the driver.
-        fail(QStringLiteral("Port %1 was lost in the middle of the conversation: check the "
+        fail(Failure::LineLost,
+             QStringLiteral("Port %1 was lost in the middle of the conversation: check the "
                             "adapter and its cable.")
                  .arg(m_portName));
         break;

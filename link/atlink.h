@@ -13,6 +13,9 @@
 class AtLink
 {
 public:
+    // Why the line failed, for callers that act on the kind (a script's exit status).
+    enum class Failure { None, OpenRefused, PortGone, LineLost, WriteStuck, Streaming };
+
     AtLink();
     ~AtLink();
     AtLink(const AtLink &) = delete;
@@ -29,22 +32,32 @@ public:
     void setObserver(LinkObserver *observer) { m_observer = observer; }
 
     bool isOpen() const { return m_port.isOpen(); }
+    // The port is open and the line works: commands still reach the unit.
+    bool lineUp() const;
     // Set once the line has failed (open refused, write failed, adapter gone); the first
     // failure is kept, later ones are consequences of it.
     bool failed() const { return !m_failure.isEmpty(); }
     QString errorString() const { return m_failure; }
+    Failure failure() const { return m_failureKind; }
 
 private:
     bool writeRaw(const QByteArray &bytes);
     QByteArray readWindow();
     QByteArray readLine();
     bool waitForBytes(std::chrono::steady_clock::time_point deadline);
-    void fail(const QString &why);
+    void fail(Failure kind, const QString &why);
+    bool takeReplyBytes(qint64 count);
+    void startReply();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
     QString m_portName;
     std::chrono::milliseconds m_readTimeout{100};
+    qint32 m_baudRate = 9600;
     QString m_failure;
+    Failure m_failureKind = Failure::None;
+    // What the reply being collected has cost so far; see startReply().
+    qint64 m_replyBytes = 0;
+    std::chrono::steady_clock::time_point m_replyDeadline;
     LinkObserver *m_observer = nullptr;
 };

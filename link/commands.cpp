@@ -88,7 +88,8 @@ std::optional<int> parseLeadingInt(const QString &reply)
 std::optional<QString> parseId(const QString &reply)
 {
     const QString id = withoutHexPrefix(reply);
-    if (!isSendable(id))
+    // Silence or a bare line end is no ID: taking it would blank the ID at the next write.
+    if (id.isEmpty() || !isSendable(id))
         return std::nullopt;
     return id;
 }
@@ -119,7 +120,13 @@ std::optional<MulticastReply> parseMulticast(const QStringList &lines)
     const QString idLine = chopTrailingSpace(lines.at(1));
     if (!isSendable(idLine))
         return std::nullopt;
-    reply.all = idLine.split(QLatin1Char(','));
+    // Some firmware ends the list with a comma; a blank piece is no ID, and blanks around an
+    // entry are not part of it.
+    for (const QString &piece : idLine.split(QLatin1Char(','))) {
+        const QString entry = piece.trimmed();
+        if (!entry.isEmpty())
+            reply.all.append(entry);
+    }
     if (count > reply.all.size())
         return std::nullopt;
     for (int i = 0; i < count; ++i)

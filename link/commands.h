@@ -52,17 +52,19 @@ QString withoutHexPrefix(const QString &id);
 TxMode parseMode(const QString &reply);
 // The decimal integer before the first comma; nothing when there is none to read.
 std::optional<int> parseLeadingInt(const QString &reply);
-// The digits of an ID reply; nothing when the reply carries a control character.
+// The digits of an ID reply; nothing when the reply is empty or carries a control character.
 std::optional<QString> parseId(const QString &reply);
 CastMode parseCastMode(const QString &reply);
 
 struct MulticastReply
 {
-    QStringList all;   // every entry of the unit's list, with its "0x", in the unit's order
+    QStringList all;   // every entry of the unit's list, with its "0x", in the unit's order; no
+                       // blank entries, no blanks around them
     QStringList shown; // the first "count" entries without their "0x"
 };
 // The count line and the ID line of a multicast query; nothing when they cannot be read
-// (no count, a count larger than the list, a missing or unsendable ID line).
+// (no count, a count larger than the list, a missing or unsendable ID line). A count smaller
+// than the list shows only the first entries.
 std::optional<MulticastReply> parseMulticast(const QStringList &lines);
 
 } // namespace commands

@@ -2,6 +2,7 @@
 
 #include "atlink.h"
 #include "diag.h"
+#include "hexid.h"
 #include "timing.h"
 #include "wait.h"
 
@@ -10,6 +11,10 @@ using namespace commands;
 namespace conversation {
 
 namespace {
+
+// Queries of a read, the mode included: what the progress counts.
+constexpr int rudiQueryCount = 8;
+constexpr int radioQueryCount = 4;
 
 QString quoted(const QString &reply)
 {
@@ -23,19 +28,61 @@ QString quoted(const QString &reply)
 
 QString unreadable(const QString &setting, const QString &reply)
 {
+    if (chopTrailingSpace(reply).isEmpty())
+        return QStringLiteral("The unit did not answer the %1 query: it stopped answering in the "
+                              "middle of the read; click Read Device again.")
+            .arg(setting);
     return QStringLiteral("The unit's %1 reply could not be read: %2.").arg(setting, quoted(reply));
 }
 
-// Reads the settings of one mode in turn; stops at the first reply it cannot read.
+Trouble troubleOf(const AtLink &link)
+{
+    switch (link.failure()) {
+    case AtLink::Failure::None:
+        return Trouble::None;
+    case AtLink::Failure::OpenRefused:
+    case AtLink::Failure::PortGone:
+        return Trouble::PortNotOpened;
+    case AtLink::Failure::LineLost:
+    case AtLink::Failure::WriteStuck:
+        return Trouble::LineLost;
+    case AtLink::Failure::Streaming:
+        return Trouble::Streaming;
+    }
+    return Trouble::LineLost;
+}
+
+void step(const PortSettings &port, const QString &text)
+{
+    if (port.observer)
+        port.observer->step(text);
+}
+
+// Asks one query at a time and stops at the first reply it cannot read.
 class Reader
 {
 public:
-    Reader(AtLink &link, ReadResult &result) : m_link(link), m_result(result) {}
+    Reader(AtLink &link, const PortSettings &port, QString &failure, Trouble &trouble)
+        : m_link(link), m_port(port), m_failure(failure), m_trouble(trouble)
+    {}
 
     QString ask(const QString &command)
     {
         m_link.send(command);
         return m_link.readReply();
+    }
+
+    QStringList askLines(const QString &command)
+    {
+        m_link.send(command);
+        return m_link.readReplyLines();
+    }
+
+    // Counts the queries of a read for the progress display.
+    void count(int total)
+    {
+        ++m_asked;
+        step(m_port, QStringLiteral("Reading %1 of %2 settings…").arg(m_asked).arg(total));
     }
 
     // In RUDI mode the pieces of the number replies and some raw replies are echoed.
@@ -68,45 +115,80 @@ public:
         return true;
     }
 
+    bool multicast(std::optional<MulticastReply> &into)
+    {
+        const QStringList lines = askLines(multicastQuery);
+        if (lost())
+            return false;
+        into = parseMulticast(lines);
+        if (!into)
+            return refuse(QStringLiteral("multicast list"), lines.join(QString()));
+        return true;
+    }
+
     bool lost()
     {
         if (!m_link.failed())
             return false;
-        m_result.failure = m_link.errorString();
+        m_failure = m_link.errorString();
+        m_trouble = troubleOf(m_link);
         return true;
     }
 
     bool refuse(const QString &setting, const QString &reply)
     {
-        m_result.failure = unreadable(setting, reply);
+        m_failure = unreadable(setting, reply);
+        m_trouble = Trouble::Unreadable;
         return false;
     }
 
 private:
     AtLink &m_link;
-    ReadResult &m_result;
+    const PortSettings &m_port;
+    QString &m_failure;
+    Trouble &m_trouble;
     bool m_echo = false;
+    int m_asked = 1; // the mode query comes first
 };
 
 bool readRudi(Reader &reader, UnitReading &reading)
 {
     reader.setEcho(true);
+    reader.count(rudiQueryCount);
     if (!reader.number(channelQuery, QStringLiteral("channel"), reading.channel))
         return false;
+    reader.count(rudiQueryCount);
     if (!reader.number(sfQuery, QStringLiteral("spreading factor"), reading.spreadingFactor))
         return false;
+    reader.count(rudiQueryCount);
     if (!reader.id(networkIdQuery, QStringLiteral("network ID"), reading.networkId))
         return false;
+    reader.count(rudiQueryCount);
     if (!reader.id(localIdQuery, QStringLiteral("local ID"), reading.localId, true))
         return false;
+    reader.count(rudiQueryCount);
     if (!reader.id(destinationIdQuery, QStringLiteral("destination ID"), reading.destinationId))
         return false;
+    reader.count(rudiQueryCount);
     const QString cast = reader.ask(castModeQuery);
     if (reader.lost())
         return false;
     diag(chopTrailingSpace(cast));
     reading.castMode = parseCastMode(cast);
-    return true;
+    reader.count(rudiQueryCount);
+    return reader.multicast(reading.multicast);
+}
+
+bool readRadio(Reader &reader, UnitReading &reading)
+{
+    reader.count(radioQueryCount);
+    if (!reader.number(channelQuery, QStringLiteral("channel"), reading.channel))
+        return false;
+    reader.count(radioQueryCount);
+    if (!reader.number(sfQuery, QStringLiteral("spreading factor"), reading.spreadingFactor))
+        return false;
+    reader.count(radioQueryCount);
+    return reader.id(networkIdQuery, QStringLiteral("network ID"), reading.networkId);
 }
 
 } // namespace
@@ -119,14 +201,16 @@ ReadResult readUnit(const PortSettings &port)
     link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
         result.failure = link.errorString();
+        result.trouble = Trouble::PortNotOpened;
         return result;
     }
     link.enterCommandMode();
-    Reader reader(link, result);
+    Reader reader(link, port, result.failure, result.trouble);
 
+    step(port, QStringLiteral("Reading the unit's mode…"));
     QString mode = reader.ask(modeQuery);
     // A unit that has just booted may answer its first query with an error.
-    if (mode.contains(QLatin1String("error")))
+    if (!link.failed() && mode.contains(QLatin1String("error")))
         mode = reader.ask(modeQuery);
     if (reader.lost())
         return result;
@@ -137,41 +221,48 @@ ReadResult readUnit(const PortSettings &port)
     switch (reading.mode) {
     case TxMode::Unknown:
         // Not a unit we understand (or none at all): say nothing more to it.
-        result.failure =
-            chopTrailingSpace(mode).isEmpty()
-                ? QStringLiteral("The unit did not answer on %1: check the port and the baud rate.")
-                      .arg(port.portName)
-                : QStringLiteral("The unit answered an unknown mode %1.").arg(quoted(mode));
-        return result;
-    case TxMode::Rudi: {
-        if (!readRudi(reader, reading))
-            break;
-        link.send(multicastQuery);
-        const QStringList lines = link.readReplyLines();
-        if (reader.lost())
-            return result;
-        reading.multicast = parseMulticast(lines);
-        if (!reading.multicast) {
-            reader.refuse(QStringLiteral("multicast list"), lines.join(QString()));
-            break;
+        if (chopTrailingSpace(mode).isEmpty()) {
+            result.failure =
+                QStringLiteral("The unit did not answer on %1: check the port and the baud rate.")
+                    .arg(port.portName);
+            result.trouble = Trouble::NoAnswer;
+        } else {
+            result.failure =
+                QStringLiteral("The unit answered an unknown mode %1.").arg(quoted(mode));
+            result.trouble = Trouble::UnknownMode;
         }
-        result.complete = true;
+        return result;
+    case TxMode::Rudi:
+        result.complete = readRudi(reader, reading);
         break;
-    }
     case TxMode::Radio:
-        if (!reader.number(channelQuery, QStringLiteral("channel"), reading.channel) ||
-            !reader.number(sfQuery, QStringLiteral("spreading factor"), reading.spreadingFactor) ||
-            !reader.id(networkIdQuery, QStringLiteral("network ID"), reading.networkId))
-            break;
-        wait::pause(timing::radioExitPause);
-        result.complete = true;
+        result.complete = readRadio(reader, reading);
+        if (result.complete)
+            wait::pause(timing::radioExitPause);
         break;
     }
-    if (!link.failed())
+    if (link.lineUp())
         link.send(exitCommand);
-    if (!result.complete && result.failure.isEmpty())
+    if (!result.complete && result.failure.isEmpty()) {
         result.failure = link.errorString();
+        result.trouble = troubleOf(link);
+    }
     return result;
+}
+
+ReadResult readBack(const PortSettings &port)
+{
+    step(port, QStringLiteral("Unit rebooting, %1 s…").arg(timing::rebootWait.count() / 1000));
+    wait::pause(timing::rebootWait);
+    const auto deadline = std::chrono::steady_clock::now() + timing::rebootGrace;
+    for (;;) {
+        step(port, QStringLiteral("Reading back…"));
+        ReadResult result = readUnit(port);
+        if (result.trouble != Trouble::NoAnswer || std::chrono::steady_clock::now() >= deadline)
+            return result;
+        step(port, QStringLiteral("The unit is still booting; asking again…"));
+        wait::pause(timing::rebootRetryGap);
+    }
 }
 
 std::optional<Command> firstUnsendable(const QList<Command> &commands)
@@ -183,7 +274,7 @@ std::optional<Command> firstUnsendable(const QList<Command> &commands)
     return std::nullopt;
 }
 
-WriteResult writeUnit(const PortSettings &port, const QList<Command> &commands,
+WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const Planner &plan,
                       std::chrono::milliseconds commandPause, std::chrono::milliseconds rebootPause)
 {
     WriteResult result;
@@ -191,26 +282,78 @@ WriteResult writeUnit(const PortSettings &port, const QList<Command> &commands,
     link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
         result.failure = link.errorString();
+        result.trouble = Trouble::PortNotOpened;
         return result;
     }
     link.enterCommandMode();
-    for (const Command &command : commands) {
+
+    // Nothing is sent before these answers are in: a stale form, another unit on the adapter or
+    // a garbled list must not turn into commands.
+    Reader reader(link, port, result.failure, result.trouble);
+    const auto stopBeforeWriting = [&] {
+        if (link.lineUp())
+            link.send(exitCommand);
+        return result;
+    };
+    if (check.localId || check.readMulticast)
+        step(port, QStringLiteral("Checking the unit…"));
+    if (check.localId) {
+        if (!reader.id(localIdQuery, QStringLiteral("local ID"), result.before.localId))
+            return stopBeforeWriting();
+        if (!hexid::same(*result.before.localId, *check.localId)) {
+            result.failure =
+                QStringLiteral("Nothing was written: the unit on %1 has local ID %2, but the form "
+                               "was read from a unit with local ID %3. Another unit is on the "
+                               "adapter: click Read Device first.")
+                    .arg(port.portName, *result.before.localId, *check.localId);
+            result.trouble = Trouble::OtherUnit;
+            return stopBeforeWriting();
+        }
+    }
+    if (check.readMulticast && !reader.multicast(result.before.multicast))
+        return stopBeforeWriting();
+
+    result.commands = plan(result.before);
+    if (const auto bad = firstUnsendable(result.commands)) {
+        result.failure = QStringLiteral("Nothing was written: %1 holds a character that cannot be "
+                                        "sent to the unit (only printable ASCII can).")
+                             .arg(bad->field);
+        result.trouble = Trouble::Unreadable;
+        return stopBeforeWriting();
+    }
+
+    for (const Command &command : result.commands) {
+        step(port, QStringLiteral("Writing %1 of %2 commands…")
+                       .arg(result.commandsSent + 1)
+                       .arg(result.commands.size()));
         if (command.echo)
             diag(command.text);
         if (!link.send(command.text))
             break;
+        ++result.commandsSent;
         wait::pause(commandPause);
     }
-    if (!link.failed())
+    if (link.lineUp()) {
+        step(port, QStringLiteral("Rebooting the unit…"));
         link.send(rebootCommand);
-    if (!link.failed())
+    }
+    if (link.lineUp())
         wait::pause(rebootPause);
-    if (link.failed()) {
+    if (!link.lineUp()) {
         result.failure = link.errorString();
+        result.trouble = troubleOf(link);
         return result;
     }
     result.sent = true;
     return result;
+}
+
+WriteResult writeUnit(const PortSettings &port, const QList<Command> &commands,
+                      std::chrono::milliseconds commandPause, std::chrono::milliseconds rebootPause)
+{
+    return writeUnit(
+        port, WriteCheck{}, [&commands](const UnitNow &) { return commands; }, commandPause,
+        rebootPause);
 }
 
 } // namespace conversation

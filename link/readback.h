@@ -13,4 +13,10 @@ namespace readback {
 // where both read as hexadecimal numbers (the unit may add leading zeros or change case).
 QStringList differences(const UnitReading &expected, const UnitReading &actual);
 
+// What changed between two reads of a unit, one entry per setting ("Channel 5 → 7"), for the
+// technician's confirmation of a write. Settings that either read lacks are left out.
+QStringList changes(const UnitReading &before, const UnitReading &after);
+
+QString modeName(commands::TxMode mode);
+
 } // namespace readback

@@ -32,11 +32,25 @@ struct UnitReading
     std::optional<commands::MulticastReply> multicast;
 };
 
+// Why a conversation did not do all it set out to do; each kind asks something else of the
+// technician (and of a script: an exit status per kind).
+enum class Trouble {
+    None,
+    PortNotOpened, // busy, access denied, or gone before the operation
+    NoAnswer,      // the port opened but nothing answered
+    UnknownMode,   // something answered, but not a mode the tool knows
+    Unreadable,    // a reply that cannot be read as its setting
+    LineLost,      // the adapter went away or stopped taking data during the conversation
+    Streaming,     // the unit kept sending and the conversation was cut off
+    OtherUnit,     // not the unit that the form was read from
+};
+
 struct ReadResult
 {
     UnitReading reading;
     bool complete = false; // every setting of the unit's mode was read
     QString failure;       // why not, for the technician; empty when complete
+    Trouble trouble = Trouble::None;
 };
 
 // One command of a write, with the form field it was built from.
@@ -47,8 +61,29 @@ struct Command
     bool echo = false; // written as a diagnostic line before it is sent
 };
 
+// What a write asks the unit before it sends anything, so that it changes only what it means
+// to change on the unit it means to change.
+struct WriteCheck
+{
+    // The unit's local ID as the last read found it; another ID means another unit.
+    std::optional<QString> localId;
+    // Ask for the unit's multicast list: the plan is made against the list as it is now.
+    bool readMulticast = false;
+};
+
+// The unit's answers to the questions of a WriteCheck.
+struct UnitNow
+{
+    std::optional<QString> localId;
+    std::optional<commands::MulticastReply> multicast;
+};
+
 struct WriteResult
 {
-    bool sent = false;
+    bool sent = false;       // every command and the reboot went out
+    int commandsSent = 0;    // how many of the commands went out before a failure
+    QList<Command> commands; // the commands the write meant to send
+    UnitNow before;          // what the unit answered before the first command
     QString failure;
+    Trouble trouble = Trouble::None;
 };

@@ -1,5 +1,7 @@
 #include "writeplan.h"
 
+#include "hexid.h"
+
 using namespace commands;
 
 namespace writeplan {
@@ -9,29 +11,105 @@ int channelToSend(int channel)
     return channel == 0 ? 1 : channel;
 }
 
-MulticastChanges reconcileMulticast(const QStringList &fields, const QStringList &unitList,
-                                    const QStringList &keep)
+namespace {
+
+// The field's text as a message can show it: a control character would break the line.
+QString shown(const QString &text)
+{
+    QString visible = text.trimmed();
+    for (QChar &c : visible) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('?');
+    }
+    return visible;
+}
+
+QString multicastCaption(int index)
+{
+    return QStringLiteral("Multicast Destination ID %1").arg(index + 1);
+}
+
+bool containsId(const QStringList &ids, const QString &id)
+{
+    for (const QString &other : ids) {
+        if (hexid::same(other, id))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::variant<SettingsForm, FieldProblem> checkedForm(const SettingsForm &form, TxMode mode)
+{
+    SettingsForm checked = form;
+    const auto check = [](const QString &text, QString &into, const char *key,
+                          const QString &caption) -> std::optional<FieldProblem> {
+        if (text.trimmed().isEmpty())
+            return FieldProblem{
+                QLatin1String(key), caption,
+                QStringLiteral("%1 is empty; it needs one to four hex digits.").arg(caption)};
+        const auto digits = hexid::normalized(text);
+        if (!digits)
+            return FieldProblem{
+                QLatin1String(key), caption,
+                QStringLiteral(
+                    "%1 \"%2\" is not an ID: it takes one to four hex digits (0-9, A-F).")
+                    .arg(caption, shown(text))};
+        into = *digits;
+        return std::nullopt;
+    };
+    if (auto problem =
+            check(form.networkId, checked.networkId, "networkId", QStringLiteral("Network ID")))
+        return *problem;
+    if (mode != TxMode::Rudi)
+        return checked;
+    if (auto problem = check(form.localId, checked.localId, "localId", QStringLiteral("Local ID")))
+        return *problem;
+    if (auto problem = check(form.destinationId, checked.destinationId, "destinationId",
+                             QStringLiteral("Destination ID")))
+        return *problem;
+    for (int i = 0; i < form.multicastFields.size(); ++i) {
+        QString &field = checked.multicastFields[i];
+        if (form.multicastFields.at(i).trimmed().isEmpty()) {
+            field.clear();
+            continue;
+        }
+        const QByteArray key = QByteArrayLiteral("multicast") + QByteArray::number(i + 1);
+        if (auto problem =
+                check(form.multicastFields.at(i), field, key.constData(), multicastCaption(i)))
+            return *problem;
+    }
+    return checked;
+}
+
+MulticastChanges reconcileMulticast(const QStringList &fields, const QStringList &shown,
+                                    const QStringList &unitList)
 {
     MulticastChanges changes;
     for (const QString &field : fields) {
-        const QString digits = chopTrailingSpace(field);
-        if (digits.isEmpty())
+        const auto digits = hexid::normalized(field);
+        if (!digits)
             continue;
-        const QString id = hexPrefix + digits;
-        if (!changes.wanted.contains(id))
+        const QString id = hexPrefix + *digits;
+        if (!containsId(changes.wanted, id))
             changes.wanted.append(id);
     }
-    // The unit's entries are compared the same way: "0x01 " and "0x01" are one ID.
     QStringList held;
-    for (const QString &id : unitList)
-        held.append(chopTrailingSpace(id));
-    for (int i = 0; i < unitList.size(); ++i) {
-        if (!changes.wanted.contains(held.at(i)) && !keep.contains(unitList.at(i)))
-            changes.toDelete.append(unitList.at(i));
+    for (const QString &entry : unitList) {
+        const QString id = entry.trimmed();
+        if (!id.isEmpty())
+            held.append(id);
     }
     for (const QString &id : changes.wanted) {
-        if (!held.contains(id))
+        if (!containsId(held, id))
             changes.toAdd.append(id);
+    }
+    // Deleted in the unit's own spelling, which is what it compares against.
+    for (const QString &id : held) {
+        if (containsId(shown, id) && !containsId(changes.wanted, id) &&
+            !changes.toDelete.contains(id))
+            changes.toDelete.append(id);
     }
     return changes;
 }
@@ -49,8 +127,8 @@ static QList<Command> commonCommands(const SettingsForm &form)
 static QString multicastField(const SettingsForm &form, const QString &id)
 {
     for (int i = 0; i < form.multicastFields.size(); ++i) {
-        if (hexPrefix + chopTrailingSpace(form.multicastFields.at(i)) == id)
-            return QStringLiteral("Multicast Destination ID %1").arg(i + 1);
+        if (!form.multicastFields.at(i).isEmpty() && hexid::same(form.multicastFields.at(i), id))
+            return multicastCaption(i);
     }
     return QStringLiteral("Multicast Destination IDs");
 }
@@ -71,6 +149,23 @@ QList<Command> rudiCommands(const SettingsForm &form, const MulticastChanges &ch
 QList<Command> radioCommands(const SettingsForm &form)
 {
     return commonCommands(form);
+}
+
+UnitReading expectedReading(const SettingsForm &form, TxMode mode)
+{
+    UnitReading expected;
+    expected.mode = mode;
+    expected.channel = channelToSend(form.channel);
+    expected.spreadingFactor = form.spreadingFactor;
+    expected.networkId = form.networkId;
+    if (mode != TxMode::Rudi)
+        return expected;
+    expected.localId = form.localId;
+    expected.destinationId = form.destinationId;
+    // A blank cast mode is sent as unicast.
+    expected.castMode =
+        form.castMode == CastMode::Multicast ? CastMode::Multicast : CastMode::Unicast;
+    return expected;
 }
 
 } // namespace writeplan

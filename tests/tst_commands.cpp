@@ -30,6 +30,8 @@ private slots:
     void sendable();
     void reconcile_data();
     void reconcile();
+    void checkedForm_data();
+    void checkedForm();
     void rudiCommandOrder();
     void readBackDifferences();
 };
@@ -110,7 +112,9 @@ void TestCommands::id_data()
     QTest::newRow("one prefix only") << "0x0x12" << std::optional<QString>("0x12");
     QTest::newRow("capital X is not the prefix") << "0X12" << std::optional<QString>("0X12");
     QTest::newRow("no prefix") << "ab\r\n" << std::optional<QString>("ab");
-    QTest::newRow("silence") << "" << std::optional<QString>("");
+    // Taken as an empty ID, silence would blank the unit's ID at the next write.
+    QTest::newRow("silence") << "" << std::optional<QString>();
+    QTest::newRow("a bare line end") << "\r\n" << std::optional<QString>();
     QTest::newRow("carriage return inside") << "0x12\r34\r\n" << std::optional<QString>();
     QTest::newRow("not ASCII") << QString::fromLatin1("0x1\xe9") << std::optional<QString>();
 }
@@ -161,6 +165,13 @@ void TestCommands::multicast_data()
         << QStringList{"2\r\n"} << false << QStringList() << QStringList();
     QTest::newRow("count above the list")
         << QStringList{"3\r\n", "0x01,0x02\r\n"} << false << QStringList() << QStringList();
+    QTest::newRow("trailing comma") << QStringList{"2\r\n", "0x01,0x02,\r\n"} << true
+                                    << QStringList{"0x01", "0x02"} << QStringList{"01", "02"};
+    QTest::newRow("blanks around and between entries")
+        << QStringList{"2\r\n", " 0x01 ,, 0x02\r\n"} << true << QStringList{"0x01", "0x02"}
+        << QStringList{"01", "02"};
+    QTest::newRow("blank second line")
+        << QStringList{"1\r\n", "\r\n"} << false << QStringList() << QStringList();
     QTest::newRow("control character in an ID")
         << QStringList{"1\r\n", "0x0\r1\r\n"} << false << QStringList() << QStringList();
 }
@@ -197,52 +208,120 @@ void TestCommands::sendable()
 
 void TestCommands::reconcile_data()
 {
+    // shown: the IDs the last read put into the form; unit: the unit's list when the write starts.
     QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("unit");
-    QTest::addColumn<QStringList>("keep");
     QTest::addColumn<QStringList>("wanted");
     QTest::addColumn<QStringList>("toAdd");
     QTest::addColumn<QStringList>("toDelete");
     QTest::newRow("add one, delete one, keep one")
-        << QStringList{"02", "03"} << QStringList{"0x01", "0x02"} << QStringList()
+        << QStringList{"02", "03"} << QStringList{"01", "02"} << QStringList{"0x01", "0x02"}
         << QStringList{"0x02", "0x03"} << QStringList{"0x03"} << QStringList{"0x01"};
     QTest::newRow("duplicate field added once")
         << QStringList{"05", "", "05"} << QStringList() << QStringList() << QStringList{"0x05"}
         << QStringList{"0x05"} << QStringList();
-    QTest::newRow("case counts") << QStringList{"0A"} << QStringList{"0x0a"} << QStringList()
-                                 << QStringList{"0x0A"} << QStringList{"0x0A"}
-                                 << QStringList{"0x0a"};
+    // By value: no write adds an ID and then deletes the same one.
+    QTest::newRow("case does not count")
+        << QStringList{"0A"} << QStringList{"0a"} << QStringList{"0x0a"} << QStringList{"0x0A"}
+        << QStringList() << QStringList();
+    QTest::newRow("leading zeros do not count")
+        << QStringList{"1", "0x0002"} << QStringList{"0001", "02"} << QStringList{"0x0001", "0x2"}
+        << QStringList{"0x1", "0x0002"} << QStringList() << QStringList();
+    QTest::newRow("typed in lower case, sent in upper case")
+        << QStringList{"ab"} << QStringList() << QStringList() << QStringList{"0xAB"}
+        << QStringList{"0xAB"} << QStringList();
     QTest::newRow("order of first appearance")
         << QStringList{"", "09", "", "03", "09"} << QStringList() << QStringList()
         << QStringList{"0x09", "0x03"} << QStringList{"0x09", "0x03"} << QStringList();
-    // A trailing blank is not part of the ID: "02 " must not replace 0x02 by itself.
-    QTest::newRow("trailing blank") << QStringList{"02 "} << QStringList{"0x02"} << QStringList()
-                                    << QStringList{"0x02"} << QStringList() << QStringList();
-    QTest::newRow("trailing blank in the unit's list")
-        << QStringList{"01"} << QStringList{"0x01 ", "0x02"} << QStringList() << QStringList{"0x01"}
-        << QStringList() << QStringList{"0x02"};
+    QTest::newRow("blanks around a field")
+        << QStringList{" 02 "} << QStringList{"02"} << QStringList{"0x02"} << QStringList{"0x02"}
+        << QStringList() << QStringList();
+    QTest::newRow("blanks around the unit's entries")
+        << QStringList{"01"} << QStringList{"01", "02"} << QStringList{"0x01 ", " 0x02"}
+        << QStringList{"0x01"} << QStringList() << QStringList{"0x02"};
     QTest::newRow("blank field holds no ID") << QStringList{"  "} << QStringList() << QStringList()
                                              << QStringList() << QStringList() << QStringList();
-    QTest::newRow("leading blank counts")
-        << QStringList{" 02"} << QStringList{"0x02"} << QStringList() << QStringList{"0x 02"}
-        << QStringList{"0x 02"} << QStringList{"0x02"};
-    QTest::newRow("all emptied") << QStringList{"", ""} << QStringList{"0x01", "0x02"}
-                                 << QStringList() << QStringList() << QStringList()
+    QTest::newRow("all emptied") << QStringList{"", ""} << QStringList{"01", "02"}
+                                 << QStringList{"0x01", "0x02"} << QStringList() << QStringList()
                                  << QStringList{"0x01", "0x02"};
-    QTest::newRow("unshown entries are kept")
-        << QStringList{"01"} << QStringList{"0x01", "0x0b", "0x0c"} << QStringList{"0x0b", "0x0c"}
+    QTest::newRow("entries the form never showed are kept")
+        << QStringList{"01"} << QStringList{"01"} << QStringList{"0x01", "0x0b", "0x0c"}
         << QStringList{"0x01"} << QStringList() << QStringList();
+    QTest::newRow("an ID added on the unit since the read is kept")
+        << QStringList{"01"} << QStringList{"01"} << QStringList{"0x01", "0x05"}
+        << QStringList{"0x01"} << QStringList() << QStringList();
+    QTest::newRow("an ID gone from the unit since the read is not deleted")
+        << QStringList() << QStringList{"01", "02"} << QStringList{"0x02"} << QStringList()
+        << QStringList() << QStringList{"0x02"};
+    QTest::newRow("an ID the unit holds already is not added")
+        << QStringList{"01", "05"} << QStringList{"01"} << QStringList{"0x01", "0x0005"}
+        << QStringList{"0x01", "0x05"} << QStringList() << QStringList();
+    QTest::newRow("a blank entry of the unit is never deleted")
+        << QStringList() << QStringList{"01"} << QStringList{"0x01", "", " "} << QStringList()
+        << QStringList() << QStringList{"0x01"};
 }
 
 void TestCommands::reconcile()
 {
     QFETCH(QStringList, fields);
+    QFETCH(QStringList, shown);
     QFETCH(QStringList, unit);
-    QFETCH(QStringList, keep);
-    const auto changes = writeplan::reconcileMulticast(fields, unit, keep);
+    const auto changes = writeplan::reconcileMulticast(fields, shown, unit);
     QTEST(changes.wanted, "wanted");
     QTEST(changes.toAdd, "toAdd");
     QTEST(changes.toDelete, "toDelete");
+}
+
+void TestCommands::checkedForm_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("localId");
+    QTest::addColumn<QString>("destinationId");
+    QTest::addColumn<QStringList>("multicast");
+    QTest::addColumn<QString>("problemKey"); // empty: the form is fine
+    QTest::addColumn<QStringList>("sent");   // local, destination, then the multicast fields
+    QTest::newRow("prefix, blanks and case") << int(TxMode::Rudi) << " 0x0a05 "
+                                             << "0Xff" << QStringList{"ab", "  ", "0x0001"} << ""
+                                             << QStringList{"0A05", "FF", "AB", "", "0001"};
+    QTest::newRow("empty local ID") << int(TxMode::Rudi) << ""
+                                    << "20" << QStringList() << "localId" << QStringList();
+    QTest::newRow("five digits") << int(TxMode::Rudi) << "10"
+                                 << "12345" << QStringList() << "destinationId" << QStringList();
+    QTest::newRow("not hex in a multicast field")
+        << int(TxMode::Rudi) << "10"
+        << "20" << QStringList{"01", "", "0xZZ"} << "multicast3" << QStringList();
+    QTest::newRow("a bare prefix") << int(TxMode::Rudi) << "0x"
+                                   << "20" << QStringList() << "localId" << QStringList();
+    QTest::newRow("Radio writes no RUDI field")
+        << int(TxMode::Radio) << ""
+        << "not an id" << QStringList{"zz"} << "" << QStringList{"", "not an id", "zz"};
+}
+
+void TestCommands::checkedForm()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, problemKey);
+    QFETCH(QStringList, sent);
+    writeplan::SettingsForm form;
+    form.networkId = "0001";
+    QFETCH(QString, localId);
+    QFETCH(QString, destinationId);
+    QFETCH(QStringList, multicast);
+    form.localId = localId;
+    form.destinationId = destinationId;
+    form.multicastFields = multicast;
+    const auto checked = writeplan::checkedForm(form, TxMode(mode));
+    if (!problemKey.isEmpty()) {
+        const auto *problem = std::get_if<writeplan::FieldProblem>(&checked);
+        QVERIFY(problem);
+        QCOMPARE(problem->key, problemKey);
+        QVERIFY(problem->reason.contains(problem->caption));
+        return;
+    }
+    const auto *ok = std::get_if<writeplan::SettingsForm>(&checked);
+    QVERIFY(ok);
+    QCOMPARE(QStringList({ok->localId, ok->destinationId}) + ok->multicastFields, sent);
 }
 
 void TestCommands::rudiCommandOrder()
@@ -255,8 +334,8 @@ void TestCommands::rudiCommandOrder()
     form.destinationId = "";
     form.castMode = CastMode::Multicast;
     form.multicastFields = QStringList{"02", "03"};
-    const auto changes =
-        writeplan::reconcileMulticast(form.multicastFields, QStringList{"0x01", "0x02"});
+    const auto changes = writeplan::reconcileMulticast(form.multicastFields, {"01", "02"},
+                                                       QStringList{"0x01", "0x02"});
     QStringList texts;
     for (const Command &command : writeplan::rudiCommands(form, changes))
         texts << command.text;

@@ -63,7 +63,7 @@ void TestFaults::faults()
     UnitRig rig;
     QthreadApp &w = rig.window;
     w.but1->click(); // a good read first: the lists hold the unit's IDs
-    QCOMPARE(w.statusText(), QString());
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
     const QStringList lists = w.pmcast8;
     rig.clearRecords();
 
@@ -132,7 +132,7 @@ void TestFaults::faults()
     w.Com_Select->addItem(next.portName());
     w.Com_Select->setCurrentIndex(w.Com_Select->count() - 1);
     w.but1->click();
-    QCOMPARE(w.statusText(), QString());
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
     QCOMPARE(w.nid->text(), QString("0001"));
     QCOMPARE(rig.multicastFields(), padded({"0101", "0102", "0103"}));
 }

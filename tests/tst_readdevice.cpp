@@ -36,7 +36,7 @@ void TestReadDevice::rudiUnit()
     QCOMPARE(w.pmcast8, (QStringList{"0x0101", "0x0102", "0x0103"}));
     QCOMPARE(w.pmcast7, (QStringList{"0101", "0102", "0103"}));
     QVERIFY(rig.unit.waitForPortClosed(1000));
-    QCOMPARE(w.statusText(), QString());
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
 }
 
 void TestReadDevice::readTwice()
@@ -140,7 +140,7 @@ void TestReadDevice::unreadableChannelStopsCleanly()
     rig.unit.clearReplyOverrides();
     rig.window.but1->click();
     QCOMPARE(rig.window.nid->text(), QString("0001"));
-    QCOMPARE(rig.window.statusText(), QString());
+    QVERIFY2(statusOk(rig.window), qPrintable(rig.window.statusText()));
 }
 
 void TestReadDevice::twelveMulticastIds()

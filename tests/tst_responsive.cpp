@@ -1,6 +1,9 @@
-// The window during an operation: it keeps painting, user input waits until the operation has
-// returned, and a close request takes effect only then. Input is injected as window-system
-// events, the way a real click or close arrives, so that it queues like one.
+// The window during an operation: it keeps painting, user input made meanwhile is dropped, and
+// a close request (or a log-out's signal) takes effect only when the write has ended. Input is
+// injected as window-system events, the way a real click or close arrives, so that it queues like
+// one.
+#include "quitsignals.h"
+#include "styles.h"
 #include "unitrig.h"
 
 #include <QCursor>
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -104,9 +108,12 @@ class TestResponsive : public QObject
 
 private slots:
     void paintsDuringRead();
-    void clickWaitsForRead();
+    void clicksDuringReadAreDropped();
+    void doubleClickWritesOnce();
     void closeWaitsForRead_data();
     void closeWaitsForRead();
+    void closeStopsTheChainAfterTheWrite_data();
+    void closeStopsTheChainAfterTheWrite();
 };
 
 void TestResponsive::paintsDuringRead()
@@ -124,18 +131,24 @@ void TestResponsive::paintsDuringRead()
     QVERIFY2(gap <= milliseconds(100), qPrintable(QString("%1 ms").arg(gap.count())));
 }
 
-void TestResponsive::clickWaitsForRead()
+void TestResponsive::clicksDuringReadAreDropped()
 {
     ShownRig rig;
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
     QStringList order;
     bool busyCursor = false;
+    bool buttonsOff = false;
     QObject::connect(rig.window.but3, &QPushButton::clicked, [&] { order << "Refresh Coms"; });
     QTimer::singleShot(200, &rig.window, [&] {
         const QCursor *cursor = QApplication::overrideCursor();
         busyCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        buttonsOff = !rig.window.but1->isEnabled() &&
+                     rig.window.but3->styleSheet() == QLatin1String(styles::style_but_off);
         queueClick(rig.window.but3);
-        order << "click queued";
+        // Three impatient clicks on Read Device.
+        for (int i = 0; i < 3; ++i)
+            queueClick(rig.window.but1);
+        order << "clicks queued";
     });
 
     rig.readDevice();
@@ -143,10 +156,29 @@ void TestResponsive::clickWaitsForRead()
     QVERIFY(rig.unitClosedPort);
     QCOMPARE(rig.sent(), rudiQueries);
     QVERIFY(busyCursor);
+    QVERIFY(buttonsOff);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(rig.window.but1->isEnabled());
+    QCOMPARE(rig.window.but3->styleSheet(), QLatin1String(styles::style_but));
 
-    QTRY_VERIFY(order.contains("Refresh Coms"));
-    QCOMPARE(order, (QStringList{"click queued", "read returned", "Refresh Coms"}));
+    // Nothing that was clicked during the read runs afterwards.
+    QTest::qWait(500);
+    QCOMPARE(order, (QStringList{"clicks queued", "read returned"}));
+    QCOMPARE(rig.unit.openCount(), 1);
+}
+
+void TestResponsive::doubleClickWritesOnce()
+{
+    ShownRig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.readDevice();
+    rig.window.ch->setValue(7);
+    rig.clearRecords();
+    QTimer::singleShot(300, &rig.window, [&] { queueClick(rig.window.but4); });
+    rig.window.but4->click();
+    QTest::qWait(500);
+    QCOMPARE(rig.sent().filter("at+reboot").size(), 1);
+    QCOMPARE(rig.sent().count("at+pch=7"), 1);
 }
 
 void TestResponsive::closeWaitsForRead_data()
@@ -182,6 +214,48 @@ void TestResponsive::closeWaitsForRead()
     QCOMPARE(rig.sent(), rudiQueries);
     QCOMPARE(rig.window.nid->text(), QString("0001"));
 
+    QTRY_VERIFY(!rig.window.isVisible());
+}
+
+void TestResponsive::closeStopsTheChainAfterTheWrite_data()
+{
+    QTest::addColumn<int>("signalNumber"); // 0: the window's close button
+    QTest::newRow("close button") << 0;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+// A RUDI write that will find the unit in Radio mode: the close comes during the RUDI write.
+// The write ends with its reboot and the port is released; the Radio write never starts.
+void TestResponsive::closeStopsTheChainAfterTheWrite()
+{
+    QFETCH(int, signalNumber);
+    ShownRig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &rig.window, &QWidget::close);
+    rig.readDevice();
+    rig.unit.setState(radioUnit());
+    rig.clearRecords();
+    QTimer::singleShot(600, &rig.window, [&] {
+        if (signalNumber)
+            ::raise(signalNumber);
+        else
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                rig.window.windowHandle());
+    });
+    rig.window.but4->click();
+    const QStringList rudiWrite{"at+pch=5",
+                                "at+sf=9",
+                                "at+pnetid=0x0001",
+                                "at+plocal=0x0010",
+                                "at+ptransmode=mcast",
+                                "at+ptransdest=0x0020",
+                                "at+reboot"};
+    QCOMPARE(rig.sent(), writeCheck + rudiWrite);
+    QVERIFY(rig.unit.waitForPortClosed(1000));
+    QCOMPARE(quitSignals.received(), signalNumber);
     QTRY_VERIFY(!rig.window.isVisible());
 }
 

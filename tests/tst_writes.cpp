@@ -24,6 +24,7 @@ private slots:
     void radioWrite();
     void txModeToRadio();
     void rudiWriteOnRadioUnitChainsRadioWrite();
+    void rudiWriteNeedsARudiRead();
     void blankModeSendsNothing();
     void emptyPortClearsAfterTwoSeconds();
     void unsendableFieldStopsTheWrite_data();
@@ -42,19 +43,19 @@ void TestWrites::rudiWriteReconcilesMulticast()
     rig.window.but4->click();
 
     const QStringList expected =
-        rudiSettings() + QStringList{"at+pmcast=add,0x03", "at+pmcast=del,0x01", "at+reboot"} +
-        rudiQueries;
+        writeCheck + rudiSettings() +
+        QStringList{"at+pmcast=add,0x03", "at+pmcast=del,0x01", "at+reboot"} + rudiQueries;
     QCOMPARE(rig.sent(), expected);
     QCOMPARE(rig.unit.state().multicast, (QStringList{"0x02", "0x03"}));
     QCOMPARE(rig.multicastFields(), padded({"02", "03"}));
-    QCOMPARE(rig.window.statusText(), QString());
+    QVERIFY2(statusOk(rig.window), qPrintable(rig.window.statusText()));
 
     // Pacing as the unit sees it: 0.2 s after every setting, 2 s from the reboot to the escape.
     const auto commands = rig.unit.commands();
-    for (int i = 1; i < 9; ++i)
+    for (int i = 3; i < 11; ++i)
         QVERIFY2(commands.at(i).atUs - commands.at(i - 1).atUs >= 200'000 - slackUs,
                  qPrintable(QString("before %1").arg(QString(commands.at(i).text))));
-    const qint64 rebootAt = commands.at(8).atUs;
+    const qint64 rebootAt = commands.at(10).atUs;
     const auto chunks = rig.unit.received();
     qint64 escapeAt = 0;
     for (const auto &chunk : chunks) {
@@ -75,8 +76,8 @@ void TestWrites::multicastEdgeCases_data()
     QTest::addColumn<QStringList>("multicastCommands");
     QTest::newRow("same ID in two fields")
         << QStringList{} << QStringList{"05", "", "05"} << QStringList{"at+pmcast=add,0x05"};
-    QTest::newRow("0A against 0x0a") << QStringList{"0x0a"} << QStringList{"0A"}
-                                     << QStringList{"at+pmcast=add,0x0A", "at+pmcast=del,0x0a"};
+    // One ID by value: neither added nor deleted.
+    QTest::newRow("0A against 0x0a") << QStringList{"0x0a"} << QStringList{"0A"} << QStringList{};
 }
 
 void TestWrites::multicastEdgeCases()
@@ -91,7 +92,7 @@ void TestWrites::multicastEdgeCases()
     rig.setMulticastFields(fields);
     rig.clearRecords();
     rig.window.but4->click();
-    QCOMPARE(rig.sent().mid(6, multicastCommands.size() + 1),
+    QCOMPARE(rig.sent().mid(8, multicastCommands.size() + 1),
              multicastCommands + QStringList{"at+reboot"});
 }
 
@@ -103,10 +104,13 @@ void TestWrites::channelZeroAndBlankCastMode()
     rig.window.BMode->setCurrentIndex(0);
     rig.clearRecords();
     rig.window.but4->click();
-    QCOMPARE(rig.sent().at(0), QString("at+pch=1"));
-    QCOMPARE(rig.sent().at(4), QString("at+ptransmode=ucast"));
+    QCOMPARE(rig.sent().at(2), QString("at+pch=1"));
+    QCOMPARE(rig.sent().at(6), QString("at+ptransmode=ucast"));
     QCOMPARE(rig.unit.state().channel, 1);
     QCOMPARE(rig.window.ch->value(), 1);
+    // Never silently: the technician is told.
+    QVERIFY2(rig.window.statusText().contains("Channel 0 was sent as 1"),
+             qPrintable(rig.window.statusText()));
 }
 
 void TestWrites::radioWrite()
@@ -144,19 +148,37 @@ void TestWrites::txModeToRadio()
     QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));
 }
 
+// The form was read from a RUDI unit that is in Radio mode by the time of the write.
 void TestWrites::rudiWriteOnRadioUnitChainsRadioWrite()
+{
+    UnitRig rig;
+    rig.window.but1->click();
+    rig.unit.setState(radioUnit());
+    rig.clearRecords();
+    rig.window.but4->click();
+    const QStringList rudiWrite = writeCheck + rudiSettings() + QStringList{"at+reboot"};
+    // The Radio write sends what the read-back found: the RUDI write's values.
+    const QStringList radioWrite{"at+pch=5", "at+sf=9", "at+pnetid=0x0001", "at+reboot"};
+    QCOMPARE(rig.sent(), rudiWrite + radioQueries + radioWrite + radioQueries);
+    QCOMPARE(rig.window.TMode->currentText(), QString("Radio"));
+    // Both verdicts stand, and no mode is said to have been sent.
+    const QString status = rig.window.statusText();
+    QVERIFY2(status.startsWith("RUDI settings: Written") &&
+                 status.contains("Radio settings were written next: Written and verified") &&
+                 !status.contains("Transmission Mode"),
+             qPrintable(status));
+}
+
+void TestWrites::rudiWriteNeedsARudiRead()
 {
     UnitRig rig(radioUnit());
     rig.window.but1->click();
     rig.window.TMode->setCurrentText("RUDI");
     rig.clearRecords();
     rig.window.but4->click();
-    const QStringList rudiWrite{
-        "at+pch=12",           "at+sf=11",         "at+pnetid=0x0010", "at+plocal=0x",
-        "at+ptransmode=ucast", "at+ptransdest=0x", "at+reboot"};
-    const QStringList radioWrite{"at+pch=12", "at+sf=11", "at+pnetid=0x0010", "at+reboot"};
-    QCOMPARE(rig.sent(), rudiWrite + radioQueries + radioWrite + radioQueries);
-    QCOMPARE(rig.window.TMode->currentText(), QString("Radio"));
+    QCOMPARE(rig.sent(), QStringList());
+    QVERIFY2(rig.window.statusText().contains("read in Radio mode"),
+             qPrintable(rig.window.statusText()));
 }
 
 void TestWrites::blankModeSendsNothing()
@@ -179,8 +201,11 @@ void TestWrites::emptyPortClearsAfterTwoSeconds()
         QElapsedTimer timer;
         timer.start();
         button->click();
+        // Either way the technician is told why nothing happened.
+        QVERIFY2(rig.window.statusText().contains("Refresh Coms"),
+                 qPrintable(rig.window.statusText()));
         if (button == rig.window.but2) {
-            // Update TX Mode with no port does nothing at all.
+            // Update TX Mode with no port sends and reads nothing.
             QCOMPARE(rig.window.lid->text(), QString("77"));
         } else {
             QVERIFY(timer.elapsed() >= 2000 - 5);
@@ -242,7 +267,8 @@ void TestWrites::unitHoldsWhatTheFormShows()
         shown << id.mid(2);
     QCOMPARE(rig.multicastFields(), padded(shown));
     QCOMPARE(rig.multicastFields(), padded({"0101", "0201", "0202", "0203"}));
-    QCOMPARE(rig.window.statusText(), QString());
+    QVERIFY2(rig.window.statusText().startsWith("Written and verified: Channel 5 → 17, SF 9 → 12"),
+             qPrintable(rig.window.statusText()));
 }
 
 QTEST_MAIN(TestWrites)

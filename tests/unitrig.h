@@ -3,6 +3,7 @@
 #include "pushbut1.h"
 #include "qthreadapp.h"
 #include "simunit.h"
+#include "statusline.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -70,6 +71,15 @@ inline QStringList padded(QStringList texts, int size = 10)
 inline const QStringList rudiQueries{"at+mode=?",       "at+pch=?",    "at+sf=?",
                                      "at+pnetid=?",     "at+plocal=?", "at+ptransdest=?",
                                      "at+ptransmode=?", "at+pmcast=?", "at+exit"};
+// What a RUDI write asks before its first setting: is it the same unit, and what list it holds.
+inline const QStringList writeCheck{"at+plocal=?", "at+pmcast=?"};
+
+// The last operation did what was asked (its message is no error).
+inline bool statusOk(const QthreadApp &window)
+{
+    return window.statusLine->kind() != StatusLine::Kind::Error;
+}
+
 inline const QStringList radioQueries{"at+mode=?", "at+pch=?", "at+sf=?", "at+pnetid=?", "at+exit"};
 
 inline sim::UnitState radioUnit()

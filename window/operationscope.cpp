@@ -1,5 +1,6 @@
 #include "operationscope.h"
 
+#include "pushbut1.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -7,17 +8,44 @@
 #include <QWidget>
 
 static int depth = 0;
+static bool closeRequested = false;
+
+static bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
 
 OperationScope::OperationScope(QWidget *window) : m_window(window), m_outermost(depth == 0)
 {
     ++depth;
     if (!m_outermost)
         return;
+    closeRequested = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_window)
-        m_window->installEventFilter(this);
-    // Paint and other system events go on; clicks and keys stay queued until we return.
-    wait::setIdleHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    setButtonsBusy(true);
+    qApp->installEventFilter(this);
+    // Everything but user input goes on (paint, timers, signals); input is eaten by the filter.
+    wait::setIdleHook([] { QCoreApplication::processEvents(); });
 }
 
 OperationScope::~OperationScope()
@@ -26,11 +54,14 @@ OperationScope::~OperationScope()
     if (!m_outermost)
         return;
     wait::setIdleHook({});
-    if (m_window)
-        m_window->removeEventFilter(this);
+    // Clicks and keys still queued from the operation's time are dropped here, not replayed.
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(this);
+    setButtonsBusy(false);
     QApplication::restoreOverrideCursor();
-    if (m_closeRequested && m_window)
+    if (closeRequested && m_window)
         m_window->close();
+    closeRequested = false;
 }
 
 bool OperationScope::isRunning()
@@ -38,11 +69,28 @@ bool OperationScope::isRunning()
     return depth > 0;
 }
 
+bool OperationScope::stopRequested()
+{
+    return depth > 0 && closeRequested;
+}
+
+void OperationScope::setButtonsBusy(bool busy)
+{
+    if (!m_window)
+        return;
+    for (PushBut1 *button : m_window->findChildren<PushBut1 *>())
+        button->setBusy(busy);
+}
+
 bool OperationScope::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Close) {
-        m_closeRequested = true;
+        closeRequested = true;
         event->ignore();
+        return true;
+    }
+    if (isUserInput(event->type()) && watched->isWidgetType()) {
+        event->accept();
         return true;
     }
     return QObject::eventFilter(watched, event);

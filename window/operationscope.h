@@ -6,8 +6,9 @@
 class QWidget;
 
 // Marks an operation in progress (operations nest: a write ends with a read). While one runs,
-// the window keeps painting and shows a busy cursor, but user input waits until it returns, and
-// a request to close the window takes effect only then.
+// the window keeps painting and shows a busy cursor and busy buttons; clicks and keys made
+// meanwhile are dropped, never replayed afterwards; and a request to close the window takes
+// effect only when the operation has returned.
 class OperationScope : public QObject
 {
     Q_OBJECT
@@ -18,12 +19,16 @@ public:
 
     bool isOutermost() const { return m_outermost; }
     static bool isRunning();
+    // The window was asked to close while the operation ran: finish what must be finished
+    // (a write ends with its reboot) and start nothing new.
+    static bool stopRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setButtonsBusy(bool busy);
+
     QPointer<QWidget> m_window;
     bool m_outermost = false;
-    bool m_closeRequested = false;
 };

@@ -17,3 +17,11 @@ void PushBut1::leaveEvent(QEvent *)
 {
     setStyleSheet(isEnabled() ? styles::style_but : styles::style_but_off);
 }
+
+void PushBut1::setBusy(bool busy)
+{
+    setEnabled(!busy);
+    setStyleSheet(busy           ? styles::style_but_off
+                  : underMouse() ? styles::style_but_hover
+                                 : styles::style_but);
+}

@@ -10,6 +10,10 @@ class PushBut1 : public QPushButton
 public:
     explicit PushBut1(QWidget *parent = nullptr);
 
+    // While an operation runs the button is off and looks it; afterwards it looks as the mouse
+    // over it says.
+    void setBusy(bool busy);
+
 protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;

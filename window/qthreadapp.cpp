@@ -4,6 +4,7 @@
 #include "diag.h"
 #include "fonts.h"
 #include "gc.h"
+#include "hexid.h"
 #include "operationscope.h"
 #include "pushbut1.h"
 #include "readback.h"
@@ -20,9 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTime>
 
 using namespace commands;
 using namespace styles;
@@ -35,6 +38,13 @@ static const int tmodeRudi = 1;
 static const int tmodeRadio = 2;
 static const int bmodeUnicast = 1;
 static const int bmodeMulticast = 2;
+
+static const QString noPortMessage =
+    QStringLiteral("No port to talk to: plug in the USB serial adapter and click Refresh Coms.");
+
+// The theme's frame colour, and the one that marks a field that cannot be written.
+static const char frameColour[] = "border-color: rgba(200,140,255,255)";
+static const char invalidFrameColour[] = "border-color: rgba(255,80,80,255)";
 
 template <typename W>
 static W *make(QWidget *parent, const char *name, const QRect &geometry, const QFont *font,
@@ -113,13 +123,31 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
 
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
-    statusLine = make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(),
-                                  style_status);
+    statusLine =
+        make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(), style_status);
 
     connect(but1, &QPushButton::clicked, this, &QthreadApp::on_but1);
     connect(but4, &QPushButton::clicked, this, &QthreadApp::lms);
     connect(but2, &QPushButton::clicked, this, &QthreadApp::on_but2);
     connect(but3, &QPushButton::clicked, this, &QthreadApp::on_but4);
+
+    // Editing a field takes back its red frame, and setting a value the form could not show.
+    connect(ch, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
+    connect(ch, &QSpinBox::editingFinished, this,
+            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
+    connect(sf, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
+    connect(sf, &QSpinBox::editingFinished, this,
+            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
+    const QHash<QString, QWidget *> fields = fieldsByKey();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (auto *edit = qobject_cast<QLineEdit *>(it.value())) {
+            const QString key = it.key();
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, edit, key] { onFieldEdited(edit, key); });
+        }
+    }
 }
 
 void QthreadApp::buildHeader()
@@ -262,6 +290,8 @@ void QthreadApp::buildForm()
     nid = makeLabel(page, "nid", QRect(75, 295, 120, 35), QString(), &font_but(), style_field);
     nid->setFocusPolicy(Qt::NoFocus);
     nid->setTextInteractionFlags(Qt::NoTextInteraction);
+    // It shows what the unit sent: never as rich text.
+    nid->setTextFormat(Qt::PlainText);
     lid = makeField(page, "lid", QRect(370, 105, 120, 35), &font_but(), style_field);
     did = makeField(page, "did", QRect(370, 195, 120, 35), &font_but(), style_field);
 }
@@ -283,6 +313,12 @@ void QthreadApp::report(const QString &text)
     statusLine->showError(text);
 }
 
+void QthreadApp::inform(const QString &text)
+{
+    diag(text);
+    statusLine->showInfo(text);
+}
+
 PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) const
 {
     return {Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout};
@@ -290,12 +326,15 @@ PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) cons
 
 void QthreadApp::cla()
 {
+    const QScopedValueRollback<bool> filling(m_filling, true);
     for (QLineEdit *field : multicastFields())
         field->setText(QString());
     lid->setText(QString());
     nid->setText(QString());
     did->setText(QString());
     BMode->setCurrentIndex(0);
+    for (QWidget *field : fieldsByKey())
+        markInvalid(field, false);
 }
 
 void QthreadApp::on_but4()
@@ -303,6 +342,10 @@ void QthreadApp::on_but4()
     Com_Select->clear();
     gc::getCOMs();
     Com_Select->addItems(COMs);
+    // A message about a port that went away is stale once the list is new.
+    if (m_statusAboutPort)
+        statusLine->clearMessage();
+    m_statusAboutPort = false;
 }
 
 void QthreadApp::on_but1()
@@ -310,39 +353,91 @@ void QthreadApp::on_but1()
     OperationScope scope(this);
     if (scope.isOutermost())
         statusLine->clearMessage();
-    cla();
-    m_lastRead = {};
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        m_formFromUnit = false;
+        takeRead(port, {});
+        report(noPortMessage);
         return;
     }
-    m_lastRead = conversation::readUnit(port);
-    showReading(m_lastRead.reading);
-    m_formFromUnit = m_lastRead.complete;
-    if (!m_lastRead.failure.isEmpty())
-        report(m_lastRead.failure);
+    const ReadResult result = conversation::readUnit(port);
+    const QStringList notes = takeRead(port, result);
+    if (!result.complete) {
+        report(result.failure);
+        return;
+    }
+    // A read inside a write is summed up by the write's verdict.
+    if (!scope.isOutermost())
+        return;
+    QStringList text{QStringLiteral("Read %1 at %2: %3 mode.")
+                         .arg(port.portName,
+                              QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                              readback::modeName(result.reading.mode))};
+    inform((text + notes).join(QLatin1Char(' ')));
 }
 
-void QthreadApp::showReading(const UnitReading &reading)
+QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &result)
 {
+    // The form is cleared only now that the answer is in: it stays readable during the wait.
+    cla();
+    m_lastRead = result;
+    m_readPort.clear();
+    m_unheld.clear();
+    m_formFromUnit = result.complete;
+    if (result.complete)
+        m_readPort = port.portName;
+    if (result.trouble == Trouble::PortNotOpened || result.trouble == Trouble::LineLost)
+        m_statusAboutPort = true;
+    const QStringList notes = showReading(result.reading);
+    if (result.reading.mode != TxMode::Unknown)
+        tabWidget_2->setCurrentWidget(tab_Power);
+    return notes;
+}
+
+QStringList QthreadApp::showReading(const UnitReading &reading)
+{
+    QStringList notes;
     if (reading.mode == TxMode::Unknown)
-        return;
+        return notes;
+    const QScopedValueRollback<bool> filling(m_filling, true);
     const bool rudi = reading.mode == TxMode::Rudi;
     TMode->setCurrentIndex(rudi ? tmodeRudi : tmodeRadio);
-    // Values outside a spin box's range show as the nearer limit.
-    if (reading.channel)
-        ch->setValue(*reading.channel);
-    if (reading.spreadingFactor)
-        sf->setValue(*reading.spreadingFactor);
-    if (reading.networkId)
-        nid->setText(*reading.networkId);
+    // Values outside a spin box's range show as the nearer limit; the write waits until the
+    // technician has set the field, so the limit never goes to the unit unseen.
+    const auto number = [&](QSpinBox *box, const std::optional<int> &value, const char *key,
+                            const QString &caption) {
+        if (!value)
+            return;
+        box->setValue(*value);
+        if (box->value() == *value)
+            return;
+        m_unheld.insert(QLatin1String(key));
+        notes << QStringLiteral("The unit holds %1 %2, which the form shows as %3: set %4 before "
+                                "Update Settings.")
+                     .arg(caption.toLower())
+                     .arg(*value)
+                     .arg(box->value())
+                     .arg(caption);
+    };
+    number(ch, reading.channel, "channel", QStringLiteral("Channel"));
+    number(sf, reading.spreadingFactor, "spreadingFactor", QStringLiteral("SF"));
+    const auto id = [&](QWidget *field, const std::optional<QString> &value,
+                        const QString &caption) {
+        if (!value)
+            return;
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->setText(*value);
+        else if (auto *label = qobject_cast<QLabel *>(field))
+            label->setText(*value);
+        if (!hexid::normalized(*value))
+            notes << QStringLiteral("The unit's %1 \"%2\" is not an ID of one to four hex digits; "
+                                    "the tool cannot write it back.")
+                         .arg(caption, *value);
+    };
+    id(nid, reading.networkId, QStringLiteral("Network ID"));
     if (!rudi)
-        return;
-    if (reading.localId)
-        lid->setText(*reading.localId);
-    if (reading.destinationId)
-        did->setText(*reading.destinationId);
+        return notes;
+    id(lid, reading.localId, QStringLiteral("Local ID"));
+    id(did, reading.destinationId, QStringLiteral("Destination ID"));
     if (reading.castMode) {
         const CastMode cast = *reading.castMode;
         BMode->setCurrentIndex(cast == CastMode::Unicast     ? bmodeUnicast
@@ -350,80 +445,251 @@ void QthreadApp::showReading(const UnitReading &reading)
                                                              : 0);
     }
     if (!reading.multicast)
-        return;
+        return notes;
     // Both lists hold exactly what this read returned.
     pmcast8 = reading.multicast->all;
     pmcast7.clear();
-    m_unshownMulticast.clear();
     const QList<QLineEdit *> fields = multicastFields();
     const QStringList &shown = reading.multicast->shown;
-    for (int i = 0; i < shown.size(); ++i) {
-        if (i < fields.size()) {
-            pmcast7.append(shown.at(i));
-            fields.at(i)->setText(shown.at(i));
-        } else {
-            m_unshownMulticast.append(reading.multicast->all.at(i));
-        }
+    for (int i = 0; i < shown.size() && i < fields.size(); ++i) {
+        pmcast7.append(shown.at(i));
+        fields.at(i)->setText(shown.at(i));
     }
-    if (!m_unshownMulticast.isEmpty())
-        report(QStringLiteral("The unit holds %1 multicast IDs; the form shows the first %2, and "
-                              "Update Settings leaves the others on the unit.")
-                   .arg(shown.size())
-                   .arg(multicastFieldCount));
+    if (shown.size() > fields.size())
+        notes << QStringLiteral("The unit holds %1 multicast IDs; the form shows the first %2, and "
+                                "Update Settings leaves the others on the unit.")
+                     .arg(shown.size())
+                     .arg(multicastFieldCount);
+    return notes;
 }
 
 void QthreadApp::lms()
 {
-    if (TMode->currentText() == QLatin1String("RUDI"))
+    OperationScope scope(this);
+    statusLine->clearMessage();
+    QString rudiVerdict;
+    bool rudiFailed = false;
+    if (TMode->currentText() == QLatin1String("RUDI")) {
         pmacm();
+        rudiVerdict = statusLine->message();
+        rudiFailed = statusLine->kind() == StatusLine::Kind::Error;
+    }
+    // A window closing (or a log-out) ends the chain before a second write starts.
+    if (OperationScope::stopRequested())
+        return;
     // Read afresh: a RUDI write that finds the unit in Radio mode goes on with a Radio write.
-    if (TMode->currentText() == QLatin1String("Radio"))
-        radiom();
+    if (TMode->currentText() != QLatin1String("Radio"))
+        return;
+    radiom();
+    if (rudiVerdict.isEmpty())
+        return;
+    const QString text = QStringLiteral("RUDI settings: %1 The unit is in Radio mode, so its Radio "
+                                        "settings were written next: %2")
+                             .arg(rudiVerdict, statusLine->message());
+    if (rudiFailed || statusLine->kind() == StatusLine::Kind::Error)
+        report(text);
+    else
+        inform(text);
 }
 
-bool QthreadApp::canWriteForm(const PortSettings &port)
+bool QthreadApp::canWriteForm(const PortSettings &port, TxMode mode)
 {
-    if (port.portName.isEmpty() || m_formFromUnit)
-        return true;
     // Blank fields would overwrite the unit's IDs and delete its multicast list.
-    report(QStringLiteral("Nothing was written: click Read Device first, so that the form holds "
-                          "the unit's settings."));
-    return false;
-}
-
-// Checked before the port is opened: a command that cannot be sent stops the whole write.
-static std::optional<QString> unsendableMessage(const QList<Command> &commands)
-{
-    const auto bad = conversation::firstUnsendable(commands);
-    if (!bad)
-        return std::nullopt;
-    return QStringLiteral("Nothing was written: %1 holds a character that cannot be sent to the "
-                          "unit (only printable ASCII can).")
-        .arg(bad->field);
-}
-
-bool QthreadApp::sendWrite(const PortSettings &port, const QList<Command> &commands,
-                           std::chrono::milliseconds rebootPause)
-{
-    if (const auto unsendable = unsendableMessage(commands)) {
-        report(*unsendable);
+    if (!m_formFromUnit) {
+        report(QStringLiteral("Nothing was written: click Read Device first, so that the form "
+                              "holds the unit's settings."));
         return false;
     }
-    const WriteResult written =
-        conversation::writeUnit(port, commands, timing::settingPause, rebootPause);
-    if (!written.sent) {
-        report(written.failure);
+    if (m_readPort != port.portName) {
+        report(QStringLiteral("Nothing was written: the form was read from %1, but %2 is chosen "
+                              "now. Choose %1 again, or click Read Device to read the unit on %2.")
+                   .arg(m_readPort, port.portName));
+        return false;
+    }
+    if (mode == TxMode::Rudi && m_lastRead.reading.mode != TxMode::Rudi) {
+        report(QStringLiteral("Nothing was written: the unit was read in Radio mode, so the form "
+                              "holds no RUDI settings. Switch it to RUDI with Update TX Mode, then "
+                              "click Read Device and edit."));
+        return false;
+    }
+    for (const QString &key : {QStringLiteral("channel"), QStringLiteral("spreadingFactor")}) {
+        if (!m_unheld.contains(key))
+            continue;
+        QWidget *field = key == QLatin1String("channel") ? static_cast<QWidget *>(ch) : sf;
+        markInvalid(field, true);
+        report(QStringLiteral("Nothing was written: the unit holds a %1 that the form cannot show; "
+                              "set %2 to the value you want first.")
+                   .arg(key == QLatin1String("channel") ? QStringLiteral("channel")
+                                                        : QStringLiteral("spreading factor"),
+                        key == QLatin1String("channel") ? QStringLiteral("Channel")
+                                                        : QStringLiteral("SF")));
         return false;
     }
     return true;
 }
 
-void QthreadApp::readBack(const UnitReading &expected)
+writeplan::SettingsForm QthreadApp::formValues() const
 {
+    writeplan::SettingsForm form;
+    form.channel = ch->value();
+    form.spreadingFactor = sf->value();
+    form.networkId = nid->text();
+    form.localId = lid->text();
+    form.destinationId = did->text();
+    form.castMode =
+        BMode->currentIndex() == bmodeMulticast ? CastMode::Multicast : CastMode::Unicast;
+    for (QLineEdit *field : multicastFields())
+        form.multicastFields.append(field->text());
+    return form;
+}
+
+std::optional<writeplan::SettingsForm> QthreadApp::checkedForm(TxMode mode)
+{
+    const auto checked = writeplan::checkedForm(formValues(), mode);
+    if (const auto *problem = std::get_if<writeplan::FieldProblem>(&checked)) {
+        markInvalid(fieldsByKey().value(problem->key), true);
+        report(QStringLiteral("Nothing was written: %1").arg(problem->reason));
+        return std::nullopt;
+    }
+    return std::get<writeplan::SettingsForm>(checked);
+}
+
+QHash<QString, QWidget *> QthreadApp::fieldsByKey() const
+{
+    QHash<QString, QWidget *> fields{{QStringLiteral("networkId"), nid},
+                                     {QStringLiteral("localId"), lid},
+                                     {QStringLiteral("destinationId"), did},
+                                     {QStringLiteral("channel"), ch},
+                                     {QStringLiteral("spreadingFactor"), sf}};
+    const QList<QLineEdit *> multicast = multicastFields();
+    for (int i = 0; i < multicast.size(); ++i)
+        fields.insert(QStringLiteral("multicast%1").arg(i + 1), multicast.at(i));
+    return fields;
+}
+
+// A field that cannot be written gets the theme's frame in red until it is edited.
+void QthreadApp::markInvalid(QWidget *field, bool invalid)
+{
+    if (!field)
+        return;
+    const char *property = "loraValidStyle";
+    const QVariant valid = field->property(property);
+    if (invalid == valid.isValid())
+        return;
+    if (invalid) {
+        field->setProperty(property, field->styleSheet());
+        QString style = field->styleSheet();
+        style.replace(QLatin1String(frameColour), QLatin1String(invalidFrameColour));
+        field->setStyleSheet(style);
+    } else {
+        field->setStyleSheet(valid.toString());
+        field->setProperty(property, QVariant());
+    }
+}
+
+void QthreadApp::onFieldEdited(QWidget *field, const QString &key)
+{
+    if (m_filling)
+        return;
+    markInvalid(field, false);
+    m_unheld.remove(key);
+}
+
+void QthreadApp::reportWriteFailure(const WriteResult &written)
+{
+    if (written.trouble == Trouble::PortNotOpened || written.trouble == Trouble::LineLost)
+        m_statusAboutPort = true;
+    if (written.commandsSent == 0) {
+        report(written.failure.startsWith(QLatin1String("Nothing was written"))
+                   ? written.failure
+                   : QStringLiteral("Nothing was written: %1").arg(written.failure));
+        return;
+    }
+    const int total = written.commands.size();
+    const QString sent =
+        written.commandsSent == total
+            ? QStringLiteral("all %1 commands were sent, but not the reboot").arg(total)
+            : QStringLiteral("%1 of %2 commands were sent, the last \"%3\"")
+                  .arg(written.commandsSent)
+                  .arg(total)
+                  .arg(written.commands.at(written.commandsSent - 1).text);
+    report(QStringLiteral("Written in part: %1; then: %2 Click Read Device to see what the unit "
+                          "holds.")
+               .arg(sent, written.failure));
+}
+
+void QthreadApp::finishWrite(const PortSettings &port, const UnitReading &expected,
+                             const QStringList &notes)
+{
+    const UnitReading before = m_lastRead.reading;
+    if (OperationScope::stopRequested()) {
+        report((QStringList{QStringLiteral("Written, but not read back: the tool was closing.")} +
+                notes)
+                   .join(QLatin1Char(' ')));
+        return;
+    }
+    const ReadResult back = conversation::readBack(port);
+    QStringList text{writeVerdict(before, expected, back)};
+    text += notes;
+    text += takeRead(port, back);
+    const bool verified = back.complete && readback::differences(expected, back.reading).isEmpty();
+    if (verified)
+        inform(text.join(QLatin1Char(' ')));
+    else
+        report(text.join(QLatin1Char(' ')));
+}
+
+QString QthreadApp::writeVerdict(const UnitReading &before, const UnitReading &expected,
+                                 const ReadResult &back)
+{
+    if (back.complete) {
+        const QStringList differences = readback::differences(expected, back.reading);
+        if (!differences.isEmpty())
+            return QStringLiteral("Written, but the unit did not take: %1.")
+                .arg(differences.join(QStringLiteral("; ")));
+        // Only what this write sent: a change it did not make is not its to claim.
+        UnitReading from = before;
+        if (expected.mode == TxMode::Unknown)
+            from.mode = TxMode::Unknown;
+        if (!expected.channel)
+            from.channel.reset();
+        if (!expected.spreadingFactor)
+            from.spreadingFactor.reset();
+        if (!expected.networkId)
+            from.networkId.reset();
+        if (!expected.localId)
+            from.localId.reset();
+        if (!expected.destinationId)
+            from.destinationId.reset();
+        if (!expected.castMode)
+            from.castMode.reset();
+        if (!expected.multicast)
+            from.multicast.reset();
+        const QStringList changed = readback::changes(from, back.reading);
+        if (changed.isEmpty())
+            return QStringLiteral("Written and verified: the unit already held these settings.");
+        return QStringLiteral("Written and verified: %1.").arg(changed.join(QStringLiteral(", ")));
+    }
+    // The write went out: the port and the baud rate were right.
+    if (back.trouble == Trouble::NoAnswer)
+        return QStringLiteral("Written, but not verified: the unit did not answer for %1 s after "
+                              "its reboot. Click Read Device to see what it holds.")
+            .arg((timing::rebootWait + timing::rebootGrace).count() / 1000);
+    return QStringLiteral("Written, but not verified: %1").arg(back.failure);
+}
+
+static QString channelNote(const writeplan::SettingsForm &form)
+{
+    if (form.channel != 0)
+        return QString();
+    return QStringLiteral("Channel 0 was sent as 1: the unit has no channel 0.");
+}
+
+void QthreadApp::waitThenRead()
+{
+    // No port: the spec'd pause before the read, which then says that there is no port.
     wait::pause(timing::rebootWait);
     on_but1();
-    if (expected.mode != TxMode::Unknown)
-        checkReadBack(expected);
 }
 
 void QthreadApp::on_but2()
@@ -432,108 +698,113 @@ void QthreadApp::on_but2()
     statusLine->clearMessage();
     const PortSettings port = currentPort(timing::txModeReadTimeout);
     const int mode = TMode->currentIndex();
-    if (mode != tmodeRudi && mode != tmodeRadio)
+    if (mode != tmodeRudi && mode != tmodeRadio) {
+        report(QStringLiteral("Nothing was written: choose RUDI or Radio as the transmission "
+                              "mode first."));
         return;
+    }
+    if (port.portName.isEmpty()) {
+        report(noPortMessage);
+        return;
+    }
     const Command command{mode == tmodeRudi ? modeRudi : modeRadio,
                           QStringLiteral("Transmission Mode")};
-    if (port.portName.isEmpty())
+    const WriteResult written =
+        conversation::writeUnit(port, {command}, timing::settingPause, timing::txModeRebootPause);
+    if (!written.sent) {
+        reportWriteFailure(written);
         return;
-    if (!sendWrite(port, {command}, timing::txModeRebootPause))
-        return;
+    }
     diag(QStringLiteral("done"));
     UnitReading expected;
     expected.mode = mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio;
-    readBack(expected);
+    finishWrite(currentPort(timing::readTimeout), expected, {});
 }
 
 void QthreadApp::pmacm()
 {
     OperationScope scope(this);
-    statusLine->clearMessage();
+    if (scope.isOutermost())
+        statusLine->clearMessage();
     diag(QStringLiteral("RUDI***"));
     const PortSettings port = currentPort(timing::readTimeout);
-    UnitReading expected;
-    if (!port.portName.isEmpty()) {
-        if (!canWriteForm(port))
-            return;
-        writeplan::SettingsForm form{
-            ch->value(),
-            sf->value(),
-            nid->text(),
-            lid->text(),
-            did->text(),
-            BMode->currentIndex() == bmodeMulticast ? CastMode::Multicast : CastMode::Unicast,
-            {}};
-        for (QLineEdit *field : multicastFields())
-            form.multicastFields.append(field->text());
-        const writeplan::MulticastChanges changes =
-            writeplan::reconcileMulticast(form.multicastFields, pmcast8, m_unshownMulticast);
+    if (port.portName.isEmpty()) {
+        waitThenRead();
+        return;
+    }
+    if (!canWriteForm(port, TxMode::Rudi))
+        return;
+    const auto form = checkedForm(TxMode::Rudi);
+    if (!form)
+        return;
+
+    // The changes are made against the list the unit holds when the write starts, not against
+    // the one the form was read from: only what the user removed from the form is deleted.
+    const QStringList shown = pmcast7;
+    writeplan::MulticastChanges changes;
+    const auto plan = [&](const UnitNow &now) {
+        changes = writeplan::reconcileMulticast(form->multicastFields, shown,
+                                                now.multicast ? now.multicast->all : QStringList());
         pmcast9 = changes.wanted;
         pmcast10 = changes.toDelete;
         pmcast11 = changes.toAdd;
-
-        expected = formReading(form, TxMode::Rudi);
-        expected.localId = form.localId;
-        expected.destinationId = form.destinationId;
-        expected.castMode = form.castMode;
-        commands::MulticastReply list;
-        for (const QString &id : pmcast8) {
-            if (!pmcast10.contains(id))
-                list.all.append(id);
-        }
-        list.all += pmcast11;
-        expected.multicast = list;
-
-        if (!sendWrite(port, writeplan::rudiCommands(form, changes), timing::rebootPause))
-            return;
-        pmcast7.clear();
-        pmcast8.clear();
-        pmcast9.clear();
-        pmcast10.clear();
-        pmcast11.clear();
+        return writeplan::rudiCommands(*form, changes);
+    };
+    const WriteResult written =
+        conversation::writeUnit(port, WriteCheck{m_lastRead.reading.localId, true}, plan,
+                                timing::settingPause, timing::rebootPause);
+    if (!written.sent) {
+        reportWriteFailure(written);
+        return;
     }
-    readBack(expected);
+    pmcast7.clear();
+    pmcast8.clear();
+    pmcast9.clear();
+    pmcast10.clear();
+    pmcast11.clear();
+
+    // No mode command went out: the unit's mode is not part of what was written.
+    UnitReading expected = writeplan::expectedReading(*form, TxMode::Rudi);
+    expected.mode = TxMode::Unknown;
+    MulticastReply list;
+    for (const QString &id : written.before.multicast->all) {
+        if (!changes.toDelete.contains(id))
+            list.all.append(id);
+    }
+    list.all += changes.toAdd;
+    expected.multicast = list;
+    QStringList notes;
+    if (const QString note = channelNote(*form); !note.isEmpty())
+        notes << note;
+    finishWrite(port, expected, notes);
 }
 
 void QthreadApp::radiom()
 {
     OperationScope scope(this);
-    statusLine->clearMessage();
+    if (scope.isOutermost())
+        statusLine->clearMessage();
     diag(QStringLiteral("Radio***"));
     const PortSettings port = currentPort(timing::readTimeout);
-    UnitReading expected;
-    if (!port.portName.isEmpty()) {
-        if (!canWriteForm(port))
-            return;
-        writeplan::SettingsForm form;
-        form.channel = ch->value();
-        form.spreadingFactor = sf->value();
-        form.networkId = nid->text();
-        expected = formReading(form, TxMode::Radio);
-        if (!sendWrite(port, writeplan::radioCommands(form), timing::rebootPause))
-            return;
-    }
-    readBack(expected);
-}
-
-// The settings common to both modes as the unit should hold them after the write.
-UnitReading QthreadApp::formReading(const writeplan::SettingsForm &form, TxMode mode)
-{
-    UnitReading expected;
-    expected.mode = mode;
-    expected.channel = writeplan::channelToSend(form.channel);
-    expected.spreadingFactor = form.spreadingFactor;
-    expected.networkId = form.networkId;
-    return expected;
-}
-
-void QthreadApp::checkReadBack(const UnitReading &expected)
-{
-    // A failed read has said why already.
-    if (!m_lastRead.complete)
+    if (port.portName.isEmpty()) {
+        waitThenRead();
         return;
-    const QStringList differences = readback::differences(expected, m_lastRead.reading);
-    if (!differences.isEmpty())
-        report(QStringLiteral("The unit did not take: %1.")
-                   .arg(differences.join(QStringLiteral("; "))));
+    }
+    if (!canWriteForm(port, TxMode::Radio))
+        return;
+    const auto form = checkedForm(TxMode::Radio);
+    if (!form)
+        return;
+    const WriteResult written = conversation::writeUnit(port, writeplan::radioCommands(*form),
+                                                        timing::settingPause, timing::rebootPause);
+    if (!written.sent) {
+        reportWriteFailure(written);
+        return;
+    }
+    UnitReading expected = writeplan::expectedReading(*form, TxMode::Radio);
+    expected.mode = TxMode::Unknown;
+    QStringList notes;
+    if (const QString note = channelNote(*form); !note.isEmpty())
+        notes << note;
+    finishWrite(port, expected, notes);
 }

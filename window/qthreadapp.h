@@ -3,7 +3,9 @@
 #include "unitreading.h"
 #include "writeplan.h"
 
+#include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -108,21 +110,36 @@ private:
     void buildModeGroup();
     void buildForm();
     QList<QLineEdit *> multicastFields() const;
+    QHash<QString, QWidget *> fieldsByKey() const;
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
-    void showReading(const UnitReading &reading);
-    bool canWriteForm(const PortSettings &port);
-    // Checks and sends a write, then reboots the unit; false (and said why) when it failed.
-    bool sendWrite(const PortSettings &port, const QList<Command> &commands,
-                   std::chrono::milliseconds rebootPause);
-    // Waits for the unit to boot, reads it and names what it did not take.
-    void readBack(const UnitReading &expected);
-    static UnitReading formReading(const writeplan::SettingsForm &form, commands::TxMode mode);
-    void checkReadBack(const UnitReading &expected);
+    // Puts a read into the form and remembers where and what it read; returns notes about
+    // values the form cannot hold as the unit does.
+    QStringList takeRead(const PortSettings &port, const ReadResult &result);
+    QStringList showReading(const UnitReading &reading);
+    bool canWriteForm(const PortSettings &port, commands::TxMode mode);
+    writeplan::SettingsForm formValues() const;
+    // The form ready to send, or nothing (and the field marked and named) when it is not.
+    std::optional<writeplan::SettingsForm> checkedForm(commands::TxMode mode);
+    void markInvalid(QWidget *field, bool invalid);
+    void onFieldEdited(QWidget *field, const QString &key);
+    void reportWriteFailure(const WriteResult &written);
+    // Waits for the unit to boot, reads it back and says what the write did.
+    void finishWrite(const PortSettings &port, const UnitReading &expected,
+                     const QStringList &notes);
+    static QString writeVerdict(const UnitReading &before, const UnitReading &expected,
+                                const ReadResult &back);
+    void waitThenRead();
     void report(const QString &text);
+    void inform(const QString &text);
 
-    // The unit's list entries that the form has no field for; a write never deletes them.
-    QStringList m_unshownMulticast;
-    // The form holds a complete read of the unit (and the user's edits of it).
-    bool m_formFromUnit = false;
     ReadResult m_lastRead;
+    // The form holds a complete read of the unit (and the user's edits of it), from this port.
+    bool m_formFromUnit = false;
+    QString m_readPort;
+    // Fields whose read value the form could not show as the unit holds it, until set.
+    QSet<QString> m_unheld;
+    // The form is being filled by the program, not edited by the user.
+    bool m_filling = false;
+    // The status line speaks of a port that went away.
+    bool m_statusAboutPort = false;
 };

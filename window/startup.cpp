@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "gc.h"
 #include "qthreadapp.h"
+#include "quitsignals.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -32,5 +33,9 @@ int startTool(int &argc, char *argv[])
     window.setWindowOpacity(0.96);
     window.show();
     window.move(centredPosition(area, window.rect()));
+    // Log-out, shutdown and Ctrl+C close the window like its close button: a write in progress
+    // ends with its reboot and the port is released before the tool quits.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, &QWidget::close);
     return app.exec();
 }
