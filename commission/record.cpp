@@ -63,8 +63,19 @@ void syncFolder(const QString &folder)
         ::close(fd);
     }
 #else
-    Q_UNUSED(folder)
+    Q_UNUSED(folder);
 #endif
+}
+
+const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+
+// A row cut short by a crash while it was written; the next row starts on a line of its own.
+bool endsTorn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
+        return false;
+    return file.read(1) != "\n";
 }
 
 } // namespace
@@ -104,7 +115,7 @@ QByteArray csvLine(const QStringList &fields)
     QStringList cells;
     for (const QString &field : fields)
         cells.append(quoted(field));
-    return (cells.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    return cells.join(QLatin1Char(',')).toUtf8() + lineEnd;
 }
 
 QString timeText(const QDateTime &time)
@@ -189,7 +200,8 @@ AppendResult append(const QString &folder, const RecordRow &row)
     const bool fresh = file.size() == 0;
     RecordRow stamped = row;
     stamped.time = time;
-    const QByteArray bytes = (fresh ? csvLine(header()) : QByteArray()) + csvLine(fields(stamped));
+    QByteArray bytes = fresh ? csvLine(header()) : endsTorn(result.path) ? lineEnd : QByteArray();
+    bytes += csvLine(fields(stamped));
     if (file.write(bytes) != bytes.size())
         return refused(file.errorString());
     if (!file.flush() || !syncToDisk(file))

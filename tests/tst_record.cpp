@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -99,6 +100,7 @@ private slots:
     void timeWithOffset();
     void rowsReadBackFieldByField();
     void secondAppendKeepsTheFirstRow();
+    void rowAfterATornRowStandsAlone();
     void fileOfTheRowsDay();
     void outcomeFromReadings();
     void errorNamesTheFile();
@@ -224,6 +226,25 @@ void TestRecord::secondAppendKeepsTheFirstRow()
              record::csvLine(record::fields(sampleRow("second")))); // no second header
 }
 
+void TestRecord::rowAfterATornRowStandsAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(record::fileName(morning.date()));
+    const QByteArray torn = record::csvLine(record::header()) + "2026-12-15T10:19:00+01:00,app";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(torn);
+    file.close();
+
+    const auto result = record::append(dir.path(), sampleRow());
+    QVERIFY2(result.appended, qPrintable(result.error));
+    const auto rows = readCsv(readFile(path));
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 3);
+    QCOMPARE(rows->at(1), (QStringList{"2026-12-15T10:19:00+01:00", "app"}));
+    QCOMPARE(rows->at(2), record::fields(sampleRow()));
+}
+
 void TestRecord::fileOfTheRowsDay()
 {
     QTemporaryDir dir;
@@ -289,14 +310,19 @@ void TestRecord::threadsNeverInterleave()
     constexpr int perThread = 25;
     // Long rows, so that a row split over several writes would show.
     const QString padding(4000, 'x');
+    // All start at once, so that they race for the new file's header too.
+    std::atomic<bool> go{false};
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
+            while (!go)
+                std::this_thread::yield();
             for (int i = 0; i < perThread; ++i)
                 record::append(dir.path(),
                                sampleRow(QString("%1/%2,%3").arg(t).arg(i).arg(padding)));
         });
     }
+    go = true;
     for (auto &worker : workers)
         worker.join();
 
