@@ -1,0 +1,47 @@
+#pragma once
+
+#include "profile.h"
+
+#include <QString>
+
+#include <optional>
+
+class QSettings;
+
+// The local-ID counter of one profile: the ID the next unit gets and, after a verified Apply,
+// the one after it. The next ID is kept between runs in a QSettings store, under the profile
+// file's absolute path, so that every profile file counts on its own. Not thread-safe: callers
+// that apply to several units at once hand out the IDs from one thread.
+class LocalIdCounter
+{
+public:
+    // The stored next ID of the profile at profilePath. It starts at the rule's start when
+    // nothing is stored, or when the stored counter began at another start (the profile was
+    // edited). store is not owned and must outlive the counter.
+    LocalIdCounter(QSettings *store, const QString &profilePath, const LocalIdRule &rule);
+
+    // The ID to give the next unit, four upper-case hex digits; nothing once the counter has
+    // given FFFF (or the last ID below it that the step reaches).
+    std::optional<QString> next() const;
+
+    // After a verified Apply only: moves on by the step and stores the new next ID. Returns an
+    // error when that passes FFFF; the counter wraps never, it is then used up.
+    std::optional<QString> advance();
+
+    // Back to the rule's start, stored.
+    void reset();
+
+    int step() const { return step_; }
+
+    // The ID step after id; nothing when it would pass FFFF or id is not an ID.
+    static std::optional<QString> stepped(const QString &id, int step);
+
+private:
+    void store();
+
+    QSettings *store_ = nullptr;
+    QString group_;
+    QString start_;
+    int step_ = 1;
+    std::optional<QString> next_;
+};

@@ -1,0 +1,115 @@
+#include "verification.h"
+
+#include <algorithm>
+
+using namespace comparison;
+
+namespace verification {
+
+namespace {
+
+const QString arrow = QStringLiteral(" \u2192 ");
+const QString nothing = QStringLiteral("nothing");
+
+QString orNothing(const QString &text)
+{
+    return text.isEmpty() ? nothing : text;
+}
+
+} // namespace
+
+QString verdictWord(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Verified:
+        return QStringLiteral("verified");
+    case Verdict::NotTaken:
+        return QStringLiteral("not taken");
+    case Verdict::Unverified:
+        return QStringLiteral("unverified");
+    case Verdict::Failed:
+        return QStringLiteral("failed");
+    }
+    return {};
+}
+
+QStringList Verification::notTaken() const
+{
+    QStringList names;
+    if (verdict != Verdict::NotTaken)
+        return names;
+    for (const SettingCheck &check : checks) {
+        if (!check.taken)
+            names.append(check.name);
+    }
+    return names;
+}
+
+QString Verification::summary() const
+{
+    QStringList parts;
+    switch (verdict) {
+    case Verdict::Verified:
+        if (checks.isEmpty())
+            return QStringLiteral("Nothing differs: nothing written");
+        for (const SettingCheck &check : checks)
+            parts.append(check.name + QLatin1Char(' ') + orNothing(check.before) + arrow +
+                         check.sent);
+        return QStringLiteral("Written and verified: ") + parts.join(QStringLiteral(", "));
+    case Verdict::NotTaken:
+        for (const SettingCheck &check : checks) {
+            if (!check.taken)
+                parts.append(QStringLiteral("%1 (sent %2, the unit holds %3)")
+                                 .arg(check.name, check.sent, orNothing(check.held)));
+        }
+        return QStringLiteral("Not taken: ") + parts.join(QStringLiteral("; "));
+    case Verdict::Unverified:
+        return QStringLiteral("Written, not verified: ") +
+               (failure.isEmpty() ? QStringLiteral("the unit was not read back") : failure);
+    case Verdict::Failed:
+        return QStringLiteral("Failed, nothing written: ") + failure;
+    }
+    return {};
+}
+
+Verification verify(const UnitReading &before, const UnitReading &expected,
+                    const std::optional<UnitReading> &readBack)
+{
+    Verification result;
+    for (const Setting setting : allSettings()) {
+        if (rudiOnly(setting) && expected.mode != commands::TxMode::Rudi)
+            continue;
+        if (sameValue(before, expected, setting))
+            continue;
+        SettingCheck check;
+        check.setting = setting;
+        check.name = settingName(setting);
+        check.before = valueText(before, setting);
+        check.sent = valueText(expected, setting);
+        if (readBack) {
+            check.held = valueText(*readBack, setting);
+            check.taken = sameValue(expected, *readBack, setting);
+        }
+        result.checks.append(check);
+    }
+    if (result.checks.isEmpty())
+        result.verdict = Verdict::Verified;
+    else if (!readBack)
+        result.verdict = Verdict::Unverified;
+    else if (std::all_of(result.checks.cbegin(), result.checks.cend(),
+                         [](const SettingCheck &check) { return check.taken; }))
+        result.verdict = Verdict::Verified;
+    else
+        result.verdict = Verdict::NotTaken;
+    return result;
+}
+
+Verification failed(const QString &why)
+{
+    Verification result;
+    result.verdict = Verdict::Failed;
+    result.failure = why;
+    return result;
+}
+
+} // namespace verification

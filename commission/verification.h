@@ -1,0 +1,58 @@
+#pragma once
+
+#include "comparison.h"
+#include "unitreading.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// After an Apply's read-back: which written settings the unit took.
+namespace verification {
+
+enum class Verdict {
+    Verified,   // every written setting was read back as sent (or nothing had to be written)
+    NotTaken,   // at least one written setting reads back otherwise
+    Unverified, // written, but the unit could not be read back
+    Failed      // stopped before writing: port not opened, unit not read, counter used up
+};
+
+// "verified", "not taken", "unverified", "failed": the record's verdict column.
+QString verdictWord(Verdict verdict);
+
+struct SettingCheck
+{
+    comparison::Setting setting = comparison::Setting::Mode;
+    QString name;   // the form's caption
+    QString before; // the unit's value before the Apply
+    QString sent;   // the value written
+    QString held;   // the value read back; empty when the read-back lacks it
+    bool taken = false;
+};
+
+struct Verification
+{
+    Verdict verdict = Verdict::Unverified;
+    QList<SettingCheck> checks; // one per written setting, in the order of allSettings()
+    QString failure;            // why, for Unverified and Failed; may be empty otherwise
+
+    // The captions of the settings not taken; empty unless the verdict is NotTaken.
+    QStringList notTaken() const;
+    // One line for people: "Written and verified: Channel 5 → 7, SF 9 → 12",
+    // "Not taken: SF (sent 12, the unit holds 9)", "Nothing differs: nothing written", ...
+    QString summary() const;
+};
+
+// Checks every setting the Apply wrote: those where expected (comparison::resolve) differs
+// from before, RUDI-only ones only when expected is in RUDI mode. Values compare by value as
+// in comparison::sameValue. With no read-back the verdict is Unverified, unless nothing was to
+// be written: then the unit already matched and the verdict is Verified.
+Verification verify(const UnitReading &before, const UnitReading &expected,
+                    const std::optional<UnitReading> &readBack);
+
+// The verdict of an Apply that stopped before it wrote anything.
+Verification failed(const QString &why);
+
+} // namespace verification
