@@ -1,9 +1,11 @@
 #include "qthreadapp.h"
 
 #include "conversation.h"
+#include "conversationlog.h"
 #include "diag.h"
 #include "fonts.h"
 #include "gc.h"
+#include "logpage.h"
 #include "operationscope.h"
 #include "pushbut1.h"
 #include "readback.h"
@@ -11,6 +13,7 @@
 #include "styles.h"
 #include "timing.h"
 #include "wait.h"
+#include "windowaccess.h"
 #include "writeplan.h"
 
 #include <QComboBox>
@@ -113,13 +116,23 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
 
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
-    statusLine = make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(),
-                                  style_status);
+    statusLine =
+        make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(), style_status);
 
     connect(but1, &QPushButton::clicked, this, &QthreadApp::on_but1);
     connect(but4, &QPushButton::clicked, this, &QthreadApp::lms);
     connect(but2, &QPushButton::clicked, this, &QthreadApp::on_but2);
     connect(but3, &QPushButton::clicked, this, &QthreadApp::on_but4);
+
+    conversationLog = new ConversationLog(this);
+    connect(conversationLog, &ConversationLog::stepStarted, statusLine, &StatusLine::showProgress);
+    tab_log = new LogPage(conversationLog, statusLine, tabWidget_2);
+    tab_log->setObjectName(QStringLiteral("tab_log"));
+    tab_log->setFont(font_but());
+    tab_log->setStyleSheet(QLatin1String(style_page));
+    tabWidget_2->addTab(tab_log, QStringLiteral("Log"));
+    tabWidget_2->tabBar()->setStyleSheet(QLatin1String(style_tab_titles));
+    windowaccess::setUp(*this);
 }
 
 void QthreadApp::buildHeader()
@@ -285,7 +298,8 @@ void QthreadApp::report(const QString &text)
 
 PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) const
 {
-    return {Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout};
+    return {Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout,
+            conversationLog};
 }
 
 void QthreadApp::cla()
