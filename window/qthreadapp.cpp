@@ -116,8 +116,8 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
 
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
-    statusLine =
-        make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(), style_status);
+    statusLine = make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(),
+                                  style_status);
 
     connect(but1, &QPushButton::clicked, this, &QthreadApp::on_but1);
     connect(but4, &QPushButton::clicked, this, &QthreadApp::lms);

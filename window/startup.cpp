@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QScreen>
 
+// Fonts in points are sized for this many dots per inch on a screen at 100%.
+static const qreal baseDpi = 96.0;
+
 QPoint centredPosition(const QRect &availableArea, const QRect &windowRect)
 {
     return availableArea.center() - windowRect.center();
@@ -24,9 +27,14 @@ void configureHighDpi()
     // leave a 1920 x 1080 screen, so those round down to 1, and only 175% and up scale (by 2).
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    // The toolkit would make up for a rounded-down factor by enlarging the fonts alone, which
-    // outgrow their fixed boxes; at 96 dpi the fonts scale with the geometry, by the same factor.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+qreal fontScale()
+{
+    // Where the factor was rounded down, the screen's logical dpi still holds what was rounded
+    // away, and fonts would grow by it while their fixed boxes do not.
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    return dpi > baseDpi ? baseDpi / dpi : 1.0;
 }
 
 int startTool(int &argc, char *argv[])
@@ -39,6 +47,7 @@ int startTool(int &argc, char *argv[])
     configureHighDpi();
 
     QApplication app(argc, argv);
+    scaleFonts(fontScale());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QthreadApp window;

@@ -31,6 +31,10 @@ QList<QWidget *> tabOrder(const QthreadApp &w)
 
 static void applyTabOrder(QthreadApp &window)
 {
+    // The tab widget hands its focus to its bar, but keeps its own place in the chain, so Tab
+    // would come to the bar twice. Its policy passes on to the bar, which gets its own back.
+    window.tabWidget_2->setFocusPolicy(Qt::NoFocus);
+    window.tabWidget_2->tabBar()->setFocusPolicy(Qt::TabFocus);
     const QList<QWidget *> order = tabOrder(window);
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
