@@ -153,6 +153,10 @@ void TestAccessibility::focusRing()
     m_window->tabWidget_2->setCurrentIndex(1);
     auto *ring = m_window->findChild<FocusRing *>();
     QVERIFY(ring);
+    // The window at rest looks as it always did, though its first control has the focus.
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY(!ring->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
     for (QWidget *control : windowaccess::tabOrder(*m_window)) {
         control->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
@@ -170,7 +174,16 @@ void TestAccessibility::focusRing()
     const QPoint left = ring->mapTo(m_window, QPoint(1, ring->height() / 2));
     QCOMPARE(QColor(shot.pixel(left)), FocusRing::colour);
 
-    m_window->TMode->clearFocus();
+    // A click ends keyboard use; the next key brings the ring back.
+    QTest::mouseClick(m_window->lid, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), m_window->lid);
+    QVERIFY(!ring->isVisible());
+    QTest::keyClick(m_window->lid, Qt::Key_A);
+    QCoreApplication::processEvents();
+    QVERIFY(ring->isVisible());
+
+    m_window->lid->clearFocus();
     QCoreApplication::processEvents();
     QVERIFY(!ring->isVisible());
 }
@@ -349,11 +362,12 @@ void TestAccessibility::statusAnnounced()
     m_window->statusLine->showError(QStringLiteral("The unit did not answer."));
     QAccessible::installUpdateHandler(old);
     platform->setActive(false);
-    bool announced = false;
+    // Once: a screen reader would read a message out as often as it is told.
+    int announced = 0;
     for (int i = 0; i < s_events.size(); ++i)
-        announced |= s_events.at(i) == QAccessible::NameChanged &&
+        announced += s_events.at(i) == QAccessible::NameChanged &&
                      s_eventObjects.at(i) == m_window->statusLine;
-    QVERIFY(announced);
+    QCOMPARE(announced, 1);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_window->statusLine);
     QCOMPARE(iface->text(QAccessible::Name), QString("\u2716 Error: The unit did not answer."));
 }

@@ -3,9 +3,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QTabBar>
+
+#include <optional>
 
 const QColor FocusRing::colour(0, 230, 255);
 
@@ -17,6 +19,7 @@ FocusRing::FocusRing(QWidget *window) : QWidget(window), m_window(window)
     hide();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { follow(now); });
+    qApp->installEventFilter(this);
 }
 
 // The part of a compound control that takes focus is drawn around as the whole control.
@@ -50,7 +53,7 @@ void FocusRing::follow(QWidget *focused)
 
 void FocusRing::place()
 {
-    if (!m_target || !m_target->isVisible() || m_target->isWindow()) {
+    if (!m_keyboard || !m_target || !m_target->isVisible() || m_target->isWindow()) {
         hide();
         return;
     }
@@ -68,8 +71,35 @@ void FocusRing::place()
     update();
 }
 
+// Whether the event says the keyboard is in use (true), the mouse (false), or neither.
+static std::optional<bool> keyboardEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return true;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            return true;
+        return std::nullopt;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
+    if (const auto keyboard = keyboardEvent(event)) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && m_window && widget->window() == m_window && *keyboard != m_keyboard) {
+            m_keyboard = *keyboard;
+            QMetaObject::invokeMethod(this, &FocusRing::place, Qt::QueuedConnection);
+        }
+    }
     if (watched == m_target) {
         switch (event->type()) {
         case QEvent::Move:

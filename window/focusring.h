@@ -6,7 +6,9 @@
 
 // A frame drawn around whichever control of the window has the keyboard focus. The widgets'
 // own style sheets have no selectors, so they cannot say how focus looks; this adds it without
-// touching them, and shows nothing while no control of the window has focus.
+// touching them. It shows while the keyboard is in use (from a key press or a Tab into a
+// control until the next mouse click), so the window at rest and under the mouse looks as it
+// always did.
 class FocusRing : public QWidget
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
 
     // The control the ring is drawn around, or null.
     QWidget *target() const { return m_target; }
+    bool keyboardInUse() const { return m_keyboard; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,4 +36,5 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_target;
     QMetaObject::Connection m_tabConnection;
+    bool m_keyboard = false;
 };

@@ -1,6 +1,5 @@
 #include "statusline.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -48,11 +47,10 @@ void StatusLine::show(Kind kind, const QString &text)
 {
     m_kind = kind;
     m_message = text;
-    fit();
-    // Screen readers read the line out when its name changes.
+    // Screen readers read the line out when its name changes; named first, the shortened text
+    // that follows does not announce itself a second time.
     setAccessibleName(displayText());
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    fit();
 }
 
 void StatusLine::fit()
