@@ -28,6 +28,9 @@ class TestHighDpi : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TestHighDpi(const QFont &toolkitFont) : m_toolkitFont(toolkitFont) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -35,6 +38,7 @@ private slots:
     void noClippedText();
 
 private:
+    QFont m_toolkitFont; // as the toolkit made it, before the scale
     QthreadApp *m_window = nullptr;
 };
 
@@ -68,6 +72,10 @@ void TestHighDpi::scaleFactor()
     // Fonts scale by the same factor as the boxes: as tall in logical pixels as at 96 dpi.
     QCOMPARE(QFontInfo(m_window->label_ser->font()).pixelSize(), 16);  // 12 points
     QCOMPARE(QFontInfo(m_window->Baud_label->font()).pixelSize(), 13); // 10 points
+    // The tab titles too, so that the bar keeps its height and the page its place.
+    const int tabPixels = QFontInfo(m_window->tabWidget_2->tabBar()->font()).pixelSize();
+    QVERIFY2(std::abs(tabPixels - m_toolkitFont.pointSizeF() * 96 / 72) <= 1,
+             qPrintable(QString::number(tabPixels)));
 }
 
 // No caption, button or drop-down item is wider or taller than the space for it.
@@ -128,8 +136,9 @@ int main(int argc, char *argv[])
 {
     configureHighDpi();
     QApplication app(argc, argv);
-    scaleFonts(fontScale());
-    TestHighDpi test;
+    const QFont toolkitFont = QApplication::font();
+    matchFontsToScale();
+    TestHighDpi test(toolkitFont);
     return QTest::qExec(&test, argc, argv);
 }
 

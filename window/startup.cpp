@@ -37,6 +37,18 @@ qreal fontScale()
     return dpi > baseDpi ? baseDpi / dpi : 1.0;
 }
 
+void matchFontsToScale()
+{
+    const qreal scale = fontScale();
+    if (qFuzzyCompare(scale, 1.0))
+        return;
+    scaleFonts(scale);
+    // Tab titles, tooltips and menus are in the toolkit's font.
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    QApplication::setFont(font);
+}
+
 int startTool(int &argc, char *argv[])
 {
     font_but();
@@ -47,7 +59,7 @@ int startTool(int &argc, char *argv[])
     configureHighDpi();
 
     QApplication app(argc, argv);
-    scaleFonts(fontScale());
+    matchFontsToScale();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QthreadApp window;

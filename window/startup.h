@@ -18,6 +18,10 @@ void configureHighDpi();
 // dpi alone: 1 at 96 dpi and wherever the whole factor covers the dpi.
 qreal fontScale();
 
+// Sizes the program's fonts and the toolkit's by fontScale(), once the application exists and
+// before the window is built.
+void matchFontsToScale();
+
 // The whole program: fonts, port list, images, application, window, event loop. Returns the
 // event loop's result. The arguments go to the toolkit.
 int startTool(int &argc, char *argv[]);
