@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "gc.h"
+#include "logpage.h"
 #include "pushbut1.h"
 #include "qthreadapp.h"
 #include "startup.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -228,15 +230,20 @@ void TestWindow::frame()
 void TestWindow::tabs()
 {
     QTabWidget *tabs = m_window->tabWidget_2;
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->widget(0), m_window->tab_hist);
     QCOMPARE(tabs->tabText(0), QString("Quick Guide"));
     QCOMPARE(tabs->widget(1), m_window->tab_Power);
     QCOMPARE(tabs->tabText(1), QString("LoRa Settings"));
+    QCOMPARE(tabs->widget(2), static_cast<QWidget *>(m_window->tab_log));
+    QCOMPARE(tabs->tabText(2), QString("Log"));
     QCOMPARE(tabs->currentIndex(), 0);
     QVERIFY(!tabs->tabBar()->autoHide());
     QVERIFY(!tabs->autoFillBackground());
-    for (QWidget *page : {m_window->tab_hist, m_window->tab_Power}) {
+    // Only the titles' colour differs from the tab widget's style.
+    QCOMPARE(tabs->tabBar()->styleSheet(), QString(style_tab_titles));
+    for (QWidget *page :
+         {m_window->tab_hist, m_window->tab_Power, static_cast<QWidget *>(m_window->tab_log)}) {
         QCOMPARE(page->styleSheet(), QString(style_page));
         QCOMPARE(page->font().pointSize(), 10);
     }

@@ -7,3 +7,6 @@
 const QFont &font_but();
 const QFont &font_but2();
 const QFont &font_but3();
+
+// Sizes the three fonts by the factor, from their point sizes; before any widget uses them.
+void scaleFonts(qreal factor);

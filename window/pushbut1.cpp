@@ -6,6 +6,8 @@ PushBut1::PushBut1(QWidget *parent) : QPushButton(parent)
 {
     setMouseTracking(true);
     setStyleSheet(styles::style_but);
+    // Enter presses the button that has the focus, as in a dialog.
+    setAutoDefault(true);
 }
 
 void PushBut1::enterEvent(QEvent *)

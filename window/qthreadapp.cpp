@@ -1,10 +1,12 @@
 #include "qthreadapp.h"
 
 #include "conversation.h"
+#include "conversationlog.h"
 #include "diag.h"
 #include "fonts.h"
 #include "gc.h"
 #include "hexid.h"
+#include "logpage.h"
 #include "operationscope.h"
 #include "pushbut1.h"
 #include "readback.h"
@@ -12,6 +14,7 @@
 #include "styles.h"
 #include "timing.h"
 #include "wait.h"
+#include "windowaccess.h"
 #include "writeplan.h"
 
 #include <QComboBox>
@@ -148,6 +151,15 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
                     [this, edit, key] { onFieldEdited(edit, key); });
         }
     }
+    conversationLog = new ConversationLog(this);
+    connect(conversationLog, &ConversationLog::stepStarted, statusLine, &StatusLine::showProgress);
+    tab_log = new LogPage(conversationLog, statusLine, tabWidget_2);
+    tab_log->setObjectName(QStringLiteral("tab_log"));
+    tab_log->setFont(font_but());
+    tab_log->setStyleSheet(QLatin1String(style_page));
+    tabWidget_2->addTab(tab_log, QStringLiteral("Log"));
+    tabWidget_2->tabBar()->setStyleSheet(QLatin1String(style_tab_titles));
+    windowaccess::setUp(*this);
 }
 
 void QthreadApp::buildHeader()
@@ -321,7 +333,8 @@ void QthreadApp::inform(const QString &text)
 
 PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) const
 {
-    return {Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout};
+    return {Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout,
+            conversationLog};
 }
 
 void QthreadApp::cla()

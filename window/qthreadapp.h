@@ -19,6 +19,8 @@ class QSpinBox;
 class QTabWidget;
 class PushBut1;
 class StatusLine;
+class ConversationLog;
+class LogPage;
 
 // The configuration window. The form is the data model: reads go straight into the widgets
 // and writes are built straight from them. Every operation runs inside its click handler.
@@ -93,6 +95,8 @@ public:
     QLabel *label_142 = nullptr;
     QLabel *label_143 = nullptr;
     StatusLine *statusLine = nullptr;
+    ConversationLog *conversationLog = nullptr; // every conversation's bytes, for the Log page
+    LogPage *tab_log = nullptr;
 
     PushBut1 *but1 = nullptr;
     PushBut1 *but2 = nullptr;

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QScreen>
 
+// Fonts in points are sized for this many dots per inch on a screen at 100%.
+static const qreal baseDpi = 96.0;
+
 QPoint centredPosition(const QRect &availableArea, const QRect &windowRect)
 {
     return availableArea.center() - windowRect.center();
@@ -18,6 +21,35 @@ void registerImages()
     Q_INIT_RESOURCE(slr);
 }
 
+void configureHighDpi()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // The window is 1395 x 700 in fixed pixels: at 125% and 150% (1744 and 2093 wide) it would
+    // leave a 1920 x 1080 screen, so those round down to 1, and only 175% and up scale (by 2).
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
+qreal fontScale()
+{
+    // Where the factor was rounded down, the screen's logical dpi still holds what was rounded
+    // away, and fonts would grow by it while their fixed boxes do not.
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    return dpi > baseDpi ? baseDpi / dpi : 1.0;
+}
+
+void matchFontsToScale()
+{
+    const qreal scale = fontScale();
+    if (qFuzzyCompare(scale, 1.0))
+        return;
+    scaleFonts(scale);
+    // Tab titles, tooltips and menus are in the toolkit's font.
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    QApplication::setFont(font);
+}
+
 int startTool(int &argc, char *argv[])
 {
     font_but();
@@ -25,8 +57,10 @@ int startTool(int &argc, char *argv[])
     font_but3();
     gc::getCOMs();
     registerImages();
+    configureHighDpi();
 
     QApplication app(argc, argv);
+    matchFontsToScale();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QthreadApp window;

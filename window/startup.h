@@ -10,6 +10,18 @@ QPoint centredPosition(const QRect &availableArea, const QRect &windowRect);
 // Registers the compiled image collection; the tool's code lives in a static library.
 void registerImages();
 
+// Scales the window by a whole factor on high-density screens. Called before the application
+// object exists.
+void configureHighDpi();
+
+// What the fonts are to be sized by so that they scale with the window, not by the screen's
+// dpi alone: 1 at 96 dpi and wherever the whole factor covers the dpi.
+qreal fontScale();
+
+// Sizes the program's fonts and the toolkit's by fontScale(), once the application exists and
+// before the window is built.
+void matchFontsToScale();
+
 // The whole program: fonts, port list, images, application, window, event loop. Returns the
 // event loop's result. The arguments go to the toolkit.
 int startTool(int &argc, char *argv[]);

@@ -1,9 +1,19 @@
 #include "statusline.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+const QString StatusLine::errorPrefix = QStringLiteral("\u2716 Error: ");
+
 StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 {
     // Replies from the unit end up in here: never rich text.
     setTextFormat(Qt::PlainText);
+    // So that a message can be copied into a support e-mail.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setAccessibleDescription(QStringLiteral("What the last operation did"));
 }
 
 void StatusLine::showProgress(const QString &text)
@@ -26,9 +36,53 @@ void StatusLine::clearMessage()
     show(Kind::None, QString());
 }
 
+QString StatusLine::displayText() const
+{
+    if (m_kind == Kind::Error)
+        return errorPrefix + m_message;
+    return m_message;
+}
+
 void StatusLine::show(Kind kind, const QString &text)
 {
     m_kind = kind;
     m_message = text;
-    setText(text);
+    // Screen readers read the line out when its name changes; named first, the shortened text
+    // that follows does not announce itself a second time.
+    setAccessibleName(displayText());
+    fit();
+}
+
+void StatusLine::fit()
+{
+    const QString full = displayText();
+    const QString shown =
+        fontMetrics().elidedText(full, Qt::ElideRight, std::max(0, contentsRect().width()));
+    m_elided = shown != full;
+    setText(shown);
+    setToolTip(m_elided ? full : QString());
+}
+
+void StatusLine::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void StatusLine::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fit();
+}
+
+void StatusLine::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    // With nothing selected, Copy takes the whole message, also the part that is cut off.
+    menu.addAction(QStringLiteral("Copy"), this, [this] {
+        QGuiApplication::clipboard()->setText(hasSelectedText() && !m_elided ? selectedText()
+                                                                             : displayText());
+    });
+    menu.exec(event->globalPos());
 }

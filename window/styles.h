@@ -59,6 +59,8 @@ inline constexpr char style_mc[] =
 // The status line: the theme's violet, so that it does not read like a value or a caption.
 inline constexpr char style_status[] =
     "background-color: rgba(0,41,59,255); color: rgba(200,140,255,255);border-style: None;";
+// The tab titles in the captions' blue: style_tabs alone draws them in the background colour.
+inline constexpr char style_tab_titles[] = "color: rgba(0,190,255,255);";
 inline constexpr char style_form_head[] = "border-style: None;color: rgba(20,220,50,255);";
 
 } // namespace styles

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <optional>
+
+// The lines of a conversation log: what went over the line, when and which way. The window's
+// Log page and a log file use the same lines.
+namespace transcript {
+
+enum class Direction { Sent, Received, Step };
+
+// Longest run of bytes on one line; a unit that streams without line ends still gives lines.
+inline constexpr int bytesPerLine = 96;
+
+// The bytes as printable text: control characters, bytes above 0x7E and "<" itself are written
+// as <CR>, <LF>, <TAB> or <0xNN>, so that every byte can be told from the text.
+QString visible(const QByteArray &bytes);
+
+// One line per line the unit sent (split after each line feed, and after bytesPerLine bytes).
+// A step is one line of text, not bytes.
+QStringList lines(const QTime &time, Direction direction, const QString &port,
+                  const QByteArray &bytes);
+
+// "10:21:05.123  TX  /dev/ttyUSB0  at+mode=?<CR>"
+QString line(const QTime &time, Direction direction, const QString &port, const QString &text);
+
+// Writes the lines to a text file as a whole, replacing it; the reason when it could not.
+std::optional<QString> save(const QString &path, const QStringList &lines);
+
+} // namespace transcript

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "linkobserver.h"
+
+#include <QObject>
+#include <QStringList>
+
+// Everything the tool said to the unit and heard back, as transcript lines, for the Log page.
+// Only the newest lines are kept, so a long session costs no more memory than a short one.
+class ConversationLog : public QObject, public LinkObserver
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultMaxLines = 5000;
+
+    explicit ConversationLog(QObject *parent = nullptr);
+
+    void sent(const QString &port, const QByteArray &bytes) override;
+    void received(const QString &port, const QByteArray &bytes) override;
+    void step(const QString &text) override;
+
+    const QStringList &lines() const { return m_lines; }
+    int maxLines() const { return m_maxLines; }
+    void setMaxLines(int count);
+    void clear();
+
+signals:
+    void lineAdded(const QString &line);
+    void stepStarted(const QString &text);
+
+private:
+    void append(const QStringList &lines);
+
+    QStringList m_lines;
+    int m_maxLines = defaultMaxLines;
+};

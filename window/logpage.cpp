@@ -1,0 +1,81 @@
+#include "logpage.h"
+
+#include "conversationlog.h"
+#include "fonts.h"
+#include "pushbut1.h"
+#include "statusline.h"
+#include "styles.h"
+#include "transcript.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+
+static const QString saveText = QStringLiteral("Save log\u2026");
+static const QString saveTitle = QStringLiteral("Save log");
+static const QString saveFilter = QStringLiteral("Text files (*.txt);;All files (*)");
+
+LogPage::LogPage(ConversationLog *log, StatusLine *status, QWidget *parent)
+    : QWidget(parent), m_log(log), m_status(status)
+{}
+
+void LogPage::showEvent(QShowEvent *event)
+{
+    if (!m_view)
+        build();
+    QWidget::showEvent(event);
+}
+
+void LogPage::build()
+{
+    m_view = new QPlainTextEdit(this);
+    m_view->setObjectName(QStringLiteral("logView"));
+    m_view->setGeometry(20, 20, 950, 350);
+    m_view->setFont(font_but());
+    m_view->setStyleSheet(QLatin1String(styles::style_field));
+    m_view->setReadOnly(true);
+    m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_view->setMaximumBlockCount(m_log->maxLines());
+    m_view->setAccessibleName(QStringLiteral("Conversation log"));
+    m_view->setPlainText(m_log->lines().join(QLatin1Char('\n')));
+    m_view->moveCursor(QTextCursor::End);
+    connect(m_log, &ConversationLog::lineAdded, m_view, &QPlainTextEdit::appendPlainText);
+
+    m_save = new PushBut1(this);
+    m_save->setObjectName(QStringLiteral("saveLog"));
+    m_save->setGeometry(20, 380, 200, 50);
+    m_save->setFont(font_but3());
+    m_save->setText(saveText);
+    m_save->setAccessibleDescription(
+        QStringLiteral("Saves every line of the conversation log to a text file"));
+    connect(m_save, &QPushButton::clicked, this, &LogPage::askAndSave);
+
+    setTabOrder(m_view, m_save);
+    m_view->show();
+    m_save->show();
+}
+
+void LogPage::askAndSave()
+{
+    const QString name =
+        QStringLiteral("lora-log-%1.txt")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const QString path =
+        QFileDialog::getSaveFileName(this, saveTitle, QDir::home().filePath(name), saveFilter);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool LogPage::saveTo(const QString &path)
+{
+    const auto failure = transcript::save(path, m_log->lines());
+    if (m_status) {
+        if (failure)
+            m_status->showError(*failure);
+        else
+            m_status->showInfo(
+                QStringLiteral("Log saved to %1.").arg(QDir::toNativeSeparators(path)));
+    }
+    return !failure;
+}

@@ -1,0 +1,124 @@
+#include "windowaccess.h"
+
+#include "focusring.h"
+#include "pushbut1.h"
+#include "qthreadapp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace windowaccess {
+
+static const QKeySequence readKey(Qt::Key_F5);
+
+QList<QWidget *> tabOrder(const QthreadApp &w)
+{
+    QList<QWidget *> order{
+        w.Serial_button,         w.Com_Select, w.Baud_Select, w.but3, w.but1, w.TMode, w.but2,
+        w.tabWidget_2->tabBar(), w.ch,         w.sf,          w.lid,  w.did,  w.BMode};
+    for (QLineEdit *field : {w.label_mc1, w.label_mc2, w.label_mc3, w.label_mc4, w.label_mc5,
+                             w.label_mc6, w.label_mc7, w.label_mc8, w.label_mc9, w.label_mc10})
+        order << field;
+    order << w.but4;
+    return order;
+}
+
+static void applyTabOrder(QthreadApp &window)
+{
+    // The tab widget hands its focus to its bar, but keeps its own place in the chain, so Tab
+    // would come to the bar twice. Its policy passes on to the bar, which gets its own back.
+    window.tabWidget_2->setFocusPolicy(Qt::NoFocus);
+    window.tabWidget_2->tabBar()->setFocusPolicy(Qt::TabFocus);
+    const QList<QWidget *> order = tabOrder(window);
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+static void name(QWidget *control, const QString &text, QLabel *caption = nullptr)
+{
+    control->setAccessibleName(text);
+    // Without a "&" in its text a buddy changes nothing on screen.
+    if (caption)
+        caption->setBuddy(control);
+}
+
+static void nameInputs(QthreadApp &w)
+{
+    name(w.Serial_button, QStringLiteral("Serial connection"));
+    name(w.Com_Select, QStringLiteral("Port"));
+    name(w.Baud_Select, QStringLiteral("Baud Rate"), w.Baud_label);
+    name(w.TMode, QStringLiteral("LoRa Transmission Mode"), w.weblabel);
+    name(w.ch, QStringLiteral("Channel"), w.label_ser);
+    name(w.sf, QStringLiteral("SF"), w.label_ser1);
+    name(w.nid, QStringLiteral("Network ID"), nullptr);
+    name(w.lid, QStringLiteral("Local ID"), w.label_142);
+    name(w.did, QStringLiteral("Destination ID"), w.label_804);
+    name(w.BMode, QStringLiteral("Cast Mode"), w.label_129);
+    const QList<QLineEdit *> fields{w.label_mc1, w.label_mc2, w.label_mc3, w.label_mc4,
+                                    w.label_mc5, w.label_mc6, w.label_mc7, w.label_mc8,
+                                    w.label_mc9, w.label_mc10};
+    // The number labels stand left of their fields; "1" is no member of its own.
+    for (int i = 0; i < fields.size(); ++i) {
+        QLineEdit *field = fields.at(i);
+        QLabel *number = nullptr;
+        for (QLabel *label :
+             w.tab_Power->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->text() == QString::number(i + 1))
+                number = label;
+        }
+        name(field, QStringLiteral("Multicast Destination ID %1").arg(i + 1), number);
+    }
+    // The spin boxes' own line edits are what a screen reader lands in.
+    for (QSpinBox *spin : {w.ch, w.sf}) {
+        if (auto *edit = spin->findChild<QLineEdit *>())
+            edit->setAccessibleName(spin->accessibleName());
+    }
+}
+
+static void describeButtons(QthreadApp &w)
+{
+    w.but1->setAccessibleDescription(
+        QStringLiteral("Reads the unit's settings on the chosen port into the form (F5, Alt+R)"));
+    w.but2->setAccessibleDescription(QStringLiteral(
+        "Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)"));
+    w.but3->setAccessibleDescription(
+        QStringLiteral("Lists the serial ports again, after an adapter was plugged in (Alt+C)"));
+    w.but4->setAccessibleDescription(QStringLiteral(
+        "Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)"));
+}
+
+static void addKeys(QthreadApp &w)
+{
+    // Alt keys without "&" in the texts: the desktop styles draw a mnemonic's underline all the
+    // time, which would change the buttons' look.
+    const QList<QPair<QKeySequence, PushBut1 *>> keys{{readKey, w.but1},
+                                                      {QKeySequence(Qt::ALT | Qt::Key_R), w.but1},
+                                                      {QKeySequence(Qt::ALT | Qt::Key_T), w.but2},
+                                                      {QKeySequence(Qt::ALT | Qt::Key_C), w.but3},
+                                                      {QKeySequence(Qt::ALT | Qt::Key_U), w.but4}};
+    for (const auto &key : keys) {
+        auto *shortcut = new QShortcut(key.first, &w);
+        PushBut1 *button = key.second;
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    }
+}
+
+void setUp(QthreadApp &window)
+{
+    applyTabOrder(window);
+    nameInputs(window);
+    describeButtons(window);
+    addKeys(window);
+    new FocusRing(&window);
+}
+
+} // namespace windowaccess
