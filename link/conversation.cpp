@@ -68,14 +68,31 @@ public:
 
     QString ask(const QString &command)
     {
+        if (interrupted())
+            return QString();
         m_link.send(command);
         return m_link.readReply();
     }
 
     QStringList askLines(const QString &command)
     {
+        if (interrupted())
+            return QStringList();
         m_link.send(command);
         return m_link.readReplyLines();
+    }
+
+    // A stop request ends the read at the next query.
+    bool interrupted()
+    {
+        if (m_trouble == Trouble::Interrupted)
+            return true;
+        if (!m_port.stopped())
+            return false;
+        m_failure =
+            QStringLiteral("Stopped on request; %1 was left unchanged.").arg(m_port.portName);
+        m_trouble = Trouble::Interrupted;
+        return true;
     }
 
     // Counts the queries of a read for the progress display.
@@ -128,6 +145,8 @@ public:
 
     bool lost()
     {
+        if (m_trouble == Trouble::Interrupted)
+            return true;
         if (!m_link.failed())
             return false;
         m_failure = m_link.errorString();
@@ -212,8 +231,12 @@ ReadResult readUnit(const PortSettings &port)
     // A unit that has just booted may answer its first query with an error.
     if (!link.failed() && mode.contains(QLatin1String("error")))
         mode = reader.ask(modeQuery);
-    if (reader.lost())
+    if (reader.lost()) {
+        // A unit that streams, or a stop request, still gets told to leave command mode.
+        if (link.lineUp())
+            link.send(exitCommand);
         return result;
+    }
     diag(chopTrailingSpace(mode));
     reading.modeText = mode;
     reading.mode = parseMode(mode);
@@ -254,11 +277,19 @@ ReadResult readBack(const PortSettings &port)
 {
     step(port, QStringLiteral("Unit rebooting, %1 s…").arg(timing::rebootWait.count() / 1000));
     wait::pause(timing::rebootWait);
+    if (port.stopped()) {
+        ReadResult result;
+        result.failure = QStringLiteral("Stopped on request before the unit on %1 was read back.")
+                             .arg(port.portName);
+        result.trouble = Trouble::Interrupted;
+        return result;
+    }
     const auto deadline = std::chrono::steady_clock::now() + timing::rebootGrace;
     for (;;) {
         step(port, QStringLiteral("Reading back…"));
         ReadResult result = readUnit(port);
-        if (result.trouble != Trouble::NoAnswer || std::chrono::steady_clock::now() >= deadline)
+        if (result.trouble != Trouble::NoAnswer || std::chrono::steady_clock::now() >= deadline ||
+            port.stopped())
             return result;
         step(port, QStringLiteral("The unit is still booting; asking again…"));
         wait::pause(timing::rebootRetryGap);
@@ -323,6 +354,16 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
     }
 
     for (const Command &command : result.commands) {
+        if (port.stopped()) {
+            // Cut short on request: the unit leaves command mode without a reboot, and the
+            // report says how far the write got.
+            result.failure = QStringLiteral("Stopped on request after %1 of %2 commands to %3.")
+                                 .arg(result.commandsSent)
+                                 .arg(result.commands.size())
+                                 .arg(port.portName);
+            result.trouble = Trouble::Interrupted;
+            return stopBeforeWriting();
+        }
         step(port, QStringLiteral("Writing %1 of %2 commands…")
                        .arg(result.commandsSent + 1)
                        .arg(result.commands.size()));

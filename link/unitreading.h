@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 
@@ -16,6 +17,11 @@ struct PortSettings
     qint32 baudRate = 9600;
     std::chrono::milliseconds readTimeout{100};
     LinkObserver *observer = nullptr; // not owned; may be null
+    // Set from elsewhere (Ctrl+C in the command-line tool) to end the conversation at the next
+    // command: the unit is told "at+exit" and the port is closed. Not owned; may be null.
+    const std::atomic<bool> *stop = nullptr;
+
+    bool stopped() const { return stop && stop->load(); }
 };
 
 // What one Read Device learnt. Values the read did not reach stay empty.
@@ -43,6 +49,7 @@ enum class Trouble {
     LineLost,      // the adapter went away or stopped taking data during the conversation
     Streaming,     // the unit kept sending and the conversation was cut off
     OtherUnit,     // not the unit that the form was read from
+    Interrupted,   // stopped on request before its end
 };
 
 struct ReadResult
