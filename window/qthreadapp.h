@@ -15,6 +15,7 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class PortSelector;
 class PushBut1;
 class StatusLine;
 
@@ -91,6 +92,7 @@ public:
     QLabel *label_142 = nullptr;
     QLabel *label_143 = nullptr;
     StatusLine *statusLine = nullptr;
+    PortSelector *portSelector = nullptr; // fills Com_Select and keeps it following the ports
 
     PushBut1 *but1 = nullptr;
     PushBut1 *but2 = nullptr;

@@ -2,10 +2,12 @@
 
 #include "fonts.h"
 #include "gc.h"
+#include "portselector.h"
 #include "qthreadapp.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 QPoint centredPosition(const QRect &availableArea, const QRect &windowRect)
 {
@@ -32,5 +34,7 @@ int startTool(int &argc, char *argv[])
     window.setWindowOpacity(0.96);
     window.show();
     window.move(centredPosition(area, window.rect()));
+    // Once the window is up, so that watching the ports costs the start nothing.
+    QTimer::singleShot(0, window.portSelector, &PortSelector::watchPlatform);
     return app.exec();
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "portentry.h"
+
+#include <QObject>
+
+// Tells when serial ports may have come or gone, so that the port list can follow adapters
+// being plugged in and pulled out. A hint only: the receiver lists the ports again.
+class PortMonitor : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // False when this kind of monitor cannot run here.
+    virtual bool start() = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+
+    // The platform's monitor, started: udev's on Linux where it runs, else a comparison of
+    // `source`'s list about once a second. Owned by `parent`.
+    static PortMonitor *startForPlatform(PortSource source, QObject *parent);
+
+signals:
+    void portsMayHaveChanged();
+};
