@@ -12,7 +12,7 @@ bool PollingPortMonitor::start()
 {
     if (!m_source)
         return false;
-    m_last = m_source();
+    m_last.reset();
     m_timer.start();
     return true;
 }
@@ -30,7 +30,7 @@ bool PollingPortMonitor::isActive() const
 bool PollingPortMonitor::compare()
 {
     QList<PortEntry> now = m_source();
-    if (now == m_last)
+    if (m_last && now == *m_last)
         return false;
     m_last = std::move(now);
     emit portsMayHaveChanged();

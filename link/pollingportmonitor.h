@@ -5,10 +5,11 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 
 // Lists the ports every interval and reports when the list differs from the one before: for
-// platforms without a device monitor. Listing costs a few milliseconds, so once a second is
-// cheap and still follows a plug within a second.
+// platforms without a device monitor. The first list is taken at the first tick, not at start,
+// so that starting costs the window's start-up nothing; that tick always reports.
 class PollingPortMonitor : public PortMonitor
 {
     Q_OBJECT
@@ -24,11 +25,12 @@ public:
     void stop() override;
     bool isActive() const override;
 
-    // Lists the ports now; true (and portsMayHaveChanged()) when they differ from the last list.
+    // Lists the ports now; true (and portsMayHaveChanged()) when they differ from the last list
+    // or there was none.
     bool compare();
 
 private:
     PortSource m_source;
-    QList<PortEntry> m_last;
+    std::optional<QList<PortEntry>> m_last;
     QTimer m_timer;
 };

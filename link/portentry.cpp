@@ -1,5 +1,6 @@
 #include "portentry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
@@ -76,6 +77,17 @@ bool sysfsOnUsbBus(const QString &sysfsRoot, const QString &name)
         path = QFileInfo(path).path();
     }
     return false;
+}
+
+QList<PortEntry> sysfsTtys(const QString &sysfsRoot)
+{
+    QList<PortEntry> ports;
+    const QStringList names =
+        QDir(sysfsRoot + QStringLiteral("/class/tty"))
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names)
+        ports.append(PortEntry(name));
+    return ports;
 }
 
 QList<PortEntry> platformPorts()

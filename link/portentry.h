@@ -53,5 +53,8 @@ QString portDetails(const PortEntry &port);
 // sysfs tree mounted at sysfsRoot ("/sys" on a running Linux).
 bool sysfsOnUsbBus(const QString &sysfsRoot, const QString &name);
 
+// The tty devices in the sysfs tree at sysfsRoot, by name only: a cheap sign of change.
+QList<PortEntry> sysfsTtys(const QString &sysfsRoot);
+
 // Every serial port that the platform knows.
 QList<PortEntry> platformPorts();

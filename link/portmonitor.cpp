@@ -14,6 +14,7 @@ PortMonitor *PortMonitor::startForPlatform(PortSource source, QObject *parent)
             return monitor;
         delete monitor;
     }
+    source = [] { return sysfsTtys(QStringLiteral("/sys")); };
 #endif
     auto *monitor =
         new PollingPortMonitor(std::move(source), PollingPortMonitor::defaultInterval, parent);

@@ -18,8 +18,9 @@ public:
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
 
-    // The platform's monitor, started: udev's on Linux where it runs, else a comparison of
-    // `source`'s list about once a second. Owned by `parent`.
+    // The platform's monitor, started: udev's on Linux where it runs, else a comparison about
+    // once a second: of the tty devices in sysfs on Linux (listing them costs a tenth of a
+    // millisecond, the full port list tens), of `source`'s list elsewhere. Owned by `parent`.
     static PortMonitor *startForPlatform(PortSource source, QObject *parent);
 
 signals:

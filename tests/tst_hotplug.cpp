@@ -77,6 +77,8 @@ void TestHotplug::pollingCompares()
     PollingPortMonitor monitor([this] { return m_ports; }, std::chrono::hours(1));
     QSignalSpy changed(&monitor, &PortMonitor::portsMayHaveChanged);
     QVERIFY(monitor.start());
+    // The first list has nothing to compare with: a plug since start-up may have been missed.
+    QVERIFY(monitor.compare());
     QVERIFY(!monitor.compare());
 
     m_ports = {adapter("ttyUSB0", "A")};
@@ -91,7 +93,7 @@ void TestHotplug::pollingCompares()
     m_ports.clear();
     QVERIFY(monitor.compare());
     QVERIFY(!monitor.compare());
-    QCOMPARE(changed.count(), 4);
+    QCOMPARE(changed.count(), 5);
 
     monitor.stop();
     QVERIFY(!monitor.isActive());
@@ -104,10 +106,12 @@ void TestHotplug::pollingFollowsTheSource()
     QSignalSpy changed(&monitor, &PortMonitor::portsMayHaveChanged);
     QVERIFY(monitor.start());
     QVERIFY(monitor.isActive());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(changed.wait(2000));
     m_ports = {adapter("ttyUSB0", "A")};
     QVERIFY(changed.wait(2000));
     QTest::qWait(100);
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.count(), 2);
 }
 
 void TestHotplug::udevStartsAndStops()

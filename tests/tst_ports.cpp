@@ -26,6 +26,7 @@ private slots:
     void details();
     void usbBus_data();
     void usbBus();
+    void ttyListing();
     void usbBusHere();
     void choice_data();
     void choice();
@@ -169,6 +170,18 @@ void TestPorts::usbBus()
     if (QTest::currentTestFailed())
         return;
     QTEST(sysfsOnUsbBus(sysfs.path(), name), "onUsb");
+}
+
+void TestPorts::ttyListing()
+{
+    QTemporaryDir sysfs;
+    QVERIFY(sysfs.isValid());
+    makeTree(sysfs.path());
+    QStringList names;
+    for (const PortEntry &port : sysfsTtys(sysfs.path()))
+        names.append(port.name);
+    QCOMPARE(names, (QStringList{"ttyACM0", "ttyS0", "ttyS4", "ttyUSB0"}));
+    QVERIFY(sysfsTtys(sysfs.path() + "/nowhere").isEmpty());
 }
 
 void TestPorts::usbBusHere()
