@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -70,7 +70,7 @@ QString devicePath(const QString &portName)
     return QStringLiteral("/dev/") + portName;
 }
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 static GroupDatabase systemGroups()
 {
     GroupDatabase groups;
@@ -116,7 +116,7 @@ static QList<unsigned> sessionGroups()
 
 QString permissionAdvice(const QString &portName)
 {
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
     DeviceAccess device;
     device.portName = portName;
     device.devicePath = devicePath(portName);

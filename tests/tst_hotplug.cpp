@@ -8,6 +8,7 @@
 #include "udevportmonitor.h"
 #endif
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void platformMonitorRuns();
     void followsPlugs();
     void deferredDuringOperation();
+    void deferredWhileListOpen();
     void describesEntries();
     void placeholderPainted();
 
@@ -237,6 +239,27 @@ void TestHotplug::deferredDuringOperation()
     QTRY_COMPARE_WITH_TIMEOUT(items(*box), (QStringList{"ttyUSB1", "ttyUSB2"}), 2000);
     QCOMPARE(box->currentText(), QString("ttyUSB1"));
     QVERIFY(sinceEnd.elapsed() < 1000);
+}
+
+void TestHotplug::deferredWhileListOpen()
+{
+    QComboBox box;
+    PortSelector selector(&box);
+    auto *monitor = new FakeMonitor;
+    selector.watch(monitor);
+    m_ports = {adapter("ttyUSB0", "A")};
+    selector.rebuild();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.showPopup();
+    QTRY_VERIFY(box.view()->isVisible());
+
+    m_ports.append(adapter("ttyUSB1", "B"));
+    monitor->hint();
+    QCOMPARE(box.count(), 1);
+    box.hidePopup();
+    QTRY_COMPARE(box.count(), 2);
+    QCOMPARE(box.currentText(), QString("ttyUSB0"));
 }
 
 void TestHotplug::describesEntries()
