@@ -40,10 +40,10 @@ QString permissionAdvice(const DeviceAccess &device, const GroupDatabase &groups
     QString group = groups.groupName ? groups.groupName(gid) : QString();
     if (group.isEmpty())
         group = QString::number(gid);
-    const QString where =
-        QStringLiteral("Port %1 (%2) belongs to the group %3")
-            .arg(device.portName, device.devicePath.isEmpty() ? device.portName : device.devicePath,
-                 group);
+    QString port = device.portName;
+    if (!device.devicePath.isEmpty() && device.devicePath != port)
+        port += QStringLiteral(" (%1)").arg(device.devicePath);
+    const QString where = QStringLiteral("Port %1 belongs to the group %2").arg(port, group);
     if (gid == 0) {
         // Joining root's group would open far more than a serial port.
         return where + QStringLiteral(", which only the administrator may use: a udev rule must "

@@ -41,6 +41,7 @@ class TestPortAccess : public QObject
 private slots:
     void advice_data();
     void advice();
+    void pathNamedOnce();
     void devicePaths();
 };
 
@@ -109,6 +110,16 @@ void TestPortAccess::advice()
         QVERIFY2(text.contains(part), qPrintable(text));
     for (const QString &part : saysNot)
         QVERIFY2(!text.contains(part), qPrintable(text));
+}
+
+void TestPortAccess::pathNamedOnce()
+{
+    DeviceAccess device;
+    device.portName = device.devicePath = "/dev/pts/4";
+    device.ownerGroup = dialout;
+    device.userName = "alice";
+    const QString text = permissionAdvice(device, database(false));
+    QVERIFY2(text.startsWith("Port /dev/pts/4 belongs to the group dialout"), qPrintable(text));
 }
 
 void TestPortAccess::devicePaths()
