@@ -285,6 +285,10 @@ void TestHotplug::describesEntries()
     QCOMPARE(box.currentText(), QString());
     QCOMPARE(box.placeholderText(), QString("No USB serial adapter: plug one in"));
     QCOMPARE(box.toolTip(), box.placeholderText());
+
+    // A port added by hand is chosen, as in a box without placeholder.
+    box.addItem("/dev/pts/7");
+    QCOMPARE(box.currentText(), QString("/dev/pts/7"));
 }
 
 void TestHotplug::placeholderPainted()

@@ -20,6 +20,12 @@ PortSelector::PortSelector(QComboBox *box, QObject *parent) : QObject(parent), m
     connect(&m_retry, &QTimer::timeout, this, &PortSelector::portsMayHaveChanged);
     connect(m_box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PortSelector::describeCurrent);
+    // With a placeholder, QComboBox leaves the first item added to an empty box unchosen; a
+    // port that is listed must be the chosen one, as without the placeholder.
+    connect(m_box->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_box->currentIndex() < 0 && m_box->count() > 0)
+            m_box->setCurrentIndex(0);
+    });
 }
 
 void PortSelector::showListed()
