@@ -300,11 +300,14 @@ void TestHotplug::placeholderPainted()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.Com_Select->count(), 0);
     const QImage withText = window.Com_Select->grab().toImage();
-    const QString shot = QDir::temp().filePath("tst_hotplug-no-port.png");
-    window.groupBox->grab().save(shot);
+    const QPixmap header = window.groupBox->grab();
     window.Com_Select->setPlaceholderText(QString());
     const QImage without = window.Com_Select->grab().toImage();
-    QVERIFY2(withText != without, qPrintable("no placeholder painted, see " + shot));
+    if (withText == without) {
+        const QString shot = QDir::temp().filePath("tst_hotplug-no-port.png");
+        header.save(shot);
+        QFAIL(qPrintable("no placeholder painted, see " + shot));
+    }
 }
 
 QTEST_MAIN(TestHotplug)
