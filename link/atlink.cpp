@@ -1,5 +1,6 @@
 #include "atlink.h"
 
+#include "portaccess.h"
 #include "timing.h"
 #include "wait.h"
 
@@ -27,11 +28,7 @@ static QString openFailure(const QString &portName, QSerialPort::SerialPortError
         return QStringLiteral("Port %1 is gone: plug the adapter in again and click Refresh Coms.")
             .arg(portName);
     case QSerialPort::PermissionError:
-        // Linux reports a port held by another program and one we may not use the same way.
-        return QStringLiteral("Port %1 is busy or access is denied: close any other program "
-                              "using it; on Linux your user must be in the serial-port group "
-                              "(dialout), which takes effect at the next login.")
-            .arg(portName);
+        return portaccess::permissionAdvice(portName);
     default:
         return QStringLiteral("Port %1 could not be opened: %2.").arg(portName, detail);
     }

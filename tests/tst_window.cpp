@@ -311,7 +311,8 @@ void TestWindow::refreshComs()
     QthreadApp window;
     window.Com_Select->setCurrentIndex(1);
     window.but3->click();
-    QCOMPARE(window.Com_Select->currentText(), QString("COM10"));
+    // The port chosen stays chosen while it exists.
+    QCOMPARE(window.Com_Select->currentText(), QString("COM3"));
     QCOMPARE(window.Com_Select->count(), 2);
 
     ports = {{"ttyUSB0", "", true}};

@@ -8,6 +8,7 @@
 #include "hexid.h"
 #include "logpage.h"
 #include "operationscope.h"
+#include "portselector.h"
 #include "pushbut1.h"
 #include "readback.h"
 #include "statusline.h"
@@ -176,7 +177,8 @@ void QthreadApp::buildHeader()
 
     Com_Select =
         make<QComboBox>(groupBox, "Com_Select", QRect(170, 35, 130, 30), &font_but(), style_port);
-    Com_Select->addItems(COMs);
+    portSelector = new PortSelector(Com_Select, this);
+    portSelector->showListed();
 
     Baud_Select =
         make<QComboBox>(groupBox, "Baud_Select", QRect(440, 35, 100, 30), &font_but(), style_baud);
@@ -352,9 +354,7 @@ void QthreadApp::cla()
 
 void QthreadApp::on_but4()
 {
-    Com_Select->clear();
-    gc::getCOMs();
-    Com_Select->addItems(COMs);
+    portSelector->rebuild();
     // A message about a port that went away is stale once the list is new.
     if (m_statusAboutPort)
         statusLine->clearMessage();

@@ -17,6 +17,7 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class PortSelector;
 class PushBut1;
 class StatusLine;
 class ConversationLog;
@@ -97,6 +98,7 @@ public:
     StatusLine *statusLine = nullptr;
     ConversationLog *conversationLog = nullptr; // every conversation's bytes, for the Log page
     LogPage *tab_log = nullptr;
+    PortSelector *portSelector = nullptr; // fills Com_Select and keeps it following the ports
 
     PushBut1 *but1 = nullptr;
     PushBut1 *but2 = nullptr;

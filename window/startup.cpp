@@ -2,11 +2,13 @@
 
 #include "fonts.h"
 #include "gc.h"
+#include "portselector.h"
 #include "qthreadapp.h"
 #include "quitsignals.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 // Fonts in points are sized for this many dots per inch on a screen at 100%.
 static const qreal baseDpi = 96.0;
@@ -71,5 +73,7 @@ int startTool(int &argc, char *argv[])
     // ends with its reboot and the port is released before the tool quits.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, &QWidget::close);
+    // Once the window is up, so that watching the ports costs the start nothing.
+    QTimer::singleShot(0, window.portSelector, &PortSelector::watchPlatform);
     return app.exec();
 }

@@ -1,0 +1,105 @@
+#include "portselector.h"
+
+#include "gc.h"
+#include "operationscope.h"
+#include "portchoice.h"
+#include "portmonitor.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include <algorithm>
+
+static const QString noPortText = QStringLiteral("No USB serial adapter: plug one in");
+
+PortSelector::PortSelector(QComboBox *box, QObject *parent) : QObject(parent), m_box(box)
+{
+    m_box->setPlaceholderText(noPortText);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryDelay);
+    connect(&m_retry, &QTimer::timeout, this, &PortSelector::portsMayHaveChanged);
+    connect(m_box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PortSelector::describeCurrent);
+    // With a placeholder, QComboBox leaves the first item added to an empty box unchosen; a
+    // port that is listed must be the chosen one, as without the placeholder.
+    connect(m_box->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_box->currentIndex() < 0 && m_box->count() > 0)
+            m_box->setCurrentIndex(0);
+    });
+}
+
+void PortSelector::showListed()
+{
+    // COMs may have been set without getCOMs(); a name without an entry still gets its item.
+    const QList<PortEntry> entries = gc::entries();
+    QList<PortEntry> ports;
+    for (const QString &name : qAsConst(COMs)) {
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&name](const PortEntry &port) { return port.name == name; });
+        ports.append(it != entries.end() ? *it : PortEntry{name});
+    }
+    show(ports, ports.isEmpty() ? QString() : ports.first().name);
+}
+
+void PortSelector::rebuild()
+{
+    gc::getCOMs();
+    const QList<PortEntry> now = gc::entries();
+    show(now, choosePort(m_shown, now, m_box->currentText()));
+}
+
+void PortSelector::watch(PortMonitor *monitor)
+{
+    delete m_monitor;
+    m_monitor = monitor;
+    if (!m_monitor)
+        return;
+    m_monitor->setParent(this);
+    connect(m_monitor, &PortMonitor::portsMayHaveChanged, this, &PortSelector::portsMayHaveChanged);
+}
+
+void PortSelector::watchPlatform()
+{
+    watch(PortMonitor::startForPlatform(gc::allPorts, this));
+}
+
+void PortSelector::portsMayHaveChanged()
+{
+    // An operation takes its port from the box when it starts and may read it again for the
+    // read-back; and an open drop-down list must not change under the pointer.
+    if (OperationScope::isRunning() || m_box->view()->isVisible()) {
+        if (!m_retry.isActive())
+            m_retry.start();
+        return;
+    }
+    gc::getCOMs();
+    const QList<PortEntry> now = gc::entries();
+    if (now == m_shown)
+        return;
+    show(now, choosePort(m_shown, now, m_box->currentText()));
+    emit followed();
+}
+
+void PortSelector::show(const QList<PortEntry> &ports, const QString &chosen)
+{
+    m_shown = ports;
+    m_box->clear();
+    for (int i = 0; i < ports.size(); ++i) {
+        const QString details = portDetails(ports.at(i));
+        m_box->addItem(ports.at(i).name);
+        m_box->setItemData(i, details, Qt::ToolTipRole);
+        m_box->setItemData(i, details, Qt::AccessibleDescriptionRole);
+    }
+    m_box->setCurrentIndex(m_box->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    describeCurrent();
+}
+
+void PortSelector::describeCurrent()
+{
+    // The box is too narrow for the placeholder; its tooltip says it whole.
+    const int index = m_box->currentIndex();
+    const QString details =
+        index < 0 ? noPortText : m_box->itemData(index, Qt::ToolTipRole).toString();
+    m_box->setToolTip(details);
+    m_box->setAccessibleDescription(details);
+}
