@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "appidentity.h"
 #include "fonts.h"
 #include "gc.h"
 #include "portselector.h"
@@ -62,6 +63,7 @@ int startTool(int &argc, char *argv[])
     configureHighDpi();
 
     QApplication app(argc, argv);
+    setAppIdentity();
     matchFontsToScale();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
