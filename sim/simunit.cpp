@@ -180,6 +180,13 @@ void SimUnit::setReplyOverride(const QByteArray &command, const QList<ReplyBurst
     model_.setReplyOverride(command, bursts);
 }
 
+void SimUnit::setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
+                              int durationMs)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    model_.setEndlessReply(command, chunk, intervalMs, durationMs);
+}
+
 void SimUnit::clearReplyOverrides()
 {
     std::lock_guard<std::mutex> lock(mutex_);

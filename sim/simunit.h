@@ -59,6 +59,8 @@ public:
     void setSilent(bool on);
     void setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts);
     void clearReplyOverrides();
+    void setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
+                         int durationMs = 60'000);
     void ignoreSetting(const QByteArray &commandPrefix);
     void clearIgnoredSettings();
     // The unit closes its side after these bytes: the tool's port fails like a pulled

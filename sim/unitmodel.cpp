@@ -193,6 +193,16 @@ void UnitModel::setReplyOverride(const QByteArray &command, const QList<ReplyBur
     overrides_.insert(command, bursts);
 }
 
+void UnitModel::setEndlessReply(const QByteArray &command, const QByteArray &chunk,
+                                int intervalMs, int durationMs)
+{
+    QList<ReplyBurst> bursts;
+    const int interval = std::max(intervalMs, 1);
+    for (int elapsed = 0; elapsed < durationMs; elapsed += interval)
+        bursts.append({chunk, elapsed == 0 ? replyDelayMs_ : interval});
+    overrides_.insert(command, bursts);
+}
+
 void UnitModel::ignoreSetting(const QByteArray &commandPrefix)
 {
     if (!ignoredPrefixes_.contains(commandPrefix))

@@ -67,6 +67,11 @@ public:
     // command itself still takes effect.
     void setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts);
     void clearReplyOverrides() { overrides_.clear(); }
+    // A unit that never goes quiet: answers this command with chunk after chunk, one every
+    // intervalMs, for durationMs (or until the port closes, which drops what is still due).
+    // One byte a little inside the tool's read time-out is a unit that dribbles.
+    void setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
+                         int durationMs = 60'000);
     // Set commands starting with this prefix answer OK but change nothing.
     void ignoreSetting(const QByteArray &commandPrefix);
     void clearIgnoredSettings() { ignoredPrefixes_.clear(); }
