@@ -12,13 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<QString> id = parseId(reply);
 
     if (!id) {
-        // Refusing a reply is only right when it carries something that cannot be sent.
+        // Refusing a reply is only right when it carries something that cannot be sent, or no
+        // ID at all (taken as empty, it would blank the unit's ID at the next write).
+        const QString text = fuzz::stripTrailingWhite(reply);
         bool printable = true;
-        for (const QChar c : fuzz::stripTrailingWhite(reply))
+        for (const QChar c : text)
             printable = printable && fuzz::isPrintableAscii(c);
-        FUZZ_CHECK(!printable);
+        FUZZ_CHECK(!printable || text.isEmpty() || text == QLatin1String("0x"));
         return 0;
     }
+    FUZZ_CHECK(!id->isEmpty());
 
     for (const QChar c : *id) {
         FUZZ_CHECK(c.category() != QChar::Other_Control);

@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &entry : reply->all) {
         FUZZ_CHECK(isSendable(entry));
         FUZZ_CHECK(!entry.contains(QLatin1Char(',')));
+        // A blank entry would become a bare "at+pmcast=del," at the next write.
+        FUZZ_CHECK(!entry.isEmpty() && entry.trimmed() == entry);
     }
     for (int i = 0; i < reply->shown.size(); ++i) {
         const QString &shown = reply->shown[i];

@@ -41,6 +41,7 @@ OperationScope::OperationScope(QWidget *window) : m_window(window), m_outermost(
     if (!m_outermost)
         return;
     closeRequested = false;
+    m_focus = QApplication::focusWidget();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setButtonsBusy(true);
     qApp->installEventFilter(this);
@@ -54,10 +55,13 @@ OperationScope::~OperationScope()
     if (!m_outermost)
         return;
     wait::setIdleHook({});
+    setButtonsBusy(false);
+    if (m_focus && m_focus->isEnabled() && m_focus->isVisible() && m_window &&
+        m_window->isActiveWindow())
+        m_focus->setFocus(Qt::OtherFocusReason);
     // Clicks and keys still queued from the operation's time are dropped here, not replayed.
     QCoreApplication::processEvents();
     qApp->removeEventFilter(this);
-    setButtonsBusy(false);
     QApplication::restoreOverrideCursor();
     if (closeRequested && m_window)
         m_window->close();

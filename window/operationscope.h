@@ -30,5 +30,7 @@ private:
     void setButtonsBusy(bool busy);
 
     QPointer<QWidget> m_window;
+    // Busy buttons cannot hold the focus; it goes back where it was when the operation ends.
+    QPointer<QWidget> m_focus;
     bool m_outermost = false;
 };

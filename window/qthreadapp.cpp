@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
+#include <QTimer>
 
 using namespace commands;
 using namespace styles;
@@ -560,8 +561,12 @@ std::optional<writeplan::SettingsForm> QthreadApp::checkedForm(TxMode mode)
 {
     const auto checked = writeplan::checkedForm(formValues(), mode);
     if (const auto *problem = std::get_if<writeplan::FieldProblem>(&checked)) {
-        markInvalid(fieldsByKey().value(problem->key), true);
+        QWidget *field = fieldsByKey().value(problem->key);
+        markInvalid(field, true);
         report(QStringLiteral("Nothing was written: %1").arg(problem->reason));
+        // Straight to the field, once the operation has given the focus back.
+        if (field)
+            QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
         return std::nullopt;
     }
     return std::get<writeplan::SettingsForm>(checked);
