@@ -6,6 +6,7 @@
 #include "statusline.h"
 #include "windowaccess.h"
 
+#include "plaintooltip.h"
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+
 #include <QtTest>
 
 #include <private/qguiapplication_p.h>
@@ -338,7 +340,7 @@ void TestAccessibility::statusLine()
     if (elided) {
         QVERIFY(line->text().endsWith(QChar(0x2026)));
         QVERIFY(display.startsWith(line->text().chopped(1)));
-        QCOMPARE(line->toolTip(), display);
+        QCOMPARE(line->toolTip(), plainToolTip(display));
     } else {
         QCOMPARE(line->text(), display);
         QVERIFY(line->toolTip().isEmpty());

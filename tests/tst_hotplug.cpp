@@ -8,9 +8,11 @@
 #include "udevportmonitor.h"
 #endif
 
+#include "plaintooltip.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+
 #include <QtTest>
 
 namespace {
@@ -272,11 +274,11 @@ void TestHotplug::describesEntries()
                             "Serial number: A50285BI";
     // The text stays the port name; the rest is for the pointer and for screen readers.
     QCOMPARE(box.itemText(1), QString("ttyUSB0"));
-    QCOMPARE(box.itemData(1, Qt::ToolTipRole).toString(), details);
+    QCOMPARE(box.itemData(1, Qt::ToolTipRole).toString(), plainToolTip(details));
     QCOMPARE(box.itemData(1, Qt::AccessibleDescriptionRole).toString(), details);
     QCOMPARE(box.itemData(0, Qt::ToolTipRole).toString(), QString());
     box.setCurrentIndex(1);
-    QCOMPARE(box.toolTip(), details);
+    QCOMPARE(box.toolTip(), plainToolTip(details));
     QCOMPARE(box.accessibleDescription(), details);
 
     m_ports.clear();
@@ -284,7 +286,7 @@ void TestHotplug::describesEntries()
     QCOMPARE(box.count(), 0);
     QCOMPARE(box.currentText(), QString());
     QCOMPARE(box.placeholderText(), QString("No USB serial adapter: plug one in"));
-    QCOMPARE(box.toolTip(), box.placeholderText());
+    QCOMPARE(box.toolTip(), plainToolTip(box.placeholderText()));
 
     // A port added by hand is chosen, as in a box without placeholder.
     box.addItem("/dev/pts/7");

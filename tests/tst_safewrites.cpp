@@ -57,6 +57,8 @@ private slots:
     void slowReboot();
     void unitThatNeverComesBack();
     void refreshClearsAGonePort();
+    void repliesShownAsPlainText();
+    void emptyIdReplyMakesTheReadIncomplete();
     void writeTimeoutScalesWithTheLine();
 };
 
@@ -331,6 +333,32 @@ void TestSafeWrites::refreshClearsAGonePort()
     QVERIFY2(rig.window.statusText().contains("is gone"), qPrintable(rig.window.statusText()));
     rig.window.but3->click();
     QCOMPARE(rig.window.statusText(), QString());
+}
+
+void TestSafeWrites::repliesShownAsPlainText()
+{
+    UnitRig rig;
+    rig.unit.setReplyOverride("at+pnetid=?", {{"<i>0x0001</i>\r\n", 1}});
+    rig.window.but1->click();
+    QCOMPARE(rig.window.nid->text(), QString("<i>0x0001</i>"));
+    QCOMPARE(rig.window.nid->textFormat(), Qt::PlainText);
+    QCOMPARE(rig.window.statusLine->textFormat(), Qt::PlainText);
+    QVERIFY2(rig.window.statusText().contains("\"<i>0x0001</i>\" is not an ID"),
+             qPrintable(rig.window.statusText()));
+}
+
+// Silence where an ID belongs is no empty ID: the form cannot be written back over the unit.
+void TestSafeWrites::emptyIdReplyMakesTheReadIncomplete()
+{
+    UnitRig rig;
+    rig.unit.setReplyOverride("at+ptransdest=?", {{"\r\n", 1}});
+    rig.window.but1->click();
+    QVERIFY2(!statusOk(rig.window) && rig.window.statusText().contains("destination ID"),
+             qPrintable(rig.window.statusText()));
+    rig.clearRecords();
+    rig.window.but4->click();
+    QCOMPARE(rig.sent(), QStringList());
+    QCOMPARE(rig.unit.state().destinationId, QString("0x0020"));
 }
 
 void TestSafeWrites::writeTimeoutScalesWithTheLine()

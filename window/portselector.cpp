@@ -1,5 +1,7 @@
 #include "portselector.h"
 
+#include "plaintooltip.h"
+
 #include "gc.h"
 #include "operationscope.h"
 #include "portchoice.h"
@@ -87,7 +89,7 @@ void PortSelector::show(const QList<PortEntry> &ports, const QString &chosen)
     for (int i = 0; i < ports.size(); ++i) {
         const QString details = portDetails(ports.at(i));
         m_box->addItem(ports.at(i).name);
-        m_box->setItemData(i, details, Qt::ToolTipRole);
+        m_box->setItemData(i, plainToolTip(details), Qt::ToolTipRole);
         m_box->setItemData(i, details, Qt::AccessibleDescriptionRole);
     }
     m_box->setCurrentIndex(m_box->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -99,7 +101,7 @@ void PortSelector::describeCurrent()
     // The box is too narrow for the placeholder; its tooltip says it whole.
     const int index = m_box->currentIndex();
     const QString details =
-        index < 0 ? noPortText : m_box->itemData(index, Qt::ToolTipRole).toString();
-    m_box->setToolTip(details);
+        index < 0 ? noPortText : m_box->itemData(index, Qt::AccessibleDescriptionRole).toString();
+    m_box->setToolTip(plainToolTip(details));
     m_box->setAccessibleDescription(details);
 }

@@ -1,5 +1,7 @@
 #include "statusline.h"
 
+#include "plaintooltip.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -60,7 +62,7 @@ void StatusLine::fit()
         fontMetrics().elidedText(full, Qt::ElideRight, std::max(0, contentsRect().width()));
     m_elided = shown != full;
     setText(shown);
-    setToolTip(m_elided ? full : QString());
+    setToolTip(m_elided ? plainToolTip(full) : QString());
 }
 
 void StatusLine::resizeEvent(QResizeEvent *event)
