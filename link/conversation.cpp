@@ -364,7 +364,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
             result.trouble = Trouble::Interrupted;
             return stopBeforeWriting();
         }
-        step(port, QStringLiteral("Writing %1 of %2 commands…")
+        step(port, QStringLiteral("Writing command %1 of %2…")
                        .arg(result.commandsSent + 1)
                        .arg(result.commands.size()));
         if (command.echo)
