@@ -11,7 +11,8 @@ if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs == 0)); then
     exit 2
 fi
 
-"$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" cmake make clang libclang-rt-14-dev qtbase5-dev libqt5serialport5-dev
+"$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" cmake make clang libclang-rt-14-dev qtbase5-dev libqt5serialport5-dev \
+    libudev-dev pkg-config
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-fuzz"

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 # The same packages as tools/setup.sh: the tests build against Qt's private GUI headers too.
-"$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" cmake g++ make qtbase5-dev qtbase5-private-dev libqt5serialport5-dev
+"$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" cmake g++ make qtbase5-dev qtbase5-private-dev libqt5serialport5-dev \
+    libudev-dev pkg-config
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-asan"
