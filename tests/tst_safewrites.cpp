@@ -260,7 +260,7 @@ void TestSafeWrites::unitThatKeepsSending_data()
     QTest::addColumn<QByteArray>("chunk");
     QTest::addColumn<int>("intervalMs");
     QTest::addColumn<QStringList>("sent");
-    QTest::newRow("streams the mode reply") << QByteArray("at+mode=?") << QByteArray(64, 'x') << 2
+    QTest::newRow("streams the mode reply") << QByteArray("at+mode=?") << QByteArray(512, 'x') << 20
                                             << QStringList{"at+mode=?", "at+exit"};
     // One byte every 90 ms: never a silent read window of 100 ms.
     QTest::newRow("dribbles a number reply")
@@ -276,7 +276,8 @@ void TestSafeWrites::unitThatKeepsSending()
     QFETCH(QByteArray, chunk);
     QFETCH(int, intervalMs);
     UnitRig rig;
-    rig.unit.setEndlessReply(command, chunk, intervalMs);
+    // Longer than any read of the test could last; the port's close drops the rest.
+    rig.unit.setEndlessReply(command, chunk, intervalMs, 15'000);
     const qint64 memoryBefore = residentKiB();
     QElapsedTimer timer;
     timer.start();
