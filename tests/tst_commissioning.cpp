@@ -32,6 +32,7 @@ private slots:
     void compareMarksWhatDiffers();
     void applyRecordsAndCountsOn();
     void notTakenKeepsCounter();
+    void recordFailureSaid();
     void applyNeedsPortAndProfile();
     void formWriteRecorded();
     void choicesRemembered();
@@ -70,6 +71,7 @@ static bool onlyQuestions(const QStringList &commands)
 void TestCommissioning::init()
 {
     QDir(record::defaultFolder()).removeRecursively();
+    QFile::remove(record::defaultFolder());
     QSettings().clear();
     QSettings().sync();
 }
@@ -366,6 +368,27 @@ void TestCommissioning::notTakenKeepsCounter()
     QCOMPARE(field(rows.at(1), "Not Taken"), QString("SF"));
     QCOMPARE(field(rows.at(1), "SF Before"), QString("9"));
     QCOMPARE(field(rows.at(1), "SF After"), QString("9"));
+}
+
+// The unit took the profile, so the counter moves on; but the verdict says that its row is
+// missing.
+void TestCommissioning::recordFailureSaid()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(record::defaultFolder()).path()));
+    QFile blocker(record::defaultFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+
+    page->apply();
+    QVERIFY(page->lastApply()->verified());
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY2(page->verdictText().contains("Cannot write the record"),
+             qPrintable(page->verdictText()));
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A03"));
 }
 
 void TestCommissioning::applyNeedsPortAndProfile()

@@ -32,7 +32,7 @@ using comparison::ComparisonRow;
 
 static const QString openText = QStringLiteral("Open Profile\u2026");
 static const QString saveText = QStringLiteral("Save Form As Profile\u2026");
-static const QString keepText = QStringLiteral("Saved profile keeps each unit's Local ID");
+static const QString keepText = QStringLiteral("Keep each unit's Local ID");
 static const QString compareText = QStringLiteral("Compare");
 static const QString applyText = QStringLiteral("Apply");
 static const QString recordsText = QStringLiteral("Open Records Folder");
@@ -140,6 +140,8 @@ void CommissioningPage::build()
     m_keepLocalId->setText(keepText);
     m_keepLocalId->setChecked(true);
     m_keepLocalId->setAccessibleName(keepText);
+    m_keepLocalId->setAccessibleDescription(
+        QStringLiteral("A profile saved from the form leaves each unit its own Local ID"));
     m_compare = makeButton(this, "compareUnit", QRect(800, 15, 170, 45), compareText,
                            QStringLiteral("Reads the unit and shows each setting beside the "
                                           "profile's; nothing is written"));
@@ -161,7 +163,7 @@ void CommissioningPage::build()
                               style_green);
 
     m_table =
-        make<QTableWidget>(this, "comparison", QRect(20, 140, 950, 250), font_but(), style_table);
+        make<QTableWidget>(this, "comparison", QRect(20, 140, 950, 238), font_but(), style_table);
     m_table->setColumnCount(ColumnCount);
     m_table->setHorizontalHeaderLabels({QStringLiteral("Setting"), QStringLiteral("Unit"),
                                         QStringLiteral("Profile"), QStringLiteral("Result")});
@@ -181,8 +183,9 @@ void CommissioningPage::build()
     m_table->setAccessibleName(QStringLiteral("Unit and profile, setting by setting"));
 
     m_verdictLabel =
-        makeLabel(this, "verdict", QRect(20, 395, 700, 55), QString(), font_but(), style_green);
+        makeLabel(this, "verdict", QRect(20, 385, 700, 70), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
+    m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
     m_records = makeButton(this, "openRecords", QRect(740, 400, 230, 45), recordsText,
                            QStringLiteral("Opens the folder of the records, one CSV file a day"));
