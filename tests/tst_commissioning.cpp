@@ -7,11 +7,16 @@
 #include "record.h"
 #include "unitrig.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace commands;
 
@@ -40,7 +45,6 @@ private slots:
 
 private:
     QString writeProfile(const QByteArray &json, const QString &name = "site.json");
-    static QList<QStringList> recordRows();
 
     QTemporaryDir m_dir;
 };
@@ -90,7 +94,7 @@ QString TestCommissioning::writeProfile(const QByteArray &json, const QString &n
     return path;
 }
 
-QList<QStringList> TestCommissioning::recordRows()
+static QList<QStringList> recordRows()
 {
     QFile file(QDir(record::defaultFolder()).filePath(record::fileName(QDate::currentDate())));
     if (!file.open(QIODevice::ReadOnly))
@@ -268,6 +272,18 @@ void TestCommissioning::compareMarksWhatDiffers()
     QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
 }
 
+// How many rows the record held when the status line first showed a verdict.
+static QObject *s_statusLine = nullptr;
+static int s_rowsAtVerdict = -1;
+static void watchVerdict(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::NameChanged || event->object() != s_statusLine ||
+        s_rowsAtVerdict >= 0)
+        return;
+    if (static_cast<StatusLine *>(s_statusLine)->message().contains("verified"))
+        s_rowsAtVerdict = recordRows().size();
+}
+
 void TestCommissioning::applyRecordsAndCountsOn()
 {
     UnitRig rig;
@@ -278,8 +294,19 @@ void TestCommissioning::applyRecordsAndCountsOn()
     const QString path = writeProfile(siteProfile);
     QVERIFY(page->openProfile(path));
 
+    // The status line tells a screen reader of each message: the moment the verdict shows.
+    s_statusLine = w.statusLine;
+    // As when a screen reader is running: only then are changes announced at all.
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler old = QAccessible::installUpdateHandler(watchVerdict);
     page->applyButton()->click();
+    QAccessible::installUpdateHandler(old);
+    platform->setActive(false);
     QVERIFY2(statusOk(w), qPrintable(w.statusText()));
+    QCOMPARE(s_rowsAtVerdict, 2); // the header and this Apply's row
     QVERIFY(page->lastApply() && page->lastApply()->verified());
     QVERIFY(page->verdictText().startsWith(rig.unit.portName() + ": Written and verified"));
     QCOMPARE(w.statusText(), page->verdictText());
@@ -407,6 +434,17 @@ void TestCommissioning::applyNeedsPortAndProfile()
     page->compare();
     QCOMPARE(w.statusText(), QthreadApp::noPortMessage);
     QVERIFY(recordRows().isEmpty());
+
+    // A port that cannot be opened: nothing written, the attempt recorded, the counter kept.
+    w.Com_Select->addItem(m_dir.filePath("no-such-port"));
+    page->apply();
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY2(page->verdictText().contains("Failed, nothing written"),
+             qPrintable(page->verdictText()));
+    const QList<QStringList> rows = recordRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(field(rows.at(1), "Verdict"), QString("failed"));
+    QCOMPARE(field(rows.at(1), "Channel After"), QString());
     QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
 }
 
