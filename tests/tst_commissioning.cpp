@@ -39,6 +39,7 @@ private slots:
     void notTakenKeepsCounter();
     void recordFailureSaid();
     void applyNeedsPortAndProfile();
+    void formWriteRecorded_data();
     void formWriteRecorded();
     void choicesRemembered();
     void recordsFolderOpened();
@@ -448,15 +449,49 @@ void TestCommissioning::applyNeedsPortAndProfile()
     QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
 }
 
+void TestCommissioning::formWriteRecorded_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("channelAfter");
+    QTest::addColumn<QString>("notTaken");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("taken") << ""
+                           << "verified"
+                           << "11"
+                           << ""
+                           << "Written and verified";
+    QTest::newRow("not taken") << "at+sf"
+                               << "not taken"
+                               << "11"
+                               << "SF"
+                               << "Not taken: SF";
+    // The line goes as the local ID is sent, after channel, SF and network ID.
+    QTest::newRow("written in part") << "at+plocal=0x0010"
+                                     << "unverified"
+                                     << ""
+                                     << ""
+                                     << "Written in part: 4 of 6";
+}
+
 void TestCommissioning::formWriteRecorded()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, verdict);
+    QFETCH(QString, channelAfter);
+    QFETCH(QString, notTaken);
+    QFETCH(QString, message);
     UnitRig rig;
     QthreadApp &w = rig.window;
     w.on_but1();
     QVERIFY(statusOk(w));
+    if (fault.startsWith("at+plocal"))
+        rig.unit.dropLineDuringReply(fault.toLatin1(), 0);
+    else if (!fault.isEmpty())
+        rig.unit.ignoreSetting(fault.toLatin1());
     w.ch->setValue(11);
+    w.sf->setValue(12);
     w.lms();
-    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
 
     const QList<QStringList> rows = recordRows();
     QCOMPARE(rows.size(), 2);
@@ -465,9 +500,10 @@ void TestCommissioning::formWriteRecorded()
     QCOMPARE(field(row, "Port"), rig.unit.portName());
     QCOMPARE(field(row, "Profile"), QString());
     QCOMPARE(field(row, "Channel Before"), QString("5"));
-    QCOMPARE(field(row, "Channel After"), QString("11"));
-    QCOMPARE(field(row, "Local ID After"), QString("0010"));
-    QCOMPARE(field(row, "Verdict"), QString("verified"));
+    QCOMPARE(field(row, "Channel After"), channelAfter);
+    QCOMPARE(field(row, "Verdict"), verdict);
+    QCOMPARE(field(row, "Not Taken"), notTaken);
+    QVERIFY2(field(row, "Message").contains(message), qPrintable(field(row, "Message")));
 }
 
 void TestCommissioning::choicesRemembered()

@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
 using namespace commands;
 using comparison::ComparisonRow;
 
