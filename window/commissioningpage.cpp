@@ -525,6 +525,8 @@ void CommissioningPage::apply()
     if (good && counting) {
         if (const auto usedUp = m_counter->advance())
             text << *usedUp + QLatin1Char('.');
+        // On disk now: after a crash the next unit must not get this unit's ID again.
+        store().sync();
     }
     if (!appended.appended) {
         text << appended.error;

@@ -44,6 +44,7 @@ public:
     // Why the last operation did not do what was asked; empty when it did.
     QString statusText() const;
 
+    // What an operation says when no port is chosen.
     static const QString noPortMessage;
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
     writeplan::SettingsForm formValues() const;
