@@ -130,7 +130,10 @@ void TestAccessibility::tabOrder_data()
     form << "but4";
     QTest::newRow("Quick Guide") << 0 << header;
     QTest::newRow("LoRa Settings") << 1 << header + form;
-    QTest::newRow("Log") << 2 << header + QStringList{"logView", "saveLog"};
+    QTest::newRow("Commissioning")
+        << 2 << header + QStringList{"openProfile",  "saveProfile", "keepLocalId", "compareUnit",
+                                     "applyProfile", "comparison",  "openRecords"};
+    QTest::newRow("Log") << 3 << header + QStringList{"logView", "saveLog"};
 }
 
 // Tab walks the controls as they stand on the screen and comes back to the first.
@@ -234,7 +237,9 @@ void TestAccessibility::keys()
 // No input that a screen reader reaches is without a name, and each has its caption's.
 void TestAccessibility::inputsNamed()
 {
-    m_window->tabWidget_2->setCurrentIndex(2); // the Log page's view is an input too
+    // The pages made when first shown have inputs too.
+    m_window->tabWidget_2->setCurrentIndex(2);
+    m_window->tabWidget_2->setCurrentIndex(3);
     QList<QAccessibleInterface *> all;
     collect(QAccessible::queryAccessibleInterface(m_window), all);
     QStringList unnamed;
@@ -279,6 +284,7 @@ void TestAccessibility::inputsNamed()
 void TestAccessibility::buttonsDescribed()
 {
     m_window->tabWidget_2->setCurrentIndex(2);
+    m_window->tabWidget_2->setCurrentIndex(3);
     for (PushBut1 *button : m_window->findChildren<PushBut1 *>()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
         QVERIFY2(!iface->text(QAccessible::Description).isEmpty(),

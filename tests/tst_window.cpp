@@ -1,3 +1,4 @@
+#include "commissioningpage.h"
 #include "fonts.h"
 #include "gc.h"
 #include "logpage.h"
@@ -230,20 +231,23 @@ void TestWindow::frame()
 void TestWindow::tabs()
 {
     QTabWidget *tabs = m_window->tabWidget_2;
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->widget(0), m_window->tab_hist);
     QCOMPARE(tabs->tabText(0), QString("Quick Guide"));
     QCOMPARE(tabs->widget(1), m_window->tab_Power);
     QCOMPARE(tabs->tabText(1), QString("LoRa Settings"));
-    QCOMPARE(tabs->widget(2), static_cast<QWidget *>(m_window->tab_log));
-    QCOMPARE(tabs->tabText(2), QString("Log"));
+    QCOMPARE(tabs->widget(2), static_cast<QWidget *>(m_window->tab_commission));
+    QCOMPARE(tabs->tabText(2), QString("Commissioning"));
+    QCOMPARE(tabs->widget(3), static_cast<QWidget *>(m_window->tab_log));
+    QCOMPARE(tabs->tabText(3), QString("Log"));
     QCOMPARE(tabs->currentIndex(), 0);
     QVERIFY(!tabs->tabBar()->autoHide());
     QVERIFY(!tabs->autoFillBackground());
     // Only the titles' colour differs from the tab widget's style.
     QCOMPARE(tabs->tabBar()->styleSheet(), QString(style_tab_titles));
     for (QWidget *page :
-         {m_window->tab_hist, m_window->tab_Power, static_cast<QWidget *>(m_window->tab_log)}) {
+         {m_window->tab_hist, m_window->tab_Power, static_cast<QWidget *>(m_window->tab_commission),
+          static_cast<QWidget *>(m_window->tab_log)}) {
         QCOMPARE(page->styleSheet(), QString(style_page));
         QCOMPARE(page->font().pointSize(), 10);
     }

@@ -1,5 +1,6 @@
 #include "qthreadapp.h"
 
+#include "commissioningpage.h"
 #include "conversation.h"
 #include "conversationlog.h"
 #include "diag.h"
@@ -44,7 +45,7 @@ static const int tmodeRadio = 2;
 static const int bmodeUnicast = 1;
 static const int bmodeMulticast = 2;
 
-static const QString noPortMessage =
+const QString QthreadApp::noPortMessage =
     QStringLiteral("No port to talk to: plug in the USB serial adapter and click Refresh Coms.");
 
 // The theme's frame colour, and the one that marks a field that cannot be written.
@@ -159,6 +160,11 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
     tab_log->setObjectName(QStringLiteral("tab_log"));
     tab_log->setFont(font_but());
     tab_log->setStyleSheet(QLatin1String(style_page));
+    tab_commission = new CommissioningPage(this, tabWidget_2);
+    tab_commission->setObjectName(QStringLiteral("tab_commission"));
+    tab_commission->setFont(font_but());
+    tab_commission->setStyleSheet(QLatin1String(style_page));
+    tabWidget_2->addTab(tab_commission, QStringLiteral("Commissioning"));
     tabWidget_2->addTab(tab_log, QStringLiteral("Log"));
     tabWidget_2->tabBar()->setStyleSheet(QLatin1String(style_tab_titles));
     windowaccess::setUp(*this);
@@ -631,9 +637,11 @@ void QthreadApp::reportWriteFailure(const WriteResult &written)
                   .arg(written.commandsSent)
                   .arg(total)
                   .arg(written.commands.at(written.commandsSent - 1).text);
-    report(QStringLiteral("Written in part: %1; then: %2 Click Read Device to see what the unit "
-                          "holds.")
-               .arg(sent, written.failure));
+    const QString text = QStringLiteral("Written in part: %1; then: %2 Click Read Device to see "
+                                        "what the unit holds.")
+                             .arg(sent, written.failure);
+    report((QStringList{text} + tab_commission->recordFormWrite(m_lastRead.reading, {}, {}, text))
+               .join(QLatin1Char(' ')));
 }
 
 void QthreadApp::finishWrite(const PortSettings &port, const UnitReading &expected,
@@ -641,13 +649,15 @@ void QthreadApp::finishWrite(const PortSettings &port, const UnitReading &expect
 {
     const UnitReading before = m_lastRead.reading;
     if (OperationScope::stopRequested()) {
-        report((QStringList{QStringLiteral("Written, but not read back: the tool was closing.")} +
-                notes)
+        const QString closing = QStringLiteral("Written, but not read back: the tool was closing.");
+        report((QStringList{closing} + notes +
+                tab_commission->recordFormWrite(before, expected, {}, closing))
                    .join(QLatin1Char(' ')));
         return;
     }
     const ReadResult back = conversation::readBack(port);
     QStringList text{writeVerdict(before, expected, back)};
+    text += tab_commission->recordFormWrite(before, expected, back);
     text += notes;
     text += takeRead(port, back);
     const bool verified = back.complete && readback::differences(expected, back.reading).isEmpty();

@@ -22,6 +22,7 @@ class PushBut1;
 class StatusLine;
 class ConversationLog;
 class LogPage;
+class CommissioningPage;
 
 // The configuration window. The form is the data model: reads go straight into the widgets
 // and writes are built straight from them. Every operation runs inside its click handler.
@@ -42,6 +43,14 @@ public:
 
     // Why the last operation did not do what was asked; empty when it did.
     QString statusText() const;
+
+    // What an operation says when no port is chosen.
+    static const QString noPortMessage;
+    PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
+    writeplan::SettingsForm formValues() const;
+    // Puts a read into the form and remembers where and what it read; returns notes about
+    // values the form cannot hold as the unit does.
+    QStringList takeRead(const PortSettings &port, const ReadResult &result);
 
     QGroupBox *groupBox = nullptr;
     QGroupBox *groupBox1 = nullptr;
@@ -98,6 +107,7 @@ public:
     StatusLine *statusLine = nullptr;
     ConversationLog *conversationLog = nullptr; // every conversation's bytes, for the Log page
     LogPage *tab_log = nullptr;
+    CommissioningPage *tab_commission = nullptr;
     PortSelector *portSelector = nullptr; // fills Com_Select and keeps it following the ports
 
     PushBut1 *but1 = nullptr;
@@ -117,13 +127,8 @@ private:
     void buildForm();
     QList<QLineEdit *> multicastFields() const;
     QHash<QString, QWidget *> fieldsByKey() const;
-    PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
-    // Puts a read into the form and remembers where and what it read; returns notes about
-    // values the form cannot hold as the unit does.
-    QStringList takeRead(const PortSettings &port, const ReadResult &result);
     QStringList showReading(const UnitReading &reading);
     bool canWriteForm(const PortSettings &port, commands::TxMode mode);
-    writeplan::SettingsForm formValues() const;
     // The form ready to send, or nothing (and the field marked and named) when it is not.
     std::optional<writeplan::SettingsForm> checkedForm(commands::TxMode mode);
     void markInvalid(QWidget *field, bool invalid);

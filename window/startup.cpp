@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "appidentity.h"
+#include "commissioningpage.h"
 #include "fonts.h"
 #include "gc.h"
 #include "portselector.h"
@@ -77,5 +78,7 @@ int startTool(int &argc, char *argv[])
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, &QWidget::close);
     // Once the window is up, so that watching the ports costs the start nothing.
     QTimer::singleShot(0, window.portSelector, &PortSelector::watchPlatform);
+    // The last run's port, baud rate and profile, once the window is up.
+    QTimer::singleShot(0, window.tab_commission, &CommissioningPage::restoreChoices);
     return app.exec();
 }

@@ -1,0 +1,573 @@
+#include "appidentity.h"
+#include "commissioningpage.h"
+#include "csvreader.h"
+#include "gc.h"
+#include "localidcounter.h"
+#include "portselector.h"
+#include "record.h"
+#include "unitrig.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace commands;
+
+// The Commissioning page against the simulated unit. Settings and records go to a temporary
+// home (see main), never to the user's.
+class TestCommissioning : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void builtWhenFirstShown();
+    void openProfileFillsPageAndForm();
+    void badProfileChangesNothing_data();
+    void badProfileChangesNothing();
+    void savedFormLoadsBack();
+    void compareMarksWhatDiffers();
+    void applyRecordsAndCountsOn();
+    void notTakenKeepsCounter();
+    void recordFailureSaid();
+    void applyNeedsPortAndProfile();
+    void formWriteRecorded_data();
+    void formWriteRecorded();
+    void choicesRemembered();
+    void recordsFolderOpened();
+
+private:
+    QString writeProfile(const QByteArray &json, const QString &name = "site.json");
+
+    QTemporaryDir m_dir;
+};
+
+static const QByteArray siteProfile = R"({
+    "format": "lora-config-profile", "version": 1, "name": "Site B",
+    "settings": {"transmissionMode": "RUDI", "channel": 7, "spreadingFactor": 9,
+                 "castMode": "unicast", "destinationId": "0030",
+                 "multicastIds": ["0101", "0104"],
+                 "localId": {"rule": "counter", "start": "0A01", "step": 2}}})";
+
+static QStringList column(QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+// Every command a read sends is a question, or the exit from command mode.
+static bool onlyQuestions(const QStringList &commands)
+{
+    return std::all_of(commands.cbegin(), commands.cend(), [](const QString &command) {
+        return command.endsWith("=?") || command == "at+exit";
+    });
+}
+
+void TestCommissioning::init()
+{
+    QDir(record::defaultFolder()).removeRecursively();
+    QFile::remove(record::defaultFolder());
+    QSettings().clear();
+    QSettings().sync();
+}
+
+void TestCommissioning::cleanup()
+{
+    gc::setPortSource({});
+}
+
+QString TestCommissioning::writeProfile(const QByteArray &json, const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size())
+        return {};
+    return path;
+}
+
+static QList<QStringList> recordRows()
+{
+    QFile file(QDir(record::defaultFolder()).filePath(record::fileName(QDate::currentDate())));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto rows = readCsv(file.readAll());
+    return rows ? *rows : QList<QStringList>{{"malformed"}};
+}
+
+// The record's field of a row by its column name.
+static QString field(const QStringList &row, const QString &name)
+{
+    return row.value(record::header().indexOf(name));
+}
+
+void TestCommissioning::builtWhenFirstShown()
+{
+    QthreadApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CommissioningPage *page = window.tab_commission;
+    QVERIFY(!page->table());
+    QVERIFY(page->findChildren<QWidget *>().isEmpty());
+    window.tabWidget_2->setCurrentWidget(page);
+    QVERIFY(page->table());
+    QVERIFY(page->applyButton()->isVisible());
+    QCOMPARE(page->table()->columnCount(), int(CommissioningPage::ColumnCount));
+}
+
+void TestCommissioning::openProfileFillsPageAndForm()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    const int opened = rig.unit.openCount();
+    w.nid->setText("0042");
+    w.label_mc3->setText("0555");
+    const QString path = writeProfile(siteProfile);
+
+    // Through the button, as the technician does it.
+    CommissioningPage *page = w.tab_commission;
+    page->askOpenPath = [path] { return path; };
+    page->openButton()->click();
+
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
+    QCOMPARE(page->profilePath(), path);
+    QVERIFY(page->profileLabel()->text().contains("Site B"));
+    QCOMPARE(page->nextIdLabel()->text(), QString("0A01"));
+    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn),
+             (QStringList{"RUDI", "7", "9", "keep", "0A01", "Unicast", "0030", "0101 0104"}));
+    QCOMPARE(column(page->table(), CommissioningPage::UnitColumn), padded({}, 8));
+    // The form: what the profile holds; the network ID, which it leaves out, as it was.
+    QCOMPARE(w.TMode->currentText(), QString("RUDI"));
+    QCOMPARE(w.ch->value(), 7);
+    QCOMPARE(w.sf->value(), 9);
+    QCOMPARE(w.nid->text(), QString("0042"));
+    QCOMPARE(w.lid->text(), QString("0A01"));
+    QCOMPARE(w.did->text(), QString("0030"));
+    QCOMPARE(w.BMode->currentText(), QString("Unicast"));
+    QCOMPARE(rig.multicastFields(), padded({"0101", "0104"}));
+    QCOMPARE(rig.unit.openCount(), opened);
+
+    // A profile that leaves the channel out keeps what the form shows.
+    w.ch->setValue(17);
+    QVERIFY(page->openProfile(writeProfile(R"({"format": "lora-config-profile", "version": 1,
+        "settings": {"spreadingFactor": 12}})",
+                                           "sf.json")));
+    QCOMPARE(w.ch->value(), 17);
+    QCOMPARE(w.sf->value(), 12);
+    QCOMPARE(w.lid->text(), QString("0A01"));
+    QCOMPARE(rig.unit.openCount(), opened);
+}
+
+void TestCommissioning::badProfileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("named"); // what the message must name
+    const QByteArray head = R"({"format": "lora-config-profile", "version": 1, "settings": )";
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "JSON";
+    QTest::newRow("unknown version")
+        << QByteArray(R"({"format": "lora-config-profile", "version": 9, "settings": {}})")
+        << "version";
+    QTest::newRow("channel out of range") << head + R"({"channel": 31}})"
+                                          << "channel";
+    QTest::newRow("ID of five digits") << head + R"({"destinationId": "12345"}})"
+                                       << "destinationId";
+    QTest::newRow("unknown key") << head + R"({"power": 3}})"
+                                 << "power";
+}
+
+void TestCommissioning::badProfileChangesNothing()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, named);
+    QthreadApp w;
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    w.ch->setValue(3);
+    w.lid->setText("0777");
+
+    QVERIFY(!page->openProfile(writeProfile(json, "bad.json")));
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY2(w.statusText().contains(named), qPrintable(w.statusText()));
+    QVERIFY(w.statusText().contains("bad.json"));
+    QCOMPARE(w.ch->value(), 3);
+    QCOMPARE(w.lid->text(), QString("0777"));
+    QCOMPARE(page->profile()->name, QString("Site B"));
+    QCOMPARE(page->profilePath(), m_dir.filePath("site.json"));
+}
+
+void TestCommissioning::savedFormLoadsBack()
+{
+    QthreadApp w;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    const QString path = m_dir.filePath("from-form.json");
+    page->askSavePath = [path](const QString &) { return path; };
+
+    // No mode chosen: nothing is saved.
+    page->saveButton()->click();
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY(!QFile::exists(path));
+
+    w.TMode->setCurrentText("RUDI");
+    w.ch->setValue(12);
+    w.sf->setValue(11);
+    w.nid->setText("0042");
+    w.lid->setText("0a7");
+    w.did->setText("0030");
+    w.BMode->setCurrentText("Multicast");
+    w.label_mc1->setText("0101");
+    w.label_mc4->setText("0202");
+    page->keepLocalIdBox()->setChecked(false);
+    page->saveButton()->click();
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
+
+    const ProfileResult loaded = profile::load(path);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(*loaded.profile, *page->profile());
+    const Profile &p = *loaded.profile;
+    QCOMPARE(p.mode, std::optional<TxMode>(TxMode::Rudi));
+    QCOMPARE(p.channel, std::optional<int>(12));
+    QCOMPARE(p.spreadingFactor, std::optional<int>(11));
+    QCOMPARE(p.networkId, std::optional<QString>("0042"));
+    QCOMPARE(p.destinationId, std::optional<QString>("0030"));
+    QCOMPARE(p.castMode, std::optional<CastMode>(CastMode::Multicast));
+    QCOMPARE(p.multicastIds, std::optional<QStringList>({"0101", "0202"}));
+    QCOMPARE(p.localId, (LocalIdRule{LocalIdRule::Kind::Fixed, "0A7", 1}));
+}
+
+void TestCommissioning::compareMarksWhatDiffers()
+{
+    UnitRig rig; // channel 5, SF 9, local 0x0010, multicast to 0x0020, list 0101 0102 0103
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    const sim::UnitState before = rig.unit.state();
+    rig.clearRecords();
+
+    page->compareButton()->click();
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
+    QCOMPARE(
+        column(page->table(), CommissioningPage::UnitColumn),
+        (QStringList{"RUDI", "5", "9", "0001", "0010", "Multicast", "0020", "0101 0102 0103"}));
+    QCOMPARE(column(page->table(), CommissioningPage::MarkColumn),
+             (QStringList{"= same", "\u2260 differs", "= same", "= same", "\u2260 differs",
+                          "\u2260 differs", "\u2260 differs", "\u2260 differs"}));
+    QVERIFY(page->verdictText().contains("5 of 8 settings differ"));
+    QCOMPARE(rig.sent(), rudiQueries);
+    QVERIFY(onlyQuestions(rig.sent()));
+    QCOMPARE(rig.unit.state(), before);
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
+}
+
+// How many rows the record held when the status line first showed a verdict.
+static QObject *s_statusLine = nullptr;
+static int s_rowsAtVerdict = -1;
+static void watchVerdict(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::NameChanged || event->object() != s_statusLine ||
+        s_rowsAtVerdict >= 0)
+        return;
+    if (static_cast<StatusLine *>(s_statusLine)->message().contains("verified"))
+        s_rowsAtVerdict = recordRows().size();
+}
+
+void TestCommissioning::applyRecordsAndCountsOn()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    const QString path = writeProfile(siteProfile);
+    QVERIFY(page->openProfile(path));
+
+    // The status line tells a screen reader of each message: the moment the verdict shows.
+    s_statusLine = w.statusLine;
+    // As when a screen reader is running: only then are changes announced at all.
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler old = QAccessible::installUpdateHandler(watchVerdict);
+    page->applyButton()->click();
+    QAccessible::installUpdateHandler(old);
+    platform->setActive(false);
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
+    QCOMPARE(s_rowsAtVerdict, 2); // the header and this Apply's row
+    QVERIFY(page->lastApply() && page->lastApply()->verified());
+    QVERIFY(page->verdictText().startsWith(rig.unit.portName() + ": Written and verified"));
+    QCOMPARE(w.statusText(), page->verdictText());
+    QCOMPARE(rig.unit.state().channel, 7);
+    QCOMPARE(rig.unit.state().localId, QString("0x0A01"));
+    QStringList held = rig.unit.state().multicast;
+    held.sort();
+    QCOMPARE(held, (QStringList{"0x0101", "0x0104"}));
+    // Moved on by its step, kept for the next run, and the profile still loaded.
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A03"));
+    QCOMPARE(page->nextIdLabel()->text(), QString("0A03"));
+    QSettings store;
+    QCOMPARE(LocalIdCounter(&store, path, page->profile()->localId).next(),
+             std::optional<QString>("0A03"));
+    QCOMPARE(page->profilePath(), path);
+    // The form holds the read-back, and the page stays in view.
+    QCOMPARE(w.ch->value(), 7);
+    QCOMPARE(w.lid->text(), QString("0A01"));
+    QCOMPARE(w.tabWidget_2->currentWidget(), static_cast<QWidget *>(page));
+    const QStringList marks = column(page->table(), CommissioningPage::MarkColumn);
+    QCOMPARE(marks, (QStringList{"= same", "\u2713 taken", "= same", "= same", "\u2713 taken",
+                                 "\u2713 taken", "\u2713 taken", "\u2713 taken"}));
+
+    const QList<QStringList> rows = recordRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0), record::header());
+    const QStringList &row = rows.at(1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList expected{
+        field(row, "Time"), // checked below
+        "apply",
+        record::operatorName(),
+        record::computerName(),
+        rig.unit.portName(),
+        "", // the simulated unit's port has no adapter serial number
+        "site.json",
+        profile::sha256Hex(file.readAll()),
+        "RUDI",
+        "RUDI",
+        "5",
+        "7",
+        "9",
+        "9",
+        "0001",
+        "0001",
+        "0010",
+        "0A01",
+        "Multicast",
+        "Unicast",
+        "0020",
+        "0030",
+        "0101 0102 0103",
+        "0101 0104",
+        "verified",
+        "",
+        field(row, "Message"),
+    };
+    QCOMPARE(row, expected);
+    const QDateTime time = QDateTime::fromString(field(row, "Time"), Qt::ISODate);
+    QVERIFY(time.isValid());
+    QVERIFY(qAbs(time.secsTo(QDateTime::currentDateTime())) < 60);
+    QVERIFY(field(row, "Message").startsWith("Written and verified"));
+}
+
+void TestCommissioning::notTakenKeepsCounter()
+{
+    UnitRig rig;
+    rig.unit.ignoreSetting("at+sf");
+    QthreadApp &w = rig.window;
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(R"({"format": "lora-config-profile", "version": 1,
+        "settings": {"channel": 8, "spreadingFactor": 12,
+                     "localId": {"rule": "counter", "start": "0B00"}}})")));
+
+    page->apply();
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY2(page->verdictText().contains("Not taken: SF (sent 12, the unit holds 9)"),
+             qPrintable(page->verdictText()));
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0B00"));
+    QCOMPARE(rig.unit.state().channel, 8);
+
+    const QList<QStringList> rows = recordRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(field(rows.at(1), "Verdict"), QString("not taken"));
+    QCOMPARE(field(rows.at(1), "Not Taken"), QString("SF"));
+    QCOMPARE(field(rows.at(1), "SF Before"), QString("9"));
+    QCOMPARE(field(rows.at(1), "SF After"), QString("9"));
+}
+
+// The unit took the profile, so the counter moves on; but the verdict says that its row is
+// missing.
+void TestCommissioning::recordFailureSaid()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(record::defaultFolder()).path()));
+    QFile blocker(record::defaultFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+
+    page->apply();
+    QVERIFY(page->lastApply()->verified());
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY2(page->verdictText().contains("Cannot write the record"),
+             qPrintable(page->verdictText()));
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A03"));
+}
+
+void TestCommissioning::applyNeedsPortAndProfile()
+{
+    gc::setPortSource([] { return QList<PortEntry>{}; });
+    gc::getCOMs();
+    QthreadApp w;
+    CommissioningPage *page = w.tab_commission;
+    page->apply();
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY(w.statusText().contains("No profile"));
+
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    page->apply();
+    QCOMPARE(w.statusText(), QthreadApp::noPortMessage);
+    page->compare();
+    QCOMPARE(w.statusText(), QthreadApp::noPortMessage);
+    QVERIFY(recordRows().isEmpty());
+
+    // A port that cannot be opened: nothing written, the attempt recorded, the counter kept.
+    w.Com_Select->addItem(m_dir.filePath("no-such-port"));
+    page->apply();
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY2(page->verdictText().contains("Failed, nothing written"),
+             qPrintable(page->verdictText()));
+    const QList<QStringList> rows = recordRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(field(rows.at(1), "Verdict"), QString("failed"));
+    QCOMPARE(field(rows.at(1), "Channel After"), QString());
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
+}
+
+void TestCommissioning::formWriteRecorded_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("channelAfter");
+    QTest::addColumn<QString>("notTaken");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("taken") << ""
+                           << "verified"
+                           << "11"
+                           << ""
+                           << "Written and verified";
+    QTest::newRow("not taken") << "at+sf"
+                               << "not taken"
+                               << "11"
+                               << "SF"
+                               << "Not taken: SF";
+    // The line goes as the local ID is sent, after channel, SF and network ID.
+    QTest::newRow("written in part") << "at+plocal=0x0010"
+                                     << "unverified"
+                                     << ""
+                                     << ""
+                                     << "Written in part: 4 of 6";
+}
+
+void TestCommissioning::formWriteRecorded()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, verdict);
+    QFETCH(QString, channelAfter);
+    QFETCH(QString, notTaken);
+    QFETCH(QString, message);
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.on_but1();
+    QVERIFY(statusOk(w));
+    if (fault.startsWith("at+plocal"))
+        rig.unit.dropLineDuringReply(fault.toLatin1(), 0);
+    else if (!fault.isEmpty())
+        rig.unit.ignoreSetting(fault.toLatin1());
+    w.ch->setValue(11);
+    w.sf->setValue(12);
+    w.lms();
+
+    const QList<QStringList> rows = recordRows();
+    QCOMPARE(rows.size(), 2);
+    const QStringList &row = rows.at(1);
+    QCOMPARE(field(row, "Operation"), QString("form"));
+    QCOMPARE(field(row, "Port"), rig.unit.portName());
+    QCOMPARE(field(row, "Profile"), QString());
+    QCOMPARE(field(row, "Channel Before"), QString("5"));
+    QCOMPARE(field(row, "Channel After"), channelAfter);
+    QCOMPARE(field(row, "Verdict"), verdict);
+    QCOMPARE(field(row, "Not Taken"), notTaken);
+    QVERIFY2(field(row, "Message").contains(message), qPrintable(field(row, "Message")));
+}
+
+void TestCommissioning::choicesRemembered()
+{
+    PortEntry first("ttyUSB0", "USB Serial", true);
+    first.serialNumber = "A1";
+    PortEntry second("ttyUSB1", "USB Serial", true);
+    second.serialNumber = "B2";
+    QList<PortEntry> ports{first, second};
+    gc::setPortSource([&ports] { return ports; });
+    gc::getCOMs();
+    const QString path = writeProfile(siteProfile);
+    {
+        QthreadApp w;
+        w.portSelector->rebuild();
+        w.Com_Select->setCurrentIndex(1);
+        emit w.Com_Select->activated(1);
+        w.Baud_Select->setCurrentIndex(1);
+        emit w.Baud_Select->activated(1);
+        QVERIFY(w.tab_commission->openProfile(path));
+    }
+    // The adapter B2 now sits in another socket and has another name.
+    second.name = "ttyUSB7";
+    ports = {first, second};
+    gc::getCOMs();
+    QthreadApp w;
+    w.portSelector->rebuild();
+    QCOMPARE(w.Com_Select->currentText(), QString("ttyUSB0"));
+    QCOMPARE(w.Baud_Select->currentText(), QString("9600"));
+    w.tab_commission->restoreChoices();
+    QCOMPARE(w.Com_Select->currentText(), QString("ttyUSB7"));
+    QCOMPARE(w.Baud_Select->currentText(), QString("2400"));
+    QCOMPARE(w.tab_commission->profilePath(), path);
+    QCOMPARE(w.tab_commission->nextLocalId(), std::optional<QString>("0A01"));
+    // Reopened on the page only: the form stays as it was.
+    QCOMPARE(w.ch->value(), 0);
+}
+
+void TestCommissioning::recordsFolderOpened()
+{
+    QthreadApp w;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    QUrl opened;
+    w.tab_commission->openUrl = [&opened](const QUrl &url) {
+        opened = url;
+        return true;
+    };
+    QVERIFY(!QDir(record::defaultFolder()).exists());
+    w.tab_commission->recordsButton()->click();
+    QCOMPARE(opened, QUrl::fromLocalFile(record::defaultFolder()));
+    QVERIFY(QDir(record::defaultFolder()).exists());
+}
+
+int main(int argc, char *argv[])
+{
+    // Before the first QSettings and QStandardPaths: they read these once.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    QApplication app(argc, argv);
+    setAppIdentity();
+    TestCommissioning test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_commissioning.moc"

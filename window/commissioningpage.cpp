@@ -1,0 +1,636 @@
+#include "commissioningpage.h"
+
+#include "diag.h"
+#include "fonts.h"
+#include "formwrite.h"
+#include "localidcounter.h"
+#include "operationscope.h"
+#include "portchoice.h"
+#include "portselector.h"
+#include "pushbut1.h"
+#include "qthreadapp.h"
+#include "statusline.h"
+#include "styles.h"
+#include "timing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+
+using namespace commands;
+using comparison::ComparisonRow;
+
+static const QString openText = QStringLiteral("Open Profile\u2026");
+static const QString saveText = QStringLiteral("Save Form As Profile\u2026");
+static const QString keepText = QStringLiteral("Keep each unit's Local ID");
+static const QString compareText = QStringLiteral("Compare");
+static const QString applyText = QStringLiteral("Apply");
+static const QString recordsText = QStringLiteral("Open Records Folder");
+static const QString profileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
+
+static const QString noProfileMessage =
+    QStringLiteral("No profile: click Open Profile\u2026 or Save Form As Profile\u2026 first.");
+
+// Marks in words as well as signs: colour alone does not tell them apart.
+static const QString markDiffers = QStringLiteral("\u2260 differs");
+static const QString markSame = QStringLiteral("= same");
+static const QString markNotCompared = QStringLiteral("\u2013 not compared");
+static const QString markTaken = QStringLiteral("\u2713 taken");
+static const QString markNotTaken = QStringLiteral("\u2717 not taken");
+static const QString markUnverified = QStringLiteral("? not verified");
+
+static const QString keyProfile = QStringLiteral("commissioning/profile");
+static const QString keyPortSerial = QStringLiteral("port/serialNumber");
+static const QString keyPortName = QStringLiteral("port/name");
+static const QString keyBaudRate = QStringLiteral("port/baudRate");
+
+static const char style_table[] =
+    "background-color: rgba(0,41,59,255); color: rgba(20,220,50,255); gridline-color: "
+    "rgba(200,140,255,255); border-style: solid; border-radius: 3px; border-width: 0.5px; "
+    "border-color: rgba(200,140,255,255);";
+static const char style_table_head[] =
+    "background-color: rgba(0,41,59,255); color: rgba(0,190,255,255); border-style: None;";
+static const char style_verdict_bad[] =
+    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
+static const QColor differsColour(200, 140, 255);
+static const QColor notTakenColour(255, 80, 80);
+
+static const int rowHeight = 26;
+
+CommissioningPage::CommissioningPage(QthreadApp *window, QWidget *parent)
+    : QWidget(parent), m_window(window)
+{
+    askOpenPath = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Open profile"),
+                                            m_path.isEmpty() ? QDir::homePath() : m_path,
+                                            profileFilter);
+    };
+    askSavePath = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Save form as profile"), suggested,
+                                            profileFilter);
+    };
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    // The user's choice, not a list rebuilt after a replug.
+    connect(m_window->Com_Select, qOverload<int>(&QComboBox::activated), this,
+            &CommissioningPage::rememberPort);
+    connect(m_window->Baud_Select, qOverload<int>(&QComboBox::activated), this,
+            &CommissioningPage::rememberBaud);
+}
+
+CommissioningPage::~CommissioningPage() = default;
+
+void CommissioningPage::showEvent(QShowEvent *event)
+{
+    if (!m_table)
+        build();
+    QWidget::showEvent(event);
+}
+
+template <typename W>
+static W *make(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+               const char *style)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    widget->setFont(font);
+    if (style)
+        widget->setStyleSheet(QLatin1String(style));
+    return widget;
+}
+
+static QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry,
+                         const QString &text, const QFont &font, const char *style)
+{
+    auto *label = make<QLabel>(parent, name, geometry, font, style);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+static PushBut1 *makeButton(QWidget *parent, const char *name, const QRect &geometry,
+                            const QString &text, const QString &description)
+{
+    auto *button = make<PushBut1>(parent, name, geometry, font_but3(), nullptr);
+    button->setText(text);
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+void CommissioningPage::build()
+{
+    using namespace styles;
+    m_open = makeButton(this, "openProfile", QRect(20, 15, 200, 45), openText,
+                        QStringLiteral("Opens a profile file and puts its settings into the "
+                                       "form; no unit is touched"));
+    m_save = makeButton(this, "saveProfile", QRect(230, 15, 250, 45), saveText,
+                        QStringLiteral("Saves the settings in the form as a profile file"));
+    m_keepLocalId =
+        make<QCheckBox>(this, "keepLocalId", QRect(495, 25, 290, 25), font_but(), style_plain);
+    m_keepLocalId->setText(keepText);
+    m_keepLocalId->setChecked(true);
+    m_keepLocalId->setAccessibleName(keepText);
+    m_keepLocalId->setAccessibleDescription(
+        QStringLiteral("A profile saved from the form leaves each unit its own Local ID"));
+    m_compare = makeButton(this, "compareUnit", QRect(800, 15, 170, 45), compareText,
+                           QStringLiteral("Reads the unit and shows each setting beside the "
+                                          "profile's; nothing is written"));
+    m_apply = makeButton(this, "applyProfile", QRect(800, 70, 170, 45), applyText,
+                         QStringLiteral("Writes what differs from the profile to the unit, "
+                                        "reboots it, reads it back and records the result"));
+
+    m_profileCaption = makeLabel(this, "profileCaption", QRect(20, 70, 120, 28),
+                                 QStringLiteral("Profile"), font_but3(), style_plain);
+    m_profileLabel = makeLabel(this, "profileName", QRect(140, 70, 640, 28), QString(), font_but3(),
+                               style_green);
+    m_ruleCaption = makeLabel(this, "ruleCaption", QRect(20, 102, 120, 28),
+                              QStringLiteral("Local ID"), font_but3(), style_plain);
+    m_ruleLabel = makeLabel(this, "localIdRule", QRect(140, 102, 340, 28), QString(), font_but3(),
+                            style_green);
+    m_nextIdCaption = makeLabel(this, "nextIdCaption", QRect(490, 102, 150, 28),
+                                QStringLiteral("Next Local ID"), font_but3(), style_plain);
+    m_nextIdLabel = makeLabel(this, "nextLocalId", QRect(640, 102, 140, 28), QString(), font_but3(),
+                              style_green);
+
+    m_table =
+        make<QTableWidget>(this, "comparison", QRect(20, 140, 950, 238), font_but(), style_table);
+    m_table->setColumnCount(ColumnCount);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Setting"), QStringLiteral("Unit"),
+                                        QStringLiteral("Profile"), QStringLiteral("Result")});
+    m_table->horizontalHeader()->setStyleSheet(QLatin1String(style_table_head));
+    m_table->horizontalHeader()->setFont(font_but3());
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setWordWrap(false);
+    // Tab leaves the table for the next control, as everywhere else in the window.
+    m_table->setTabKeyNavigation(false);
+    m_table->setColumnWidth(SettingColumn, 230);
+    m_table->setColumnWidth(UnitColumn, 240);
+    m_table->setColumnWidth(ProfileColumn, 240);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setAccessibleName(QStringLiteral("Unit and profile, setting by setting"));
+
+    m_verdictLabel =
+        makeLabel(this, "verdict", QRect(20, 385, 700, 70), QString(), font_but(), style_green);
+    m_verdictLabel->setWordWrap(true);
+    m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
+    m_records = makeButton(this, "openRecords", QRect(740, 400, 230, 45), recordsText,
+                           QStringLiteral("Opens the folder of the records, one CSV file a day"));
+
+    connect(m_open, &QPushButton::clicked, this, &CommissioningPage::askAndOpen);
+    connect(m_save, &QPushButton::clicked, this, &CommissioningPage::askAndSave);
+    connect(m_compare, &QPushButton::clicked, this, &CommissioningPage::compare);
+    connect(m_apply, &QPushButton::clicked, this, &CommissioningPage::apply);
+    connect(m_records, &QPushButton::clicked, this, &CommissioningPage::openRecordsFolder);
+
+    const QList<QWidget *> order{m_open,  m_save,  m_keepLocalId, m_compare,
+                                 m_apply, m_table, m_records};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->show();
+
+    showProfile();
+    if (m_checked)
+        showRows(m_rows, &*m_checked);
+    else if (!m_rows.isEmpty())
+        showRows(m_rows);
+    if (!m_verdict.isEmpty())
+        showVerdict(m_verdict, m_verdictGood);
+}
+
+std::optional<QString> CommissioningPage::nextLocalId() const
+{
+    if (!m_counter || !m_profile || m_profile->localId.kind != LocalIdRule::Kind::Counter)
+        return std::nullopt;
+    return m_counter->next();
+}
+
+QSettings &CommissioningPage::store()
+{
+    if (!m_store)
+        m_store = std::make_unique<QSettings>();
+    return *m_store;
+}
+
+void CommissioningPage::askAndOpen()
+{
+    const QString path = askOpenPath ? askOpenPath() : QString();
+    if (!path.isEmpty())
+        openProfile(path);
+}
+
+void CommissioningPage::askAndSave()
+{
+    const QString suggested =
+        m_path.isEmpty() ? QDir::home().filePath(QStringLiteral("profile.json")) : m_path;
+    const QString path = askSavePath ? askSavePath(suggested) : QString();
+    if (!path.isEmpty())
+        saveFormAs(path);
+}
+
+bool CommissioningPage::openProfile(const QString &path)
+{
+    const ProfileResult loaded = profile::load(path);
+    if (!loaded.ok()) {
+        const QString text = QStringLiteral("Profile %1 not opened: %2")
+                                 .arg(QDir::toNativeSeparators(path), loaded.error);
+        diag(text);
+        m_window->statusLine->showError(text);
+        return false;
+    }
+    takeProfile(path, loaded);
+    fillForm(*m_profile);
+    const QString text = QStringLiteral("Profile %1 opened and put into the form; nothing was "
+                                        "written to any unit.")
+                             .arg(QFileInfo(path).fileName());
+    diag(text);
+    m_window->statusLine->showInfo(text);
+    return true;
+}
+
+bool CommissioningPage::saveFormAs(const QString &path)
+{
+    StatusLine *status = m_window->statusLine;
+    const QString modeText = m_window->TMode->currentText();
+    const TxMode mode = modeText == profile::modeText(TxMode::Rudi)    ? TxMode::Rudi
+                        : modeText == profile::modeText(TxMode::Radio) ? TxMode::Radio
+                                                                       : TxMode::Unknown;
+    const bool keepLocalId = !m_keepLocalId || m_keepLocalId->isChecked();
+    const ProfileResult made = profile::fromForm(mode, m_window->formValues(), keepLocalId,
+                                                 QFileInfo(path).completeBaseName());
+    if (!made.ok()) {
+        status->showError(QStringLiteral("No profile saved: %1").arg(made.error));
+        return false;
+    }
+    const ProfileSaveResult saved = profile::save(*made.profile, path);
+    if (!saved.saved) {
+        status->showError(saved.error);
+        return false;
+    }
+    ProfileResult taken = made;
+    taken.content = saved.content;
+    takeProfile(path, taken);
+    status->showInfo(
+        QStringLiteral("The form was saved as profile %1.").arg(QDir::toNativeSeparators(m_path)));
+    return true;
+}
+
+void CommissioningPage::takeProfile(const QString &path, const ProfileResult &loaded)
+{
+    m_profile = loaded.profile;
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_content = loaded.content;
+    m_counter.reset();
+    if (m_profile->localId.kind == LocalIdRule::Kind::Counter)
+        m_counter = std::make_unique<LocalIdCounter>(&store(), m_path, m_profile->localId);
+    m_lastApply.reset();
+    m_checked.reset();
+    m_rows = comparison::compare(UnitReading{}, *m_profile, nextLocalId());
+    m_verdict.clear();
+    store().setValue(keyProfile, m_path);
+    store().sync();
+    if (m_table) {
+        showProfile();
+        showRows(m_rows);
+        showVerdict(QString(), true);
+    }
+}
+
+void CommissioningPage::fillForm(const Profile &p)
+{
+    QthreadApp &w = *m_window;
+    if (p.mode)
+        w.TMode->setCurrentIndex(w.TMode->findText(profile::modeText(*p.mode)));
+    if (p.channel)
+        w.ch->setValue(*p.channel);
+    if (p.spreadingFactor)
+        w.sf->setValue(*p.spreadingFactor);
+    if (p.localId.kind == LocalIdRule::Kind::Fixed)
+        w.lid->setText(p.localId.value);
+    else if (const auto id = nextLocalId())
+        w.lid->setText(*id);
+    if (p.destinationId)
+        w.did->setText(*p.destinationId);
+    if (p.castMode)
+        w.BMode->setCurrentIndex(w.BMode->findText(profile::castModeText(*p.castMode)));
+    if (p.multicastIds) {
+        const QList<QLineEdit *> fields{w.label_mc1, w.label_mc2, w.label_mc3, w.label_mc4,
+                                        w.label_mc5, w.label_mc6, w.label_mc7, w.label_mc8,
+                                        w.label_mc9, w.label_mc10};
+        for (int i = 0; i < fields.size(); ++i)
+            fields.at(i)->setText(i < p.multicastIds->size() ? p.multicastIds->at(i) : QString());
+    }
+}
+
+void CommissioningPage::showProfile()
+{
+    if (!m_table)
+        return;
+    if (!m_profile) {
+        m_profileLabel->clear();
+        m_ruleLabel->clear();
+        m_nextIdLabel->clear();
+        return;
+    }
+    const QString file = QFileInfo(m_path).fileName();
+    m_profileLabel->setText(
+        m_profile->name.isEmpty() ? file : QStringLiteral("%1  (%2)").arg(m_profile->name, file));
+    m_profileLabel->setToolTip(QDir::toNativeSeparators(m_path));
+    const LocalIdRule &rule = m_profile->localId;
+    switch (rule.kind) {
+    case LocalIdRule::Kind::Keep:
+        m_ruleLabel->setText(QStringLiteral("keep the unit's own"));
+        break;
+    case LocalIdRule::Kind::Fixed:
+        m_ruleLabel->setText(QStringLiteral("fixed, %1").arg(rule.value));
+        break;
+    case LocalIdRule::Kind::Counter:
+        m_ruleLabel->setText(
+            QStringLiteral("counter from %1, step %2").arg(rule.value).arg(rule.step));
+        break;
+    }
+    if (rule.kind != LocalIdRule::Kind::Counter)
+        m_nextIdLabel->setText(QStringLiteral("\u2013"));
+    else
+        m_nextIdLabel->setText(nextLocalId().value_or(QStringLiteral("used up")));
+}
+
+void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
+                                 const verification::Verification *checked)
+{
+    m_rows = rows;
+    if (checked)
+        m_checked = *checked;
+    else
+        m_checked.reset();
+    if (!m_table)
+        return;
+    const bool compared = std::any_of(rows.cbegin(), rows.cend(), [](const ComparisonRow &row) {
+        return !row.unitValue.isEmpty();
+    });
+    m_table->setRowCount(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const ComparisonRow &row = rows.at(i);
+        QString mark;
+        QColor colour;
+        const verification::SettingCheck *check = nullptr;
+        if (checked) {
+            for (const verification::SettingCheck &c : checked->checks) {
+                if (c.setting == row.setting)
+                    check = &c;
+            }
+        }
+        if (check && checked->verdict == verification::Verdict::Unverified) {
+            mark = markUnverified;
+            colour = notTakenColour;
+        } else if (check && check->taken) {
+            mark = markTaken;
+        } else if (check) {
+            mark = QStringLiteral("%1: holds %2").arg(markNotTaken, check->held);
+            colour = notTakenColour;
+        } else if (!compared) {
+            mark.clear();
+        } else if (!row.compared) {
+            mark = markNotCompared;
+        } else if (row.differs) {
+            mark = markDiffers;
+            colour = differsColour;
+        } else {
+            mark = markSame;
+        }
+        const QStringList texts{row.name, row.unitValue, row.profileValue, mark};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new QTableWidgetItem(texts.at(column));
+            item->setToolTip(texts.at(column));
+            if (column == SettingColumn)
+                item->setForeground(QColor(0, 190, 255));
+            else if (colour.isValid())
+                item->setForeground(colour);
+            m_table->setItem(i, column, item);
+        }
+    }
+}
+
+void CommissioningPage::showVerdict(const QString &text, bool good)
+{
+    m_verdict = text;
+    m_verdictGood = good;
+    if (!m_verdictLabel)
+        return;
+    m_verdictLabel->setText(text);
+    m_verdictLabel->setToolTip(text);
+    m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : style_verdict_bad));
+}
+
+void CommissioningPage::compare()
+{
+    StatusLine *status = m_window->statusLine;
+    if (!m_profile) {
+        status->showError(noProfileMessage);
+        return;
+    }
+    OperationScope scope(m_window);
+    status->clearMessage();
+    const PortSettings port = m_window->currentPort(timing::readTimeout);
+    if (port.portName.isEmpty()) {
+        showVerdict(QthreadApp::noPortMessage, false);
+        status->showError(QthreadApp::noPortMessage);
+        return;
+    }
+    const std::optional<QString> id = nextLocalId();
+    const apply::CompareResult result = apply::compareUnit(port, *m_profile, id);
+    m_lastApply.reset();
+    if (!result.read.complete) {
+        showRows(comparison::compare(UnitReading{}, *m_profile, id));
+        const QString text = QStringLiteral("Not compared on %1: %2. Nothing was written.")
+                                 .arg(port.portName, result.read.failure);
+        showVerdict(text, false);
+        diag(text);
+        status->showError(text);
+        return;
+    }
+    showRows(result.rows);
+    QStringList differing;
+    for (const ComparisonRow &row : result.rows) {
+        if (row.differs)
+            differing << row.name;
+    }
+    const QString text =
+        differing.isEmpty()
+            ? QStringLiteral("Nothing differs on %1: the unit holds the profile's settings. "
+                             "Nothing was written.")
+                  .arg(port.portName)
+            : QStringLiteral("%1 of %2 settings differ on %3: %4. Nothing was written.")
+                  .arg(differing.size())
+                  .arg(result.rows.size())
+                  .arg(port.portName, differing.join(QStringLiteral(", ")));
+    showVerdict(text, true);
+    diag(text);
+    status->showInfo(text);
+}
+
+void CommissioningPage::apply()
+{
+    StatusLine *status = m_window->statusLine;
+    if (!m_profile) {
+        status->showError(noProfileMessage);
+        return;
+    }
+    OperationScope scope(m_window);
+    status->clearMessage();
+    const PortSettings port = m_window->currentPort(timing::readTimeout);
+    const auto refuse = [&](const QString &text) {
+        showVerdict(text, false);
+        diag(text);
+        status->showError(text);
+    };
+    if (port.portName.isEmpty()) {
+        refuse(QthreadApp::noPortMessage);
+        return;
+    }
+    const bool counting = m_profile->localId.kind == LocalIdRule::Kind::Counter;
+    const std::optional<QString> id = nextLocalId();
+    if (counting && !id) {
+        refuse(QStringLiteral("Nothing was written: the profile's local-ID counter is used up. "
+                              "Edit the profile's counter start to go on."));
+        return;
+    }
+
+    const apply::ApplyResult result = apply::applyProfile(port, *m_profile, id);
+    m_lastApply = result;
+    // On disk before the technician sees the verdict and unplugs the unit.
+    const RecordRow row =
+        apply::recordRow(result, port.portName, adapterSerial(port.portName),
+                         QFileInfo(m_path).fileName(), profile::sha256Hex(m_content));
+    const record::AppendResult appended = record::append(record::defaultFolder(), row);
+
+    QStringList text{QStringLiteral("%1: %2").arg(port.portName, result.verification.summary())};
+    bool good = result.verified();
+    if (good && counting) {
+        if (const auto usedUp = m_counter->advance())
+            text << *usedUp + QLatin1Char('.');
+        // On disk now: after a crash the next unit must not get this unit's ID again.
+        store().sync();
+    }
+    if (!appended.appended) {
+        text << appended.error;
+        good = false;
+    }
+    if (result.verified()) {
+        // The form shows what the unit holds now, and the page stays in view.
+        ReadResult shown;
+        shown.reading = result.readBack.value_or(result.first.reading);
+        shown.complete = true;
+        QWidget *current = m_window->tabWidget_2->currentWidget();
+        text += m_window->takeRead(port, shown);
+        m_window->tabWidget_2->setCurrentWidget(current);
+    }
+    if (result.first.complete) {
+        showRows(comparison::compare(result.first.reading, *m_profile, id), &result.verification);
+    } else {
+        showRows(comparison::compare(UnitReading{}, *m_profile, id));
+    }
+    showProfile();
+    const QString verdict = text.join(QLatin1Char(' '));
+    showVerdict(verdict, good);
+    diag(verdict);
+    if (good)
+        status->showInfo(verdict);
+    else
+        status->showError(verdict);
+}
+
+void CommissioningPage::openRecordsFolder()
+{
+    const QString folder = record::defaultFolder();
+    if (!QDir().mkpath(folder)) {
+        m_window->statusLine->showError(QStringLiteral("Cannot make the records folder %1.")
+                                            .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    if (!openUrl || !openUrl(QUrl::fromLocalFile(folder)))
+        m_window->statusLine->showError(QStringLiteral("Cannot open the records folder %1.")
+                                            .arg(QDir::toNativeSeparators(folder)));
+}
+
+QStringList CommissioningPage::recordFormWrite(const UnitReading &before, const UnitReading &sent,
+                                               const ReadResult &back, const QString &failure)
+{
+    const QString portName = m_window->currentPort(timing::readTimeout).portName;
+    const RecordRow row =
+        formwrite::recordRow(before, sent, back, portName, adapterSerial(portName), failure);
+    const record::AppendResult appended = record::append(record::defaultFolder(), row);
+    return appended.appended ? QStringList() : QStringList{appended.error};
+}
+
+QString CommissioningPage::adapterSerial(const QString &portName) const
+{
+    for (const PortEntry &port : m_window->portSelector->shown()) {
+        if (port.name == portName)
+            return port.serialNumber;
+    }
+    return {};
+}
+
+void CommissioningPage::rememberPort()
+{
+    const QString name = m_window->Com_Select->currentText();
+    if (name.isEmpty())
+        return;
+    store().setValue(keyPortName, name);
+    store().setValue(keyPortSerial, adapterSerial(name));
+    store().sync();
+}
+
+void CommissioningPage::rememberBaud()
+{
+    store().setValue(keyBaudRate, m_window->Baud_Select->currentText());
+    store().sync();
+}
+
+void CommissioningPage::restoreChoices()
+{
+    QSettings &settings = store();
+    const QString baud = settings.value(keyBaudRate).toString();
+    if (const int index = m_window->Baud_Select->findText(baud); index >= 0)
+        m_window->Baud_Select->setCurrentIndex(index);
+
+    // An adapter gets another name when it is plugged into another socket; its serial number
+    // stays.
+    QString port = portWithSerialNumber(m_window->portSelector->shown(),
+                                        settings.value(keyPortSerial).toString());
+    if (port.isEmpty())
+        port = settings.value(keyPortName).toString();
+    if (const int index = port.isEmpty() ? -1
+                                         : m_window->Com_Select->findText(
+                                               port, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index >= 0)
+        m_window->Com_Select->setCurrentIndex(index);
+
+    const QString path = settings.value(keyProfile).toString();
+    if (path.isEmpty() || m_profile)
+        return;
+    const ProfileResult loaded = profile::load(path);
+    if (!loaded.ok()) {
+        m_window->statusLine->showError(QStringLiteral("The last profile, %1, was not opened: %2")
+                                            .arg(QDir::toNativeSeparators(path), loaded.error));
+        return;
+    }
+    takeProfile(path, loaded);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "apply.h"
+#include "profile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LocalIdCounter;
+class PushBut1;
+class QCheckBox;
+class QLabel;
+class QSettings;
+class QTableWidget;
+class QthreadApp;
+
+// The "Commissioning" tab: a profile applied to one unit after the other, each Apply checked
+// and recorded. The engine does the work; the page maps its values to widgets and back. Its
+// widgets are made the first time the page is shown, so that the window starts as fast as it
+// did without it.
+class CommissioningPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The table's columns.
+    enum Column { SettingColumn, UnitColumn, ProfileColumn, MarkColumn, ColumnCount };
+
+    explicit CommissioningPage(QthreadApp *window, QWidget *parent = nullptr);
+    ~CommissioningPage() override;
+
+    // The file dialogs block; tests put their own answer here. Empty: the user cancelled.
+    std::function<QString()> askOpenPath;
+    std::function<QString(const QString &suggested)> askSavePath;
+    std::function<bool(const QUrl &)> openUrl;
+
+    // Loads the profile and shows it on the page and in the form; no unit is touched. A file
+    // that cannot be used is refused on the status line and changes nothing.
+    bool openProfile(const QString &path);
+    // The form as a profile; the saved file becomes the page's profile.
+    bool saveFormAs(const QString &path);
+    void compare();
+    void apply();
+    void openRecordsFolder();
+
+    // After a write from the form on the chosen port: appends its row to the record. Returns
+    // a note for the verdict when the row could not be written; nothing when it was.
+    QStringList recordFormWrite(const UnitReading &before, const UnitReading &sent,
+                                const ReadResult &back, const QString &failure = {});
+
+    // The port, the baud rate and the profile of the last run; once the window is shown.
+    void restoreChoices();
+
+    const std::optional<Profile> &profile() const { return m_profile; }
+    QString profilePath() const { return m_path; }
+    // The local ID the next unit gets under a counter rule; nothing otherwise or when used up.
+    std::optional<QString> nextLocalId() const;
+    // The verdict of the last Compare or Apply as the page shows it.
+    QString verdictText() const { return m_verdict; }
+    const std::optional<apply::ApplyResult> &lastApply() const { return m_lastApply; }
+
+    // Null until the page has been shown.
+    QTableWidget *table() const { return m_table; }
+    QLabel *verdictLabel() const { return m_verdictLabel; }
+    QLabel *profileLabel() const { return m_profileLabel; }
+    QLabel *nextIdLabel() const { return m_nextIdLabel; }
+    QCheckBox *keepLocalIdBox() const { return m_keepLocalId; }
+    PushBut1 *openButton() const { return m_open; }
+    PushBut1 *saveButton() const { return m_save; }
+    PushBut1 *compareButton() const { return m_compare; }
+    PushBut1 *applyButton() const { return m_apply; }
+    PushBut1 *recordsButton() const { return m_records; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void build();
+    void askAndOpen();
+    void askAndSave();
+    void takeProfile(const QString &path, const ProfileResult &loaded);
+    void fillForm(const Profile &profile);
+    void showProfile();
+    void showRows(const QList<comparison::ComparisonRow> &rows,
+                  const verification::Verification *checked = nullptr);
+    void showVerdict(const QString &text, bool good);
+    QString adapterSerial(const QString &portName) const;
+    QSettings &store();
+    void rememberPort();
+    void rememberBaud();
+
+    QthreadApp *m_window = nullptr;
+    std::unique_ptr<QSettings> m_store;
+    std::optional<Profile> m_profile;
+    QString m_path;
+    QByteArray m_content;
+    std::unique_ptr<LocalIdCounter> m_counter;
+    std::optional<apply::ApplyResult> m_lastApply;
+    QString m_verdict;
+    bool m_verdictGood = true;
+    QList<comparison::ComparisonRow> m_rows;
+    std::optional<verification::Verification> m_checked;
+
+    PushBut1 *m_open = nullptr;
+    PushBut1 *m_save = nullptr;
+    QCheckBox *m_keepLocalId = nullptr;
+    QLabel *m_profileCaption = nullptr;
+    QLabel *m_profileLabel = nullptr;
+    QLabel *m_ruleCaption = nullptr;
+    QLabel *m_ruleLabel = nullptr;
+    QLabel *m_nextIdCaption = nullptr;
+    QLabel *m_nextIdLabel = nullptr;
+    PushBut1 *m_compare = nullptr;
+    PushBut1 *m_apply = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_verdictLabel = nullptr;
+    PushBut1 *m_records = nullptr;
+};
