@@ -313,28 +313,12 @@ public:
 
 QString modeText(TxMode mode)
 {
-    switch (mode) {
-    case TxMode::Rudi:
-        return QStringLiteral("RUDI");
-    case TxMode::Radio:
-        return QStringLiteral("Radio");
-    case TxMode::Unknown:
-        break;
-    }
-    return {};
+    return modeName(mode);
 }
 
 QString castModeText(CastMode mode)
 {
-    switch (mode) {
-    case CastMode::Unicast:
-        return QStringLiteral("Unicast");
-    case CastMode::Multicast:
-        return QStringLiteral("Multicast");
-    case CastMode::Blank:
-        break;
-    }
-    return {};
+    return castModeName(mode);
 }
 
 ProfileResult parse(const QByteArray &json)

@@ -42,6 +42,32 @@ QString multicastDelete(const QString &id)
     return QStringLiteral("at+pmcast=del,") + chopTrailingSpace(id);
 }
 
+QString modeName(TxMode mode)
+{
+    switch (mode) {
+    case TxMode::Rudi:
+        return QStringLiteral("RUDI");
+    case TxMode::Radio:
+        return QStringLiteral("Radio");
+    case TxMode::Unknown:
+        break;
+    }
+    return QString();
+}
+
+QString castModeName(CastMode mode)
+{
+    switch (mode) {
+    case CastMode::Unicast:
+        return QStringLiteral("Unicast");
+    case CastMode::Multicast:
+        return QStringLiteral("Multicast");
+    case CastMode::Blank:
+        break;
+    }
+    return QString();
+}
+
 bool isSendable(const QString &text)
 {
     for (const QChar c : text) {

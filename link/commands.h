@@ -44,6 +44,11 @@ QString multicastDelete(const QString &id);
 // a carriage return would end the command early and start another one on the unit.
 bool isSendable(const QString &text);
 
+// The names the form gives: "RUDI", "Radio"; "Unicast", "Multicast". Empty for Unknown and
+// Blank.
+QString modeName(TxMode mode);
+QString castModeName(CastMode mode);
+
 QString chopTrailingSpace(const QString &text);
 // An ID as the form shows it: the reply without trailing white space and one leading "0x".
 QString withoutHexPrefix(const QString &id);

@@ -6,32 +6,16 @@ using namespace commands;
 
 namespace readback {
 
-QString modeName(TxMode mode)
-{
-    switch (mode) {
-    case TxMode::Rudi:
-        return QStringLiteral("RUDI");
-    case TxMode::Radio:
-        return QStringLiteral("Radio");
-    case TxMode::Unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
-}
-
 namespace {
+
+QString modeOrUnknown(TxMode mode)
+{
+    return mode == TxMode::Unknown ? QStringLiteral("unknown") : modeName(mode);
+}
 
 QString castName(CastMode mode)
 {
-    switch (mode) {
-    case CastMode::Unicast:
-        return QStringLiteral("Unicast");
-    case CastMode::Multicast:
-        return QStringLiteral("Multicast");
-    case CastMode::Blank:
-        break;
-    }
-    return QStringLiteral("blank");
+    return mode == CastMode::Blank ? QStringLiteral("blank") : castModeName(mode);
 }
 
 // An ID's value where it reads as a hex number; its text otherwise.
@@ -78,8 +62,8 @@ QStringList differences(const UnitReading &expected, const UnitReading &actual)
 {
     QStringList out;
     if (expected.mode != TxMode::Unknown && expected.mode != actual.mode)
-        out.append(differ(QStringLiteral("Transmission Mode"), modeName(expected.mode),
-                          modeName(actual.mode)));
+        out.append(differ(QStringLiteral("Transmission Mode"), modeOrUnknown(expected.mode),
+                          modeOrUnknown(actual.mode)));
     compareNumber(out, QStringLiteral("Channel"), expected.channel, actual.channel);
     compareNumber(out, QStringLiteral("SF"), expected.spreadingFactor, actual.spreadingFactor);
     compareId(out, QStringLiteral("Network ID"), expected.networkId, actual.networkId);
@@ -106,7 +90,8 @@ QStringList changes(const UnitReading &before, const UnitReading &after)
             out.append(QStringLiteral("%1 %2 → %3").arg(setting, from, to));
     };
     if (before.mode != TxMode::Unknown && after.mode != TxMode::Unknown)
-        changed(QStringLiteral("Transmission Mode"), modeName(before.mode), modeName(after.mode));
+        changed(QStringLiteral("Transmission Mode"), modeOrUnknown(before.mode),
+                modeOrUnknown(after.mode));
     if (before.channel && after.channel)
         changed(QStringLiteral("Channel"), QString::number(*before.channel),
                 QString::number(*after.channel));

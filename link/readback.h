@@ -17,6 +17,5 @@ QStringList differences(const UnitReading &expected, const UnitReading &actual);
 // technician's confirmation of a write. Settings that either read lacks are left out.
 QStringList changes(const UnitReading &before, const UnitReading &after);
 
-QString modeName(commands::TxMode mode);
 
 } // namespace readback

@@ -391,7 +391,7 @@ void QthreadApp::on_but1()
     QStringList text{QStringLiteral("Read %1 at %2: %3 mode.")
                          .arg(port.portName,
                               QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                              readback::modeName(result.reading.mode))};
+                              modeName(result.reading.mode))};
     inform((text + notes).join(QLatin1Char(' ')));
 }
 
