@@ -706,11 +706,26 @@ QString QthreadApp::writeVerdict(const UnitReading &before, const UnitReading &e
     return QStringLiteral("Written, but not verified: %1").arg(back.failure);
 }
 
-static QString channelNote(const writeplan::SettingsForm &form)
+static QStringList channelNotes(const writeplan::SettingsForm &form)
 {
     if (form.channel != 0)
-        return QString();
-    return QStringLiteral("Channel 0 was sent as 1: the unit has no channel 0.");
+        return {};
+    return {QStringLiteral("Channel 0 was sent as 1: the unit has no channel 0.")};
+}
+
+std::optional<QthreadApp::WriteStart> QthreadApp::startWrite(TxMode mode)
+{
+    const PortSettings port = currentPort(timing::readTimeout);
+    if (port.portName.isEmpty()) {
+        waitThenRead();
+        return std::nullopt;
+    }
+    if (!canWriteForm(port, mode))
+        return std::nullopt;
+    const auto form = checkedForm(mode);
+    if (!form)
+        return std::nullopt;
+    return WriteStart{port, *form};
 }
 
 void QthreadApp::waitThenRead()
@@ -755,16 +770,11 @@ void QthreadApp::pmacm()
     if (scope.isOutermost())
         statusLine->clearMessage();
     diag(QStringLiteral("RUDI***"));
-    const PortSettings port = currentPort(timing::readTimeout);
-    if (port.portName.isEmpty()) {
-        waitThenRead();
+    const auto start = startWrite(TxMode::Rudi);
+    if (!start)
         return;
-    }
-    if (!canWriteForm(port, TxMode::Rudi))
-        return;
-    const auto form = checkedForm(TxMode::Rudi);
-    if (!form)
-        return;
+    const PortSettings &port = start->port;
+    const writeplan::SettingsForm *form = &start->form;
 
     // The changes are made against the list the unit holds when the write starts, not against
     // the one the form was read from: only what the user removed from the form is deleted.
@@ -801,10 +811,7 @@ void QthreadApp::pmacm()
     }
     list.all += changes.toAdd;
     expected.multicast = list;
-    QStringList notes;
-    if (const QString note = channelNote(*form); !note.isEmpty())
-        notes << note;
-    finishWrite(port, expected, notes);
+    finishWrite(port, expected, channelNotes(*form));
 }
 
 void QthreadApp::radiom()
@@ -813,16 +820,11 @@ void QthreadApp::radiom()
     if (scope.isOutermost())
         statusLine->clearMessage();
     diag(QStringLiteral("Radio***"));
-    const PortSettings port = currentPort(timing::readTimeout);
-    if (port.portName.isEmpty()) {
-        waitThenRead();
+    const auto start = startWrite(TxMode::Radio);
+    if (!start)
         return;
-    }
-    if (!canWriteForm(port, TxMode::Radio))
-        return;
-    const auto form = checkedForm(TxMode::Radio);
-    if (!form)
-        return;
+    const PortSettings &port = start->port;
+    const writeplan::SettingsForm *form = &start->form;
     const WriteResult written = conversation::writeUnit(port, writeplan::radioCommands(*form),
                                                         timing::settingPause, timing::rebootPause);
     if (!written.sent) {
@@ -831,8 +833,5 @@ void QthreadApp::radiom()
     }
     UnitReading expected = writeplan::expectedReading(*form, TxMode::Radio);
     expected.mode = TxMode::Unknown;
-    QStringList notes;
-    if (const QString note = channelNote(*form); !note.isEmpty())
-        notes << note;
-    finishWrite(port, expected, notes);
+    finishWrite(port, expected, channelNotes(*form));
 }

@@ -140,6 +140,14 @@ private:
     static QString writeVerdict(const UnitReading &before, const UnitReading &expected,
                                 const ReadResult &back);
     void waitThenRead();
+    struct WriteStart
+    {
+        PortSettings port;
+        writeplan::SettingsForm form;
+    };
+    // Where and what an Update Settings in this mode writes; nothing when it must not start (and
+    // the technician told why; with no port, the pause and the read that say so).
+    std::optional<WriteStart> startWrite(commands::TxMode mode);
     void report(const QString &text);
     void inform(const QString &text);
 
