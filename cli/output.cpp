@@ -107,7 +107,7 @@ QString applyFailure(const apply::ApplyResult &result)
         .arg(result.modeWritten ? QStringLiteral(" after the mode change") : QString());
 }
 
-QString portError(const Report &report, const PortOutcome &outcome)
+QString rawError(const Report &report, const PortOutcome &outcome)
 {
     switch (report.command) {
     case Invocation::Command::Read:
@@ -121,6 +121,11 @@ QString portError(const Report &report, const PortOutcome &outcome)
         break;
     }
     return QString();
+}
+
+QString portError(const Report &report, const PortOutcome &outcome)
+{
+    return forCommandLine(rawError(report, outcome));
 }
 
 QString compareText(const apply::CompareResult &result)
@@ -191,6 +196,21 @@ QString settingKey(Setting setting)
         return QStringLiteral("multicastIds");
     }
     return QString();
+}
+
+QString forCommandLine(const QString &message)
+{
+    static const QList<QPair<QString, QString>> buttons{
+        {QStringLiteral("click Refresh Coms"),
+         QStringLiteral("run 'lora-config-cli ports' to see the ports")},
+        {QStringLiteral("click Read Device again"), QStringLiteral("run the command again")},
+        {QStringLiteral("click Read Device first"), QStringLiteral("run the command again")},
+        {QStringLiteral("click Read Device"), QStringLiteral("run the command again")},
+    };
+    QString text = message;
+    for (const auto &button : buttons)
+        text.replace(button.first, button.second);
+    return text;
 }
 
 QString commandName(Invocation::Command command)

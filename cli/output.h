@@ -32,6 +32,9 @@ QByteArray reportJson(const Report &report);
 // "transmissionMode", "channel", ...: the profile file's names, also used in the JSON output.
 QString settingKey(comparison::Setting setting);
 
+// The engine's messages advise the window's buttons; here they name what to run instead.
+QString forCommandLine(const QString &message);
+
 // The command's name as typed.
 QString commandName(Invocation::Command command);
 

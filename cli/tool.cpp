@@ -249,7 +249,7 @@ int Tool::runUnits(const Invocation &invocation)
             error = outcome.compare.read.failure;
         else
             error = outcome.read.failure;
-        printError(QStringLiteral("%1: %2").arg(outcome.port, error));
+        printError(QStringLiteral("%1: %2").arg(outcome.port, output::forCommandLine(error)));
     }
     return exitstatus::code(report.status);
 }

@@ -328,6 +328,8 @@ void TestCli::readFailures()
     // The message names the port.
     QVERIFY2(r.err.contains(("lora-config-cli: " + port + ": ").toUtf8()), r.err);
     QVERIFY(r.result(0).value("error").toString().contains(port));
+    // Advice names what to run, not the window's buttons.
+    QVERIFY2(!r.err.contains("click"), r.err);
 }
 
 void TestCli::compareWritesNothing()
