@@ -306,8 +306,8 @@ QByteArray reportText(const Report &report)
                         .arg(outcome.port,
                              verification::verdictWord(outcome.apply->verification.verdict));
             if (outcome.apply->failure.isEmpty())
-                text += QStringLiteral("  ") + outcome.apply->verification.summary() +
-                        QLatin1Char('\n');
+                text += QStringLiteral("  ") +
+                        forCommandLine(outcome.apply->verification.summary()) + QLatin1Char('\n');
             text += applyText(*outcome.apply);
             if (outcome.counterId)
                 text += QStringLiteral("  Local ID from the counter: %1\n").arg(*outcome.counterId);
@@ -362,7 +362,7 @@ QByteArray reportJson(const Report &report)
             const apply::ApplyResult &result = *outcome.apply;
             entry.insert(QStringLiteral("verdict"),
                          verification::verdictWord(result.verification.verdict));
-            entry.insert(QStringLiteral("summary"), result.verification.summary());
+            entry.insert(QStringLiteral("summary"), forCommandLine(result.verification.summary()));
             entry.insert(QStringLiteral("checks"), checksJson(result.verification));
             entry.insert(QStringLiteral("modeWritten"), result.modeWritten);
             entry.insert(QStringLiteral("commandsWritten"), result.commandsWritten);
