@@ -100,6 +100,10 @@ QString applyFailure(const apply::ApplyResult &result)
         return QString();
     if (!result.wroteAnything())
         return result.failure + QStringLiteral(" Nothing was written.");
+    if (result.commandsWritten == result.commandsPlanned && !result.readBack)
+        return QStringLiteral("%1 Every setting went out, but the unit was not read back: "
+                              "run 'lora-config-cli compare' to check it.")
+            .arg(result.failure);
     return QStringLiteral("%1 The unit is half-written: %2 of %3 setting commands went out%4.")
         .arg(result.failure)
         .arg(result.commandsWritten)
