@@ -100,9 +100,13 @@ QString applyFailure(const apply::ApplyResult &result)
         return QString();
     if (!result.wroteAnything())
         return result.failure + QStringLiteral(" Nothing was written.");
-    if (result.commandsWritten == result.commandsPlanned && !result.readBack)
+    if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)
         return QStringLiteral("%1 Every setting went out, but the unit was not read back: "
-                              "run 'lora-config-cli compare' to check it.")
+                              "run 'lora-config-cli read' to check it.")
+            .arg(result.failure);
+    if (result.commandsWritten == 0)
+        return QStringLiteral("%1 The unit is half-written: its mode was changed, its other "
+                              "settings were not.")
             .arg(result.failure);
     return QStringLiteral("%1 The unit is half-written: %2 of %3 setting commands went out%4.")
         .arg(result.failure)
