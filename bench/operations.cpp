@@ -12,6 +12,7 @@
 #include "gc.h"
 #include "qthreadapp.h"
 #include "simunit.h"
+#include "statusline.h"
 #include "startup.h"
 #include "timing.h"
 
@@ -62,10 +63,12 @@ constexpr milliseconds write(int settingCommands, milliseconds afterReboot, mill
     return escape + settingCommands * settingPause + afterReboot + rebootWait + readBack;
 }
 
-// Update Settings, RUDI: channel, SF, network ID, local ID, cast mode, destination ID, then four
-// additions and four deletions to the multicast list.
+// Update Settings, RUDI: first the check of the unit (its local ID as a prompt reply, its list as
+// lines), then channel, SF, network ID, local ID, cast mode, destination ID, then four additions
+// and four deletions to the multicast list.
 constexpr int rudiSettings = 6 + 4 + 4;
-constexpr milliseconds updateRudi = write(rudiSettings, rebootPause, readRudi);
+constexpr milliseconds writeCheck = promptReply + multicastLines;
+constexpr milliseconds updateRudi = writeCheck + write(rudiSettings, rebootPause, readRudi);
 
 // Update Settings, Radio: channel, SF and network ID.
 constexpr milliseconds updateRadio = write(3, rebootPause, readRadio);
@@ -144,8 +147,9 @@ struct Operation
 
 QString expectStatus(const Rig &rig)
 {
-    const QString status = rig.window.statusText();
-    return status.isEmpty() ? QString() : QStringLiteral("status line: ") + status;
+    if (rig.window.statusLine->kind() != StatusLine::Kind::Error)
+        return QString();
+    return QStringLiteral("status line: ") + rig.window.statusText();
 }
 
 QString expectState(const Rig &rig, const sim::UnitState &expected)
