@@ -1,7 +1,7 @@
 // Times lora-config-cli as a script runs it, and the engine's Apply behind it, against simulated
 // units, each beside its protocol floor.
 //
-// usage: bench-cli [RUNS]
+// usage: bench-cli [RUNS] [--units N]   (--units: only the tool's apply on N units)
 // prints on stdout:
 //   op|LABEL|MEDIAN_US|FLOOR_US|MIN_US|MAX_US|RUNS     an operation against its floor
 //   units|N|MEDIAN_US|FLOOR_US|MIN_US|MAX_US|RUNS      the tool's apply on N units at once
@@ -99,7 +99,7 @@ public:
 
     // Runs the tool as a shell does (posix_spawn, output to /dev/null, waitpid), so that the
     // harness adds no cost of its own; the wall time, or -1 when it failed.
-    static qint64 runTool(QStringList args)
+    qint64 runTool(QStringList args)
     {
         args.prepend(QStringLiteral(LORA_CONFIG_CLI));
         args << QStringLiteral("--quiet");
@@ -113,7 +113,10 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        // Errors are kept, to be shown when a run fails.
+        const QByteArray errors = home_.filePath(QStringLiteral("stderr.txt")).toLocal8Bit();
+        posix_spawn_file_actions_addopen(&actions, 2, errors.constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const auto start = steady_clock::now();
         pid_t pid = 0;
         const int spawned =
@@ -122,8 +125,10 @@ public:
         int status = 0;
         if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
             WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "%s: exit status %d\n", qPrintable(args.join(QLatin1Char(' '))),
-                         WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            QFile file(QString::fromLocal8Bit(errors));
+            file.open(QIODevice::ReadOnly);
+            std::fprintf(stderr, "%s: exit status %d\n%s", qPrintable(args.join(QLatin1Char(' '))),
+                         WIFEXITED(status) ? WEXITSTATUS(status) : -1, file.readAll().constData());
             return -1;
         }
         return duration_cast<microseconds>(steady_clock::now() - start).count();
@@ -223,8 +228,12 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     setDiagEnabled(false);
     const int runs = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 5;
+    // --units N: only the tool's apply on N units, to look into it.
+    const int onlyUnits = argc > 3 && qstrcmp(argv[2], "--units") == 0 ? atoi(argv[3]) : 0;
 
     Bench bench;
+    if (onlyUnits > 0)
+        return bench.applyOn(onlyUnits, runs) ? 0 : 1;
     if (!bench.read(runs))
         return 1;
     if (!bench.engineApply("Apply (engine), one setting differs", false, floors::applyOneSetting,
