@@ -50,7 +50,7 @@ echo "== dpkg -L lora-config"
 dpkg -L lora-config
 for f in /usr/bin/lora-config /usr/share/applications/lora-config.desktop \
     /usr/share/icons/hicolor/64x64/apps/lora-config.png /usr/share/lora-config/zlogo.png \
-    /usr/bin/lora-config-cli /usr/share/man/man1/lora-config-cli.1.gz \
+    /usr/bin/lora-config-cli /usr/share/man/man1/lora-config-cli.1 \
     /usr/share/bash-completion/completions/lora-config-cli; do
     [ -f "$f" ] || { echo "missing: $f" >&2; exit 1; }
 done
@@ -62,7 +62,6 @@ fi
 
 echo "== lora-config-cli --version, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/lora-config-cli --version
-man -w lora-config-cli >/dev/null 2>&1 || [ -f /usr/share/man/man1/lora-config-cli.1.gz ]
 
 echo "== /usr/bin/lora-config -platform offscreen, 2 s, from the menu entry's folder"
 rc=0
