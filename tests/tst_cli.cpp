@@ -75,6 +75,7 @@ private slots:
     void compareWritesNothing();
     void applyOnFourUnitsAtOnce();
     void oneOfFourFails();
+    void counterSkipsOnlyWhatAUnitMayHold();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
 
@@ -435,6 +436,34 @@ void TestCli::oneOfFourFails()
         text.err);
     QCOMPARE(recordLines().filter(",not taken,").size(), 1);
     QCOMPARE(recordLines().filter(",verified,").size(), 3);
+}
+
+// The counter moves past the last ID a unit took: an ID given to a port that failed before it is
+// skipped (never given twice), one given to a port that failed after it comes back next time.
+void TestCli::counterSkipsOnlyWhatAUnitMayHold()
+{
+    auto silent = makeUnit();
+    silent->setSilent(true);
+    auto good = makeUnit();
+    const QString profile =
+        writeProfile("site.json", R"({"localId": {"rule": "counter", "start": "0A01"}})");
+    const Run r = run({"apply", profile, "--json", "--port", silent->portName(), "--port",
+                       good->portName(), "--port", "/dev/nonexistent-tty"});
+    // The worst of no answer (4), verified (0) and a port not opened (3).
+    QCOMPARE(r.exitCode, 4);
+    QCOMPARE(r.result(0).value("status").toString(), QString("no-answer"));
+    QCOMPARE(r.result(1).value("counterLocalId").toString(), QString("0A02"));
+    QCOMPARE(r.result(2).value("status").toString(), QString("port-not-opened"));
+    QVERIFY(hexid::same(good->state().localId, "0A02"));
+    QCOMPARE(r.json().value("counterNext").toString(), QString("0A03"));
+
+    // The next run starts there.
+    const Run next = run({"compare", profile, "--json", "--port", good->portName()});
+    QCOMPARE(next.exitCode, 0);
+    for (const QJsonValue &row : next.result(0).value("rows").toArray()) {
+        if (row.toObject().value("setting") == "localId")
+            QCOMPARE(row.toObject().value("profile").toString(), QString("0A03"));
+    }
 }
 
 void TestCli::setWritesOnlyTheNamedSettings()
