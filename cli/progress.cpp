@@ -11,8 +11,6 @@ Progress::Style Progress::styleForStderr()
 
 Progress::Progress(Style style, const QStringList &ports) : style_(style), ports_(ports)
 {
-    for (int i = 0; i < ports_.size(); ++i)
-        current_ << QStringLiteral("waiting");
     if (style_ != Style::Terminal)
         return;
     QByteArray lines;
@@ -32,7 +30,7 @@ void Progress::step(int port, const QString &text)
         return;
     }
     // Up to the port's line, rewrite it, and back down below the last one.
-    const int up = int(ports_.size()) - port;
+    const int up = int(ports_.size()) - port + linesBelow_;
     write("\x1b[" + QByteArray::number(up) + "A\r\x1b[2K" + line + "\x1b[" +
           QByteArray::number(up) + "B\r");
 }
@@ -41,4 +39,12 @@ void Progress::write(const QByteArray &bytes)
 {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
+}
+
+void Progress::note(const QString &text)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    write((text + QLatin1Char('\n')).toLocal8Bit());
+    if (style_ == Style::Terminal)
+        ++linesBelow_;
 }

@@ -18,12 +18,15 @@ public:
     Progress(Style style, const QStringList &ports);
 
     void step(int port, const QString &text);
+    // A line of its own below the ports' lines, e.g. a message while the ports are busy; the
+    // ports' lines stay where they are. Shown also when progress is off.
+    void note(const QString &text);
 
 private:
     void write(const QByteArray &bytes);
 
     const Style style_;
     const QStringList ports_;
-    QStringList current_;
+    int linesBelow_ = 0; // notes printed under the ports' lines on a terminal
     std::mutex mutex_;
 };

@@ -148,10 +148,11 @@ int Tool::runUnits(const Invocation &invocation)
                       invocation.ports);
     std::atomic<bool> stop{false};
     QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, this](int) {
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &progress](int) {
         if (!stop.exchange(true))
-            printError(QStringLiteral("stopping: every unit is told to leave command mode "
-                                      "and its port is closed…"));
+            progress.note(commandline::toolName +
+                          QStringLiteral(": stopping: every unit is told to leave command "
+                                         "mode and its port is closed…"));
     });
 
     std::vector<std::unique_ptr<PortObserver>> observers;

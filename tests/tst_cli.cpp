@@ -509,6 +509,7 @@ void TestCli::ctrlCInTheMiddleOfAWrite()
     QCOMPARE(process->exitCode(), 5);
     const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
     QCOMPARE(doc.value("status").toString(), QString("interrupted"));
+    QVERIFY(process->readAllStandardError().contains("lora-config-cli: stopping"));
 
     for (sim::SimUnit *u : {unit.get(), other.get()}) {
         QVERIFY(u->waitForPortClosed(1000));
