@@ -49,7 +49,9 @@ cd /
 echo "== dpkg -L lora-config"
 dpkg -L lora-config
 for f in /usr/bin/lora-config /usr/share/applications/lora-config.desktop \
-    /usr/share/icons/hicolor/64x64/apps/lora-config.png /usr/share/lora-config/zlogo.png; do
+    /usr/share/icons/hicolor/64x64/apps/lora-config.png /usr/share/lora-config/zlogo.png \
+    /usr/bin/lora-config-cli /usr/share/man/man1/lora-config-cli.1 \
+    /usr/share/bash-completion/completions/lora-config-cli; do
     [ -f "$f" ] || { echo "missing: $f" >&2; exit 1; }
 done
 grep -qx 'Path=/usr/share/lora-config' /usr/share/applications/lora-config.desktop
@@ -57,6 +59,9 @@ if ldd /usr/bin/lora-config | grep 'not found'; then
     echo "unresolved libraries" >&2
     exit 1
 fi
+
+echo "== lora-config-cli --version, without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/lora-config-cli --version
 
 echo "== /usr/bin/lora-config -platform offscreen, 2 s, from the menu entry's folder"
 rc=0

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "apply.h"
+#include "unitreading.h"
+
+#include <QString>
+
+// The tool's exit status: one meaning per code, so that a script can act on it.
+enum class ExitStatus {
+    Ok = 0,            // every unit read, or written and verified
+    NotTaken = 1,      // a unit did not take a setting, or could not be verified after a write
+    Usage = 2,         // bad usage, a bad profile or a bad setting; nothing was done
+    PortNotOpened = 3, // a port could not be opened
+    NoAnswer = 4,      // a unit did not answer or could not be read; nothing was written
+    Interrupted = 5,   // stopped by a signal (Ctrl+C) before the end
+};
+
+namespace exitstatus {
+
+int code(ExitStatus status);
+
+// With several ports the worst one is reported: Interrupted, then NotTaken (a unit may be
+// half-written), NoAnswer, PortNotOpened, Ok. Usage ends the tool before any port is used.
+ExitStatus worse(ExitStatus a, ExitStatus b);
+
+// The status of a read or compare that ended with this trouble.
+ExitStatus ofRead(const ReadResult &read);
+
+// The status of an Apply: written but not verified is NotTaken, whatever stopped it, unless a
+// stop request did.
+ExitStatus ofApply(const apply::ApplyResult &result);
+
+// "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted": for JSON.
+QString word(ExitStatus status);
+
+} // namespace exitstatus

@@ -1,0 +1,25 @@
+#include "appidentity.h"
+#include "commandline.h"
+#include "diag.h"
+#include "tool.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    setAppIdentity();
+    QCoreApplication::setApplicationVersion(QStringLiteral(LORA_CONFIG_VERSION));
+    // stdout carries the tool's results only.
+    setDiagEnabled(false);
+
+    const CommandLineResult parsed = commandline::parse(QCoreApplication::arguments());
+    if (!parsed.invocation) {
+        const QByteArray text = parsed.text.toLocal8Bit();
+        std::fwrite(text.constData(), 1, size_t(text.size()), parsed.toStderr ? stderr : stdout);
+        return parsed.exitCode;
+    }
+    return Tool().run(*parsed.invocation);
+}

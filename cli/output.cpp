@@ -1,0 +1,404 @@
+#include "output.h"
+
+#include "comparison.h"
+#include "record.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using comparison::Setting;
+
+namespace output {
+
+namespace {
+
+const QString dash = QStringLiteral("-");
+
+// Columns padded to their widest cell; the last one is not padded.
+QString table(const QList<QStringList> &rows, int indent = 2)
+{
+    QList<int> widths;
+    for (const QStringList &row : rows) {
+        for (int i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths << 0;
+            widths[i] = std::max(widths.at(i), int(row.at(i).size()));
+        }
+    }
+    QString text;
+    for (const QStringList &row : rows) {
+        QString line(indent, QLatin1Char(' '));
+        for (int i = 0; i < row.size(); ++i) {
+            line += i + 1 < row.size() ? row.at(i).leftJustified(widths.at(i) + 2) : row.at(i);
+        }
+        text +=
+            line.trimmed().isEmpty() ? QString() : line.replace(QRegularExpression("\\s+$"), {});
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString hex4(const std::optional<quint16> &value)
+{
+    return value ? QStringLiteral("%1").arg(*value, 4, 16, QLatin1Char('0')) : QString();
+}
+
+bool held(const UnitReading &reading, Setting setting)
+{
+    if (comparison::rudiOnly(setting) && reading.mode != commands::TxMode::Rudi)
+        return false;
+    return setting == Setting::MulticastIds || !comparison::valueText(reading, setting).isEmpty();
+}
+
+QJsonValue settingValue(Setting setting, const QString &text)
+{
+    switch (setting) {
+    case Setting::Channel:
+    case Setting::SpreadingFactor: {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        return ok ? QJsonValue(value) : QJsonValue(text);
+    }
+    case Setting::MulticastIds:
+        return QJsonArray::fromStringList(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    default:
+        return text;
+    }
+}
+
+QJsonObject settingsJson(const UnitReading &reading)
+{
+    QJsonObject object;
+    for (Setting setting : comparison::allSettings()) {
+        if (held(reading, setting))
+            object.insert(settingKey(setting),
+                          settingValue(setting, comparison::valueText(reading, setting)));
+    }
+    return object;
+}
+
+QString settingsText(const UnitReading &reading)
+{
+    QList<QStringList> rows;
+    for (Setting setting : comparison::allSettings()) {
+        if (held(reading, setting)) {
+            const QString value = comparison::valueText(reading, setting);
+            rows << QStringList{comparison::settingName(setting), value.isEmpty() ? dash : value};
+        }
+    }
+    return table(rows);
+}
+
+// What stopped an Apply, and how far its writing got.
+QString applyFailure(const apply::ApplyResult &result)
+{
+    if (result.failure.isEmpty())
+        return QString();
+    if (!result.wroteAnything())
+        return result.failure + QStringLiteral(" Nothing was written.");
+    if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)
+        return QStringLiteral("%1 Every setting went out, but the unit was not read back: "
+                              "run 'lora-config-cli read' to check it.")
+            .arg(result.failure);
+    if (result.commandsWritten == 0)
+        return QStringLiteral("%1 The unit is half-written: its mode was changed, its other "
+                              "settings were not.")
+            .arg(result.failure);
+    return QStringLiteral("%1 The unit is half-written: %2 of %3 setting commands went out%4.")
+        .arg(result.failure)
+        .arg(result.commandsWritten)
+        .arg(result.commandsPlanned)
+        .arg(result.modeWritten ? QStringLiteral(" after the mode change") : QString());
+}
+
+QString rawError(const Report &report, const PortOutcome &outcome)
+{
+    switch (report.command) {
+    case Invocation::Command::Read:
+        return outcome.read.failure;
+    case Invocation::Command::Compare:
+        return outcome.compare.read.failure;
+    case Invocation::Command::Apply:
+    case Invocation::Command::Set:
+        return outcome.apply ? applyFailure(*outcome.apply) : QString();
+    case Invocation::Command::Ports:
+        break;
+    }
+    return QString();
+}
+
+QString portError(const Report &report, const PortOutcome &outcome)
+{
+    return forCommandLine(rawError(report, outcome));
+}
+
+QString compareText(const apply::CompareResult &result)
+{
+    QList<QStringList> rows{
+        {QStringLiteral("Setting"), QStringLiteral("Unit"), QStringLiteral("Profile"), QString()}};
+    for (const comparison::ComparisonRow &row : result.rows) {
+        rows << QStringList{row.name, row.unitValue.isEmpty() ? dash : row.unitValue,
+                            row.profileValue.isEmpty() ? dash : row.profileValue,
+                            !row.compared ? QStringLiteral("not compared")
+                            : row.differs ? QStringLiteral("differs")
+                                          : QString()};
+    }
+    return table(rows);
+}
+
+QString applyText(const apply::ApplyResult &result)
+{
+    QString text;
+    if (!result.verification.checks.isEmpty()) {
+        QList<QStringList> rows{{QStringLiteral("Setting"), QStringLiteral("Before"),
+                                 QStringLiteral("Sent"), QStringLiteral("Read back"), QString()}};
+        for (const verification::SettingCheck &check : result.verification.checks) {
+            rows << QStringList{
+                check.name, check.before.isEmpty() ? dash : check.before,
+                check.sent.isEmpty() ? dash : check.sent, check.held.isEmpty() ? dash : check.held,
+                check.taken ? QStringLiteral("taken") : QStringLiteral("NOT TAKEN")};
+        }
+        text += table(rows);
+    }
+    return text;
+}
+
+QJsonArray checksJson(const verification::Verification &verification)
+{
+    QJsonArray checks;
+    for (const verification::SettingCheck &check : verification.checks) {
+        checks.append(QJsonObject{{QStringLiteral("setting"), settingKey(check.setting)},
+                                  {QStringLiteral("name"), check.name},
+                                  {QStringLiteral("before"), check.before},
+                                  {QStringLiteral("sent"), check.sent},
+                                  {QStringLiteral("readBack"), check.held},
+                                  {QStringLiteral("taken"), check.taken}});
+    }
+    return checks;
+}
+
+} // namespace
+
+QString settingKey(Setting setting)
+{
+    switch (setting) {
+    case Setting::Mode:
+        return QStringLiteral("transmissionMode");
+    case Setting::Channel:
+        return QStringLiteral("channel");
+    case Setting::SpreadingFactor:
+        return QStringLiteral("spreadingFactor");
+    case Setting::NetworkId:
+        return QStringLiteral("networkId");
+    case Setting::LocalId:
+        return QStringLiteral("localId");
+    case Setting::CastMode:
+        return QStringLiteral("castMode");
+    case Setting::DestinationId:
+        return QStringLiteral("destinationId");
+    case Setting::MulticastIds:
+        return QStringLiteral("multicastIds");
+    }
+    return QString();
+}
+
+QString forCommandLine(const QString &message)
+{
+    static const QList<QPair<QString, QString>> buttons{
+        {QStringLiteral("click Refresh Coms"),
+         QStringLiteral("run 'lora-config-cli ports' to see the ports")},
+        {QStringLiteral("click Read Device again"), QStringLiteral("run the command again")},
+        {QStringLiteral("click Read Device first"), QStringLiteral("run the command again")},
+        {QStringLiteral("click Read Device"), QStringLiteral("run the command again")},
+    };
+    QString text = message;
+    for (const auto &button : buttons)
+        text.replace(button.first, button.second);
+    return text;
+}
+
+QString commandName(Invocation::Command command)
+{
+    switch (command) {
+    case Invocation::Command::Ports:
+        return QStringLiteral("ports");
+    case Invocation::Command::Read:
+        return QStringLiteral("read");
+    case Invocation::Command::Compare:
+        return QStringLiteral("compare");
+    case Invocation::Command::Apply:
+        return QStringLiteral("apply");
+    case Invocation::Command::Set:
+        return QStringLiteral("set");
+    }
+    return QString();
+}
+
+QByteArray portsText(const QList<PortEntry> &ports)
+{
+    if (ports.isEmpty())
+        return "No serial ports found.\n";
+    QList<QStringList> rows{{QStringLiteral("Port"), QStringLiteral("Description"),
+                             QStringLiteral("Maker"), QStringLiteral("VID"), QStringLiteral("PID"),
+                             QStringLiteral("Serial"), QStringLiteral("USB")}};
+    for (const PortEntry &port : ports) {
+        const auto or_dash = [](const QString &text) { return text.isEmpty() ? dash : text; };
+        rows << QStringList{port.name,
+                            or_dash(port.description),
+                            or_dash(port.manufacturer),
+                            or_dash(hex4(port.vendorId)),
+                            or_dash(hex4(port.productId)),
+                            or_dash(port.serialNumber),
+                            isUsbPort(port) ? QStringLiteral("yes") : QStringLiteral("no")};
+    }
+    return table(rows, 0).toLocal8Bit();
+}
+
+QByteArray portsJson(const QList<PortEntry> &ports)
+{
+    QJsonArray array;
+    for (const PortEntry &port : ports) {
+        QJsonObject object{{QStringLiteral("name"), port.name},
+                           {QStringLiteral("description"), port.description},
+                           {QStringLiteral("manufacturer"), port.manufacturer},
+                           {QStringLiteral("serialNumber"), port.serialNumber},
+                           {QStringLiteral("usb"), isUsbPort(port)}};
+        object.insert(QStringLiteral("vendorId"),
+                      port.vendorId ? QJsonValue(hex4(port.vendorId)) : QJsonValue());
+        object.insert(QStringLiteral("productId"),
+                      port.productId ? QJsonValue(hex4(port.productId)) : QJsonValue());
+        array.append(object);
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("ports")},
+                                     {QStringLiteral("ports"), array}})
+        .toJson(QJsonDocument::Indented);
+}
+
+QByteArray reportText(const Report &report)
+{
+    QString text;
+    for (const PortOutcome &outcome : report.outcomes) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        const QString error = portError(report, outcome);
+        switch (report.command) {
+        case Invocation::Command::Read:
+            text += outcome.port + QLatin1Char('\n');
+            if (outcome.read.complete)
+                text += settingsText(outcome.read.reading);
+            break;
+        case Invocation::Command::Compare: {
+            const int differing = int(
+                std::count_if(outcome.compare.rows.begin(), outcome.compare.rows.end(),
+                              [](const comparison::ComparisonRow &row) { return row.differs; }));
+            text += outcome.port;
+            if (outcome.compare.read.complete)
+                text += differing == 0   ? QStringLiteral(": nothing differs\n")
+                        : differing == 1 ? QStringLiteral(": 1 setting differs\n")
+                                         : QStringLiteral(": %1 settings differ\n").arg(differing);
+            else
+                text += QLatin1Char('\n');
+            if (outcome.compare.read.complete)
+                text += compareText(outcome.compare);
+            break;
+        }
+        case Invocation::Command::Apply:
+        case Invocation::Command::Set:
+            if (!outcome.apply)
+                break;
+            text += QStringLiteral("%1: %2\n")
+                        .arg(outcome.port,
+                             verification::verdictWord(outcome.apply->verification.verdict));
+            if (outcome.apply->failure.isEmpty())
+                text += QStringLiteral("  ") +
+                        forCommandLine(outcome.apply->verification.summary()) + QLatin1Char('\n');
+            text += applyText(*outcome.apply);
+            if (outcome.counterId)
+                text += QStringLiteral("  Local ID from the counter: %1\n").arg(*outcome.counterId);
+            break;
+        case Invocation::Command::Ports:
+            break;
+        }
+        if (!error.isEmpty())
+            text += QStringLiteral("  Failed: %1\n").arg(error);
+        if (!outcome.recordError.isEmpty())
+            text += QStringLiteral("  Record: %1\n").arg(outcome.recordError);
+    }
+    if (!report.counterNote.isEmpty())
+        text += QLatin1Char('\n') + report.counterNote + QLatin1Char('\n');
+    return text.toLocal8Bit();
+}
+
+QByteArray reportJson(const Report &report)
+{
+    QJsonArray results;
+    for (const PortOutcome &outcome : report.outcomes) {
+        QJsonObject entry{{QStringLiteral("port"), outcome.port},
+                          {QStringLiteral("exitCode"), exitstatus::code(outcome.status)},
+                          {QStringLiteral("status"), exitstatus::word(outcome.status)},
+                          {QStringLiteral("error"), portError(report, outcome)}};
+        switch (report.command) {
+        case Invocation::Command::Read:
+            if (outcome.read.complete)
+                entry.insert(QStringLiteral("settings"), settingsJson(outcome.read.reading));
+            break;
+        case Invocation::Command::Compare: {
+            if (!outcome.compare.read.complete)
+                break;
+            entry.insert(QStringLiteral("settings"), settingsJson(outcome.compare.read.reading));
+            QJsonArray rows;
+            for (const comparison::ComparisonRow &row : outcome.compare.rows) {
+                rows.append(QJsonObject{{QStringLiteral("setting"), settingKey(row.setting)},
+                                        {QStringLiteral("name"), row.name},
+                                        {QStringLiteral("unit"), row.unitValue},
+                                        {QStringLiteral("profile"), row.profileValue},
+                                        {QStringLiteral("compared"), row.compared},
+                                        {QStringLiteral("differs"), row.differs}});
+            }
+            entry.insert(QStringLiteral("rows"), rows);
+            entry.insert(QStringLiteral("differs"), outcome.compare.differs());
+            break;
+        }
+        case Invocation::Command::Apply:
+        case Invocation::Command::Set: {
+            if (!outcome.apply)
+                break;
+            const apply::ApplyResult &result = *outcome.apply;
+            entry.insert(QStringLiteral("verdict"),
+                         verification::verdictWord(result.verification.verdict));
+            entry.insert(QStringLiteral("summary"), forCommandLine(result.verification.summary()));
+            entry.insert(QStringLiteral("checks"), checksJson(result.verification));
+            entry.insert(QStringLiteral("modeWritten"), result.modeWritten);
+            entry.insert(QStringLiteral("commandsWritten"), result.commandsWritten);
+            entry.insert(QStringLiteral("commandsPlanned"), result.commandsPlanned);
+            if (result.first.complete)
+                entry.insert(QStringLiteral("before"), settingsJson(result.first.reading));
+            if (result.readBack)
+                entry.insert(QStringLiteral("after"), settingsJson(*result.readBack));
+            if (outcome.counterId)
+                entry.insert(QStringLiteral("counterLocalId"), *outcome.counterId);
+            if (!outcome.recordError.isEmpty())
+                entry.insert(QStringLiteral("recordError"), outcome.recordError);
+            break;
+        }
+        case Invocation::Command::Ports:
+            break;
+        }
+        results.append(entry);
+    }
+    QJsonObject document{{QStringLiteral("command"), commandName(report.command)},
+                         {QStringLiteral("exitCode"), exitstatus::code(report.status)},
+                         {QStringLiteral("status"), exitstatus::word(report.status)},
+                         {QStringLiteral("results"), results}};
+    if (!report.profileFile.isEmpty())
+        document.insert(QStringLiteral("profile"), report.profileFile);
+    if (report.counterNext)
+        document.insert(QStringLiteral("counterNext"), *report.counterNext);
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+} // namespace output

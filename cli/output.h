@@ -1,0 +1,41 @@
+#pragma once
+
+#include "commandline.h"
+#include "portentry.h"
+#include "portoutcome.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the tool prints on stdout: text tables for people, or one JSON document for scripts.
+namespace output {
+
+struct Report
+{
+    Invocation::Command command = Invocation::Command::Read;
+    QString profileFile;                // compare, apply: the file name
+    QList<PortOutcome> outcomes;        // in the order of the ports given
+    ExitStatus status = ExitStatus::Ok; // the worst of them
+    std::optional<QString> counterNext; // apply with a counter rule: the next ID after this run
+    QString counterNote;                // what happened to the counter, for people
+};
+
+QByteArray portsText(const QList<PortEntry> &ports);
+QByteArray portsJson(const QList<PortEntry> &ports);
+
+QByteArray reportText(const Report &report);
+QByteArray reportJson(const Report &report);
+
+// "transmissionMode", "channel", ...: the profile file's names, also used in the JSON output.
+QString settingKey(comparison::Setting setting);
+
+// The engine's messages advise the window's buttons; here they name what to run instead.
+QString forCommandLine(const QString &message);
+
+// The command's name as typed.
+QString commandName(Invocation::Command command);
+
+} // namespace output

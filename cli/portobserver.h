@@ -1,0 +1,25 @@
+#pragma once
+
+#include "linkobserver.h"
+
+#include <QString>
+
+class ConversationFile;
+class Progress;
+
+// One port's conversation, to the progress display and the log file.
+class PortObserver : public LinkObserver
+{
+public:
+    PortObserver(int index, const QString &port, Progress *progress, ConversationFile *file);
+
+    void sent(const QString &port, const QByteArray &bytes) override;
+    void received(const QString &port, const QByteArray &bytes) override;
+    void step(const QString &text) override;
+
+private:
+    const int index_;
+    const QString port_;
+    Progress *progress_ = nullptr;
+    ConversationFile *file_ = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "apply.h"
+#include "exitstatus.h"
+
+#include <QString>
+
+#include <optional>
+
+// What one port's conversation came to.
+struct PortOutcome
+{
+    QString port;
+    ExitStatus status = ExitStatus::Ok;
+    ReadResult read;                         // read
+    apply::CompareResult compare;            // compare
+    std::optional<apply::ApplyResult> apply; // apply, set
+    std::optional<QString> counterId;        // the local ID the counter gave this port
+    QString recordError;                     // the record row could not be written
+};

@@ -1,0 +1,276 @@
+#include "tool.h"
+
+#include "apply.h"
+#include "assignments.h"
+#include "conversation.h"
+#include "conversationfile.h"
+#include "exitstatus.h"
+#include "localidcounter.h"
+#include "output.h"
+#include "portobserver.h"
+#include "portrunner.h"
+#include "profile.h"
+#include "progress.h"
+#include "quitsignals.h"
+#include "record.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHash>
+#include <QSettings>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What an Apply or a set needs besides its port; shared read-only by the ports' threads.
+struct ApplyJob
+{
+    Profile profile;
+    QString recordFile; // the record's profile column
+    QString sha256;
+    QString recordFolder;
+    QHash<QString, QString> adapterSerials;
+};
+
+PortOutcome applyOn(const PortSettings &port, const ApplyJob &job,
+                    const std::optional<QString> &counterId)
+{
+    PortOutcome outcome;
+    outcome.counterId = counterId;
+    outcome.apply = apply::applyProfile(port, job.profile, counterId);
+    outcome.status = exitstatus::ofApply(*outcome.apply);
+    const RecordRow row =
+        apply::recordRow(*outcome.apply, port.portName, job.adapterSerials.value(port.portName),
+                         job.recordFile, job.sha256);
+    const record::AppendResult appended = record::append(job.recordFolder, row);
+    if (!appended.appended)
+        outcome.recordError = appended.error;
+    if (outcome.apply->verified())
+        port.observer->step(
+            QStringLiteral("Done: %1")
+                .arg(verification::verdictWord(outcome.apply->verification.verdict)));
+    else
+        port.observer->step(
+            QStringLiteral("Failed: %1")
+                .arg(verification::verdictWord(outcome.apply->verification.verdict)));
+    return outcome;
+}
+
+void endStep(const PortSettings &port, const ReadResult &read)
+{
+    port.observer->step(read.complete ? QStringLiteral("Done") : QStringLiteral("Failed"));
+}
+
+} // namespace
+
+Tool::Tool(FILE *out, FILE *err) : out_(out), err_(err) {}
+
+int Tool::run(const Invocation &invocation)
+{
+    if (invocation.command == Invocation::Command::Ports)
+        return runPorts(invocation);
+    return runUnits(invocation);
+}
+
+int Tool::runPorts(const Invocation &invocation)
+{
+    const QList<PortEntry> ports = platformPorts();
+    print(invocation.json ? output::portsJson(ports) : output::portsText(ports));
+    return exitstatus::code(ExitStatus::Ok);
+}
+
+int Tool::runUnits(const Invocation &invocation)
+{
+    const int count = int(invocation.ports.size());
+    ApplyJob job;
+    std::optional<Profile> profile;
+    output::Report report;
+    report.command = invocation.command;
+
+    if (!invocation.profilePath.isEmpty()) {
+        const ProfileResult loaded = profile::load(invocation.profilePath);
+        if (!loaded.ok())
+            return usage(QStringLiteral("%1: %2").arg(invocation.profilePath, loaded.error));
+        profile = loaded.profile;
+        report.profileFile = QFileInfo(invocation.profilePath).fileName();
+        job.recordFile = report.profileFile;
+        job.sha256 = profile::sha256Hex(loaded.content);
+    }
+    if (invocation.command == Invocation::Command::Set) {
+        const AssignmentsResult parsed = assignments::parse(invocation.assignments);
+        if (!parsed.profile)
+            return usage(parsed.error);
+        profile = parsed.profile;
+        // The record says what was asked, where an Apply names its profile file.
+        job.recordFile = QStringLiteral("set ") + invocation.assignments.join(QLatin1Char(' '));
+    }
+
+    // The counter is not thread-safe: every port gets its ID here, before the threads start,
+    // one distinct ID per port in the order given.
+    QSettings store;
+    std::unique_ptr<LocalIdCounter> counter;
+    std::vector<std::optional<QString>> counterIds(static_cast<size_t>(count));
+    if (profile && profile->localId.kind == LocalIdRule::Kind::Counter) {
+        counter = std::make_unique<LocalIdCounter>(
+            &store, QFileInfo(invocation.profilePath).absoluteFilePath(), profile->localId);
+        std::optional<QString> id = counter->next();
+        for (int i = 0; i < count; ++i) {
+            if (!id)
+                return usage(QStringLiteral("%1: the local-ID counter has no ID left for %2; "
+                                            "give the profile's counter another start.")
+                                 .arg(invocation.profilePath, invocation.ports.at(i)));
+            counterIds[size_t(i)] = id;
+            // compare shows what the next apply would give; it hands out nothing.
+            if (invocation.command == Invocation::Command::Apply)
+                id = LocalIdCounter::stepped(*id, counter->step());
+        }
+    }
+
+    ConversationFile logFile;
+    if (!invocation.logPath.isEmpty()) {
+        if (const auto error = logFile.open(invocation.logPath))
+            return usage(*error);
+    }
+    if (profile) {
+        job.profile = *profile;
+        job.recordFolder = record::defaultFolder();
+        if (invocation.command == Invocation::Command::Apply ||
+            invocation.command == Invocation::Command::Set) {
+            for (const PortEntry &entry : platformPorts())
+                job.adapterSerials.insert(entry.name, entry.serialNumber);
+        }
+    }
+
+    Progress progress(invocation.quiet ? Progress::Style::Off : Progress::styleForStderr(),
+                      invocation.ports);
+    std::atomic<bool> stop{false};
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &progress](int) {
+        if (!stop.exchange(true))
+            progress.note(commandline::toolName +
+                          QStringLiteral(": stopping: every unit is told to leave command "
+                                         "mode and its port is closed…"));
+    });
+
+    std::vector<std::unique_ptr<PortObserver>> observers;
+    std::vector<std::unique_ptr<PortRunner>> runners;
+    for (int i = 0; i < count; ++i) {
+        const QString &name = invocation.ports.at(i);
+        observers.push_back(std::make_unique<PortObserver>(i, name, &progress,
+                                                           logFile.isOpen() ? &logFile : nullptr));
+        PortSettings settings;
+        settings.portName = name;
+        settings.baudRate = invocation.baudRate;
+        settings.observer = observers.back().get();
+        settings.stop = &stop;
+        const std::optional<QString> counterId = counterIds[size_t(i)];
+        PortRunner::Job work;
+        switch (invocation.command) {
+        case Invocation::Command::Read:
+            work = [](const PortSettings &port) {
+                PortOutcome outcome;
+                outcome.read = conversation::readUnit(port);
+                outcome.status = exitstatus::ofRead(outcome.read);
+                endStep(port, outcome.read);
+                return outcome;
+            };
+            break;
+        case Invocation::Command::Compare:
+            work = [&job, counterId](const PortSettings &port) {
+                PortOutcome outcome;
+                outcome.compare = apply::compareUnit(port, job.profile, counterId);
+                outcome.status = exitstatus::ofRead(outcome.compare.read);
+                endStep(port, outcome.compare.read);
+                return outcome;
+            };
+            break;
+        case Invocation::Command::Apply:
+        case Invocation::Command::Set:
+            work = [&job, counterId](const PortSettings &port) {
+                return applyOn(port, job, counterId);
+            };
+            break;
+        case Invocation::Command::Ports:
+            break;
+        }
+        runners.push_back(std::make_unique<PortRunner>(settings, work));
+    }
+
+    QEventLoop loop;
+    std::atomic<int> running{count};
+    for (auto &runner : runners) {
+        runner->start([&running, &loop] {
+            if (--running == 0)
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+    }
+    loop.exec();
+    for (auto &runner : runners) {
+        runner->join();
+        report.outcomes << runner->outcome();
+        report.status = exitstatus::worse(report.status, runner->outcome().status);
+    }
+
+    if (counter && invocation.command == Invocation::Command::Apply) {
+        // Past every ID that a unit may now hold: a verified unit's, and a half-written one's.
+        // An ID given to a port that failed before writing is skipped when a later port used
+        // its own, and given again next time when none did.
+        int used = 0;
+        for (int i = 0; i < count; ++i) {
+            const apply::ApplyResult &result = *report.outcomes.at(i).apply;
+            if (result.verified() || result.wroteAnything())
+                used = i + 1;
+        }
+        QString error;
+        for (int i = 0; i < used && error.isEmpty(); ++i) {
+            if (const auto fault = counter->advance())
+                error = *fault;
+        }
+        store.sync();
+        report.counterNext = counter->next();
+        report.counterNote =
+            !error.isEmpty() ? error + QLatin1Char('.')
+            : report.counterNext
+                ? QStringLiteral("The local-ID counter's next ID: %1.").arg(*report.counterNext)
+                : QStringLiteral("The local-ID counter is used up.");
+    }
+
+    print(invocation.json ? output::reportJson(report) : output::reportText(report));
+    for (const PortOutcome &outcome : report.outcomes) {
+        if (outcome.status == ExitStatus::Ok)
+            continue;
+        QString error;
+        if (outcome.apply)
+            error = outcome.apply->failure.isEmpty() ? outcome.apply->verification.summary()
+                                                     : outcome.apply->failure;
+        else if (invocation.command == Invocation::Command::Compare)
+            error = outcome.compare.read.failure;
+        else
+            error = outcome.read.failure;
+        printError(QStringLiteral("%1: %2").arg(outcome.port, output::forCommandLine(error)));
+    }
+    return exitstatus::code(report.status);
+}
+
+int Tool::usage(const QString &message)
+{
+    printError(message);
+    return exitstatus::code(ExitStatus::Usage);
+}
+
+void Tool::print(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_);
+    std::fflush(out_);
+}
+
+void Tool::printError(const QString &message)
+{
+    const QByteArray bytes =
+        (commandline::toolName + QStringLiteral(": ") + message + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), err_);
+    std::fflush(err_);
+}
