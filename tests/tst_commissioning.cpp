@@ -447,6 +447,9 @@ void TestCommissioning::applyNeedsPortAndProfile()
     QCOMPARE(field(rows.at(1), "Verdict"), QString("failed"));
     QCOMPARE(field(rows.at(1), "Channel After"), QString());
     QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
+    // The message is about a port that is not there: Refresh Coms clears it.
+    w.but3->click();
+    QCOMPARE(w.statusText(), QString());
 }
 
 void TestCommissioning::formWriteRecorded_data()

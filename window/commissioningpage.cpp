@@ -455,6 +455,7 @@ void CommissioningPage::compare()
     }
     const std::optional<QString> id = nextLocalId();
     const apply::CompareResult result = apply::compareUnit(port, *m_profile, id);
+    m_window->notePortTrouble(result.read.trouble);
     m_lastApply.reset();
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
@@ -513,6 +514,7 @@ void CommissioningPage::apply()
     }
 
     const apply::ApplyResult result = apply::applyProfile(port, *m_profile, id);
+    m_window->notePortTrouble(result.trouble);
     m_lastApply = result;
     // On disk before the technician sees the verdict and unplugs the unit.
     const RecordRow row =

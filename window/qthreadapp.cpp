@@ -405,12 +405,17 @@ QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &res
     m_formFromUnit = result.complete;
     if (result.complete)
         m_readPort = port.portName;
-    if (result.trouble == Trouble::PortNotOpened || result.trouble == Trouble::LineLost)
-        m_statusAboutPort = true;
+    notePortTrouble(result.trouble);
     const QStringList notes = showReading(result.reading);
     if (result.reading.mode != TxMode::Unknown)
         tabWidget_2->setCurrentWidget(tab_Power);
     return notes;
+}
+
+void QthreadApp::notePortTrouble(Trouble trouble)
+{
+    if (trouble == Trouble::PortNotOpened || trouble == Trouble::LineLost)
+        m_statusAboutPort = true;
 }
 
 QStringList QthreadApp::showReading(const UnitReading &reading)
@@ -621,8 +626,7 @@ void QthreadApp::onFieldEdited(QWidget *field, const QString &key)
 
 void QthreadApp::reportWriteFailure(const WriteResult &written)
 {
-    if (written.trouble == Trouble::PortNotOpened || written.trouble == Trouble::LineLost)
-        m_statusAboutPort = true;
+    notePortTrouble(written.trouble);
     if (written.commandsSent == 0) {
         report(written.failure.startsWith(QLatin1String("Nothing was written"))
                    ? written.failure

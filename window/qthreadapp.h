@@ -51,6 +51,9 @@ public:
     // Puts a read into the form and remembers where and what it read; returns notes about
     // values the form cannot hold as the unit does.
     QStringList takeRead(const PortSettings &port, const ReadResult &result);
+    // The status line now speaks of a port that went away (or could not be opened) when the
+    // trouble says so; Refresh Coms clears such a message.
+    void notePortTrouble(Trouble trouble);
 
     QGroupBox *groupBox = nullptr;
     QGroupBox *groupBox1 = nullptr;
