@@ -734,7 +734,7 @@ std::optional<QthreadApp::WriteStart> QthreadApp::startWrite(TxMode mode)
 
 void QthreadApp::waitThenRead()
 {
-    // No port: the spec'd pause before the read, which then says that there is no port.
+    // No port: the usual pause before the read, which then says that there is no port.
     wait::pause(timing::rebootWait);
     on_but1();
 }
