@@ -9,6 +9,7 @@
 
 #include "apply.h"
 #include "diag.h"
+#include "floors.h"
 #include "simunit.h"
 #include "timing.h"
 
@@ -31,17 +32,10 @@ using namespace timing;
 
 namespace floors {
 
-// As in operations.cpp: the escape, a query answered at once, the multicast list as lines.
-constexpr milliseconds escape = escapeGap + escapeSettle;
-constexpr milliseconds promptReply = 2 * readTimeout;
-constexpr milliseconds multicastLines = readTimeout;
-constexpr milliseconds readRudi = escape + 7 * promptReply + multicastLines;
-
 // An Apply to a unit that differs in the channel only: the read, then a write that asks the
 // unit's local ID before its one setting, the reboot and its pause, the boot wait, the
 // read-back.
-constexpr milliseconds applyOneSetting =
-    readRudi + escape + promptReply + settingPause + rebootPause + rebootWait + readRudi;
+constexpr milliseconds applyOneSetting = readRudi + localIdCheck + write(1, rebootPause, readRudi);
 
 // A unit that already holds the profile costs the read only.
 constexpr milliseconds applyMatching = readRudi;

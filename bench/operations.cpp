@@ -9,11 +9,12 @@
 // saw them: where a run lost time shows there. --only runs the operations whose label holds
 // TEXT, for a profiler.
 
+#include "floors.h"
 #include "gc.h"
 #include "qthreadapp.h"
 #include "simunit.h"
-#include "statusline.h"
 #include "startup.h"
+#include "statusline.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -37,37 +38,9 @@ using namespace timing;
 
 namespace floors {
 
-// Entering command mode: "+++E", a quiet gap, "+++", and the settle time before a command.
-constexpr milliseconds escape = escapeGap + escapeSettle;
-// A query answered at once: the window the answer arrives in, then the silent window that
-// ends the reply.
-constexpr milliseconds promptReply = 2 * readTimeout;
-// The multicast list is read as lines: the count line and the ID line end at their LF, and
-// the list ends when the next line stays silent for one time-out.
-constexpr milliseconds multicastLines = readTimeout;
-
-// Read Device, RUDI: escape, mode, channel, SF, network ID, local ID, destination ID and cast
-// mode as prompt replies, then the multicast list; "at+exit" is sent and not waited for.
-constexpr int rudiPromptQueries = 7;
-constexpr milliseconds readRudi = escape + rudiPromptQueries * promptReply + multicastLines;
-
-// Read Device, Radio: escape, mode, channel, SF and network ID, then the pause before
-// "at+exit".
-constexpr int radioPromptQueries = 4;
-constexpr milliseconds readRadio = escape + radioPromptQueries * promptReply + radioExitPause;
-
-// A write: escape, each setting command followed by its pause, "at+reboot" and its pause,
-// the wait for the unit to boot, then the Read Device that checks what the unit took.
-constexpr milliseconds write(int settingCommands, milliseconds afterReboot, milliseconds readBack)
-{
-    return escape + settingCommands * settingPause + afterReboot + rebootWait + readBack;
-}
-
-// Update Settings, RUDI: first the check of the unit (its local ID as a prompt reply, its list as
-// lines), then channel, SF, network ID, local ID, cast mode, destination ID, then four additions
-// and four deletions to the multicast list.
+// Update Settings, RUDI: first the check of the unit, then channel, SF, network ID, local ID,
+// cast mode, destination ID, then four additions and four deletions to the multicast list.
 constexpr int rudiSettings = 6 + 4 + 4;
-constexpr milliseconds writeCheck = promptReply + multicastLines;
 constexpr milliseconds updateRudi = writeCheck + write(rudiSettings, rebootPause, readRudi);
 
 // Update Settings, Radio: channel, SF and network ID.
