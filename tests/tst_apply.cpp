@@ -3,17 +3,13 @@
 #include "apply.h"
 #include "simunit.h"
 #include "timing.h"
+#include "unitstates.h"
 
 #include <QtTest>
 
 using namespace commands;
 
 namespace {
-
-const QStringList rudiRead{"at+mode=?",       "at+pch=?",    "at+sf=?",
-                           "at+pnetid=?",     "at+plocal=?", "at+ptransdest=?",
-                           "at+ptransmode=?", "at+pmcast=?", "at+exit"};
-const QStringList radioRead{"at+mode=?", "at+pch=?", "at+sf=?", "at+pnetid=?", "at+exit"};
 
 PortSettings portOf(const sim::SimUnit &unit)
 {
@@ -63,14 +59,14 @@ void TestApply::apply_data()
     same.castMode = CastMode::Multicast;
     same.multicastIds = QStringList{"0103", "0101", "0102"};
     QTest::newRow("nothing differs: one read, no write, no reboot")
-        << same << QString() << QStringList() << rudiRead << verification::Verdict::Verified
+        << same << QString() << QStringList() << rudiQueries << verification::Verdict::Verified
         << QStringList();
 
     Profile channel;
     channel.channel = 7;
     QTest::newRow("one setting differs")
         << channel << QString() << QStringList()
-        << rudiRead + QStringList{"at+plocal=?", "at+pch=7", "at+reboot"} + rudiRead
+        << rudiQueries + QStringList{"at+plocal=?", "at+pch=7", "at+reboot"} + rudiQueries
         << verification::Verdict::Verified << QStringList();
 
     Profile radio;
@@ -78,25 +74,25 @@ void TestApply::apply_data()
     radio.channel = 12;
     QTest::newRow("the mode differs: mode first with its reboot, then the settings")
         << radio << QString() << QStringList()
-        << rudiRead + QStringList{"at+mode=radio", "at+reboot"} + radioRead +
-               QStringList{"at+pch=12", "at+reboot"} + radioRead
+        << rudiQueries + QStringList{"at+mode=radio", "at+reboot"} + radioQueries +
+               QStringList{"at+pch=12", "at+reboot"} + radioQueries
         << verification::Verdict::Verified << QStringList();
 
     Profile list;
     list.multicastIds = QStringList{"0101", "0104"};
     QTest::newRow("the list differs: additions before deletions")
         << list << QString() << QStringList()
-        << rudiRead +
+        << rudiQueries +
                QStringList{"at+plocal=?",          "at+pmcast=?",          "at+pmcast=add,0x0104",
                            "at+pmcast=del,0x0102", "at+pmcast=del,0x0103", "at+reboot"} +
-               rudiRead
+               rudiQueries
         << verification::Verdict::Verified << QStringList();
 
     Profile counter;
     counter.localId = {LocalIdRule::Kind::Counter, "0A01", 1};
     QTest::newRow("the counter's local ID")
         << counter << QString("0A05") << QStringList()
-        << rudiRead + QStringList{"at+plocal=?", "at+plocal=0x0A05", "at+reboot"} + rudiRead
+        << rudiQueries + QStringList{"at+plocal=?", "at+plocal=0x0A05", "at+reboot"} + rudiQueries
         << verification::Verdict::Verified << QStringList();
 
     Profile refused;
@@ -104,7 +100,8 @@ void TestApply::apply_data()
     refused.channel = 6;
     QTest::newRow("a setting the unit does not take")
         << refused << QString() << QStringList{"at+sf"}
-        << rudiRead + QStringList{"at+plocal=?", "at+pch=6", "at+sf=12", "at+reboot"} + rudiRead
+        << rudiQueries + QStringList{"at+plocal=?", "at+pch=6", "at+sf=12", "at+reboot"} +
+               rudiQueries
         << verification::Verdict::NotTaken << QStringList{"SF"};
 }
 
@@ -202,7 +199,7 @@ void TestApply::compareWritesNothing()
     profile.multicastIds = QStringList{"0101", "0102", "0103"};
     const apply::CompareResult result = apply::compareUnit(portOf(unit), profile);
     QVERIFY(unit.waitForPortClosed(1000));
-    QCOMPARE(unit.commandTexts(), rudiRead);
+    QCOMPARE(unit.commandTexts(), rudiQueries);
     QVERIFY(result.differs());
     QStringList differing;
     for (const auto &row : result.rows) {

@@ -1,5 +1,6 @@
 #include "hexid.h"
 #include "simunit.h"
+#include "unitstates.h"
 
 #include <QtTest>
 
@@ -17,11 +18,6 @@
 // lora-config-cli run as a process, as a script runs it, against simulated units.
 
 namespace {
-
-const QStringList rudiQueries{"at+mode=?",       "at+pch=?",    "at+sf=?",
-                              "at+pnetid=?",     "at+plocal=?", "at+ptransdest=?",
-                              "at+ptransmode=?", "at+pmcast=?", "at+exit"};
-const QStringList radioQueries{"at+mode=?", "at+pch=?", "at+sf=?", "at+pnetid=?", "at+exit"};
 
 struct Run
 {
@@ -43,16 +39,6 @@ std::unique_ptr<sim::SimUnit> makeUnit(const sim::UnitState &state = {})
     unit->setState(state);
     unit->setBootTimeMs(300);
     return unit;
-}
-
-sim::UnitState radioUnit()
-{
-    sim::UnitState state;
-    state.mode = "radio";
-    state.channel = 12;
-    state.spreadingFactor = 11;
-    state.networkId = "0x0010";
-    return state;
 }
 
 } // namespace
