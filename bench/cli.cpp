@@ -7,11 +7,11 @@
 //   units|N|MEDIAN_US|FLOOR_US|MIN_US|MAX_US|RUNS      the tool's apply on N units at once
 //   first|MEDIAN_US|MIN_US|MAX_US|RUNS                 exec to the first byte on the line
 
-#include "apply.h"
-#include "diag.h"
+#include "commission/apply.h"
+#include "link/diag.h"
 #include "floors.h"
-#include "simunit.h"
-#include "timing.h"
+#include "sim/simunit.h"
+#include "link/timing.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

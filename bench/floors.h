@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timing.h"
+#include "link/timing.h"
 
 #include <chrono>
 

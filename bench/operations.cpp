@@ -10,12 +10,12 @@
 // TEXT, for a profiler.
 
 #include "floors.h"
-#include "gc.h"
-#include "qthreadapp.h"
-#include "simunit.h"
-#include "startup.h"
-#include "statusline.h"
-#include "timing.h"
+#include "link/gc.h"
+#include "window/qthreadapp.h"
+#include "sim/simunit.h"
+#include "window/startup.h"
+#include "window/statusline.h"
+#include "link/timing.h"
 
 #include <QApplication>
 #include <QComboBox>

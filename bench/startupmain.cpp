@@ -1,5 +1,5 @@
 // The tool exactly as lora-config starts it; only the paint probe linked beside it differs.
-#include "startup.h"
+#include "window/startup.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,6 @@
-#include "assignments.h"
+#include "cli/assignments.h"
 
-#include "hexid.h"
+#include "link/hexid.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile.h"
+#include "commission/profile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "cli/commandline.h"
 
-#include "exitstatus.h"
+#include "cli/exitstatus.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

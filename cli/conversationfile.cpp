@@ -1,4 +1,4 @@
-#include "conversationfile.h"
+#include "cli/conversationfile.h"
 
 std::optional<QString> ConversationFile::open(const QString &path)
 {

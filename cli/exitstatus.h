@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apply.h"
-#include "unitreading.h"
+#include "commission/apply.h"
+#include "link/unitreading.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "appidentity.h"
-#include "commandline.h"
-#include "diag.h"
-#include "tool.h"
+#include "platform/appidentity.h"
+#include "cli/commandline.h"
+#include "link/diag.h"
+#include "cli/tool.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "output.h"
+#include "cli/output.h"
 
-#include "comparison.h"
-#include "record.h"
+#include "commission/comparison.h"
+#include "commission/record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commandline.h"
-#include "portentry.h"
-#include "portoutcome.h"
+#include "cli/commandline.h"
+#include "link/portentry.h"
+#include "cli/portoutcome.h"
 
 #include <QByteArray>
 #include <QList>

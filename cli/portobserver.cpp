@@ -1,8 +1,8 @@
-#include "portobserver.h"
+#include "cli/portobserver.h"
 
-#include "conversationfile.h"
-#include "progress.h"
-#include "transcript.h"
+#include "cli/conversationfile.h"
+#include "cli/progress.h"
+#include "commission/transcript.h"
 
 #include <QTime>
 

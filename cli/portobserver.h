@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linkobserver.h"
+#include "link/linkobserver.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apply.h"
-#include "exitstatus.h"
+#include "commission/apply.h"
+#include "cli/exitstatus.h"
 
 #include <QString>
 

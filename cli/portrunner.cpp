@@ -1,4 +1,4 @@
-#include "portrunner.h"
+#include "cli/portrunner.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "portoutcome.h"
-#include "unitreading.h"
+#include "cli/portoutcome.h"
+#include "link/unitreading.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
-#include "apply.h"
+#include "commission/apply.h"
 
-#include "conversation.h"
-#include "timing.h"
+#include "link/conversation.h"
+#include "link/timing.h"
 
 using namespace commands;
 

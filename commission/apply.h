@@ -1,10 +1,10 @@
 #pragma once
 
-#include "comparison.h"
-#include "profile.h"
-#include "record.h"
-#include "unitreading.h"
-#include "verification.h"
+#include "commission/comparison.h"
+#include "commission/profile.h"
+#include "commission/record.h"
+#include "link/unitreading.h"
+#include "commission/verification.h"
 
 #include <QList>
 #include <QString>

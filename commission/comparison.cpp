@@ -1,6 +1,6 @@
-#include "comparison.h"
+#include "commission/comparison.h"
 
-#include "hexid.h"
+#include "link/hexid.h"
 
 #include <algorithm>
 

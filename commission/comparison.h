@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile.h"
-#include "unitreading.h"
+#include "commission/profile.h"
+#include "link/unitreading.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "formwrite.h"
+#include "commission/formwrite.h"
 
-#include "verification.h"
+#include "commission/verification.h"
 
 namespace formwrite {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record.h"
-#include "unitreading.h"
+#include "commission/record.h"
+#include "link/unitreading.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "localidcounter.h"
+#include "commission/localidcounter.h"
 
-#include "hexid.h"
+#include "link/hexid.h"
 
 #include <QFileInfo>
 #include <QSettings>

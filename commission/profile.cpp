@@ -1,6 +1,6 @@
-#include "profile.h"
+#include "commission/profile.h"
 
-#include "hexid.h"
+#include "link/hexid.h"
 
 #include <QCryptographicHash>
 #include <QFile>

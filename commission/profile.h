@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands.h"
-#include "writeplan.h"
+#include "link/commands.h"
+#include "commission/writeplan.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "record.h"
+#include "commission/record.h"
 
-#include "comparison.h"
+#include "commission/comparison.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "unitreading.h"
-#include "verification.h"
+#include "link/unitreading.h"
+#include "commission/verification.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "verification.h"
+#include "commission/verification.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comparison.h"
-#include "unitreading.h"
+#include "commission/comparison.h"
+#include "link/unitreading.h"
 
 #include <QList>
 #include <QString>

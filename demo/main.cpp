@@ -1,8 +1,8 @@
 // The tool against a simulated unit on a pseudo-terminal: for trying the window without
 // hardware. The unit keeps what is written to it until the demo exits.
-#include "gc.h"
-#include "simunit.h"
-#include "startup.h"
+#include "link/gc.h"
+#include "sim/simunit.h"
+#include "window/startup.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // A misread cast mode would be written back to the unit, so only the exact words may count.
-#include "commands.h"
+#include "link/commands.h"
 #include "fuzzsupport.h"
 
 using namespace commands;

@@ -1,8 +1,8 @@
 // ID replies go into the form and from there into the next write, so whatever parseId lets
 // through must be safe to send and must read back as itself.
-#include "commands.h"
+#include "link/commands.h"
 #include "fuzzsupport.h"
-#include "readback.h"
+#include "commission/readback.h"
 
 using namespace commands;
 

@@ -1,5 +1,5 @@
 // Channel and spreading factor replies ("7,868.100MHz"): the number before the first comma.
-#include "commands.h"
+#include "link/commands.h"
 #include "fuzzsupport.h"
 
 using namespace commands;

@@ -1,5 +1,5 @@
 // Splitting a reply into lines, and the two helpers every parser trims replies with.
-#include "commands.h"
+#include "link/commands.h"
 #include "fuzzsupport.h"
 
 using namespace commands;

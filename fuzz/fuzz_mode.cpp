@@ -1,5 +1,5 @@
 // The mode reply decides everything the tool says next, so only an exact word may name a mode.
-#include "commands.h"
+#include "link/commands.h"
 #include "fuzzsupport.h"
 
 using namespace commands;

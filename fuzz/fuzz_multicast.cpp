@@ -1,8 +1,8 @@
 // The multicast reply: a count line, then the unit's list on one line. What parseMulticast
 // returns fills the form and is the base the next write is reconciled against.
-#include "commands.h"
+#include "link/commands.h"
 #include "fuzzsupport.h"
-#include "readback.h"
+#include "commission/readback.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "atlink.h"
+#include "link/atlink.h"
 
-#include "portaccess.h"
-#include "timing.h"
-#include "wait.h"
+#include "link/portaccess.h"
+#include "link/timing.h"
+#include "link/wait.h"
 
 #include <algorithm>
 #include <thread>
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 AtLink::AtLink()
 {
@@ -123,14 +123,14 @@ bool AtLink::lineUp() const
 void AtLink::startReply()
 {
     m_replyBytes = 0;
-    m_replyDeadline = Clock::now() + timing::replyTimeLimit(m_baudRate, m_readTimeout);
+    m_replyDeadline = SteadyClock::now() + timing::replyTimeLimit(m_baudRate, m_readTimeout);
 }
 
 // Counts what a reply has cost; past the bound the unit is taken to be streaming.
 bool AtLink::takeReplyBytes(qint64 count)
 {
     m_replyBytes += count;
-    if (m_replyBytes <= timing::maxReplyBytes && Clock::now() <= m_replyDeadline)
+    if (m_replyBytes <= timing::maxReplyBytes && SteadyClock::now() <= m_replyDeadline)
         return true;
     fail(Failure::Streaming,
          QStringLiteral("The unit on %1 kept sending without a pause, so the conversation was "
@@ -151,9 +151,9 @@ bool AtLink::writeRaw(const QByteArray &bytes)
             QStringLiteral("Writing to port %1 failed: %2.").arg(m_portName, m_port.errorString()));
         return false;
     }
-    const auto deadline = Clock::now() + timing::writeTimeout(bytes.size(), m_baudRate);
+    const auto deadline = SteadyClock::now() + timing::writeTimeout(bytes.size(), m_baudRate);
     while (m_port.bytesToWrite() > 0 && lineUp()) {
-        if (Clock::now() >= deadline) {
+        if (SteadyClock::now() >= deadline) {
             fail(Failure::WriteStuck,
                  QStringLiteral("Port %1 does not take data: the adapter may be stuck; unplug "
                                 "it and plug it in again.")
@@ -168,7 +168,7 @@ bool AtLink::writeRaw(const QByteArray &bytes)
 }
 
 // Waits until bytes are buffered or the deadline passes; keeps the idle hook running.
-bool AtLink::waitForBytes(Clock::time_point deadline)
+bool AtLink::waitForBytes(SteadyClock::time_point deadline)
 {
     for (;;) {
         if (m_port.bytesAvailable() > 0)
@@ -177,7 +177,7 @@ bool AtLink::waitForBytes(Clock::time_point deadline)
             return false;
         // The port waits in whole milliseconds: rounding up would stretch every silent
         // stretch by up to one, so the last fraction is slept exactly instead.
-        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - SteadyClock::now());
         if (left.count() <= 0) {
             std::this_thread::sleep_until(deadline);
             // Pick up whatever the driver holds without waiting.
@@ -194,10 +194,10 @@ bool AtLink::waitForBytes(Clock::time_point deadline)
 // One read window: waits out the whole time-out and returns whatever arrived in it.
 QByteArray AtLink::readWindow()
 {
-    const auto deadline = Clock::now() + m_readTimeout;
+    const auto deadline = SteadyClock::now() + m_readTimeout;
     while (!failed()) {
         // Whole milliseconds, rounded down (see waitForBytes); the rest is slept below.
-        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - SteadyClock::now());
         if (left.count() <= 0)
             break;
         const auto &hook = wait::idleHook();
@@ -220,7 +220,7 @@ QByteArray AtLink::readWindow()
 QByteArray AtLink::readLine()
 {
     QByteArray line;
-    while (waitForBytes(Clock::now() + m_readTimeout)) {
+    while (waitForBytes(SteadyClock::now() + m_readTimeout)) {
         char c = 0;
         if (!m_port.getChar(&c) || !takeReplyBytes(1))
             break;

@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "link/commands.h"
 
 namespace commands {
 

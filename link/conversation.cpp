@@ -1,10 +1,10 @@
-#include "conversation.h"
+#include "link/conversation.h"
 
-#include "atlink.h"
-#include "diag.h"
-#include "hexid.h"
-#include "timing.h"
-#include "wait.h"
+#include "link/atlink.h"
+#include "link/diag.h"
+#include "link/hexid.h"
+#include "link/timing.h"
+#include "link/wait.h"
 
 using namespace commands;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unitreading.h"
+#include "link/unitreading.h"
 
 #include <QList>
 

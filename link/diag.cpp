@@ -1,4 +1,4 @@
-#include "diag.h"
+#include "link/diag.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "gc.h"
+#include "link/gc.h"
 
 QStringList COMs;
 

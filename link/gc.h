@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portentry.h"
+#include "link/portentry.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "hexid.h"
+#include "link/hexid.h"
 
 namespace hexid {
 

@@ -1,4 +1,4 @@
-#include "pollingportmonitor.h"
+#include "link/pollingportmonitor.h"
 
 PollingPortMonitor::PollingPortMonitor(PortSource source, std::chrono::milliseconds interval,
                                        QObject *parent)

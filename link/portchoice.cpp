@@ -1,4 +1,4 @@
-#include "portchoice.h"
+#include "link/portchoice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "portentry.h"
+#include "link/portentry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "portmonitor.h"
+#include "link/portmonitor.h"
 
-#include "pollingportmonitor.h"
+#include "link/pollingportmonitor.h"
 #ifdef Q_OS_LINUX
-#include "udevportmonitor.h"
+#include "link/udevportmonitor.h"
 #endif
 
 PortMonitor *PortMonitor::startForPlatform(PortSource source, QObject *parent)

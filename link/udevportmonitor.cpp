@@ -1,4 +1,4 @@
-#include "udevportmonitor.h"
+#include "link/udevportmonitor.h"
 
 #include <QFileInfo>
 #include <QSocketNotifier>

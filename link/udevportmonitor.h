@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portmonitor.h"
+#include "link/portmonitor.h"
 
 struct udev;
 struct udev_monitor;

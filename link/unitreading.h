@@ -1,7 +1,8 @@
 #pragma once
 
-#include "commands.h"
-#include "linkobserver.h"
+#include "link/commands.h"
+#include "link/linkenvironment.h"
+#include "link/linkobserver.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,9 @@ struct PortSettings
     // Set from elsewhere (Ctrl+C in the command-line tool) to end the conversation at the next
     // command: the unit is told "at+exit" and the port is closed. Not owned; may be null.
     const std::atomic<bool> *stop = nullptr;
+    // The lines and the clock the conversation runs on. Not owned; null means the serial ports
+    // on the steady clock.
+    LinkEnvironment *environment = nullptr;
 
     bool stopped() const { return stop && stop->load(); }
 };

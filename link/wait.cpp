@@ -1,4 +1,4 @@
-#include "wait.h"
+#include "link/wait.h"
 
 #include <algorithm>
 #include <thread>

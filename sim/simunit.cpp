@@ -1,4 +1,4 @@
-#include "simunit.h"
+#include "sim/simunit.h"
 
 #include <algorithm>
 #include <cerrno>

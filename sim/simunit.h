@@ -1,7 +1,7 @@
 #pragma once
 
-#include "unitmodel.h"
-#include "unitstate.h"
+#include "sim/unitmodel.h"
+#include "sim/unitstate.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "unitmodel.h"
+#include "sim/unitmodel.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
-#include "focusring.h"
-#include "gc.h"
-#include "pushbut1.h"
-#include "qthreadapp.h"
-#include "startup.h"
-#include "statusline.h"
-#include "windowaccess.h"
+#include "window/focusring.h"
+#include "link/gc.h"
+#include "window/pushbut1.h"
+#include "window/qthreadapp.h"
+#include "window/startup.h"
+#include "window/statusline.h"
+#include "window/windowaccess.h"
 
-#include "plaintooltip.h"
+#include "window/plaintooltip.h"
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>

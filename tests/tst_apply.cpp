@@ -1,8 +1,8 @@
 // Compare and Apply of a profile against the simulated unit: the exact conversation the unit
 // sees, and the verdict.
-#include "apply.h"
-#include "simunit.h"
-#include "timing.h"
+#include "commission/apply.h"
+#include "sim/simunit.h"
+#include "link/timing.h"
 #include "unitstates.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "atlink.h"
-#include "simunit.h"
-#include "timing.h"
+#include "link/atlink.h"
+#include "sim/simunit.h"
+#include "link/timing.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "hexid.h"
-#include "simunit.h"
+#include "link/hexid.h"
+#include "sim/simunit.h"
 #include "unitstates.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "commands.h"
-#include "readback.h"
-#include "writeplan.h"
+#include "link/commands.h"
+#include "commission/readback.h"
+#include "commission/writeplan.h"
 
 #include <QtTest>
 

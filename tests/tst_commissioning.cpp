@@ -1,10 +1,10 @@
-#include "appidentity.h"
-#include "commissioningpage.h"
+#include "platform/appidentity.h"
+#include "window/commissioningpage.h"
 #include "csvreader.h"
-#include "gc.h"
-#include "localidcounter.h"
-#include "portselector.h"
-#include "record.h"
+#include "link/gc.h"
+#include "commission/localidcounter.h"
+#include "window/portselector.h"
+#include "commission/record.h"
 #include "unitrig.h"
 
 #include <QAccessible>

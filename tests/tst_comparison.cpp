@@ -1,5 +1,5 @@
-#include "comparison.h"
-#include "verification.h"
+#include "commission/comparison.h"
+#include "commission/verification.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
-#include "gc.h"
-#include "operationscope.h"
-#include "pollingportmonitor.h"
-#include "portselector.h"
-#include "qthreadapp.h"
-#include "startup.h"
+#include "link/gc.h"
+#include "window/operationscope.h"
+#include "link/pollingportmonitor.h"
+#include "window/portselector.h"
+#include "window/qthreadapp.h"
+#include "window/startup.h"
 #ifdef Q_OS_LINUX
-#include "udevportmonitor.h"
+#include "link/udevportmonitor.h"
 #endif
 
-#include "plaintooltip.h"
+#include "window/plaintooltip.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>

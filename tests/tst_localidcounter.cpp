@@ -1,4 +1,4 @@
-#include "localidcounter.h"
+#include "commission/localidcounter.h"
 
 #include <QtTest>
 

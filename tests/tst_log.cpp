@@ -1,7 +1,7 @@
-#include "conversationlog.h"
-#include "logpage.h"
-#include "statusline.h"
-#include "transcript.h"
+#include "window/conversationlog.h"
+#include "window/logpage.h"
+#include "window/statusline.h"
+#include "commission/transcript.h"
 #include "unitrig.h"
 
 #include <QPlainTextEdit>

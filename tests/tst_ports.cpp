@@ -1,5 +1,5 @@
-#include "gc.h"
-#include "portchoice.h"
+#include "link/gc.h"
+#include "link/portchoice.h"
 
 #include <QtTest>
 

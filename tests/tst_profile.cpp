@@ -1,4 +1,4 @@
-#include "profile.h"
+#include "commission/profile.h"
 
 #include <QtTest>
 

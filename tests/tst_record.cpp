@@ -1,5 +1,5 @@
 #include "csvreader.h"
-#include "record.h"
+#include "commission/record.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // a close request (or a log-out's signal) takes effect only when the write has ended. Input is
 // injected as window-system events, the way a real click or close arrives, so that it queues like
 // one.
-#include "quitsignals.h"
-#include "styles.h"
+#include "platform/quitsignals.h"
+#include "window/styles.h"
 #include "unitrig.h"
 
 #include <QCursor>
@@ -16,7 +16,7 @@
 #include <csignal>
 #include <vector>
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Records when the window itself receives a paint event.
@@ -25,13 +25,13 @@ class PaintLog : public QObject
 public:
     explicit PaintLog(QWidget *window) { window->installEventFilter(this); }
 
-    std::vector<Clock::time_point> times;
+    std::vector<SteadyClock::time_point> times;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            times.push_back(Clock::now());
+            times.push_back(SteadyClock::now());
         return false;
     }
 };
@@ -51,9 +51,9 @@ struct ShownRig : UnitRig
     // Read Device as a click handler runs it; returns when the handler does.
     void readDevice()
     {
-        readStart = Clock::now();
+        readStart = SteadyClock::now();
         window.but1->click();
-        readEnd = Clock::now();
+        readEnd = SteadyClock::now();
         // The unit's thread records the last command a moment after the tool has sent it.
         // This wait runs no events: nothing queued during the read is handled yet.
         unitClosedPort = unit.waitForPortClosed(1000);
@@ -62,19 +62,19 @@ struct ShownRig : UnitRig
     // The longest stretch of the read without a paint, its ends included.
     milliseconds longestPaintGap() const
     {
-        std::vector<Clock::time_point> marks{readStart};
+        std::vector<SteadyClock::time_point> marks{readStart};
         for (const auto &t : paints.times) {
             if (t > readStart && t < readEnd)
                 marks.push_back(t);
         }
         marks.push_back(readEnd);
-        Clock::duration longest{};
+        SteadyClock::duration longest{};
         for (size_t i = 1; i < marks.size(); ++i)
             longest = std::max(longest, marks[i] - marks[i - 1]);
         return std::chrono::duration_cast<milliseconds>(longest);
     }
 
-    bool paintedBetween(Clock::time_point from, Clock::time_point to) const
+    bool paintedBetween(SteadyClock::time_point from, SteadyClock::time_point to) const
     {
         return std::any_of(paints.times.begin(), paints.times.end(),
                            [&](const auto &t) { return t > from && t < to; });
@@ -82,8 +82,8 @@ struct ShownRig : UnitRig
 
     QTimer repaint;
     PaintLog paints{&window};
-    Clock::time_point readStart;
-    Clock::time_point readEnd;
+    SteadyClock::time_point readStart;
+    SteadyClock::time_point readEnd;
     bool unitClosedPort = false;
 };
 
@@ -193,10 +193,10 @@ void TestResponsive::closeWaitsForRead()
     QFETCH(bool, fromWindowSystem);
     ShownRig rig;
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
-    Clock::time_point requested;
+    SteadyClock::time_point requested;
     bool openAfterRequest = false;
     QTimer::singleShot(200, &rig.window, [&] {
-        requested = Clock::now();
+        requested = SteadyClock::now();
         if (fromWindowSystem)
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
                 rig.window.windowHandle());

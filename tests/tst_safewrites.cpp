@@ -1,7 +1,7 @@
 // Nothing changes on a unit that the technician did not ask for: a write reconciles against the
 // unit as it is when the write starts, refuses a form that is not tied to this unit, checks
 // every field before the port opens, and a unit that misbehaves stops the operation cleanly.
-#include "timing.h"
+#include "link/timing.h"
 #include "unitrig.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "simunit.h"
-#include "unitmodel.h"
+#include "sim/simunit.h"
+#include "sim/unitmodel.h"
 
 #include <QtTest>
 

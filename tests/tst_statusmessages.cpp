@@ -1,5 +1,5 @@
 // What the status line says during each operation, step by step, and how it sums it up.
-#include "conversationlog.h"
+#include "window/conversationlog.h"
 #include "unitrig.h"
 
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "commissioningpage.h"
-#include "fonts.h"
-#include "gc.h"
-#include "logpage.h"
-#include "pushbut1.h"
-#include "qthreadapp.h"
-#include "startup.h"
-#include "styles.h"
+#include "window/commissioningpage.h"
+#include "window/fonts.h"
+#include "link/gc.h"
+#include "window/logpage.h"
+#include "window/pushbut1.h"
+#include "window/qthreadapp.h"
+#include "window/startup.h"
+#include "window/styles.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pushbut1.h"
-#include "qthreadapp.h"
-#include "simunit.h"
-#include "statusline.h"
+#include "window/pushbut1.h"
+#include "window/qthreadapp.h"
+#include "sim/simunit.h"
+#include "window/statusline.h"
 #include "unitstates.h"
 
 #include <QComboBox>

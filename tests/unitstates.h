@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unitstate.h"
+#include "sim/unitstate.h"
 
 #include <QStringList>
 

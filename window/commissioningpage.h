@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apply.h"
-#include "profile.h"
+#include "commission/apply.h"
+#include "commission/profile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "conversationlog.h"
+#include "window/conversationlog.h"
 
-#include "transcript.h"
+#include "commission/transcript.h"
 
 #include <QTime>
 

@@ -1,4 +1,4 @@
-#include "focusring.h"
+#include "window/focusring.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

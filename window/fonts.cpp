@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "window/fonts.h"
 
 static const QString family = QStringLiteral("Segoe UI Symbol");
 static const int butPoints = 10;

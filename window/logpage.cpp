@@ -1,11 +1,11 @@
-#include "logpage.h"
+#include "window/logpage.h"
 
-#include "conversationlog.h"
-#include "fonts.h"
-#include "pushbut1.h"
-#include "statusline.h"
-#include "styles.h"
-#include "transcript.h"
+#include "window/conversationlog.h"
+#include "window/fonts.h"
+#include "window/pushbut1.h"
+#include "window/statusline.h"
+#include "window/styles.h"
+#include "commission/transcript.h"
 
 #include <QDateTime>
 #include <QDir>

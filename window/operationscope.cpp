@@ -1,7 +1,7 @@
-#include "operationscope.h"
+#include "window/operationscope.h"
 
-#include "pushbut1.h"
-#include "wait.h"
+#include "window/pushbut1.h"
+#include "link/wait.h"
 
 #include <QApplication>
 #include <QCloseEvent>

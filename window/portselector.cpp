@@ -1,11 +1,11 @@
-#include "portselector.h"
+#include "window/portselector.h"
 
-#include "plaintooltip.h"
+#include "window/plaintooltip.h"
 
-#include "gc.h"
-#include "operationscope.h"
-#include "portchoice.h"
-#include "portmonitor.h"
+#include "link/gc.h"
+#include "window/operationscope.h"
+#include "link/portchoice.h"
+#include "link/portmonitor.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "pushbut1.h"
+#include "window/pushbut1.h"
 
-#include "styles.h"
+#include "window/styles.h"
 
 PushBut1::PushBut1(QWidget *parent) : QPushButton(parent)
 {

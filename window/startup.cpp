@@ -1,12 +1,12 @@
-#include "startup.h"
+#include "window/startup.h"
 
-#include "appidentity.h"
-#include "commissioningpage.h"
-#include "fonts.h"
-#include "gc.h"
-#include "portselector.h"
-#include "qthreadapp.h"
-#include "quitsignals.h"
+#include "platform/appidentity.h"
+#include "window/commissioningpage.h"
+#include "window/fonts.h"
+#include "link/gc.h"
+#include "window/portselector.h"
+#include "window/qthreadapp.h"
+#include "platform/quitsignals.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "statusline.h"
+#include "window/statusline.h"
 
-#include "plaintooltip.h"
+#include "window/plaintooltip.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,8 +1,8 @@
-#include "windowaccess.h"
+#include "window/windowaccess.h"
 
-#include "focusring.h"
-#include "pushbut1.h"
-#include "qthreadapp.h"
+#include "window/focusring.h"
+#include "window/pushbut1.h"
+#include "window/qthreadapp.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "readback.h"
+#include "commission/readback.h"
 
 #include <algorithm>
 

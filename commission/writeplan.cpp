@@ -1,6 +1,6 @@
-#include "writeplan.h"
+#include "commission/writeplan.h"
 
-#include "hexid.h"
+#include "link/hexid.h"
 
 using namespace commands;
 

@@ -1,4 +1,4 @@
-#include "transcript.h"
+#include "commission/transcript.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands.h"
-#include "unitreading.h"
+#include "link/commands.h"
+#include "link/unitreading.h"
 
 #include <QList>
 #include <QStringList>
