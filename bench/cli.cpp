@@ -8,6 +8,7 @@
 //   first|MEDIAN_US|MIN_US|MAX_US|RUNS                 exec to the first byte on the line
 
 #include "commission/apply.h"
+#include "commission/unitwrite.h"
 #include "link/diag.h"
 #include "floors.h"
 #include "sim/simunit.h"
@@ -189,7 +190,7 @@ public:
             PortSettings port;
             port.portName = unit->portName();
             const auto start = steady_clock::now();
-            const apply::ApplyResult result = apply::applyProfile(port, profile);
+            const unitwrite::Outcome result = unitwrite::write(port, unitwrite::fromProfile(profile));
             const qint64 elapsed = duration_cast<microseconds>(steady_clock::now() - start).count();
             if (!result.verified() || result.wroteAnything() == matching) {
                 std::fprintf(stderr, "%s: %s\n", label, qPrintable(result.verification.summary()));

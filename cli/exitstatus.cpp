@@ -63,7 +63,7 @@ ExitStatus ofRead(const ReadResult &read)
     return status == ExitStatus::Ok ? ExitStatus::NoAnswer : status;
 }
 
-ExitStatus ofApply(const apply::ApplyResult &result)
+ExitStatus ofApply(const unitwrite::Outcome &result)
 {
     if (result.trouble == Trouble::Interrupted)
         return ExitStatus::Interrupted;

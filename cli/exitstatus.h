@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commission/apply.h"
+#include "commission/unitwrite.h"
 #include "link/unitreading.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ ExitStatus ofRead(const ReadResult &read);
 
 // The status of an Apply: written but not verified is NotTaken, whatever stopped it, unless a
 // stop request did.
-ExitStatus ofApply(const apply::ApplyResult &result);
+ExitStatus ofApply(const unitwrite::Outcome &result);
 
 // "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted": for JSON.
 QString word(ExitStatus status);

@@ -94,7 +94,7 @@ QString settingsText(const UnitReading &reading)
 }
 
 // What stopped an Apply, and how far its writing got.
-QString applyFailure(const apply::ApplyResult &result)
+QString applyFailure(const unitwrite::Outcome &result)
 {
     if (result.failure.isEmpty())
         return QString();
@@ -150,7 +150,7 @@ QString compareText(const apply::CompareResult &result)
     return table(rows);
 }
 
-QString applyText(const apply::ApplyResult &result)
+QString applyText(const unitwrite::Outcome &result)
 {
     QString text;
     if (!result.verification.checks.isEmpty()) {
@@ -367,7 +367,7 @@ QByteArray reportJson(const Report &report)
         case Invocation::Command::Set: {
             if (!outcome.apply)
                 break;
-            const apply::ApplyResult &result = *outcome.apply;
+            const unitwrite::Outcome &result = *outcome.apply;
             entry.insert(QStringLiteral("verdict"),
                          verification::verdictWord(result.verification.verdict));
             entry.insert(QStringLiteral("summary"), forCommandLine(result.verification.summary()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commission/apply.h"
+#include "commission/unitwrite.h"
 #include "cli/exitstatus.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ struct PortOutcome
     ExitStatus status = ExitStatus::Ok;
     ReadResult read;                         // read
     apply::CompareResult compare;            // compare
-    std::optional<apply::ApplyResult> apply; // apply, set
+    std::optional<unitwrite::Outcome> apply; // apply, set
     std::optional<QString> counterId;        // the local ID the counter gave this port
     QString recordError;                     // the record row could not be written
 };

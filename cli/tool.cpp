@@ -1,18 +1,19 @@
 #include "cli/tool.h"
 
-#include "commission/apply.h"
 #include "cli/assignments.h"
-#include "link/conversation.h"
 #include "cli/conversationfile.h"
 #include "cli/exitstatus.h"
-#include "commission/localidcounter.h"
 #include "cli/output.h"
 #include "cli/portobserver.h"
 #include "cli/portrunner.h"
-#include "commission/profile.h"
 #include "cli/progress.h"
-#include "platform/quitsignals.h"
+#include "commission/apply.h"
+#include "commission/localidcounter.h"
+#include "commission/profile.h"
 #include "commission/record.h"
+#include "commission/unitwrite.h"
+#include "link/conversation.h"
+#include "platform/quitsignals.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -40,12 +41,16 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job,
 {
     PortOutcome outcome;
     outcome.counterId = counterId;
-    outcome.apply = apply::applyProfile(port, job.profile, counterId);
+    outcome.apply = unitwrite::write(port, unitwrite::fromProfile(job.profile, counterId));
     outcome.status = exitstatus::ofApply(*outcome.apply);
-    const RecordRow row =
-        apply::recordRow(*outcome.apply, port.portName, job.adapterSerials.value(port.portName),
-                         job.recordFile, job.sha256);
-    const record::AppendResult appended = record::append(job.recordFolder, row);
+    unitwrite::RecordContext context;
+    context.operation = record::operationApply;
+    context.port = port.portName;
+    context.adapterSerial = job.adapterSerials.value(port.portName);
+    context.profileFile = job.recordFile;
+    context.profileSha256 = job.sha256;
+    const record::AppendResult appended =
+        record::append(job.recordFolder, unitwrite::recordRow(*outcome.apply, context));
     if (!appended.appended)
         outcome.recordError = appended.error;
     if (outcome.apply->verified())
@@ -220,8 +225,7 @@ int Tool::runUnits(const Invocation &invocation)
         // its own, and given again next time when none did.
         int used = 0;
         for (int i = 0; i < count; ++i) {
-            const apply::ApplyResult &result = *report.outcomes.at(i).apply;
-            if (result.verified() || result.wroteAnything())
+            if (unitwrite::counterMovesOn(*report.outcomes.at(i).apply))
                 used = i + 1;
         }
         QString error;

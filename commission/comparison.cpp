@@ -117,6 +117,37 @@ QString valueText(const UnitReading &reading, Setting setting)
     return {};
 }
 
+void copySetting(const UnitReading &from, UnitReading &to, Setting setting)
+{
+    switch (setting) {
+    case Setting::Mode:
+        to.mode = from.mode;
+        to.modeText = from.modeText;
+        return;
+    case Setting::Channel:
+        to.channel = from.channel;
+        return;
+    case Setting::SpreadingFactor:
+        to.spreadingFactor = from.spreadingFactor;
+        return;
+    case Setting::NetworkId:
+        to.networkId = from.networkId;
+        return;
+    case Setting::LocalId:
+        to.localId = from.localId;
+        return;
+    case Setting::CastMode:
+        to.castMode = from.castMode;
+        return;
+    case Setting::DestinationId:
+        to.destinationId = from.destinationId;
+        return;
+    case Setting::MulticastIds:
+        to.multicast = from.multicast;
+        return;
+    }
+}
+
 bool sameValue(const UnitReading &a, const UnitReading &b, Setting setting)
 {
     switch (setting) {

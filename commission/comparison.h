@@ -44,6 +44,9 @@ bool rudiOnly(Setting setting);
 // blanks, modes as the form names them; empty when the reading lacks it.
 QString valueText(const UnitReading &reading, Setting setting);
 
+// Copies one setting's value from one reading into another.
+void copySetting(const UnitReading &from, UnitReading &to, Setting setting);
+
 // Whether two readings hold the same value: IDs by value (hexid), the multicast list as a set
 // by value; two missing values are the same, a missing and a present one are not.
 bool sameValue(const UnitReading &a, const UnitReading &b, Setting setting);

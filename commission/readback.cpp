@@ -58,30 +58,6 @@ void compareId(QStringList &out, const QString &setting, const std::optional<QSt
 
 } // namespace
 
-QStringList differences(const UnitReading &expected, const UnitReading &actual)
-{
-    QStringList out;
-    if (expected.mode != TxMode::Unknown && expected.mode != actual.mode)
-        out.append(differ(QStringLiteral("Transmission Mode"), modeOrUnknown(expected.mode),
-                          modeOrUnknown(actual.mode)));
-    compareNumber(out, QStringLiteral("Channel"), expected.channel, actual.channel);
-    compareNumber(out, QStringLiteral("SF"), expected.spreadingFactor, actual.spreadingFactor);
-    compareId(out, QStringLiteral("Network ID"), expected.networkId, actual.networkId);
-    if (actual.mode != TxMode::Rudi)
-        return out;
-    compareId(out, QStringLiteral("Local ID"), expected.localId, actual.localId);
-    compareId(out, QStringLiteral("Destination ID"), expected.destinationId, actual.destinationId);
-    if (expected.castMode && actual.castMode && *expected.castMode != *actual.castMode)
-        out.append(differ(QStringLiteral("Cast Mode"), castName(*expected.castMode),
-                          castName(*actual.castMode)));
-    if (expected.multicast && actual.multicast &&
-        idKeys(expected.multicast->all) != idKeys(actual.multicast->all))
-        out.append(differ(QStringLiteral("Multicast Destination IDs"),
-                          expected.multicast->all.join(QLatin1Char(',')),
-                          actual.multicast->all.join(QLatin1Char(','))));
-    return out;
-}
-
 QStringList changes(const UnitReading &before, const UnitReading &after)
 {
     QStringList out;

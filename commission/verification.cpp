@@ -50,11 +50,13 @@ QString Verification::summary() const
     QStringList parts;
     switch (verdict) {
     case Verdict::Verified:
-        if (checks.isEmpty())
+        for (const SettingCheck &check : checks) {
+            if (check.changed)
+                parts.append(check.name + QLatin1Char(' ') + orNothing(check.before) + arrow +
+                             check.sent);
+        }
+        if (parts.isEmpty())
             return QStringLiteral("Nothing differs: nothing written");
-        for (const SettingCheck &check : checks)
-            parts.append(check.name + QLatin1Char(' ') + orNothing(check.before) + arrow +
-                         check.sent);
         return QStringLiteral("Written and verified: ") + parts.join(QStringLiteral(", "));
     case Verdict::NotTaken:
         for (const SettingCheck &check : checks) {
@@ -73,15 +75,17 @@ QString Verification::summary() const
 }
 
 Verification verify(const UnitReading &before, const UnitReading &expected,
-                    const std::optional<UnitReading> &readBack)
+                    const std::optional<UnitReading> &readBack, const QList<Setting> &named)
 {
     Verification result;
     for (const Setting setting : allSettings()) {
         if (rudiOnly(setting) && expected.mode != commands::TxMode::Rudi)
             continue;
-        if (sameValue(before, expected, setting))
+        const bool changed = !sameValue(before, expected, setting);
+        if (!changed && !named.contains(setting))
             continue;
         SettingCheck check;
+        check.changed = changed;
         check.setting = setting;
         check.name = settingName(setting);
         check.before = valueText(before, setting);

@@ -30,6 +30,7 @@ struct SettingCheck
     QString sent;   // the value written
     QString held;   // the value read back; empty when the read-back lacks it
     bool taken = false;
+    bool changed = true; // the write meant to change it (before and sent differ)
 };
 
 struct Verification
@@ -49,8 +50,11 @@ struct Verification
 // from before, RUDI-only ones only when expected is in RUDI mode. Values compare by value as
 // in comparison::sameValue. With no read-back the verdict is Unverified, unless nothing was to
 // be written: then the unit already matched and the verdict is Verified.
+// named lists further settings that the write asked for: each is checked against the read-back
+// too, even where the unit already held it, so that a unit that moved it is not "verified".
 Verification verify(const UnitReading &before, const UnitReading &expected,
-                    const std::optional<UnitReading> &readBack);
+                    const std::optional<UnitReading> &readBack,
+                    const QList<comparison::Setting> &named = {});
 
 // The verdict of an Apply that stopped before it wrote anything.
 Verification failed(const QString &why);

@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sent.networkId = sent.localId = sent.destinationId = *id;
     UnitReading held = sent;
     held.networkId = held.localId = held.destinationId = *again;
-    FUZZ_CHECK(readback::differences(sent, held).isEmpty());
+    FUZZ_CHECK(readback::changes(sent, held).isEmpty());
     return 0;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     held.multicast = reply;
     UnitReading reordered = held;
     std::reverse(reordered.multicast->all.begin(), reordered.multicast->all.end());
-    FUZZ_CHECK(readback::differences(held, held).isEmpty());
-    FUZZ_CHECK(readback::differences(held, reordered).isEmpty());
+    FUZZ_CHECK(readback::changes(held, held).isEmpty());
+    FUZZ_CHECK(readback::changes(held, reordered).isEmpty());
     return 0;
 }

@@ -87,7 +87,7 @@ public:
     {
         if (m_trouble == Trouble::Interrupted)
             return true;
-        if (!m_port.stopped())
+        if (!m_port.stoppedMidWrite())
             return false;
         m_failure =
             QStringLiteral("Stopped on request; %1 was left unchanged.").arg(m_port.portName);
@@ -354,7 +354,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
     }
 
     for (const Command &command : result.commands) {
-        if (port.stopped()) {
+        if (port.stoppedMidWrite()) {
             // Cut short on request: the unit leaves command mode without a reboot, and the
             // report says how far the write got.
             result.failure = QStringLiteral("Stopped on request after %1 of %2 commands to %3.")

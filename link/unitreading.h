@@ -25,7 +25,12 @@ struct PortSettings
     // on the steady clock.
     LinkEnvironment *environment = nullptr;
 
+    // Whether a stop request also cuts a read or a write short. When not (the window: a write in
+    // progress ends with its reboot), it only skips the read-back after a write.
+    bool stopMidWrite = true;
+
     bool stopped() const { return stop && stop->load(); }
+    bool stoppedMidWrite() const { return stopMidWrite && stopped(); }
 };
 
 // What one Read Device learnt. Values the read did not reach stay empty.

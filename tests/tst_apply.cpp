@@ -1,8 +1,9 @@
 // Compare and Apply of a profile against the simulated unit: the exact conversation the unit
 // sees, and the verdict.
 #include "commission/apply.h"
-#include "sim/simunit.h"
+#include "commission/unitwrite.h"
 #include "link/timing.h"
+#include "sim/simunit.h"
 #include "unitstates.h"
 
 #include <QtTest>
@@ -115,8 +116,9 @@ void TestApply::apply()
     for (const QString &prefix : ignored)
         unit.ignoreSetting(prefix.toLatin1());
 
-    const apply::ApplyResult result = apply::applyProfile(
-        portOf(unit), profile, counterId.isEmpty() ? std::nullopt : std::optional(counterId));
+    const unitwrite::Outcome result = unitwrite::write(
+        portOf(unit), unitwrite::fromProfile(
+                          profile, counterId.isEmpty() ? std::nullopt : std::optional(counterId)));
     QVERIFY(unit.waitForPortClosed(1000));
     QTEST(unit.commandTexts(), "transcript");
     QTEST(result.verification.verdict, "verdict");
@@ -146,7 +148,7 @@ void TestApply::pacing()
     Profile profile;
     profile.channel = 8;
     profile.spreadingFactor = 11;
-    QVERIFY(apply::applyProfile(portOf(unit), profile).verified());
+    QVERIFY(unitwrite::write(portOf(unit), unitwrite::fromProfile(profile)).verified());
     QVERIFY(unit.waitForPortClosed(1000));
     const auto commands = unit.commands();
     const qint64 slackUs = 5'000;
@@ -182,7 +184,7 @@ void TestApply::refusesBeforeWriting()
     PortSettings port = portOf(unit);
     if (portGone)
         port.portName = QStringLiteral("/dev/ttyUSB-unplugged");
-    const apply::ApplyResult result = apply::applyProfile(port, profile);
+    const unitwrite::Outcome result = unitwrite::write(port, unitwrite::fromProfile(profile));
     QTEST(int(result.trouble), "trouble");
     QCOMPARE(result.verification.verdict, verification::Verdict::Failed);
     QVERIFY(!result.wroteAnything());

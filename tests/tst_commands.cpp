@@ -1,6 +1,7 @@
-#include "link/commands.h"
 #include "commission/readback.h"
+#include "commission/verification.h"
 #include "commission/writeplan.h"
+#include "link/commands.h"
 
 #include <QtTest>
 
@@ -351,6 +352,10 @@ void TestCommands::rudiCommandOrder()
 
 void TestCommands::readBackDifferences()
 {
+    // Everything sent counts: the unit read before held none of it.
+    const auto notTaken = [](const UnitReading &sent, const UnitReading &held) {
+        return verification::verify(UnitReading{}, sent, held).notTaken();
+    };
     UnitReading sent;
     sent.mode = TxMode::Rudi;
     sent.channel = 5;
@@ -359,20 +364,17 @@ void TestCommands::readBackDifferences()
     UnitReading held = sent;
     held.localId = "000A";                                // same value, other spelling
     held.multicast = MulticastReply{{"0x02", "0x1"}, {}}; // same set, other order
-    QCOMPARE(readback::differences(sent, held), QStringList());
+    QCOMPARE(notTaken(sent, held), QStringList());
 
     held.channel = 6;
     held.multicast = MulticastReply{{"0x01"}, {}};
-    const QStringList diff = readback::differences(sent, held);
-    QCOMPARE(diff.size(), 2);
-    QVERIFY(diff.at(0).startsWith("Channel (sent 5, the unit holds 6)"));
-    QVERIFY(diff.at(1).startsWith("Multicast Destination IDs"));
+    QCOMPARE(notTaken(sent, held), (QStringList{"Channel", "Multicast Destination IDs"}));
 
-    // RUDI-only settings mean nothing on a unit found in Radio mode.
+    // A unit found in Radio mode took neither the mode nor the RUDI settings it was sent.
     held = sent;
     held.mode = TxMode::Radio;
     held.localId = "77";
-    QCOMPARE(readback::differences(sent, held).size(), 1);
+    QCOMPARE(notTaken(sent, held), (QStringList{"Transmission Mode", "Local ID"}));
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

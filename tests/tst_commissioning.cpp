@@ -1,11 +1,11 @@
-#include "platform/appidentity.h"
-#include "window/commissioningpage.h"
+#include "commission/localidcounter.h"
+#include "commission/record.h"
 #include "csvreader.h"
 #include "link/gc.h"
-#include "commission/localidcounter.h"
-#include "window/portselector.h"
-#include "commission/record.h"
+#include "platform/appidentity.h"
 #include "unitrig.h"
+#include "window/commissioningpage.h"
+#include "window/portselector.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -36,7 +36,7 @@ private slots:
     void savedFormLoadsBack();
     void compareMarksWhatDiffers();
     void applyRecordsAndCountsOn();
-    void notTakenKeepsCounter();
+    void notTakenMovesCounterOn();
     void recordFailureSaid();
     void applyNeedsPortAndProfile();
     void formWriteRecorded_data();
@@ -373,7 +373,7 @@ void TestCommissioning::applyRecordsAndCountsOn()
     QVERIFY(field(row, "Message").startsWith("Written and verified"));
 }
 
-void TestCommissioning::notTakenKeepsCounter()
+void TestCommissioning::notTakenMovesCounterOn()
 {
     UnitRig rig;
     rig.unit.ignoreSetting("at+sf");
@@ -387,7 +387,9 @@ void TestCommissioning::notTakenKeepsCounter()
     QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
     QVERIFY2(page->verdictText().contains("Not taken: SF (sent 12, the unit holds 9)"),
              qPrintable(page->verdictText()));
-    QCOMPARE(page->nextLocalId(), std::optional<QString>("0B00"));
+    // The unit took its new ID with the rest: the next unit must not get it too.
+    QCOMPARE(rig.unit.state().localId, QString("0x0B00"));
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0B01"));
     QCOMPARE(rig.unit.state().channel, 8);
 
     const QList<QStringList> rows = recordRows();
@@ -474,7 +476,7 @@ void TestCommissioning::formWriteRecorded_data()
                                      << "unverified"
                                      << ""
                                      << ""
-                                     << "Written in part: 4 of 6";
+                                     << "(4 of 6 commands written)";
 }
 
 void TestCommissioning::formWriteRecorded()

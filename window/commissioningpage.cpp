@@ -1,17 +1,16 @@
 #include "window/commissioningpage.h"
 
-#include "link/diag.h"
-#include "window/fonts.h"
-#include "commission/formwrite.h"
 #include "commission/localidcounter.h"
-#include "window/operationscope.h"
+#include "link/diag.h"
 #include "link/portchoice.h"
+#include "link/timing.h"
+#include "window/fonts.h"
+#include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"
 #include "window/statusline.h"
 #include "window/styles.h"
-#include "link/timing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -396,6 +395,9 @@ void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
                     check = &c;
             }
         }
+        // A setting the unit already held and still holds is the same, not a change taken.
+        if (check && !check->changed && check->taken)
+            check = nullptr;
         if (check && checked->verdict == verification::Verdict::Unverified) {
             mark = markUnverified;
             colour = notTakenColour;
@@ -513,18 +515,23 @@ void CommissioningPage::apply()
         return;
     }
 
-    const apply::ApplyResult result = apply::applyProfile(port, *m_profile, id);
+    const unitwrite::Outcome result =
+        unitwrite::write(port, unitwrite::fromProfile(*m_profile, id));
     m_window->notePortTrouble(result.trouble);
     m_lastApply = result;
     // On disk before the technician sees the verdict and unplugs the unit.
-    const RecordRow row =
-        apply::recordRow(result, port.portName, adapterSerial(port.portName),
-                         QFileInfo(m_path).fileName(), profile::sha256Hex(m_content));
-    const record::AppendResult appended = record::append(record::defaultFolder(), row);
+    unitwrite::RecordContext context;
+    context.operation = record::operationApply;
+    context.port = port.portName;
+    context.adapterSerial = adapterSerial(port.portName);
+    context.profileFile = QFileInfo(m_path).fileName();
+    context.profileSha256 = profile::sha256Hex(m_content);
+    const record::AppendResult appended =
+        record::append(record::defaultFolder(), unitwrite::recordRow(result, context));
 
     QStringList text{QStringLiteral("%1: %2").arg(port.portName, result.verification.summary())};
     bool good = result.verified();
-    if (good && counting) {
+    if (counting && unitwrite::counterMovesOn(result)) {
         if (const auto usedUp = m_counter->advance())
             text << *usedUp + QLatin1Char('.');
         // On disk now: after a crash the next unit must not get this unit's ID again.
@@ -569,16 +576,6 @@ void CommissioningPage::openRecordsFolder()
     if (!openUrl || !openUrl(QUrl::fromLocalFile(folder)))
         m_window->statusLine->showError(QStringLiteral("Cannot open the records folder %1.")
                                             .arg(QDir::toNativeSeparators(folder)));
-}
-
-QStringList CommissioningPage::recordFormWrite(const UnitReading &before, const UnitReading &sent,
-                                               const ReadResult &back, const QString &failure)
-{
-    const QString portName = m_window->currentPort(timing::readTimeout).portName;
-    const RecordRow row =
-        formwrite::recordRow(before, sent, back, portName, adapterSerial(portName), failure);
-    const record::AppendResult appended = record::append(record::defaultFolder(), row);
-    return appended.appended ? QStringList() : QStringList{appended.error};
 }
 
 QString CommissioningPage::adapterSerial(const QString &portName) const

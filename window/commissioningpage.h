@@ -2,6 +2,7 @@
 
 #include "commission/apply.h"
 #include "commission/profile.h"
+#include "commission/unitwrite.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,11 +50,6 @@ public:
     void apply();
     void openRecordsFolder();
 
-    // After a write from the form on the chosen port: appends its row to the record. Returns
-    // a note for the verdict when the row could not be written; nothing when it was.
-    QStringList recordFormWrite(const UnitReading &before, const UnitReading &sent,
-                                const ReadResult &back, const QString &failure = {});
-
     // The port, the baud rate and the profile of the last run; once the window is shown.
     void restoreChoices();
 
@@ -63,7 +59,7 @@ public:
     std::optional<QString> nextLocalId() const;
     // The verdict of the last Compare or Apply as the page shows it.
     QString verdictText() const { return m_verdict; }
-    const std::optional<apply::ApplyResult> &lastApply() const { return m_lastApply; }
+    const std::optional<unitwrite::Outcome> &lastApply() const { return m_lastApply; }
 
     // Null until the page has been shown.
     QTableWidget *table() const { return m_table; }
@@ -101,7 +97,7 @@ private:
     QString m_path;
     QByteArray m_content;
     std::unique_ptr<LocalIdCounter> m_counter;
-    std::optional<apply::ApplyResult> m_lastApply;
+    std::optional<unitwrite::Outcome> m_lastApply;
     QString m_verdict;
     bool m_verdictGood = true;
     QList<comparison::ComparisonRow> m_rows;

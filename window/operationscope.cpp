@@ -1,14 +1,14 @@
 #include "window/operationscope.h"
 
-#include "window/pushbut1.h"
 #include "link/wait.h"
+#include "window/pushbut1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWidget>
 
 static int depth = 0;
-static bool closeRequested = false;
+static std::atomic<bool> closeRequested{false};
 
 static bool isUserInput(QEvent::Type type)
 {
@@ -63,14 +63,19 @@ OperationScope::~OperationScope()
     QCoreApplication::processEvents();
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
-    if (closeRequested && m_window)
+    const bool close = closeRequested.exchange(false);
+    if (close && m_window)
         m_window->close();
-    closeRequested = false;
 }
 
 bool OperationScope::isRunning()
 {
     return depth > 0;
+}
+
+const std::atomic<bool> *OperationScope::stopFlag()
+{
+    return &closeRequested;
 }
 
 bool OperationScope::stopRequested()

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
+
 class QWidget;
 
 // Marks an operation in progress (operations nest: a write ends with a read). While one runs,
@@ -22,6 +24,8 @@ public:
     // The window was asked to close while the operation ran: finish what must be finished
     // (a write ends with its reboot) and start nothing new.
     static bool stopRequested();
+    // Set while a close is waiting for the operation: conversations end at their next step.
+    static const std::atomic<bool> *stopFlag();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,23 +1,24 @@
 #include "window/qthreadapp.h"
 
-#include "window/commissioningpage.h"
+#include "commission/readback.h"
+#include "commission/record.h"
+#include "commission/writeplan.h"
 #include "link/conversation.h"
-#include "window/conversationlog.h"
 #include "link/diag.h"
-#include "window/fonts.h"
 #include "link/gc.h"
 #include "link/hexid.h"
+#include "link/timing.h"
+#include "link/wait.h"
+#include "window/commissioningpage.h"
+#include "window/conversationlog.h"
+#include "window/fonts.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
-#include "commission/readback.h"
 #include "window/statusline.h"
 #include "window/styles.h"
-#include "link/timing.h"
-#include "link/wait.h"
 #include "window/windowaccess.h"
-#include "commission/writeplan.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -342,8 +343,12 @@ void QthreadApp::inform(const QString &text)
 
 PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) const
 {
-    return {Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout,
-            conversationLog};
+    PortSettings port{Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout,
+                      conversationLog};
+    // Closing the window during a write ends it after its reboot, before the read-back.
+    port.stop = OperationScope::stopFlag();
+    port.stopMidWrite = false;
+    return port;
 }
 
 void QthreadApp::cla()
@@ -399,12 +404,7 @@ QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &res
 {
     // The form is cleared only now that the answer is in: it stays readable during the wait.
     cla();
-    m_lastRead = result;
-    m_readPort.clear();
-    m_unheld.clear();
-    m_formFromUnit = result.complete;
-    if (result.complete)
-        m_readPort = port.portName;
+    m_session.takeRead(port.portName, result);
     notePortTrouble(result.trouble);
     const QStringList notes = showReading(result.reading);
     if (result.reading.mode != TxMode::Unknown)
@@ -433,9 +433,8 @@ QStringList QthreadApp::showReading(const UnitReading &reading)
         if (!value)
             return;
         box->setValue(*value);
-        if (box->value() == *value)
+        if (!m_session.unheld().contains(QLatin1String(key)))
             return;
-        m_unheld.insert(QLatin1String(key));
         notes << QStringLiteral("The unit holds %1 %2, which the form shows as %3: set %4 before "
                                 "Update Settings.")
                      .arg(caption.toLower())
@@ -517,42 +516,6 @@ void QthreadApp::lms()
         inform(text);
 }
 
-bool QthreadApp::canWriteForm(const PortSettings &port, TxMode mode)
-{
-    // Blank fields would overwrite the unit's IDs and delete its multicast list.
-    if (!m_formFromUnit) {
-        report(QStringLiteral("Nothing was written: click Read Device first, so that the form "
-                              "holds the unit's settings."));
-        return false;
-    }
-    if (m_readPort != port.portName) {
-        report(QStringLiteral("Nothing was written: the form was read from %1, but %2 is chosen "
-                              "now. Choose %1 again, or click Read Device to read the unit on %2.")
-                   .arg(m_readPort, port.portName));
-        return false;
-    }
-    if (mode == TxMode::Rudi && m_lastRead.reading.mode != TxMode::Rudi) {
-        report(QStringLiteral("Nothing was written: the unit was read in Radio mode, so the form "
-                              "holds no RUDI settings. Switch it to RUDI with Update TX Mode, then "
-                              "click Read Device and edit."));
-        return false;
-    }
-    for (const QString &key : {QStringLiteral("channel"), QStringLiteral("spreadingFactor")}) {
-        if (!m_unheld.contains(key))
-            continue;
-        QWidget *field = key == QLatin1String("channel") ? static_cast<QWidget *>(ch) : sf;
-        markInvalid(field, true);
-        report(QStringLiteral("Nothing was written: the unit holds a %1 that the form cannot show; "
-                              "set %2 to the value you want first.")
-                   .arg(key == QLatin1String("channel") ? QStringLiteral("channel")
-                                                        : QStringLiteral("spreading factor"),
-                        key == QLatin1String("channel") ? QStringLiteral("Channel")
-                                                        : QStringLiteral("SF")));
-        return false;
-    }
-    return true;
-}
-
 writeplan::SettingsForm QthreadApp::formValues() const
 {
     writeplan::SettingsForm form;
@@ -566,21 +529,6 @@ writeplan::SettingsForm QthreadApp::formValues() const
     for (QLineEdit *field : multicastFields())
         form.multicastFields.append(field->text());
     return form;
-}
-
-std::optional<writeplan::SettingsForm> QthreadApp::checkedForm(TxMode mode)
-{
-    const auto checked = writeplan::checkedForm(formValues(), mode);
-    if (const auto *problem = std::get_if<writeplan::FieldProblem>(&checked)) {
-        QWidget *field = fieldsByKey().value(problem->key);
-        markInvalid(field, true);
-        report(QStringLiteral("Nothing was written: %1").arg(problem->reason));
-        // Straight to the field, once the operation has given the focus back.
-        if (field)
-            QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
-        return std::nullopt;
-    }
-    return std::get<writeplan::SettingsForm>(checked);
 }
 
 QHash<QString, QWidget *> QthreadApp::fieldsByKey() const
@@ -621,93 +569,206 @@ void QthreadApp::onFieldEdited(QWidget *field, const QString &key)
     if (m_filling)
         return;
     markInvalid(field, false);
-    m_unheld.remove(key);
+    m_session.edited(key);
 }
 
-void QthreadApp::reportWriteFailure(const WriteResult &written)
+// Why Update Settings did not start, in the window's words; the field at fault is marked and
+// gets the cursor.
+void QthreadApp::refuseWrite(const FormSession::Refusal &refusal)
 {
-    notePortTrouble(written.trouble);
-    if (written.commandsSent == 0) {
-        report(written.failure.startsWith(QLatin1String("Nothing was written"))
-                   ? written.failure
-                   : QStringLiteral("Nothing was written: %1").arg(written.failure));
+    using Kind = FormSession::Refusal::Kind;
+    switch (refusal.kind) {
+    case Kind::NotRead:
+        report(QStringLiteral("Nothing was written: click Read Device first, so that the form "
+                              "holds the unit's settings."));
+        return;
+    case Kind::OtherPort:
+        report(QStringLiteral("Nothing was written: the form was read from %1, but %2 is chosen "
+                              "now. Choose %1 again, or click Read Device to read the unit on %2.")
+                   .arg(refusal.readPort, refusal.port));
+        return;
+    case Kind::NotReadInRudi:
+        report(QStringLiteral("Nothing was written: the unit was read in Radio mode, so the form "
+                              "holds no RUDI settings. Switch it to RUDI with Update TX Mode, then "
+                              "click Read Device and edit."));
+        return;
+    case Kind::Unheld: {
+        const bool channel = refusal.key == QLatin1String("channel");
+        markInvalid(channel ? static_cast<QWidget *>(ch) : sf, true);
+        report(QStringLiteral("Nothing was written: the unit holds a %1 that the form cannot show; "
+                              "set %2 to the value you want first.")
+                   .arg(channel ? QStringLiteral("channel") : QStringLiteral("spreading factor"),
+                        channel ? QStringLiteral("Channel") : QStringLiteral("SF")));
         return;
     }
-    const int total = written.commands.size();
-    const QString sent =
-        written.commandsSent == total
-            ? QStringLiteral("all %1 commands were sent, but not the reboot").arg(total)
-            : QStringLiteral("%1 of %2 commands were sent, the last \"%3\"")
-                  .arg(written.commandsSent)
-                  .arg(total)
-                  .arg(written.commands.at(written.commandsSent - 1).text);
-    const QString text = QStringLiteral("Written in part: %1; then: %2 Click Read Device to see "
-                                        "what the unit holds.")
-                             .arg(sent, written.failure);
-    report((QStringList{text} + tab_commission->recordFormWrite(m_lastRead.reading, {}, {}, text))
-               .join(QLatin1Char(' ')));
-}
-
-void QthreadApp::finishWrite(const PortSettings &port, const UnitReading &expected,
-                             const QStringList &notes)
-{
-    const UnitReading before = m_lastRead.reading;
-    if (OperationScope::stopRequested()) {
-        const QString closing = QStringLiteral("Written, but not read back: the tool was closing.");
-        report((QStringList{closing} + notes +
-                tab_commission->recordFormWrite(before, expected, {}, closing))
-                   .join(QLatin1Char(' ')));
+    case Kind::Field: {
+        QWidget *field = fieldsByKey().value(refusal.key);
+        markInvalid(field, true);
+        report(QStringLiteral("Nothing was written: %1").arg(refusal.reason));
+        // Straight to the field, once the operation has given the focus back.
+        if (field)
+            QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
         return;
     }
-    const ReadResult back = conversation::readBack(port);
-    QStringList text{writeVerdict(before, expected, back)};
-    text += tab_commission->recordFormWrite(before, expected, back);
-    text += notes;
-    text += takeRead(port, back);
-    const bool verified = back.complete && readback::differences(expected, back.reading).isEmpty();
-    if (verified)
-        inform(text.join(QLatin1Char(' ')));
-    else
-        report(text.join(QLatin1Char(' ')));
+    }
 }
 
-QString QthreadApp::writeVerdict(const UnitReading &before, const UnitReading &expected,
-                                 const ReadResult &back)
+// The advice that ends a message, in the window's terms.
+static QString advice(unitwrite::NextStep next)
 {
-    if (back.complete) {
-        const QStringList differences = readback::differences(expected, back.reading);
-        if (!differences.isEmpty())
-            return QStringLiteral("Written, but the unit did not take: %1.")
-                .arg(differences.join(QStringLiteral("; ")));
+    switch (next) {
+    case unitwrite::NextStep::ReadFirst:
+        return QStringLiteral("click Read Device first");
+    case unitwrite::NextStep::Replug:
+        return QStringLiteral("plug the adapter in again and click Refresh Coms");
+    case unitwrite::NextStep::CheckPortAndBaud:
+        return QStringLiteral("check the port and the baud rate");
+    case unitwrite::NextStep::PowerCycle:
+        return QStringLiteral("switch the unit off and on again, then click Read Device");
+    case unitwrite::NextStep::RunAgain:
+        return QStringLiteral("click Read Device again");
+    case unitwrite::NextStep::SeeUnit:
+        return QStringLiteral("click Read Device to see what the unit holds");
+    case unitwrite::NextStep::None:
+        break;
+    }
+    return QString();
+}
+
+// A value as the window's verdicts show it: IDs with their "0x", lists of them with commas.
+static QString shownValue(const UnitReading &reading, comparison::Setting setting)
+{
+    using comparison::Setting;
+    switch (setting) {
+    case Setting::Mode:
+        return reading.mode == TxMode::Unknown ? QStringLiteral("unknown") : modeName(reading.mode);
+    case Setting::CastMode:
+        return !reading.castMode || *reading.castMode == CastMode::Blank
+                   ? QStringLiteral("blank")
+                   : castModeName(*reading.castMode);
+    case Setting::NetworkId:
+    case Setting::LocalId:
+    case Setting::DestinationId:
+        return hexPrefix + comparison::valueText(reading, setting);
+    case Setting::MulticastIds:
+        return reading.multicast ? reading.multicast->all.join(QLatin1Char(',')) : QString();
+    default:
+        return comparison::valueText(reading, setting);
+    }
+}
+
+// The verdict of a write that went out whole, in the window's words.
+QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
+{
+    const verification::Verification &checked = outcome.verification;
+    if (outcome.trouble == Trouble::Interrupted)
+        return QStringLiteral("Written, but not read back: the tool was closing.");
+    if (outcome.readBack && checked.verdict == verification::Verdict::NotTaken) {
+        QStringList parts;
+        for (const verification::SettingCheck &check : checked.checks) {
+            if (!check.taken)
+                parts << QStringLiteral("%1 (sent %2, the unit holds %3)")
+                             .arg(check.name, shownValue(outcome.expected, check.setting),
+                                  shownValue(*outcome.readBack, check.setting));
+        }
+        return QStringLiteral("Written, but the unit did not take: %1.")
+            .arg(parts.join(QStringLiteral("; ")));
+    }
+    if (outcome.readBack) {
         // Only what this write sent: a change it did not make is not its to claim.
-        UnitReading from = before;
-        if (expected.mode == TxMode::Unknown)
-            from.mode = TxMode::Unknown;
-        if (!expected.channel)
-            from.channel.reset();
-        if (!expected.spreadingFactor)
-            from.spreadingFactor.reset();
-        if (!expected.networkId)
-            from.networkId.reset();
-        if (!expected.localId)
-            from.localId.reset();
-        if (!expected.destinationId)
-            from.destinationId.reset();
-        if (!expected.castMode)
-            from.castMode.reset();
-        if (!expected.multicast)
-            from.multicast.reset();
-        const QStringList changed = readback::changes(from, back.reading);
+        UnitReading from;
+        for (const verification::SettingCheck &check : checked.checks)
+            comparison::copySetting(outcome.before, from, check.setting);
+        const QStringList changed = readback::changes(from, *outcome.readBack);
         if (changed.isEmpty())
             return QStringLiteral("Written and verified: the unit already held these settings.");
         return QStringLiteral("Written and verified: %1.").arg(changed.join(QStringLiteral(", ")));
     }
     // The write went out: the port and the baud rate were right.
-    if (back.trouble == Trouble::NoAnswer)
+    if (outcome.trouble == Trouble::NoAnswer)
         return QStringLiteral("Written, but not verified: the unit did not answer for %1 s after "
                               "its reboot. Click Read Device to see what it holds.")
             .arg((timing::rebootWait + timing::rebootGrace).count() / 1000);
-    return QStringLiteral("Written, but not verified: %1").arg(back.failure);
+    return QStringLiteral("Written, but not verified: %1").arg(outcome.failure);
+}
+
+// A write that did not get through whole, in the window's words.
+QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
+{
+    if (!outcome.wroteAnything()) {
+        return outcome.failure.startsWith(QLatin1String("Nothing was written"))
+                   ? outcome.failure
+                   : QStringLiteral("Nothing was written: %1").arg(outcome.failure);
+    }
+    const int total = outcome.commands.size();
+    const int sentCount = outcome.commandsWritten + (outcome.modeSent ? 1 : 0);
+    const QString sent =
+        sentCount == total
+            ? QStringLiteral("all %1 commands were sent, but not the reboot").arg(total)
+            : QStringLiteral("%1 of %2 commands were sent, the last \"%3\"")
+                  .arg(sentCount)
+                  .arg(total)
+                  .arg(outcome.lastCommand);
+    return QStringLiteral("Written in part: %1; then: %2 Click Read Device to see what the unit "
+                          "holds.")
+        .arg(sent, outcome.failure);
+}
+
+// Runs a write from the form and says what it did; the form then shows the read-back.
+void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &request,
+                          const QStringList &notes)
+{
+    const unitwrite::Outcome outcome = unitwrite::write(port, request);
+    notePortTrouble(outcome.trouble);
+    if (!outcome.sentWhole) {
+        if (!outcome.wroteAnything()) {
+            report(failureText(outcome));
+            return;
+        }
+        report((QStringList{failureText(outcome)} + recordWrite(port, outcome))
+                   .join(QLatin1Char(' ')));
+        return;
+    }
+    if (request.form) {
+        // Spent: the read-back fills them again.
+        m_session.written();
+        pmcast7.clear();
+        pmcast8.clear();
+        pmcast9.clear();
+        pmcast10.clear();
+        pmcast11.clear();
+    }
+    QStringList text{writeVerdict(outcome)};
+    text += recordWrite(port, outcome);
+    text += notes;
+    if (outcome.trouble != Trouble::Interrupted)
+        text += takeRead(port, outcome.back);
+    if (outcome.verified())
+        inform(text.join(QLatin1Char(' ')));
+    else
+        report(text.join(QLatin1Char(' ')));
+}
+
+QStringList QthreadApp::recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome)
+{
+    unitwrite::RecordContext context;
+    context.operation = record::operationForm;
+    context.port = port.portName;
+    context.adapterSerial = adapterSerial(port.portName);
+    const RecordRow row = unitwrite::recordRow(outcome, context);
+    const record::AppendResult appended = record::append(record::defaultFolder(), row);
+    if (appended.appended)
+        return {};
+    return {appended.error};
+}
+
+QString QthreadApp::adapterSerial(const QString &portName) const
+{
+    for (const PortEntry &entry : portSelector->shown()) {
+        if (entry.name == portName)
+            return entry.serialNumber;
+    }
+    return QString();
 }
 
 static QStringList channelNotes(const writeplan::SettingsForm &form)
@@ -715,21 +776,6 @@ static QStringList channelNotes(const writeplan::SettingsForm &form)
     if (form.channel != 0)
         return {};
     return {QStringLiteral("Channel 0 was sent as 1: the unit has no channel 0.")};
-}
-
-std::optional<QthreadApp::WriteStart> QthreadApp::startWrite(TxMode mode)
-{
-    const PortSettings port = currentPort(timing::readTimeout);
-    if (port.portName.isEmpty()) {
-        waitThenRead();
-        return std::nullopt;
-    }
-    if (!canWriteForm(port, mode))
-        return std::nullopt;
-    const auto form = checkedForm(mode);
-    if (!form)
-        return std::nullopt;
-    return WriteStart{port, *form};
 }
 
 void QthreadApp::waitThenRead()
@@ -743,99 +789,47 @@ void QthreadApp::on_but2()
 {
     OperationScope scope(this);
     statusLine->clearMessage();
-    const PortSettings port = currentPort(timing::txModeReadTimeout);
     const int mode = TMode->currentIndex();
     if (mode != tmodeRudi && mode != tmodeRadio) {
         report(QStringLiteral("Nothing was written: choose RUDI or Radio as the transmission "
                               "mode first."));
         return;
     }
+    const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         report(noPortMessage);
         return;
     }
-    const Command command{mode == tmodeRudi ? modeRudi : modeRadio,
-                          QStringLiteral("Transmission Mode")};
-    const WriteResult written =
-        conversation::writeUnit(port, {command}, timing::settingPause, timing::txModeRebootPause);
-    if (!written.sent) {
-        reportWriteFailure(written);
+    runWrite(port, m_session.updateTxMode(mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio), {});
+    diag(QStringLiteral("done"));
+}
+
+void QthreadApp::updateSettings(TxMode mode)
+{
+    OperationScope scope(this);
+    if (scope.isOutermost())
+        statusLine->clearMessage();
+    diag(mode == TxMode::Rudi ? QStringLiteral("RUDI***") : QStringLiteral("Radio***"));
+    const PortSettings port = currentPort(timing::readTimeout);
+    if (port.portName.isEmpty()) {
+        waitThenRead();
         return;
     }
-    diag(QStringLiteral("done"));
-    UnitReading expected;
-    expected.mode = mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio;
-    finishWrite(currentPort(timing::readTimeout), expected, {});
+    const auto request = m_session.updateSettings(port.portName, mode, formValues());
+    if (const auto *refusal = std::get_if<FormSession::Refusal>(&request)) {
+        refuseWrite(*refusal);
+        return;
+    }
+    const unitwrite::Request &write = std::get<unitwrite::Request>(request);
+    runWrite(port, write, channelNotes(*write.form));
 }
 
 void QthreadApp::pmacm()
 {
-    OperationScope scope(this);
-    if (scope.isOutermost())
-        statusLine->clearMessage();
-    diag(QStringLiteral("RUDI***"));
-    const auto start = startWrite(TxMode::Rudi);
-    if (!start)
-        return;
-    const PortSettings &port = start->port;
-    const writeplan::SettingsForm *form = &start->form;
-
-    // The changes are made against the list the unit holds when the write starts, not against
-    // the one the form was read from: only what the user removed from the form is deleted.
-    const QStringList shown = pmcast7;
-    writeplan::MulticastChanges changes;
-    const auto plan = [&](const UnitNow &now) {
-        changes = writeplan::reconcileMulticast(form->multicastFields, shown,
-                                                now.multicast ? now.multicast->all : QStringList());
-        pmcast9 = changes.wanted;
-        pmcast10 = changes.toDelete;
-        pmcast11 = changes.toAdd;
-        return writeplan::rudiCommands(*form, changes);
-    };
-    const WriteResult written =
-        conversation::writeUnit(port, WriteCheck{m_lastRead.reading.localId, true}, plan,
-                                timing::settingPause, timing::rebootPause);
-    if (!written.sent) {
-        reportWriteFailure(written);
-        return;
-    }
-    pmcast7.clear();
-    pmcast8.clear();
-    pmcast9.clear();
-    pmcast10.clear();
-    pmcast11.clear();
-
-    // No mode command went out: the unit's mode is not part of what was written.
-    UnitReading expected = writeplan::expectedReading(*form, TxMode::Rudi);
-    expected.mode = TxMode::Unknown;
-    MulticastReply list;
-    for (const QString &id : written.before.multicast->all) {
-        if (!changes.toDelete.contains(id))
-            list.all.append(id);
-    }
-    list.all += changes.toAdd;
-    expected.multicast = list;
-    finishWrite(port, expected, channelNotes(*form));
+    updateSettings(TxMode::Rudi);
 }
 
 void QthreadApp::radiom()
 {
-    OperationScope scope(this);
-    if (scope.isOutermost())
-        statusLine->clearMessage();
-    diag(QStringLiteral("Radio***"));
-    const auto start = startWrite(TxMode::Radio);
-    if (!start)
-        return;
-    const PortSettings &port = start->port;
-    const writeplan::SettingsForm *form = &start->form;
-    const WriteResult written = conversation::writeUnit(port, writeplan::radioCommands(*form),
-                                                        timing::settingPause, timing::rebootPause);
-    if (!written.sent) {
-        reportWriteFailure(written);
-        return;
-    }
-    UnitReading expected = writeplan::expectedReading(*form, TxMode::Radio);
-    expected.mode = TxMode::Unknown;
-    finishWrite(port, expected, channelNotes(*form));
+    updateSettings(TxMode::Radio);
 }

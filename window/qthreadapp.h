@@ -1,7 +1,9 @@
 #pragma once
 
-#include "link/unitreading.h"
+#include "commission/formsession.h"
+#include "commission/unitwrite.h"
 #include "commission/writeplan.h"
+#include "link/unitreading.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -131,35 +133,21 @@ private:
     QList<QLineEdit *> multicastFields() const;
     QHash<QString, QWidget *> fieldsByKey() const;
     QStringList showReading(const UnitReading &reading);
-    bool canWriteForm(const PortSettings &port, commands::TxMode mode);
-    // The form ready to send, or nothing (and the field marked and named) when it is not.
-    std::optional<writeplan::SettingsForm> checkedForm(commands::TxMode mode);
     void markInvalid(QWidget *field, bool invalid);
     void onFieldEdited(QWidget *field, const QString &key);
-    void reportWriteFailure(const WriteResult &written);
-    // Waits for the unit to boot, reads it back and says what the write did.
-    void finishWrite(const PortSettings &port, const UnitReading &expected,
-                     const QStringList &notes);
-    static QString writeVerdict(const UnitReading &before, const UnitReading &expected,
-                                const ReadResult &back);
+    void updateSettings(commands::TxMode mode);
+    void refuseWrite(const FormSession::Refusal &refusal);
+    void runWrite(const PortSettings &port, const unitwrite::Request &request,
+                  const QStringList &notes);
+    static QString writeVerdict(const unitwrite::Outcome &outcome);
+    static QString failureText(const unitwrite::Outcome &outcome);
+    QStringList recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome);
+    QString adapterSerial(const QString &portName) const;
     void waitThenRead();
-    struct WriteStart
-    {
-        PortSettings port;
-        writeplan::SettingsForm form;
-    };
-    // Where and what an Update Settings in this mode writes; nothing when it must not start (and
-    // the technician told why; with no port, the pause and the read that say so).
-    std::optional<WriteStart> startWrite(commands::TxMode mode);
     void report(const QString &text);
     void inform(const QString &text);
 
-    ReadResult m_lastRead;
-    // The form holds a complete read of the unit (and the user's edits of it), from this port.
-    bool m_formFromUnit = false;
-    QString m_readPort;
-    // Fields whose read value the form could not show as the unit holds it, until set.
-    QSet<QString> m_unheld;
+    FormSession m_session;
     // The form is being filled by the program, not edited by the user.
     bool m_filling = false;
     // The status line speaks of a port that went away.

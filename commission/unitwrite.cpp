@@ -1,0 +1,276 @@
+#include "commission/unitwrite.h"
+
+#include "link/conversation.h"
+#include "link/timing.h"
+
+using namespace commands;
+using comparison::Setting;
+
+namespace unitwrite {
+
+Request fromProfile(const Profile &profile, const std::optional<QString> &counterId)
+{
+    Request request;
+    request.mode = profile.mode;
+    request.profile = profile;
+    request.counterId = counterId;
+    return request;
+}
+
+NextStep nextStepOf(Trouble trouble, bool wroteAnything)
+{
+    switch (trouble) {
+    case Trouble::None:
+    case Trouble::Interrupted:
+        return wroteAnything ? NextStep::SeeUnit : NextStep::None;
+    case Trouble::PortNotOpened:
+    case Trouble::LineLost:
+        return NextStep::Replug;
+    case Trouble::NoAnswer:
+        return wroteAnything ? NextStep::SeeUnit : NextStep::CheckPortAndBaud;
+    case Trouble::UnknownMode:
+        return NextStep::CheckPortAndBaud;
+    case Trouble::Unreadable:
+        return wroteAnything ? NextStep::SeeUnit : NextStep::RunAgain;
+    case Trouble::Streaming:
+        return NextStep::PowerCycle;
+    case Trouble::OtherUnit:
+        return NextStep::ReadFirst;
+    }
+    return NextStep::None;
+}
+
+bool counterMovesOn(const Outcome &outcome)
+{
+    return outcome.wroteAnything();
+}
+
+namespace {
+
+// The settings a request names: those it asks the unit to hold, RUDI-only ones only for a unit
+// that is to be in RUDI mode.
+QList<Setting> namedSettings(const Request &request, const UnitReading &expected)
+{
+    QList<Setting> named;
+    const bool rudi = expected.mode == TxMode::Rudi;
+    if (request.mode)
+        named << Setting::Mode;
+    if (request.form) {
+        named << Setting::Channel << Setting::SpreadingFactor << Setting::NetworkId;
+        if (request.formMode == TxMode::Rudi && rudi)
+            named << Setting::LocalId << Setting::CastMode << Setting::DestinationId
+                  << Setting::MulticastIds;
+        return named;
+    }
+    if (!request.profile)
+        return named;
+    const Profile &p = *request.profile;
+    if (p.channel)
+        named << Setting::Channel;
+    if (p.spreadingFactor)
+        named << Setting::SpreadingFactor;
+    if (p.networkId)
+        named << Setting::NetworkId;
+    if (!rudi)
+        return named;
+    if (p.localId.kind == LocalIdRule::Kind::Fixed ||
+        (p.localId.kind == LocalIdRule::Kind::Counter && request.counterId))
+        named << Setting::LocalId;
+    if (p.castMode)
+        named << Setting::CastMode;
+    if (p.destinationId)
+        named << Setting::DestinationId;
+    if (p.multicastIds)
+        named << Setting::MulticastIds;
+    return named;
+}
+
+// What the unit should hold after the write: the unit as it was, with the request laid over it.
+UnitReading expectedOf(const Request &request, const UnitReading &before)
+{
+    if (request.profile)
+        return comparison::resolve(before, *request.profile, request.counterId);
+    UnitReading expected = before;
+    if (request.mode) {
+        expected.mode = *request.mode;
+        expected.modeText = profile::modeText(*request.mode);
+    }
+    if (!request.form)
+        return expected;
+    const UnitReading sent = writeplan::expectedReading(*request.form, request.formMode);
+    expected.channel = sent.channel;
+    expected.spreadingFactor = sent.spreadingFactor;
+    expected.networkId = sent.networkId;
+    if (request.formMode == TxMode::Rudi) {
+        expected.localId = sent.localId;
+        expected.destinationId = sent.destinationId;
+        expected.castMode = sent.castMode;
+    }
+    return expected;
+}
+
+// Ends a write that could not finish; what went out already stays said in the outcome.
+Outcome &stop(Outcome &outcome, Trouble trouble, const QString &why)
+{
+    outcome.trouble = trouble;
+    outcome.failure = why;
+    outcome.next = nextStepOf(trouble, outcome.wroteAnything());
+    if (!outcome.wroteAnything()) {
+        outcome.verification = verification::failed(why);
+        return outcome;
+    }
+    outcome.verification.verdict = verification::Verdict::Unverified;
+    outcome.verification.failure = why;
+    return outcome;
+}
+
+void takeWrite(Outcome &outcome, const WriteResult &written)
+{
+    outcome.commands += written.commands;
+    outcome.commandsWritten += written.commandsSent;
+    if (written.commandsSent > 0)
+        outcome.lastCommand = written.commands.at(written.commandsSent - 1).text;
+}
+
+} // namespace
+
+Outcome write(const PortSettings &port, const Request &request)
+{
+    Outcome outcome;
+    if (request.lastRead) {
+        outcome.before = *request.lastRead;
+    } else {
+        outcome.first = conversation::readUnit(port);
+        if (!outcome.first.complete)
+            return stop(outcome, outcome.first.trouble, outcome.first.failure);
+        outcome.before = outcome.first.reading;
+    }
+    const UnitReading &before = outcome.before;
+    outcome.expected = expectedOf(request, before);
+    const QList<Setting> named = namedSettings(request, outcome.expected);
+    const auto verify = [&](const std::optional<UnitReading> &back) {
+        outcome.verification = verification::verify(before, outcome.expected, back, named);
+    };
+
+    if (request.profile) {
+        outcome.plan = comparison::plan(before, *request.profile, request.counterId);
+        if (outcome.plan.isEmpty()) {
+            // Already as asked: one read, no write, no reboot.
+            verify(before);
+            return outcome;
+        }
+    }
+
+    // The mode first: the unit only takes and reports the settings of the mode it is in.
+    UnitReading base = before;
+    const bool modeOnly = !request.profile && !request.form;
+    if (request.mode && (modeOnly || !outcome.plan.modeCommand.isEmpty())) {
+        PortSettings modePort = port;
+        modePort.readTimeout = timing::txModeReadTimeout;
+        const Command command{*request.mode == TxMode::Rudi ? modeRudi : modeRadio,
+                              comparison::settingName(Setting::Mode)};
+        const WriteResult written = conversation::writeUnit(
+            modePort, {command}, timing::settingPause, timing::txModeRebootPause);
+        takeWrite(outcome, written);
+        outcome.commandsWritten = 0;
+        outcome.modeSent = written.commandsSent > 0;
+        outcome.modeWritten = written.sent;
+        outcome.sentWhole = written.sent && modeOnly;
+        if (!written.sent)
+            return stop(outcome, written.trouble, written.failure);
+        outcome.back = conversation::readBack(port);
+        if (!outcome.back.complete)
+            return stop(outcome, outcome.back.trouble, outcome.back.failure);
+        base = outcome.back.reading;
+        if (modeOnly || base.mode != *request.mode) {
+            // Nothing more to write, or the unit did not take the mode.
+            outcome.readBack = base;
+            verify(base);
+            return outcome;
+        }
+    }
+
+    // The settings, planned against the unit as it is when the write starts.
+    WriteCheck check;
+    if (base.mode == TxMode::Rudi) {
+        check.localId = base.localId;
+        check.readMulticast = request.form ? request.formMode == TxMode::Rudi
+                                           : request.profile && request.profile->multicastIds;
+    }
+    std::optional<MulticastReply> listNow;
+    writeplan::MulticastChanges changes;
+    const auto planner = [&](const UnitNow &now) {
+        listNow = now.multicast;
+        QList<Command> commands;
+        if (request.form) {
+            if (request.formMode != TxMode::Rudi)
+                return writeplan::radioCommands(*request.form);
+            changes =
+                writeplan::reconcileMulticast(request.form->multicastFields, request.shownMulticast,
+                                              now.multicast ? now.multicast->all : QStringList());
+            commands = writeplan::rudiCommands(*request.form, changes);
+        } else {
+            UnitReading current = base;
+            if (now.multicast)
+                current.multicast = now.multicast;
+            commands = comparison::plan(current, *request.profile, request.counterId).settings;
+        }
+        outcome.commandsPlanned = commands.size();
+        return commands;
+    };
+    if (request.profile &&
+        comparison::plan(base, *request.profile, request.counterId).settings.isEmpty()) {
+        // Only the mode differed: the read after its reboot is the read-back.
+        outcome.readBack = base;
+        verify(base);
+        return outcome;
+    }
+    {
+        const WriteResult written = conversation::writeUnit(
+            port, check, planner, timing::settingPause, timing::rebootPause);
+        takeWrite(outcome, written);
+        outcome.sentWhole = written.sent;
+        if (!written.sent)
+            return stop(outcome, written.trouble, written.failure);
+    }
+    if (request.form && request.formMode == TxMode::Rudi && listNow) {
+        // The list the unit should hold: as it was when the write started, with the changes.
+        MulticastReply list;
+        for (const QString &id : listNow->all) {
+            if (!changes.toDelete.contains(id))
+                list.all.append(id);
+        }
+        list.all += changes.toAdd;
+        outcome.expected.multicast = list;
+    }
+
+    outcome.back = conversation::readBack(port);
+    if (!outcome.back.complete)
+        return stop(outcome, outcome.back.trouble, outcome.back.failure);
+    outcome.readBack = outcome.back.reading;
+    verify(outcome.back.reading);
+    return outcome;
+}
+
+RecordRow recordRow(const Outcome &outcome, const RecordContext &context)
+{
+    RecordRow row = record::newRow(context.operation);
+    row.port = context.port;
+    row.adapterSerial = context.adapterSerial;
+    row.profileFile = context.profileFile;
+    row.profileSha256 = context.profileSha256;
+    record::setOutcome(row, outcome.before, outcome.readBack, outcome.verification);
+    if (!outcome.failure.isEmpty()) {
+        const QString written =
+            outcome.wroteAnything()
+                ? QStringLiteral("%1 of %2 commands written%3")
+                      .arg(outcome.commandsWritten)
+                      .arg(outcome.commandsPlanned)
+                      .arg(outcome.modeWritten ? QStringLiteral(" after the mode") : QString())
+                : QStringLiteral("nothing written");
+        row.message = QStringLiteral("%1 (%2)").arg(outcome.failure, written);
+    }
+    return row;
+}
+
+} // namespace unitwrite

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "commission/comparison.h"
+#include "commission/profile.h"
+#include "commission/record.h"
+#include "commission/verification.h"
+#include "commission/writeplan.h"
+#include "link/unitreading.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The one write to a unit: Update TX Mode, Update Settings, an Apply of a profile and the
+// command-line tool's apply and set all go through write(). It checks that the unit on the line
+// is the one meant, writes the mode first where it changes (with its reboot and a read in the
+// new mode), then the settings, reboots, reads back and verifies. Plain values in and out; the
+// faces word the outcome.
+namespace unitwrite {
+
+// What the technician should do next, where the outcome asks for something. Each face says it
+// in its own terms (a button, a command).
+enum class NextStep {
+    None,
+    ReadFirst,        // read the unit (again) before writing: the form or the unit changed
+    Replug,           // the adapter is gone: plug it in again and look for the port
+    CheckPortAndBaud, // nothing answered: another port or baud rate
+    PowerCycle,       // the unit kept talking: switch it off and on
+    RunAgain,         // a passing fault: the same operation again
+    SeeUnit,          // written, but not known what the unit holds: read it
+};
+
+struct Request
+{
+    // The mode to put the unit in; written (with its own reboot) before any setting.
+    std::optional<commands::TxMode> mode;
+    // Apply and set: the settings to give the unit, each only where it differs from the unit
+    // as read at the start. Left out (keep) where the profile says nothing.
+    std::optional<Profile> profile;
+    std::optional<QString> counterId; // the local ID a counter rule gives this unit
+    // Update Settings: every setting of the mode as the form holds it (checked), sent whether or
+    // not it differs, and the multicast list reconciled against the unit's list as it is now:
+    // only entries the form showed (shownMulticast) and no field holds any more are deleted.
+    std::optional<writeplan::SettingsForm> form;
+    commands::TxMode formMode = commands::TxMode::Unknown;
+    QStringList shownMulticast;
+    // The unit as last read, for a write from the form: nothing is read first, and the write
+    // checks the unit's local ID against it before it sends anything. Without it the write reads
+    // the unit first.
+    std::optional<UnitReading> lastRead;
+};
+
+Request fromProfile(const Profile &profile, const std::optional<QString> &counterId = {});
+
+struct Outcome
+{
+    ReadResult first;           // the read before anything was written (Apply, set)
+    UnitReading before;         // the unit as it was before the write
+    UnitReading expected;       // what the unit should hold afterwards
+    comparison::ApplyPlan plan; // what differed at the start (Apply, set)
+    bool modeSent = false;      // the mode command went out
+    bool modeWritten = false;   // the mode command and its reboot went out
+    bool sentWhole = false;     // every command of the write and its reboot went out
+    int commandsWritten = 0;    // settings commands that reached the unit
+    int commandsPlanned = 0;
+    QString lastCommand; // the last command that went out
+    QList<Command> commands;
+    ReadResult back;                     // the read after the last reboot, complete or not
+    std::optional<UnitReading> readBack; // back.reading where that read was complete
+    verification::Verification verification;
+    Trouble trouble = Trouble::None; // why the write did not end verified, where it says
+    QString failure;                 // the facts of that trouble, without advice
+    NextStep next = NextStep::None;
+
+    // Something reached the unit (it may be half-written when the verdict is not Verified).
+    bool wroteAnything() const { return modeSent || commandsWritten > 0; }
+    bool verified() const { return verification.verdict == verification::Verdict::Verified; }
+    bool wroteAll() const { return commandsWritten == commandsPlanned; }
+};
+
+Outcome write(const PortSettings &port, const Request &request);
+
+// After an Apply under a counter rule: whether the counter moves on past the ID this unit got.
+// It does as soon as anything went out: a unit written in part may hold its new ID already, and
+// no ID may be given to two units.
+bool counterMovesOn(const Outcome &outcome);
+
+// The kind of next step a conversation's trouble asks for.
+NextStep nextStepOf(Trouble trouble, bool wroteAnything);
+
+struct RecordContext
+{
+    QString operation; // record::operationApply or record::operationForm
+    QString port;
+    QString adapterSerial;
+    QString profileFile;
+    QString profileSha256;
+};
+
+// The record's row of a write (time, operator and computer filled in).
+RecordRow recordRow(const Outcome &outcome, const RecordContext &context);
+
+} // namespace unitwrite
