@@ -98,18 +98,19 @@ QString applyFailure(const unitwrite::Outcome &result)
 {
     if (result.failure.isEmpty())
         return QString();
+    const QString failure = say(result.failure, result.advice);
     if (!result.wroteAnything())
-        return result.failure + QStringLiteral(" Nothing was written.");
+        return failure + QStringLiteral(" Nothing was written.");
     if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)
         return QStringLiteral("%1 Every setting went out, but the unit was not read back: "
                               "run 'lora-config-cli read' to check it.")
-            .arg(result.failure);
+            .arg(failure);
     if (result.commandsWritten == 0)
         return QStringLiteral("%1 The unit is half-written: its mode was changed, its other "
                               "settings were not.")
-            .arg(result.failure);
+            .arg(failure);
     return QStringLiteral("%1 The unit is half-written: %2 of %3 setting commands went out%4.")
-        .arg(result.failure)
+        .arg(failure)
         .arg(result.commandsWritten)
         .arg(result.commandsPlanned)
         .arg(result.modeWritten ? QStringLiteral(" after the mode change") : QString());
@@ -119,9 +120,9 @@ QString rawError(const Report &report, const PortOutcome &outcome)
 {
     switch (report.command) {
     case Invocation::Command::Read:
-        return outcome.read.failure;
+        return say(outcome.read.failure, outcome.read.advice);
     case Invocation::Command::Compare:
-        return outcome.compare.read.failure;
+        return say(outcome.compare.read.failure, outcome.compare.read.advice);
     case Invocation::Command::Apply:
     case Invocation::Command::Set:
         return outcome.apply ? applyFailure(*outcome.apply) : QString();
@@ -133,7 +134,7 @@ QString rawError(const Report &report, const PortOutcome &outcome)
 
 QString portError(const Report &report, const PortOutcome &outcome)
 {
-    return forCommandLine(rawError(report, outcome));
+    return rawError(report, outcome);
 }
 
 QString compareText(const apply::CompareResult &result)
@@ -206,19 +207,23 @@ QString settingKey(Setting setting)
     return QString();
 }
 
-QString forCommandLine(const QString &message)
+QString say(const QString &failure, Advice advice)
 {
-    static const QList<QPair<QString, QString>> buttons{
-        {QStringLiteral("click Refresh Coms"),
-         QStringLiteral("run 'lora-config-cli ports' to see the ports")},
-        {QStringLiteral("click Read Device again"), QStringLiteral("run the command again")},
-        {QStringLiteral("click Read Device first"), QStringLiteral("run the command again")},
-        {QStringLiteral("click Read Device"), QStringLiteral("run the command again")},
-    };
-    QString text = message;
-    for (const auto &button : buttons)
-        text.replace(button.first, button.second);
-    return text;
+    switch (advice) {
+    case Advice::None:
+        break;
+    case Advice::Replug:
+        return failure + QStringLiteral(": plug the adapter in again and run 'lora-config-cli "
+                                        "ports' to see the ports.");
+    case Advice::PowerCycle:
+        return failure +
+               QStringLiteral(": switch the unit off and on again, then run the command again.");
+    case Advice::ReadAgain:
+        return failure + QStringLiteral("; run the command again.");
+    case Advice::ReadFirst:
+        return failure + QStringLiteral(": run the command again.");
+    }
+    return failure;
 }
 
 QString commandName(Invocation::Command command)
@@ -314,8 +319,8 @@ QByteArray reportText(const Report &report)
                         .arg(outcome.port,
                              verification::verdictWord(outcome.apply->verification.verdict));
             if (outcome.apply->failure.isEmpty())
-                text += QStringLiteral("  ") +
-                        forCommandLine(outcome.apply->verification.summary()) + QLatin1Char('\n');
+                text += QStringLiteral("  ") + outcome.apply->verification.summary() +
+                        QLatin1Char('\n');
             text += applyText(*outcome.apply);
             if (outcome.counterId)
                 text += QStringLiteral("  Local ID from the counter: %1\n").arg(*outcome.counterId);
@@ -370,7 +375,8 @@ QByteArray reportJson(const Report &report)
             const unitwrite::Outcome &result = *outcome.apply;
             entry.insert(QStringLiteral("verdict"),
                          verification::verdictWord(result.verification.verdict));
-            entry.insert(QStringLiteral("summary"), forCommandLine(result.verification.summary()));
+            entry.insert(QStringLiteral("summary"),
+                         result.verification.summary(say(result.failure, result.advice)));
             entry.insert(QStringLiteral("checks"), checksJson(result.verification));
             entry.insert(QStringLiteral("modeWritten"), result.modeWritten);
             entry.insert(QStringLiteral("commandsWritten"), result.commandsWritten);

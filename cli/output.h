@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/commandline.h"
-#include "link/portentry.h"
 #include "cli/portoutcome.h"
+#include "link/portentry.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,8 +32,8 @@ QByteArray reportJson(const Report &report);
 // "transmissionMode", "channel", ...: the profile file's names, also used in the JSON output.
 QString settingKey(comparison::Setting setting);
 
-// The engine's messages advise the window's buttons; here they name what to run instead.
-QString forCommandLine(const QString &message);
+// A failure with the advice that goes with it, naming what to run.
+QString say(const QString &failure, Advice advice);
 
 // The command's name as typed.
 QString commandName(Invocation::Command command);

@@ -248,13 +248,14 @@ int Tool::runUnits(const Invocation &invocation)
             continue;
         QString error;
         if (outcome.apply)
-            error = outcome.apply->failure.isEmpty() ? outcome.apply->verification.summary()
-                                                     : outcome.apply->failure;
+            error = outcome.apply->failure.isEmpty()
+                        ? outcome.apply->verification.summary()
+                        : output::say(outcome.apply->failure, outcome.apply->advice);
         else if (invocation.command == Invocation::Command::Compare)
-            error = outcome.compare.read.failure;
+            error = output::say(outcome.compare.read.failure, outcome.compare.read.advice);
         else
-            error = outcome.read.failure;
-        printError(QStringLiteral("%1: %2").arg(outcome.port, output::forCommandLine(error)));
+            error = output::say(outcome.read.failure, outcome.read.advice);
+        printError(QStringLiteral("%1: %2").arg(outcome.port, error));
     }
     return exitstatus::code(report.status);
 }

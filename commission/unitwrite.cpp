@@ -17,29 +17,6 @@ Request fromProfile(const Profile &profile, const std::optional<QString> &counte
     return request;
 }
 
-NextStep nextStepOf(Trouble trouble, bool wroteAnything)
-{
-    switch (trouble) {
-    case Trouble::None:
-    case Trouble::Interrupted:
-        return wroteAnything ? NextStep::SeeUnit : NextStep::None;
-    case Trouble::PortNotOpened:
-    case Trouble::LineLost:
-        return NextStep::Replug;
-    case Trouble::NoAnswer:
-        return wroteAnything ? NextStep::SeeUnit : NextStep::CheckPortAndBaud;
-    case Trouble::UnknownMode:
-        return NextStep::CheckPortAndBaud;
-    case Trouble::Unreadable:
-        return wroteAnything ? NextStep::SeeUnit : NextStep::RunAgain;
-    case Trouble::Streaming:
-        return NextStep::PowerCycle;
-    case Trouble::OtherUnit:
-        return NextStep::ReadFirst;
-    }
-    return NextStep::None;
-}
-
 bool counterMovesOn(const Outcome &outcome)
 {
     return outcome.wroteAnything();
@@ -110,11 +87,12 @@ UnitReading expectedOf(const Request &request, const UnitReading &before)
 }
 
 // Ends a write that could not finish; what went out already stays said in the outcome.
-Outcome &stop(Outcome &outcome, Trouble trouble, const QString &why)
+Outcome &stop(Outcome &outcome, const ConversationTrouble &trouble)
 {
-    outcome.trouble = trouble;
+    const QString &why = trouble.failure;
+    outcome.trouble = trouble.trouble;
     outcome.failure = why;
-    outcome.next = nextStepOf(trouble, outcome.wroteAnything());
+    outcome.advice = trouble.advice;
     if (!outcome.wroteAnything()) {
         outcome.verification = verification::failed(why);
         return outcome;
@@ -142,7 +120,7 @@ Outcome write(const PortSettings &port, const Request &request)
     } else {
         outcome.first = conversation::readUnit(port);
         if (!outcome.first.complete)
-            return stop(outcome, outcome.first.trouble, outcome.first.failure);
+            return stop(outcome, outcome.first);
         outcome.before = outcome.first.reading;
     }
     const UnitReading &before = outcome.before;
@@ -177,10 +155,10 @@ Outcome write(const PortSettings &port, const Request &request)
         outcome.modeWritten = written.sent;
         outcome.sentWhole = written.sent && modeOnly;
         if (!written.sent)
-            return stop(outcome, written.trouble, written.failure);
+            return stop(outcome, written);
         outcome.back = conversation::readBack(port);
         if (!outcome.back.complete)
-            return stop(outcome, outcome.back.trouble, outcome.back.failure);
+            return stop(outcome, outcome.back);
         base = outcome.back.reading;
         if (modeOnly || base.mode != *request.mode) {
             // Nothing more to write, or the unit did not take the mode.
@@ -231,7 +209,7 @@ Outcome write(const PortSettings &port, const Request &request)
         takeWrite(outcome, written);
         outcome.sentWhole = written.sent;
         if (!written.sent)
-            return stop(outcome, written.trouble, written.failure);
+            return stop(outcome, written);
     }
     if (request.form && request.formMode == TxMode::Rudi && listNow) {
         // The list the unit should hold: as it was when the write started, with the changes.
@@ -246,7 +224,7 @@ Outcome write(const PortSettings &port, const Request &request)
 
     outcome.back = conversation::readBack(port);
     if (!outcome.back.complete)
-        return stop(outcome, outcome.back.trouble, outcome.back.failure);
+        return stop(outcome, outcome.back);
     outcome.readBack = outcome.back.reading;
     verify(outcome.back.reading);
     return outcome;

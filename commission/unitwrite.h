@@ -20,18 +20,6 @@
 // faces word the outcome.
 namespace unitwrite {
 
-// What the technician should do next, where the outcome asks for something. Each face says it
-// in its own terms (a button, a command).
-enum class NextStep {
-    None,
-    ReadFirst,        // read the unit (again) before writing: the form or the unit changed
-    Replug,           // the adapter is gone: plug it in again and look for the port
-    CheckPortAndBaud, // nothing answered: another port or baud rate
-    PowerCycle,       // the unit kept talking: switch it off and on
-    RunAgain,         // a passing fault: the same operation again
-    SeeUnit,          // written, but not known what the unit holds: read it
-};
-
 struct Request
 {
     // The mode to put the unit in; written (with its own reboot) before any setting.
@@ -72,7 +60,7 @@ struct Outcome
     verification::Verification verification;
     Trouble trouble = Trouble::None; // why the write did not end verified, where it says
     QString failure;                 // the facts of that trouble, without advice
-    NextStep next = NextStep::None;
+    Advice advice = Advice::None;    // what the technician should do about it
 
     // Something reached the unit (it may be half-written when the verdict is not Verified).
     bool wroteAnything() const { return modeSent || commandsWritten > 0; }
@@ -86,9 +74,6 @@ Outcome write(const PortSettings &port, const Request &request);
 // It does as soon as anything went out: a unit written in part may hold its new ID already, and
 // no ID may be given to two units.
 bool counterMovesOn(const Outcome &outcome);
-
-// The kind of next step a conversation's trouble asks for.
-NextStep nextStepOf(Trouble trouble, bool wroteAnything);
 
 struct RecordContext
 {

@@ -45,8 +45,9 @@ QStringList Verification::notTaken() const
     return names;
 }
 
-QString Verification::summary() const
+QString Verification::summary(const QString &failureText) const
 {
+    const QString &why = failureText.isEmpty() ? failure : failureText;
     QStringList parts;
     switch (verdict) {
     case Verdict::Verified:
@@ -67,9 +68,9 @@ QString Verification::summary() const
         return QStringLiteral("Not taken: ") + parts.join(QStringLiteral("; "));
     case Verdict::Unverified:
         return QStringLiteral("Written, not verified: ") +
-               (failure.isEmpty() ? QStringLiteral("the unit was not read back") : failure);
+               (why.isEmpty() ? QStringLiteral("the unit was not read back") : why);
     case Verdict::Failed:
-        return QStringLiteral("Failed, nothing written: ") + failure;
+        return QStringLiteral("Failed, nothing written: ") + why;
     }
     return {};
 }

@@ -43,7 +43,8 @@ struct Verification
     QStringList notTaken() const;
     // One line for people: "Written and verified: Channel 5 → 7, SF 9 → 12",
     // "Not taken: SF (sent 12, the unit holds 9)", "Nothing differs: nothing written", ...
-    QString summary() const;
+    // failureText, where given, says the failure in the reader's words instead of failure.
+    QString summary(const QString &failureText = {}) const;
 };
 
 // Checks every setting the Apply wrote: those where expected (comparison::resolve) differs

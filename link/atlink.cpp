@@ -25,8 +25,7 @@ static QString openFailure(const QString &portName, QSerialPort::SerialPortError
 {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("Port %1 is gone: plug the adapter in again and click Refresh Coms.")
-            .arg(portName);
+        return QStringLiteral("Port %1 is gone").arg(portName);
     case QSerialPort::PermissionError:
         return portaccess::permissionAdvice(portName);
     default:
@@ -134,7 +133,7 @@ bool AtLink::takeReplyBytes(qint64 count)
         return true;
     fail(Failure::Streaming,
          QStringLiteral("The unit on %1 kept sending without a pause, so the conversation was "
-                        "stopped: switch the unit off and on again, then click Read Device.")
+                        "stopped")
              .arg(m_portName));
     return false;
 }
@@ -177,7 +176,8 @@ bool AtLink::waitForBytes(SteadyClock::time_point deadline)
             return false;
         // The port waits in whole milliseconds: rounding up would stretch every silent
         // stretch by up to one, so the last fraction is slept exactly instead.
-        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        const auto left =
+            std::chrono::floor<std::chrono::milliseconds>(deadline - SteadyClock::now());
         if (left.count() <= 0) {
             std::this_thread::sleep_until(deadline);
             // Pick up whatever the driver holds without waiting.
@@ -197,7 +197,8 @@ QByteArray AtLink::readWindow()
     const auto deadline = SteadyClock::now() + m_readTimeout;
     while (!failed()) {
         // Whole milliseconds, rounded down (see waitForBytes); the rest is slept below.
-        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        const auto left =
+            std::chrono::floor<std::chrono::milliseconds>(deadline - SteadyClock::now());
         if (left.count() <= 0)
             break;
         const auto &hook = wait::idleHook();

@@ -37,6 +37,7 @@ public:
     // Set once the line has failed (open refused, write failed, adapter gone); the first
     // failure is kept, later ones are consequences of it.
     bool failed() const { return !m_failure.isEmpty(); }
+    // The facts of the failure; what to do about it depends on the kind (see failure()).
     QString errorString() const { return m_failure; }
     Failure failure() const { return m_failureKind; }
 

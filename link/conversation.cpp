@@ -26,15 +26,6 @@ QString quoted(const QString &reply)
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
-QString unreadable(const QString &setting, const QString &reply)
-{
-    if (chopTrailingSpace(reply).isEmpty())
-        return QStringLiteral("The unit did not answer the %1 query: it stopped answering in the "
-                              "middle of the read; click Read Device again.")
-            .arg(setting);
-    return QStringLiteral("The unit's %1 reply could not be read: %2.").arg(setting, quoted(reply));
-}
-
 Trouble troubleOf(const AtLink &link)
 {
     switch (link.failure()) {
@@ -52,6 +43,26 @@ Trouble troubleOf(const AtLink &link)
     return Trouble::LineLost;
 }
 
+Advice adviceOf(const AtLink &link)
+{
+    switch (link.failure()) {
+    case AtLink::Failure::PortGone:
+        return Advice::Replug;
+    case AtLink::Failure::Streaming:
+        return Advice::PowerCycle;
+    default:
+        return Advice::None;
+    }
+}
+
+// The link's own failure, as the conversation's.
+void takeLinkFailure(ConversationTrouble &into, const AtLink &link)
+{
+    into.failure = link.errorString();
+    into.trouble = troubleOf(link);
+    into.advice = adviceOf(link);
+}
+
 void step(const PortSettings &port, const QString &text)
 {
     if (port.observer)
@@ -62,8 +73,8 @@ void step(const PortSettings &port, const QString &text)
 class Reader
 {
 public:
-    Reader(AtLink &link, const PortSettings &port, QString &failure, Trouble &trouble)
-        : m_link(link), m_port(port), m_failure(failure), m_trouble(trouble)
+    Reader(AtLink &link, const PortSettings &port, ConversationTrouble &trouble)
+        : m_link(link), m_port(port), m_result(trouble)
     {}
 
     QString ask(const QString &command)
@@ -85,13 +96,13 @@ public:
     // A stop request ends the read at the next query.
     bool interrupted()
     {
-        if (m_trouble == Trouble::Interrupted)
+        if (m_result.trouble == Trouble::Interrupted)
             return true;
         if (!m_port.stoppedMidWrite())
             return false;
-        m_failure =
+        m_result.failure =
             QStringLiteral("Stopped on request; %1 was left unchanged.").arg(m_port.portName);
-        m_trouble = Trouble::Interrupted;
+        m_result.trouble = Trouble::Interrupted;
         return true;
     }
 
@@ -145,27 +156,33 @@ public:
 
     bool lost()
     {
-        if (m_trouble == Trouble::Interrupted)
+        if (m_result.trouble == Trouble::Interrupted)
             return true;
         if (!m_link.failed())
             return false;
-        m_failure = m_link.errorString();
-        m_trouble = troubleOf(m_link);
+        takeLinkFailure(m_result, m_link);
         return true;
     }
 
     bool refuse(const QString &setting, const QString &reply)
     {
-        m_failure = unreadable(setting, reply);
-        m_trouble = Trouble::Unreadable;
+        m_result.trouble = Trouble::Unreadable;
+        if (chopTrailingSpace(reply).isEmpty()) {
+            m_result.failure = QStringLiteral("The unit did not answer the %1 query: it stopped "
+                                              "answering in the middle of the read")
+                                   .arg(setting);
+            m_result.advice = Advice::ReadAgain;
+        } else {
+            m_result.failure = QStringLiteral("The unit's %1 reply could not be read: %2.")
+                                   .arg(setting, quoted(reply));
+        }
         return false;
     }
 
 private:
     AtLink &m_link;
     const PortSettings &m_port;
-    QString &m_failure;
-    Trouble &m_trouble;
+    ConversationTrouble &m_result;
     bool m_echo = false;
     int m_asked = 1; // the mode query comes first
 };
@@ -219,12 +236,12 @@ ReadResult readUnit(const PortSettings &port)
     AtLink link;
     link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
-        result.failure = link.errorString();
+        takeLinkFailure(result, link);
         result.trouble = Trouble::PortNotOpened;
         return result;
     }
     link.enterCommandMode();
-    Reader reader(link, port, result.failure, result.trouble);
+    Reader reader(link, port, result);
 
     step(port, QStringLiteral("Reading the unit's mode…"));
     QString mode = reader.ask(modeQuery);
@@ -266,10 +283,8 @@ ReadResult readUnit(const PortSettings &port)
     }
     if (link.lineUp())
         link.send(exitCommand);
-    if (!result.complete && result.failure.isEmpty()) {
-        result.failure = link.errorString();
-        result.trouble = troubleOf(link);
-    }
+    if (!result.complete && result.failure.isEmpty())
+        takeLinkFailure(result, link);
     return result;
 }
 
@@ -312,7 +327,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
     AtLink link;
     link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
-        result.failure = link.errorString();
+        takeLinkFailure(result, link);
         result.trouble = Trouble::PortNotOpened;
         return result;
     }
@@ -320,7 +335,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
 
     // Nothing is sent before these answers are in: a stale form, another unit on the adapter or
     // a garbled list must not turn into commands.
-    Reader reader(link, port, result.failure, result.trouble);
+    Reader reader(link, port, result);
     const auto stopBeforeWriting = [&] {
         if (link.lineUp())
             link.send(exitCommand);
@@ -333,11 +348,11 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
             return stopBeforeWriting();
         if (!hexid::same(*result.before.localId, *check.localId)) {
             result.failure =
-                QStringLiteral("Nothing was written: the unit on %1 has local ID %2, but the form "
-                               "was read from a unit with local ID %3. Another unit is on the "
-                               "adapter: click Read Device first.")
+                QStringLiteral("Nothing was written: the unit on %1 has local ID %2, but the unit "
+                               "read before had local ID %3. Another unit is on the adapter")
                     .arg(port.portName, *result.before.localId, *check.localId);
             result.trouble = Trouble::OtherUnit;
+            result.advice = Advice::ReadFirst;
             return stopBeforeWriting();
         }
     }
@@ -381,8 +396,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
     if (link.lineUp())
         wait::pause(rebootPause);
     if (!link.lineUp()) {
-        result.failure = link.errorString();
-        result.trouble = troubleOf(link);
+        takeLinkFailure(result, link);
         return result;
     }
     result.sent = true;

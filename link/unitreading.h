@@ -61,12 +61,28 @@ enum class Trouble {
     Interrupted,   // stopped on request before its end
 };
 
-struct ReadResult
+// What the technician should do about a trouble, where it asks for something. Each face says it
+// in its own terms (a button, a command); the failure text itself holds only the facts.
+enum class Advice {
+    None,
+    Replug,     // the adapter is gone: plug it in again and look for the port again
+    PowerCycle, // the unit kept talking: switch it off and on, then read it
+    ReadAgain,  // the unit stopped answering: read it again
+    ReadFirst,  // another unit is on the line: read it before writing
+};
+
+// Why a conversation stopped short, in facts; empty failure when it did not.
+struct ConversationTrouble
+{
+    QString failure; // for people: what happened, without the advice
+    Trouble trouble = Trouble::None;
+    Advice advice = Advice::None;
+};
+
+struct ReadResult : ConversationTrouble
 {
     UnitReading reading;
     bool complete = false; // every setting of the unit's mode was read
-    QString failure;       // why not, for the technician; empty when complete
-    Trouble trouble = Trouble::None;
 };
 
 // One command of a write, with the form field it was built from.
@@ -94,12 +110,10 @@ struct UnitNow
     std::optional<commands::MulticastReply> multicast;
 };
 
-struct WriteResult
+struct WriteResult : ConversationTrouble
 {
     bool sent = false;       // every command and the reboot went out
     int commandsSent = 0;    // how many of the commands went out before a failure
     QList<Command> commands; // the commands the write meant to send
     UnitNow before;          // what the unit answered before the first command
-    QString failure;
-    Trouble trouble = Trouble::None;
 };

@@ -11,6 +11,7 @@
 #include "window/qthreadapp.h"
 #include "window/statusline.h"
 #include "window/styles.h"
+#include "window/wording.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -461,8 +462,9 @@ void CommissioningPage::compare()
     m_lastApply.reset();
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
-        const QString text = QStringLiteral("Not compared on %1: %2. Nothing was written.")
-                                 .arg(port.portName, result.read.failure);
+        const QString text =
+            QStringLiteral("Not compared on %1: %2. Nothing was written.")
+                .arg(port.portName, wording::say(result.read.failure, result.read.advice));
         showVerdict(text, false);
         diag(text);
         status->showError(text);
@@ -529,7 +531,8 @@ void CommissioningPage::apply()
     const record::AppendResult appended =
         record::append(record::defaultFolder(), unitwrite::recordRow(result, context));
 
-    QStringList text{QStringLiteral("%1: %2").arg(port.portName, result.verification.summary())};
+    QStringList text{QStringLiteral("%1: %2").arg(
+        port.portName, result.verification.summary(wording::say(result.failure, result.advice)))};
     bool good = result.verified();
     if (counting && unitwrite::counterMovesOn(result)) {
         if (const auto usedUp = m_counter->advance())

@@ -19,6 +19,7 @@
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/windowaccess.h"
+#include "window/wording.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -387,7 +388,7 @@ void QthreadApp::on_but1()
     const ReadResult result = conversation::readUnit(port);
     const QStringList notes = takeRead(port, result);
     if (!result.complete) {
-        report(result.failure);
+        report(wording::say(result.failure, result.advice));
         return;
     }
     // A read inside a write is summed up by the write's verdict.
@@ -613,28 +614,6 @@ void QthreadApp::refuseWrite(const FormSession::Refusal &refusal)
     }
 }
 
-// The advice that ends a message, in the window's terms.
-static QString advice(unitwrite::NextStep next)
-{
-    switch (next) {
-    case unitwrite::NextStep::ReadFirst:
-        return QStringLiteral("click Read Device first");
-    case unitwrite::NextStep::Replug:
-        return QStringLiteral("plug the adapter in again and click Refresh Coms");
-    case unitwrite::NextStep::CheckPortAndBaud:
-        return QStringLiteral("check the port and the baud rate");
-    case unitwrite::NextStep::PowerCycle:
-        return QStringLiteral("switch the unit off and on again, then click Read Device");
-    case unitwrite::NextStep::RunAgain:
-        return QStringLiteral("click Read Device again");
-    case unitwrite::NextStep::SeeUnit:
-        return QStringLiteral("click Read Device to see what the unit holds");
-    case unitwrite::NextStep::None:
-        break;
-    }
-    return QString();
-}
-
 // A value as the window's verdicts show it: IDs with their "0x", lists of them with commas.
 static QString shownValue(const UnitReading &reading, comparison::Setting setting)
 {
@@ -689,16 +668,18 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
         return QStringLiteral("Written, but not verified: the unit did not answer for %1 s after "
                               "its reboot. Click Read Device to see what it holds.")
             .arg((timing::rebootWait + timing::rebootGrace).count() / 1000);
-    return QStringLiteral("Written, but not verified: %1").arg(outcome.failure);
+    return QStringLiteral("Written, but not verified: %1")
+        .arg(wording::say(outcome.failure, outcome.advice));
 }
 
 // A write that did not get through whole, in the window's words.
 QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
 {
+    const QString failure = wording::say(outcome.failure, outcome.advice);
     if (!outcome.wroteAnything()) {
-        return outcome.failure.startsWith(QLatin1String("Nothing was written"))
-                   ? outcome.failure
-                   : QStringLiteral("Nothing was written: %1").arg(outcome.failure);
+        return failure.startsWith(QLatin1String("Nothing was written"))
+                   ? failure
+                   : QStringLiteral("Nothing was written: %1").arg(failure);
     }
     const int total = outcome.commands.size();
     const int sentCount = outcome.commandsWritten + (outcome.modeSent ? 1 : 0);
@@ -711,7 +692,7 @@ QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
                   .arg(outcome.lastCommand);
     return QStringLiteral("Written in part: %1; then: %2 Click Read Device to see what the unit "
                           "holds.")
-        .arg(sent, outcome.failure);
+        .arg(sent, failure);
 }
 
 // Runs a write from the form and says what it did; the form then shows the read-back.

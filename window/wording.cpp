@@ -1,0 +1,23 @@
+#include "window/wording.h"
+
+namespace wording {
+
+QString say(const QString &failure, Advice advice)
+{
+    switch (advice) {
+    case Advice::None:
+        break;
+    case Advice::Replug:
+        return failure + QStringLiteral(": plug the adapter in again and click Refresh Coms.");
+    case Advice::PowerCycle:
+        return failure +
+               QStringLiteral(": switch the unit off and on again, then click Read Device.");
+    case Advice::ReadAgain:
+        return failure + QStringLiteral("; click Read Device again.");
+    case Advice::ReadFirst:
+        return failure + QStringLiteral(": click Read Device first.");
+    }
+    return failure;
+}
+
+} // namespace wording
