@@ -9,7 +9,6 @@
 
 #include "commission/apply.h"
 #include "commission/unitwrite.h"
-#include "link/diag.h"
 #include "floors.h"
 #include "sim/simunit.h"
 #include "link/timing.h"
@@ -221,7 +220,6 @@ private:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    setDiagEnabled(false);
     const int runs = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 5;
     // --units N: only the tool's apply on N units, to look into it.
     const int onlyUnits = argc > 3 && qstrcmp(argv[2], "--units") == 0 ? atoi(argv[3]) : 0;

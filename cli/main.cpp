@@ -1,6 +1,5 @@
 #include "platform/appidentity.h"
 #include "cli/commandline.h"
-#include "link/diag.h"
 #include "cli/tool.h"
 
 #include <QCoreApplication>
@@ -13,7 +12,6 @@ int main(int argc, char *argv[])
     setAppIdentity();
     QCoreApplication::setApplicationVersion(QStringLiteral(LORA_CONFIG_VERSION));
     // stdout carries the tool's results only.
-    setDiagEnabled(false);
 
     const CommandLineResult parsed = commandline::parse(QCoreApplication::arguments());
     if (!parsed.invocation) {

@@ -37,25 +37,6 @@ QStringList idKeys(const QStringList &ids)
     return keys;
 }
 
-QString differ(const QString &setting, const QString &sent, const QString &held)
-{
-    return QStringLiteral("%1 (sent %2, the unit holds %3)").arg(setting, sent, held);
-}
-
-void compareNumber(QStringList &out, const QString &setting, const std::optional<int> &sent,
-                   const std::optional<int> &held)
-{
-    if (sent && held && *sent != *held)
-        out.append(differ(setting, QString::number(*sent), QString::number(*held)));
-}
-
-void compareId(QStringList &out, const QString &setting, const std::optional<QString> &sent,
-               const std::optional<QString> &held)
-{
-    if (sent && held && idKey(*sent) != idKey(*held))
-        out.append(differ(setting, hexPrefix + *sent, hexPrefix + *held));
-}
-
 } // namespace
 
 QStringList changes(const UnitReading &before, const UnitReading &after)

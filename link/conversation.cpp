@@ -1,7 +1,6 @@
 #include "link/conversation.h"
 
 #include "link/atlink.h"
-#include "link/diag.h"
 #include "link/hexid.h"
 #include "link/timing.h"
 #include "link/wait.h"
@@ -63,6 +62,12 @@ void takeLinkFailure(ConversationTrouble &into, const AtLink &link)
     into.advice = adviceOf(link);
 }
 
+void diag(const PortSettings &port, const QString &line)
+{
+    if (port.observer)
+        port.observer->diagnostic(line);
+}
+
 void step(const PortSettings &port, const QString &text)
 {
     if (port.observer)
@@ -93,6 +98,8 @@ public:
         return m_link.readReplyLines();
     }
 
+    const PortSettings &port() const { return m_port; }
+
     // A stop request ends the read at the next query.
     bool interrupted()
     {
@@ -122,7 +129,8 @@ public:
         if (lost())
             return false;
         if (m_echo)
-            diag(chopTrailingSpace(reply).split(QLatin1Char(',')).join(QStringLiteral(" | ")));
+            diag(m_port,
+                 chopTrailingSpace(reply).split(QLatin1Char(',')).join(QStringLiteral(" | ")));
         into = parseLeadingInt(reply);
         if (!into)
             return refuse(setting, reply);
@@ -136,7 +144,7 @@ public:
         if (lost())
             return false;
         if (m_echo && echo)
-            diag(chopTrailingSpace(reply));
+            diag(m_port, chopTrailingSpace(reply));
         into = parseId(reply);
         if (!into)
             return refuse(setting, reply);
@@ -209,7 +217,7 @@ bool readRudi(Reader &reader, UnitReading &reading)
     const QString cast = reader.ask(castModeQuery);
     if (reader.lost())
         return false;
-    diag(chopTrailingSpace(cast));
+    diag(reader.port(), chopTrailingSpace(cast));
     reading.castMode = parseCastMode(cast);
     reader.count(rudiQueryCount);
     return reader.multicast(reading.multicast);
@@ -254,7 +262,7 @@ ReadResult readUnit(const PortSettings &port)
             link.send(exitCommand);
         return result;
     }
-    diag(chopTrailingSpace(mode));
+    diag(port, chopTrailingSpace(mode));
     reading.modeText = mode;
     reading.mode = parseMode(mode);
 
@@ -383,7 +391,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
                        .arg(result.commandsSent + 1)
                        .arg(result.commands.size()));
         if (command.echo)
-            diag(command.text);
+            diag(port, command.text);
         if (!link.send(command.text))
             break;
         ++result.commandsSent;

@@ -23,4 +23,7 @@ public:
     }
     // What the operation is doing now, in a few words ("Reading 3 of 8 settings…").
     virtual void step(const QString &text) { Q_UNUSED(text) }
+    // A diagnostic line: the mode word, echoes of some replies, the multicast commands sent.
+    // The window prints them on its standard output; a script's tool keeps that for results.
+    virtual void diagnostic(const QString &line) { Q_UNUSED(line) }
 };

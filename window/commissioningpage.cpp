@@ -1,14 +1,14 @@
 #include "window/commissioningpage.h"
 
 #include "commission/localidcounter.h"
-#include "link/diag.h"
 #include "link/portchoice.h"
 #include "link/timing.h"
+#include "window/diag.h"
 #include "window/fonts.h"
+#include "window/formview.h"
 #include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
-#include "window/qthreadapp.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/wording.h"
@@ -69,8 +69,8 @@ static const QColor notTakenColour(255, 80, 80);
 
 static const int rowHeight = 26;
 
-CommissioningPage::CommissioningPage(QthreadApp *window, QWidget *parent)
-    : QWidget(parent), m_window(window)
+CommissioningPage::CommissioningPage(const Host &host, QWidget *parent)
+    : QWidget(parent), m_host(host)
 {
     askOpenPath = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Open profile"),
@@ -83,9 +83,9 @@ CommissioningPage::CommissioningPage(QthreadApp *window, QWidget *parent)
     };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     // The user's choice, not a list rebuilt after a replug.
-    connect(m_window->Com_Select, qOverload<int>(&QComboBox::activated), this,
+    connect(m_host.portBox, qOverload<int>(&QComboBox::activated), this,
             &CommissioningPage::rememberPort);
-    connect(m_window->Baud_Select, qOverload<int>(&QComboBox::activated), this,
+    connect(m_host.baudBox, qOverload<int>(&QComboBox::activated), this,
             &CommissioningPage::rememberBaud);
 }
 
@@ -251,7 +251,7 @@ bool CommissioningPage::openProfile(const QString &path)
         const QString text = QStringLiteral("Profile %1 not opened: %2")
                                  .arg(QDir::toNativeSeparators(path), loaded.error);
         diag(text);
-        m_window->statusLine->showError(text);
+        m_host.status->showError(text);
         return false;
     }
     takeProfile(path, loaded);
@@ -260,19 +260,16 @@ bool CommissioningPage::openProfile(const QString &path)
                                         "written to any unit.")
                              .arg(QFileInfo(path).fileName());
     diag(text);
-    m_window->statusLine->showInfo(text);
+    m_host.status->showInfo(text);
     return true;
 }
 
 bool CommissioningPage::saveFormAs(const QString &path)
 {
-    StatusLine *status = m_window->statusLine;
-    const QString modeText = m_window->TMode->currentText();
-    const TxMode mode = modeText == profile::modeText(TxMode::Rudi)    ? TxMode::Rudi
-                        : modeText == profile::modeText(TxMode::Radio) ? TxMode::Radio
-                                                                       : TxMode::Unknown;
+    StatusLine *status = m_host.status;
+    const TxMode mode = m_host.form->mode();
     const bool keepLocalId = !m_keepLocalId || m_keepLocalId->isChecked();
-    const ProfileResult made = profile::fromForm(mode, m_window->formValues(), keepLocalId,
+    const ProfileResult made = profile::fromForm(mode, m_host.form->values(), keepLocalId,
                                                  QFileInfo(path).completeBaseName());
     if (!made.ok()) {
         status->showError(QStringLiteral("No profile saved: %1").arg(made.error));
@@ -314,28 +311,7 @@ void CommissioningPage::takeProfile(const QString &path, const ProfileResult &lo
 
 void CommissioningPage::fillForm(const Profile &p)
 {
-    QthreadApp &w = *m_window;
-    if (p.mode)
-        w.TMode->setCurrentIndex(w.TMode->findText(profile::modeText(*p.mode)));
-    if (p.channel)
-        w.ch->setValue(*p.channel);
-    if (p.spreadingFactor)
-        w.sf->setValue(*p.spreadingFactor);
-    if (p.localId.kind == LocalIdRule::Kind::Fixed)
-        w.lid->setText(p.localId.value);
-    else if (const auto id = nextLocalId())
-        w.lid->setText(*id);
-    if (p.destinationId)
-        w.did->setText(*p.destinationId);
-    if (p.castMode)
-        w.BMode->setCurrentIndex(w.BMode->findText(profile::castModeText(*p.castMode)));
-    if (p.multicastIds) {
-        const QList<QLineEdit *> fields{w.label_mc1, w.label_mc2, w.label_mc3, w.label_mc4,
-                                        w.label_mc5, w.label_mc6, w.label_mc7, w.label_mc8,
-                                        w.label_mc9, w.label_mc10};
-        for (int i = 0; i < fields.size(); ++i)
-            fields.at(i)->setText(i < p.multicastIds->size() ? p.multicastIds->at(i) : QString());
-    }
+    m_host.form->fill(p, nextLocalId());
 }
 
 void CommissioningPage::showProfile()
@@ -443,22 +419,22 @@ void CommissioningPage::showVerdict(const QString &text, bool good)
 
 void CommissioningPage::compare()
 {
-    StatusLine *status = m_window->statusLine;
+    StatusLine *status = m_host.status;
     if (!m_profile) {
         status->showError(noProfileMessage);
         return;
     }
-    OperationScope scope(m_window);
+    OperationScope scope(m_host.window);
     status->clearMessage();
-    const PortSettings port = m_window->currentPort(timing::readTimeout);
+    const PortSettings port = m_host.port(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        showVerdict(QthreadApp::noPortMessage, false);
-        status->showError(QthreadApp::noPortMessage);
+        showVerdict(wording::noPort, false);
+        status->showError(wording::noPort);
         return;
     }
     const std::optional<QString> id = nextLocalId();
     const apply::CompareResult result = apply::compareUnit(port, *m_profile, id);
-    m_window->notePortTrouble(result.read.trouble);
+    m_host.portTrouble(result.read.trouble);
     m_lastApply.reset();
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
@@ -492,21 +468,21 @@ void CommissioningPage::compare()
 
 void CommissioningPage::apply()
 {
-    StatusLine *status = m_window->statusLine;
+    StatusLine *status = m_host.status;
     if (!m_profile) {
         status->showError(noProfileMessage);
         return;
     }
-    OperationScope scope(m_window);
+    OperationScope scope(m_host.window);
     status->clearMessage();
-    const PortSettings port = m_window->currentPort(timing::readTimeout);
+    const PortSettings port = m_host.port(timing::readTimeout);
     const auto refuse = [&](const QString &text) {
         showVerdict(text, false);
         diag(text);
         status->showError(text);
     };
     if (port.portName.isEmpty()) {
-        refuse(QthreadApp::noPortMessage);
+        refuse(wording::noPort);
         return;
     }
     const bool counting = m_profile->localId.kind == LocalIdRule::Kind::Counter;
@@ -519,7 +495,7 @@ void CommissioningPage::apply()
 
     const unitwrite::Outcome result =
         unitwrite::write(port, unitwrite::fromProfile(*m_profile, id));
-    m_window->notePortTrouble(result.trouble);
+    m_host.portTrouble(result.trouble);
     m_lastApply = result;
     // On disk before the technician sees the verdict and unplugs the unit.
     unitwrite::RecordContext context;
@@ -549,9 +525,7 @@ void CommissioningPage::apply()
         ReadResult shown;
         shown.reading = result.readBack.value_or(result.first.reading);
         shown.complete = true;
-        QWidget *current = m_window->tabWidget_2->currentWidget();
-        text += m_window->takeRead(port, shown);
-        m_window->tabWidget_2->setCurrentWidget(current);
+        text += m_host.showRead(port, shown);
     }
     if (result.first.complete) {
         showRows(comparison::compare(result.first.reading, *m_profile, id), &result.verification);
@@ -572,18 +546,18 @@ void CommissioningPage::openRecordsFolder()
 {
     const QString folder = record::defaultFolder();
     if (!QDir().mkpath(folder)) {
-        m_window->statusLine->showError(QStringLiteral("Cannot make the records folder %1.")
-                                            .arg(QDir::toNativeSeparators(folder)));
+        m_host.status->showError(QStringLiteral("Cannot make the records folder %1.")
+                                     .arg(QDir::toNativeSeparators(folder)));
         return;
     }
     if (!openUrl || !openUrl(QUrl::fromLocalFile(folder)))
-        m_window->statusLine->showError(QStringLiteral("Cannot open the records folder %1.")
-                                            .arg(QDir::toNativeSeparators(folder)));
+        m_host.status->showError(QStringLiteral("Cannot open the records folder %1.")
+                                     .arg(QDir::toNativeSeparators(folder)));
 }
 
 QString CommissioningPage::adapterSerial(const QString &portName) const
 {
-    for (const PortEntry &port : m_window->portSelector->shown()) {
+    for (const PortEntry &port : m_host.ports->shown()) {
         if (port.name == portName)
             return port.serialNumber;
     }
@@ -592,7 +566,7 @@ QString CommissioningPage::adapterSerial(const QString &portName) const
 
 void CommissioningPage::rememberPort()
 {
-    const QString name = m_window->Com_Select->currentText();
+    const QString name = m_host.portBox->currentText();
     if (name.isEmpty())
         return;
     store().setValue(keyPortName, name);
@@ -602,7 +576,7 @@ void CommissioningPage::rememberPort()
 
 void CommissioningPage::rememberBaud()
 {
-    store().setValue(keyBaudRate, m_window->Baud_Select->currentText());
+    store().setValue(keyBaudRate, m_host.baudBox->currentText());
     store().sync();
 }
 
@@ -610,28 +584,28 @@ void CommissioningPage::restoreChoices()
 {
     QSettings &settings = store();
     const QString baud = settings.value(keyBaudRate).toString();
-    if (const int index = m_window->Baud_Select->findText(baud); index >= 0)
-        m_window->Baud_Select->setCurrentIndex(index);
+    if (const int index = m_host.baudBox->findText(baud); index >= 0)
+        m_host.baudBox->setCurrentIndex(index);
 
     // An adapter gets another name when it is plugged into another socket; its serial number
     // stays.
-    QString port = portWithSerialNumber(m_window->portSelector->shown(),
-                                        settings.value(keyPortSerial).toString());
+    QString port =
+        portWithSerialNumber(m_host.ports->shown(), settings.value(keyPortSerial).toString());
     if (port.isEmpty())
         port = settings.value(keyPortName).toString();
     if (const int index = port.isEmpty() ? -1
-                                         : m_window->Com_Select->findText(
+                                         : m_host.portBox->findText(
                                                port, Qt::MatchExactly | Qt::MatchCaseSensitive);
         index >= 0)
-        m_window->Com_Select->setCurrentIndex(index);
+        m_host.portBox->setCurrentIndex(index);
 
     const QString path = settings.value(keyProfile).toString();
     if (path.isEmpty() || m_profile)
         return;
     const ProfileResult loaded = profile::load(path);
     if (!loaded.ok()) {
-        m_window->statusLine->showError(QStringLiteral("The last profile, %1, was not opened: %2")
-                                            .arg(QDir::toNativeSeparators(path), loaded.error));
+        m_host.status->showError(QStringLiteral("The last profile, %1, was not opened: %2")
+                                     .arg(QDir::toNativeSeparators(path), loaded.error));
         return;
     }
     takeProfile(path, loaded);

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,7 +20,10 @@ class QCheckBox;
 class QLabel;
 class QSettings;
 class QTableWidget;
-class QthreadApp;
+class FormView;
+class PortSelector;
+class QComboBox;
+class StatusLine;
 
 // The "Commissioning" tab: a profile applied to one unit after the other, each Apply checked
 // and recorded. The engine does the work; the page maps its values to widgets and back. Its
@@ -33,7 +37,24 @@ public:
     // The table's columns.
     enum Column { SettingColumn, UnitColumn, ProfileColumn, MarkColumn, ColumnCount };
 
-    explicit CommissioningPage(QthreadApp *window, QWidget *parent = nullptr);
+    // What the page uses of the window it lives in.
+    struct Host
+    {
+        QWidget *window = nullptr; // whose operations the page's runs beside
+        FormView *form = nullptr;
+        StatusLine *status = nullptr;
+        QComboBox *portBox = nullptr;
+        QComboBox *baudBox = nullptr;
+        PortSelector *ports = nullptr;
+        // Where a conversation happens now, with this read time-out.
+        std::function<PortSettings(std::chrono::milliseconds)> port;
+        // A trouble that speaks of the port (Refresh Coms clears its message).
+        std::function<void(Trouble)> portTrouble;
+        // Puts a read into the form (the page stays in view); notes about it.
+        std::function<QStringList(const PortSettings &, const ReadResult &)> showRead;
+    };
+
+    explicit CommissioningPage(const Host &host, QWidget *parent = nullptr);
     ~CommissioningPage() override;
 
     // The file dialogs block; tests put their own answer here. Empty: the user cancelled.
@@ -91,7 +112,7 @@ private:
     void rememberPort();
     void rememberBaud();
 
-    QthreadApp *m_window = nullptr;
+    Host m_host;
     std::unique_ptr<QSettings> m_store;
     std::optional<Profile> m_profile;
     QString m_path;

@@ -1,5 +1,7 @@
 #include "window/conversationlog.h"
 
+#include "window/diag.h"
+
 #include "commission/transcript.h"
 
 #include <QTime>
@@ -44,4 +46,9 @@ void ConversationLog::append(const QStringList &lines)
         m_lines.append(line);
         emit lineAdded(line);
     }
+}
+
+void ConversationLog::diagnostic(const QString &line)
+{
+    diag(line);
 }

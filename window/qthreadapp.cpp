@@ -4,13 +4,13 @@
 #include "commission/record.h"
 #include "commission/writeplan.h"
 #include "link/conversation.h"
-#include "link/diag.h"
 #include "link/gc.h"
 #include "link/hexid.h"
 #include "link/timing.h"
 #include "link/wait.h"
 #include "window/commissioningpage.h"
 #include "window/conversationlog.h"
+#include "window/diag.h"
 #include "window/fonts.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
@@ -46,9 +46,6 @@ static const int tmodeRudi = 1;
 static const int tmodeRadio = 2;
 static const int bmodeUnicast = 1;
 static const int bmodeMulticast = 2;
-
-const QString QthreadApp::noPortMessage =
-    QStringLiteral("No port to talk to: plug in the USB serial adapter and click Refresh Coms.");
 
 // The theme's frame colour, and the one that marks a field that cannot be written.
 static const char frameColour[] = "border-color: rgba(200,140,255,255)";
@@ -162,7 +159,24 @@ QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
     tab_log->setObjectName(QStringLiteral("tab_log"));
     tab_log->setFont(font_but());
     tab_log->setStyleSheet(QLatin1String(style_page));
-    tab_commission = new CommissioningPage(this, tabWidget_2);
+    m_form = std::make_unique<FormView>(
+        FormView::Widgets{TMode, ch, sf, nid, lid, did, BMode, multicastFields()});
+    CommissioningPage::Host host;
+    host.window = this;
+    host.form = m_form.get();
+    host.status = statusLine;
+    host.portBox = Com_Select;
+    host.baudBox = Baud_Select;
+    host.ports = portSelector;
+    host.port = [this](std::chrono::milliseconds readTimeout) { return currentPort(readTimeout); };
+    host.portTrouble = [this](Trouble trouble) { notePortTrouble(trouble); };
+    host.showRead = [this](const PortSettings &port, const ReadResult &read) {
+        QWidget *current = tabWidget_2->currentWidget();
+        const QStringList notes = takeRead(port, read);
+        tabWidget_2->setCurrentWidget(current);
+        return notes;
+    };
+    tab_commission = new CommissioningPage(host, tabWidget_2);
     tab_commission->setObjectName(QStringLiteral("tab_commission"));
     tab_commission->setFont(font_but());
     tab_commission->setStyleSheet(QLatin1String(style_page));
@@ -519,17 +533,7 @@ void QthreadApp::lms()
 
 writeplan::SettingsForm QthreadApp::formValues() const
 {
-    writeplan::SettingsForm form;
-    form.channel = ch->value();
-    form.spreadingFactor = sf->value();
-    form.networkId = nid->text();
-    form.localId = lid->text();
-    form.destinationId = did->text();
-    form.castMode =
-        BMode->currentIndex() == bmodeMulticast ? CastMode::Multicast : CastMode::Unicast;
-    for (QLineEdit *field : multicastFields())
-        form.multicastFields.append(field->text());
-    return form;
+    return m_form->values();
 }
 
 QHash<QString, QWidget *> QthreadApp::fieldsByKey() const

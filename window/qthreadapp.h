@@ -4,12 +4,16 @@
 #include "commission/unitwrite.h"
 #include "commission/writeplan.h"
 #include "link/unitreading.h"
+#include "window/formview.h"
+#include "window/wording.h"
 
 #include <QHash>
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QFrame;
@@ -47,7 +51,7 @@ public:
     QString statusText() const;
 
     // What an operation says when no port is chosen.
-    static const QString noPortMessage;
+    static inline const QString &noPortMessage = wording::noPort;
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
     writeplan::SettingsForm formValues() const;
     // Puts a read into the form and remembers where and what it read; returns notes about
@@ -148,6 +152,7 @@ private:
     void inform(const QString &text);
 
     FormSession m_session;
+    std::unique_ptr<FormView> m_form;
     // The form is being filled by the program, not edited by the user.
     bool m_filling = false;
     // The status line speaks of a port that went away.
