@@ -35,6 +35,8 @@ ExitStatus ofTrouble(Trouble trouble)
         return ExitStatus::Ok;
     case Trouble::PortNotOpened:
         return ExitStatus::PortNotOpened;
+    case Trouble::NotApplicable:
+        return ExitStatus::Usage;
     case Trouble::Interrupted:
         return ExitStatus::Interrupted;
     case Trouble::NoAnswer:

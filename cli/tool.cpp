@@ -34,6 +34,7 @@ struct ApplyJob
     QString sha256;
     QString recordFolder;
     QHash<QString, QString> adapterSerials;
+    bool typed = false; // set: the settings were typed on the command line
 };
 
 PortOutcome applyOn(const PortSettings &port, const ApplyJob &job,
@@ -41,7 +42,10 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job,
 {
     PortOutcome outcome;
     outcome.counterId = counterId;
-    outcome.apply = unitwrite::write(port, unitwrite::fromProfile(job.profile, counterId));
+    unitwrite::Request request = unitwrite::fromProfile(job.profile, counterId);
+    // Settings typed on the command line that the unit cannot take are refused, not dropped.
+    request.refuseNotApplicable = job.typed;
+    outcome.apply = unitwrite::write(port, request);
     outcome.status = exitstatus::ofApply(*outcome.apply);
     unitwrite::RecordContext context;
     context.operation = record::operationApply;
@@ -111,6 +115,7 @@ int Tool::runUnits(const Invocation &invocation)
         profile = parsed.profile;
         // The record says what was asked, where an Apply names its profile file.
         job.recordFile = QStringLiteral("set ") + invocation.assignments.join(QLatin1Char(' '));
+        job.typed = true;
     }
 
     // The counter is not thread-safe: every port gets its ID here, before the threads start,

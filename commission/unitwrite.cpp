@@ -24,6 +24,25 @@ bool counterMovesOn(const Outcome &outcome)
 
 namespace {
 
+// The RUDI settings a profile asks for.
+QList<Setting> rudiAsked(const Request &request)
+{
+    QList<Setting> asked;
+    if (!request.profile)
+        return asked;
+    const Profile &p = *request.profile;
+    if (p.localId.kind == LocalIdRule::Kind::Fixed ||
+        (p.localId.kind == LocalIdRule::Kind::Counter && request.counterId))
+        asked << Setting::LocalId;
+    if (p.castMode)
+        asked << Setting::CastMode;
+    if (p.destinationId)
+        asked << Setting::DestinationId;
+    if (p.multicastIds)
+        asked << Setting::MulticastIds;
+    return asked;
+}
+
 // The settings a request names: those it asks the unit to hold, RUDI-only ones only for a unit
 // that is to be in RUDI mode.
 QList<Setting> namedSettings(const Request &request, const UnitReading &expected)
@@ -48,17 +67,8 @@ QList<Setting> namedSettings(const Request &request, const UnitReading &expected
         named << Setting::SpreadingFactor;
     if (p.networkId)
         named << Setting::NetworkId;
-    if (!rudi)
-        return named;
-    if (p.localId.kind == LocalIdRule::Kind::Fixed ||
-        (p.localId.kind == LocalIdRule::Kind::Counter && request.counterId))
-        named << Setting::LocalId;
-    if (p.castMode)
-        named << Setting::CastMode;
-    if (p.destinationId)
-        named << Setting::DestinationId;
-    if (p.multicastIds)
-        named << Setting::MulticastIds;
+    if (rudi)
+        named += rudiAsked(request);
     return named;
 }
 
@@ -126,9 +136,24 @@ Outcome write(const PortSettings &port, const Request &request)
     const UnitReading &before = outcome.before;
     outcome.expected = expectedOf(request, before);
     const QList<Setting> named = namedSettings(request, outcome.expected);
+    // RUDI settings asked of a unit that is to stay in Radio mode cannot be applied.
+    const QList<Setting> notApplicable =
+        outcome.expected.mode == TxMode::Rudi ? QList<Setting>() : rudiAsked(request);
     const auto verify = [&](const std::optional<UnitReading> &back) {
         outcome.verification = verification::verify(before, outcome.expected, back, named);
+        verification::markNotApplied(outcome.verification, notApplicable);
     };
+    if (!notApplicable.isEmpty() && request.refuseNotApplicable) {
+        QStringList names;
+        for (const Setting setting : notApplicable)
+            names << comparison::settingName(setting);
+        ConversationTrouble refused;
+        refused.trouble = Trouble::NotApplicable;
+        refused.failure = QStringLiteral("Nothing was written: %1 can only be set on a unit in "
+                                         "RUDI mode, and the unit is in Radio mode.")
+                              .arg(names.join(QStringLiteral(", ")));
+        return stop(outcome, refused);
+    }
 
     if (request.profile) {
         outcome.plan = comparison::plan(before, *request.profile, request.counterId);
@@ -161,10 +186,33 @@ Outcome write(const PortSettings &port, const Request &request)
             return stop(outcome, outcome.back);
         base = outcome.back.reading;
         if (modeOnly || base.mode != *request.mode) {
-            // Nothing more to write, or the unit did not take the mode.
+            // Nothing more to write, or the unit did not take the mode: then nothing else was
+            // sent, and nothing else is "not taken".
             outcome.readBack = base;
             verify(base);
+            QList<Setting> unsent = named;
+            unsent.removeAll(Setting::Mode);
+            if (!modeOnly)
+                verification::markUnsent(outcome.verification, unsent);
             return outcome;
+        }
+        // A mode change keeps channel, spreading factor and network ID: a unit that holds other
+        // ones now is not the unit read at the start (swapped during the reboot).
+        for (const Setting setting :
+             {Setting::Channel, Setting::SpreadingFactor, Setting::NetworkId}) {
+            if (comparison::sameValue(before, base, setting))
+                continue;
+            ConversationTrouble swapped;
+            swapped.trouble = Trouble::OtherUnit;
+            swapped.advice = Advice::ReadFirst;
+            swapped.failure =
+                QStringLiteral("Only the mode was written: after its reboot the unit on %1 "
+                               "holds %2 %3, but the unit read before held %4. Another unit is "
+                               "on the adapter")
+                    .arg(port.portName, comparison::settingName(setting),
+                         comparison::valueText(base, setting),
+                         comparison::valueText(before, setting));
+            return stop(outcome, swapped);
         }
     }
 

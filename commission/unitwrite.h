@@ -28,6 +28,10 @@ struct Request
     // as read at the start. Left out (keep) where the profile says nothing.
     std::optional<Profile> profile;
     std::optional<QString> counterId; // the local ID a counter rule gives this unit
+    // A setting the unit cannot hold in the mode it will be in (a RUDI setting for a unit in
+    // Radio mode) stops the write before anything is sent, instead of being reported as not
+    // applied after the rest was written. For a request typed by hand (set).
+    bool refuseNotApplicable = false;
     // Update Settings: every setting of the mode as the form holds it (checked), sent whether or
     // not it differs, and the multicast list reconciled against the unit's list as it is now:
     // only entries the form showed (shownMulticast) and no field holds any more are deleted.

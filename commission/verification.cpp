@@ -39,10 +39,39 @@ QStringList Verification::notTaken() const
     if (verdict != Verdict::NotTaken)
         return names;
     for (const SettingCheck &check : checks) {
-        if (!check.taken)
+        if (check.wasSent && !check.taken)
+            names.append(check.name);
+    }
+    for (const Setting setting : notApplied)
+        names.append(settingName(setting));
+    return names;
+}
+
+QStringList Verification::notSent() const
+{
+    QStringList names;
+    for (const SettingCheck &check : checks) {
+        if (!check.wasSent)
             names.append(check.name);
     }
     return names;
+}
+
+void markUnsent(Verification &verification, const QList<Setting> &unsent)
+{
+    for (SettingCheck &check : verification.checks) {
+        if (unsent.contains(check.setting)) {
+            check.wasSent = false;
+            check.taken = false;
+        }
+    }
+}
+
+void markNotApplied(Verification &verification, const QList<Setting> &settings)
+{
+    verification.notApplied = settings;
+    if (!settings.isEmpty() && verification.verdict == Verdict::Verified)
+        verification.verdict = Verdict::NotTaken;
 }
 
 QString Verification::summary(const QString &failureText) const
@@ -59,13 +88,23 @@ QString Verification::summary(const QString &failureText) const
         if (parts.isEmpty())
             return QStringLiteral("Nothing differs: nothing written");
         return QStringLiteral("Written and verified: ") + parts.join(QStringLiteral(", "));
-    case Verdict::NotTaken:
+    case Verdict::NotTaken: {
         for (const SettingCheck &check : checks) {
-            if (!check.taken)
+            if (check.wasSent && !check.taken)
                 parts.append(QStringLiteral("%1 (sent %2, the unit holds %3)")
                                  .arg(check.name, check.sent, orNothing(check.held)));
         }
-        return QStringLiteral("Not taken: ") + parts.join(QStringLiteral("; "));
+        QStringList applied;
+        for (const Setting setting : notApplied)
+            applied.append(settingName(setting));
+        if (!applied.isEmpty())
+            parts.append(QStringLiteral("%1 (not applied: the unit is in Radio mode)")
+                             .arg(applied.join(QStringLiteral(", "))));
+        QString text = QStringLiteral("Not taken: ") + parts.join(QStringLiteral("; "));
+        if (!notSent().isEmpty())
+            text += QStringLiteral("; not sent: ") + notSent().join(QStringLiteral(", "));
+        return text;
+    }
     case Verdict::Unverified:
         return QStringLiteral("Written, not verified: ") +
                (why.isEmpty() ? QStringLiteral("the unit was not read back") : why);

@@ -31,6 +31,7 @@ struct SettingCheck
     QString held;   // the value read back; empty when the read-back lacks it
     bool taken = false;
     bool changed = true; // the write meant to change it (before and sent differ)
+    bool wasSent = true; // false: the write stopped before it (the unit did not take its mode)
 };
 
 struct Verification
@@ -38,9 +39,15 @@ struct Verification
     Verdict verdict = Verdict::Unverified;
     QList<SettingCheck> checks; // one per written setting, in the order of allSettings()
     QString failure;            // why, for Unverified and Failed; may be empty otherwise
+    // Settings asked for that the unit does not hold in the mode it is left in (RUDI settings
+    // of a unit in Radio mode): never sent, never taken.
+    QList<comparison::Setting> notApplied;
 
-    // The captions of the settings not taken; empty unless the verdict is NotTaken.
+    // The captions of the settings not taken (sent and read back otherwise, or not applied);
+    // empty unless the verdict is NotTaken.
     QStringList notTaken() const;
+    // The captions of the settings the write never got to send.
+    QStringList notSent() const;
     // One line for people: "Written and verified: Channel 5 → 7, SF 9 → 12",
     // "Not taken: SF (sent 12, the unit holds 9)", "Nothing differs: nothing written", ...
     // failureText, where given, says the failure in the reader's words instead of failure.
@@ -56,6 +63,12 @@ struct Verification
 Verification verify(const UnitReading &before, const UnitReading &expected,
                     const std::optional<UnitReading> &readBack,
                     const QList<comparison::Setting> &named = {});
+
+// After the unit did not take its mode: the settings planned for the new mode were never sent,
+// so they are not "not taken"; the verdict is NotTaken for the mode alone.
+void markUnsent(Verification &verification, const QList<comparison::Setting> &unsent);
+// Settings the unit cannot hold in the mode it is left in; the verdict becomes NotTaken.
+void markNotApplied(Verification &verification, const QList<comparison::Setting> &settings);
 
 // The verdict of an Apply that stopped before it wrote anything.
 Verification failed(const QString &why);

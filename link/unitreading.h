@@ -59,6 +59,7 @@ enum class Trouble {
     Streaming,     // the unit kept sending and the conversation was cut off
     OtherUnit,     // not the unit that the form was read from
     Interrupted,   // stopped on request before its end
+    NotApplicable, // a setting was asked for that the unit cannot hold in its mode
 };
 
 // What the technician should do about a trouble, where it asks for something. Each face says it

@@ -1,0 +1,107 @@
+// The one write, told as it happened: what the unit received, what the outcome says, and what
+// the local-ID counter does afterwards.
+#include "commission/unitwrite.h"
+#include "link/timing.h"
+#include "sim/simunit.h"
+#include "unitstates.h"
+
+#include <QtTest>
+
+using namespace commands;
+using comparison::Setting;
+
+namespace {
+
+PortSettings portOf(const sim::SimUnit &unit)
+{
+    return {unit.portName(), 9600, timing::readTimeout};
+}
+
+} // namespace
+
+class TestUnitWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedRudiSettingRefusedOnRadioUnit();
+    void rudiSettingsOfProfileNotAppliedOnRadioUnit();
+    void modeNotTakenSendsNothingElse();
+    void counterMovesOnOnlyWhenSomethingWentOut();
+};
+
+// set local=0A05 on a Radio unit: refused after the read, before anything is sent.
+void TestUnitWrite::typedRudiSettingRefusedOnRadioUnit()
+{
+    sim::SimUnit unit;
+    unit.setState(radioUnit());
+    Profile typed;
+    typed.localId = {LocalIdRule::Kind::Fixed, "0A05", 1};
+    unitwrite::Request request = unitwrite::fromProfile(typed);
+    request.refuseNotApplicable = true;
+
+    const unitwrite::Outcome outcome = unitwrite::write(portOf(unit), request);
+    QVERIFY(unit.waitForPortClosed(1000));
+    QCOMPARE(unit.commandTexts(), radioQueries);
+    QCOMPARE(outcome.trouble, Trouble::NotApplicable);
+    QVERIFY(!outcome.wroteAnything());
+    QCOMPARE(outcome.verification.verdict, verification::Verdict::Failed);
+    QVERIFY2(outcome.failure.contains("Local ID"), qPrintable(outcome.failure));
+}
+
+// A profile's RUDI settings on a unit that stays in Radio mode: the rest is written, and the
+// verdict names what was not applied instead of calling the unit verified.
+void TestUnitWrite::rudiSettingsOfProfileNotAppliedOnRadioUnit()
+{
+    sim::SimUnit unit;
+    unit.setBootTimeMs(300);
+    unit.setState(radioUnit());
+    Profile profile;
+    profile.channel = 7;
+    profile.destinationId = "0030";
+
+    const unitwrite::Outcome outcome =
+        unitwrite::write(portOf(unit), unitwrite::fromProfile(profile));
+    QCOMPARE(unit.state().channel, 7);
+    QCOMPARE(outcome.verification.verdict, verification::Verdict::NotTaken);
+    QCOMPARE(outcome.verification.notTaken(), QStringList{"Destination ID"});
+    QVERIFY2(outcome.verification.summary().contains("not applied"),
+             qPrintable(outcome.verification.summary()));
+}
+
+// A unit that does not take its mode gets nothing else; the settings of the new mode are "not
+// sent", never "not taken".
+void TestUnitWrite::modeNotTakenSendsNothingElse()
+{
+    sim::SimUnit unit;
+    unit.setBootTimeMs(300);
+    unit.setState(radioUnit());
+    unit.ignoreSetting("at+mode=pmac");
+    Profile profile;
+    profile.mode = TxMode::Rudi;
+    profile.channel = 7;
+    profile.destinationId = "0030";
+
+    const unitwrite::Outcome outcome =
+        unitwrite::write(portOf(unit), unitwrite::fromProfile(profile));
+    QVERIFY(unit.waitForPortClosed(1000));
+    QVERIFY(!unit.commandTexts().contains("at+pch=7"));
+    QVERIFY(outcome.modeSent);
+    QCOMPARE(outcome.verification.verdict, verification::Verdict::NotTaken);
+    QCOMPARE(outcome.verification.notTaken(), QStringList{"Transmission Mode"});
+    QCOMPARE(outcome.verification.notSent(), (QStringList{"Channel", "Destination ID"}));
+}
+
+void TestUnitWrite::counterMovesOnOnlyWhenSomethingWentOut()
+{
+    unitwrite::Outcome outcome;
+    QVERIFY(!unitwrite::counterMovesOn(outcome)); // stopped before the first command
+    outcome.modeSent = true;                      // the mode went out, then the line died
+    QVERIFY(unitwrite::counterMovesOn(outcome));
+    outcome.modeSent = false;
+    outcome.commandsWritten = 1; // a setting went out: it may have been the local ID
+    QVERIFY(unitwrite::counterMovesOn(outcome));
+}
+
+QTEST_GUILESS_MAIN(TestUnitWrite)
+#include "tst_unitwrite.moc"
