@@ -3,6 +3,7 @@
 #include "platform/appidentity.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
+#include "window/pictures.h"
 #include "window/portselector.h"
 #include "window/qthreadapp.h"
 #include "platform/quitsignals.h"
@@ -10,6 +11,11 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+
+#ifdef LORA_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#include <thread>
 
 // Fonts in points are sized for this many dots per inch on a screen at 100%.
 static const qreal baseDpi = 96.0;
@@ -68,14 +74,24 @@ void showTool(QthreadApp &window, const QRect &area)
 
 int startTool(int &argc, char *argv[])
 {
+    registerImages();
+    // Reading fontconfig's configuration (some tens of XML files) is most of the cost of the
+    // first text, and the pictures take a few milliseconds to decode; both overlap with
+    // connecting to the display, which mostly waits.
+    std::thread warmUp([] {
+#ifdef LORA_HAVE_FONTCONFIG
+        FcInit();
+#endif
+        pictures::decodeAll();
+    });
     font_but();
     font_but2();
     font_but3();
-    registerImages();
     configureHighDpi();
 
     QApplication app(argc, argv);
     setAppIdentity();
+    warmUp.join();
     matchFontsToScale();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
