@@ -2,7 +2,6 @@
 #include "window/fonts.h"
 #include "link/gc.h"
 #include "window/logpage.h"
-#include "window/pictures.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"
@@ -19,8 +18,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
-
-#include <thread>
 
 using namespace styles;
 
@@ -73,7 +70,6 @@ private slots:
     void refreshComs();
     void formLimits();
     void claClearsOnlyIds();
-    void picturesDecodedAhead();
 
 private:
     QthreadApp *m_window = nullptr;
@@ -371,20 +367,6 @@ void TestWindow::claClearsOnlyIds()
             window.did->text().isEmpty() && window.label_mc10->text().isEmpty());
     QCOMPARE(window.BMode->currentIndex(), 0);
     QCOMPARE(window.pmcast8, QStringList{"0x01"});
-}
-
-// Decoded on a thread before the application exists, a picture shows exactly as one read by the
-// window itself; it is handed over once, and read again after that.
-void TestWindow::picturesDecodedAhead()
-{
-    std::thread decoding(pictures::decodeAll);
-    decoding.join();
-    for (const QString &path : {pictures::logo, pictures::photo, pictures::mark}) {
-        const QImage read = QPixmap(path).toImage();
-        QVERIFY2(!read.isNull(), qPrintable(path));
-        QCOMPARE(pictures::take(path).toImage(), read);
-        QCOMPARE(pictures::take(path).toImage(), read);
-    }
 }
 
 QTEST_MAIN(TestWindow)

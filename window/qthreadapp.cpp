@@ -9,7 +9,6 @@
 #include "link/hexid.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
-#include "window/pictures.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
 #include "commission/readback.h"
@@ -197,11 +196,11 @@ void QthreadApp::buildHeader()
     Baud_label = makeLabel(groupBox, "Baud_label", QRect(325, 40, 100, 20),
                            QStringLiteral("Baud Rate"), &font_but(), style_plain);
 
-    pixmap1 = pictures::take(pictures::logo);
+    pixmap1 = QPixmap(QStringLiteral(":/pics/DeredavaRozuzorado.png"));
     LogoLabel_1 = make<QLabel>(this, "LogoLabel_1", QRect(30, 20, 370, 120), nullptr, nullptr);
     LogoLabel_1->setPixmap(pixmap1);
 
-    pixmap10 = pictures::take(pictures::photo);
+    pixmap10 = QPixmap(QStringLiteral(":/pics/image001.png"));
     LogoLabel_10 = make<QLabel>(this, "LogoLabel_10", QRect(100, 180, 170, 420), nullptr, nullptr);
     LogoLabel_10->setPixmap(pixmap10);
     LogoLabel_10->setScaledContents(true);
@@ -219,7 +218,7 @@ void QthreadApp::buildHeader()
     tabWidget_2->addTab(tab_Power, QStringLiteral("LoRa Settings"));
     tabWidget_2->setCurrentIndex(0);
 
-    pixmap3 = pictures::take(pictures::mark);
+    pixmap3 = QPixmap(QStringLiteral(":/pics/Markonlysilver.png"));
     LogoLabel_3 =
         make<QLabel>(this, "LogoLabel_3", QRect(1040, 40, 320, 130), nullptr, style_plain);
     LogoLabel_3->setPixmap(pixmap3);

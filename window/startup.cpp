@@ -3,7 +3,6 @@
 #include "platform/appidentity.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
-#include "window/pictures.h"
 #include "window/portselector.h"
 #include "window/qthreadapp.h"
 #include "platform/quitsignals.h"
@@ -74,24 +73,23 @@ void showTool(QthreadApp &window, const QRect &area)
 
 int startTool(int &argc, char *argv[])
 {
-    registerImages();
-    // Reading fontconfig's configuration (some tens of XML files) is most of the cost of the
-    // first text, and the pictures take a few milliseconds to decode; both overlap with
-    // connecting to the display, which mostly waits.
-    std::thread warmUp([] {
 #ifdef LORA_HAVE_FONTCONFIG
-        FcInit();
+    // Reading fontconfig's configuration (some tens of XML files) is most of the cost of the
+    // first text; it overlaps with connecting to the display, which mostly waits. Nothing of
+    // the toolkit runs on the thread.
+    std::thread fontSetUp([] { FcInit(); });
 #endif
-        pictures::decodeAll();
-    });
     font_but();
     font_but2();
     font_but3();
+    registerImages();
     configureHighDpi();
 
     QApplication app(argc, argv);
     setAppIdentity();
-    warmUp.join();
+#ifdef LORA_HAVE_FONTCONFIG
+    fontSetUp.join();
+#endif
     matchFontsToScale();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
