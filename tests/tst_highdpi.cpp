@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -49,10 +50,10 @@ void TestHighDpi::initTestCase()
     gc::setPortSource([] {
         return QList<PortEntry>{{"COM10", "USB", false}, {"/dev/ttyUSB0", "USB", false}};
     });
-    gc::getCOMs();
     m_window = new QthreadApp;
-    m_window->show();
+    showTool(*m_window, QGuiApplication::primaryScreen()->availableGeometry());
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(m_window->Com_Select->count(), 2);
 }
 
 void TestHighDpi::cleanupTestCase()

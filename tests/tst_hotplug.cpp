@@ -12,8 +12,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QScreen>
 
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 // Stands in for udev: the test says when an adapter came or went.
@@ -46,6 +48,24 @@ QStringList items(const QComboBox &box)
         names.append(box.itemText(i));
     return names;
 }
+
+// What the port box offered when the first click reached it.
+class ClickWitness : public QObject
+{
+public:
+    bool clicked = false;
+    QStringList offered;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !clicked) {
+            clicked = true;
+            offered = items(*static_cast<QComboBox *>(watched));
+        }
+        return false;
+    }
+};
 } // namespace
 
 class TestHotplug : public QObject
@@ -64,6 +84,7 @@ private slots:
     void deferredWhileListOpen();
     void describesEntries();
     void placeholderPainted();
+    void listedAfterShowBeforeInput();
 
 private:
     QList<PortEntry> m_ports;
@@ -310,6 +331,38 @@ void TestHotplug::placeholderPainted()
         header.save(shot);
         QFAIL(qPrintable("no placeholder painted, see " + shot));
     }
+}
+
+// The start-up lists no port before the window is shown, and a click that the window system
+// queued right after the show finds the list there.
+void TestHotplug::listedAfterShowBeforeInput()
+{
+    int listings = 0;
+    m_ports = {adapter("ttyUSB1", "B"), adapter("ttyUSB0", "A"), PortEntry("ttyS0", "")};
+    gc::setPortSource([this, &listings] {
+        ++listings;
+        return m_ports;
+    });
+    registerImages();
+    QthreadApp window;
+    QCOMPARE(listings, 0);
+    showTool(window, QGuiApplication::primaryScreen()->availableGeometry());
+    QCOMPARE(listings, 0);
+    QCOMPARE(window.Com_Select->count(), 0);
+
+    ClickWitness witness;
+    window.Com_Select->installEventFilter(&witness);
+    const QPoint at = window.Com_Select->mapTo(&window, window.Com_Select->rect().center());
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window.windowHandle(), at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress);
+    QTRY_VERIFY(witness.clicked);
+    QCOMPARE(witness.offered, (QStringList{"ttyUSB0", "ttyUSB1"}));
+    window.Com_Select->hidePopup();
+    QCOMPARE(window.Com_Select->currentText(), QString("ttyUSB0"));
+    QCOMPARE(window.Com_Select->toolTip(), plainToolTip(portDetails(adapter("ttyUSB0", "A"))));
+    QCOMPARE(listings, 1);
+    QVERIFY(window.portSelector->monitor());
 }
 
 QTEST_MAIN(TestHotplug)

@@ -2,6 +2,7 @@
 #include "window/fonts.h"
 #include "link/gc.h"
 #include "window/logpage.h"
+#include "window/portselector.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -79,8 +81,10 @@ void TestWindow::initTestCase()
     gc::setPortSource([] {
         return QList<PortEntry>{{"COM3", "USB", false}, {"COM10", "USB", false}};
     });
-    gc::getCOMs();
     m_window = new QthreadApp;
+    // The ports as the start-up lists them, in the first turn of the event loop after the show.
+    showTool(*m_window, QGuiApplication::primaryScreen()->availableGeometry());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 // Every widget against its row: parent and place among its siblings (which decides what lies
@@ -313,6 +317,7 @@ void TestWindow::refreshComs()
     QList<PortEntry> ports{{"COM3", "USB", false}, {"COM10", "USB", false}};
     gc::setPortSource([&ports] { return ports; });
     QthreadApp window;
+    window.portSelector->watchPlatform();
     window.Com_Select->setCurrentIndex(1);
     window.but3->click();
     // The port chosen stays chosen while it exists.

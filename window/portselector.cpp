@@ -62,7 +62,10 @@ void PortSelector::watch(PortMonitor *monitor)
 
 void PortSelector::watchPlatform()
 {
+    // Watching first: an adapter plugged in while the list is taken is not missed.
     watch(PortMonitor::startForPlatform(gc::allPorts, this));
+    gc::getCOMs();
+    showListed();
 }
 
 void PortSelector::portsMayHaveChanged()

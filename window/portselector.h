@@ -30,7 +30,8 @@ public:
     void rebuild();
     // From now on rebuilds when `monitor` says the ports may have changed; takes it over.
     void watch(PortMonitor *monitor);
-    // Watches the platform's ports.
+    // Lists the ports, the first one chosen, and follows them from now on with the platform's
+    // monitor. The start-up leaves the first listing to this, after the window is shown.
     void watchPlatform();
 
     PortMonitor *monitor() const { return m_monitor; }

@@ -200,8 +200,8 @@ void QthreadApp::buildHeader()
 
     Com_Select =
         make<QComboBox>(groupBox, "Com_Select", QRect(170, 35, 130, 30), &font_but(), style_port);
+    // Empty until the start-up lists the ports, once the window is shown.
     portSelector = new PortSelector(Com_Select, this);
-    portSelector->showListed();
 
     Baud_Select =
         make<QComboBox>(groupBox, "Baud_Select", QRect(440, 35, 100, 30), &font_but(), style_baud);

@@ -3,7 +3,6 @@
 #include "platform/appidentity.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
-#include "link/gc.h"
 #include "window/portselector.h"
 #include "window/qthreadapp.h"
 #include "platform/quitsignals.h"
@@ -11,6 +10,11 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+
+#ifdef LORA_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#include <thread>
 
 // Fonts in points are sized for this many dots per inch on a screen at 100%.
 static const qreal baseDpi = 96.0;
@@ -54,31 +58,46 @@ void matchFontsToScale()
     QApplication::setFont(font);
 }
 
+void showTool(QthreadApp &window, const QRect &area)
+{
+    window.setWindowOpacity(0.96);
+    window.show();
+    window.move(centredPosition(area, window.rect()));
+    // Listing the ports costs tens of milliseconds (the platform resolves every tty), so the
+    // window is shown first. Calls queued here run in the event loop's first turn, before the
+    // input that the window system queued: the list is there before a person can open it.
+    QTimer::singleShot(0, window.portSelector, &PortSelector::watchPlatform);
+    // The last run's port, baud rate and profile, once the ports are listed.
+    QTimer::singleShot(0, window.tab_commission, &CommissioningPage::restoreChoices);
+}
+
 int startTool(int &argc, char *argv[])
 {
+#ifdef LORA_HAVE_FONTCONFIG
+    // Reading fontconfig's configuration (some tens of XML files) is most of the cost of the
+    // first text; it overlaps with connecting to the display, which mostly waits. Nothing of
+    // the toolkit runs on the thread.
+    std::thread fontSetUp([] { FcInit(); });
+#endif
     font_but();
     font_but2();
     font_but3();
-    gc::getCOMs();
     registerImages();
     configureHighDpi();
 
     QApplication app(argc, argv);
     setAppIdentity();
+#ifdef LORA_HAVE_FONTCONFIG
+    fontSetUp.join();
+#endif
     matchFontsToScale();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QthreadApp window;
-    window.setWindowOpacity(0.96);
-    window.show();
-    window.move(centredPosition(area, window.rect()));
+    showTool(window, area);
     // Log-out, shutdown and Ctrl+C close the window like its close button: a write in progress
     // ends with its reboot and the port is released before the tool quits.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, &QWidget::close);
-    // Once the window is up, so that watching the ports costs the start nothing.
-    QTimer::singleShot(0, window.portSelector, &PortSelector::watchPlatform);
-    // The last run's port, baud rate and profile, once the window is up.
-    QTimer::singleShot(0, window.tab_commission, &CommissioningPage::restoreChoices);
     return app.exec();
 }

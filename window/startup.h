@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QRect>
 
+class QthreadApp;
+
 // Where the window goes so that it is centred on the screen's available area. An area smaller
 // than the window gives a position left of or above it.
 QPoint centredPosition(const QRect &availableArea, const QRect &windowRect);
@@ -22,6 +24,10 @@ qreal fontScale();
 // before the window is built.
 void matchFontsToScale();
 
-// The whole program: fonts, port list, images, application, window, event loop. Returns the
+// Shows the window centred on `area`, then, in the event loop's first turn and before any input
+// reaches it, lists the ports (and starts following them) and restores the last run's choices.
+void showTool(QthreadApp &window, const QRect &area);
+
+// The whole program: fonts, images, application, window, port list, event loop. Returns the
 // event loop's result. The arguments go to the toolkit.
 int startTool(int &argc, char *argv[]);
