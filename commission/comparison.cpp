@@ -109,8 +109,13 @@ QString valueText(const UnitReading &reading, Setting setting)
         return reading.destinationId.value_or(QString());
     case Setting::MulticastIds: {
         QStringList ids;
-        for (const QString &entry : heldEntries(reading))
-            ids.append(withoutHexPrefix(entry));
+        // Four digits each, as profiles hold them, so that a unit's "0x01" and a profile's
+        // "0001" look like the one ID they are.
+        for (const QString &entry : heldEntries(reading)) {
+            const auto value = hexid::value(entry);
+            ids.append(value ? QStringLiteral("%1").arg(*value, 4, 16, QLatin1Char('0')).toUpper()
+                             : withoutHexPrefix(entry));
+        }
         return ids.join(QLatin1Char(' '));
     }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/commands.h"
 #include "commission/writeplan.h"
+#include "link/commands.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/unitreading.h"
 #include "commission/verification.h"
+#include "link/unitreading.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -3,6 +3,8 @@
 #include "link/conversation.h"
 #include "link/timing.h"
 
+#include <algorithm>
+
 using namespace commands;
 using comparison::Setting;
 
@@ -97,7 +99,12 @@ UnitReading expectedOf(const Request &request, const UnitReading &before)
 }
 
 // Ends a write that could not finish; what went out already stays said in the outcome.
-Outcome &stop(Outcome &outcome, const ConversationTrouble &trouble)
+QList<Setting> unsentSettings(const Outcome &outcome, const QList<Setting> &named);
+
+// Ends a write that could not finish; what went out already stays said in the outcome, each
+// setting sent marked as not verified.
+Outcome &stop(Outcome &outcome, const ConversationTrouble &trouble,
+              const QList<Setting> &named = {})
 {
     const QString &why = trouble.failure;
     outcome.trouble = trouble.trouble;
@@ -107,8 +114,12 @@ Outcome &stop(Outcome &outcome, const ConversationTrouble &trouble)
         outcome.verification = verification::failed(why);
         return outcome;
     }
+    outcome.verification =
+        verification::verify(outcome.before, outcome.expected, std::nullopt, named);
+    verification::markUnsent(outcome.verification, unsentSettings(outcome, named));
     outcome.verification.verdict = verification::Verdict::Unverified;
     outcome.verification.failure = why;
+    outcome.verification.wrote = true;
     return outcome;
 }
 
@@ -116,8 +127,27 @@ void takeWrite(Outcome &outcome, const WriteResult &written)
 {
     outcome.commands += written.commands;
     outcome.commandsWritten += written.commandsSent;
+    outcome.sentCommands += written.commands.mid(0, written.commandsSent);
     if (written.commandsSent > 0)
         outcome.lastCommand = written.commands.at(written.commandsSent - 1).text;
+}
+
+// The settings that no command went out for.
+QList<Setting> unsentSettings(const Outcome &outcome, const QList<Setting> &named)
+{
+    QList<Setting> unsent;
+    for (const Setting setting : named) {
+        const QString name = comparison::settingName(setting);
+        const bool sent = std::any_of(
+            outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
+                // Multicast commands name the field the ID was typed into.
+                return c.field == name || (setting == Setting::MulticastIds &&
+                                           c.field.startsWith(QLatin1String("Multicast")));
+            });
+        if (!sent)
+            unsent << setting;
+    }
+    return unsent;
 }
 
 } // namespace
@@ -142,6 +172,8 @@ Outcome write(const PortSettings &port, const Request &request)
     const auto verify = [&](const std::optional<UnitReading> &back) {
         outcome.verification = verification::verify(before, outcome.expected, back, named);
         verification::markNotApplied(outcome.verification, notApplicable);
+        verification::markUnsent(outcome.verification, unsentSettings(outcome, named));
+        outcome.verification.wrote = outcome.wroteAnything();
     };
     if (!notApplicable.isEmpty() && request.refuseNotApplicable) {
         QStringList names;
@@ -180,20 +212,16 @@ Outcome write(const PortSettings &port, const Request &request)
         outcome.modeWritten = written.sent;
         outcome.sentWhole = written.sent && modeOnly;
         if (!written.sent)
-            return stop(outcome, written);
+            return stop(outcome, written, named);
         outcome.back = conversation::readBack(port);
         if (!outcome.back.complete)
-            return stop(outcome, outcome.back);
+            return stop(outcome, outcome.back, named);
         base = outcome.back.reading;
         if (modeOnly || base.mode != *request.mode) {
             // Nothing more to write, or the unit did not take the mode: then nothing else was
             // sent, and nothing else is "not taken".
             outcome.readBack = base;
             verify(base);
-            QList<Setting> unsent = named;
-            unsent.removeAll(Setting::Mode);
-            if (!modeOnly)
-                verification::markUnsent(outcome.verification, unsent);
             return outcome;
         }
         // A mode change keeps channel, spreading factor and network ID: a unit that holds other
@@ -212,7 +240,7 @@ Outcome write(const PortSettings &port, const Request &request)
                     .arg(port.portName, comparison::settingName(setting),
                          comparison::valueText(base, setting),
                          comparison::valueText(before, setting));
-            return stop(outcome, swapped);
+            return stop(outcome, swapped, named);
         }
     }
 
@@ -257,7 +285,7 @@ Outcome write(const PortSettings &port, const Request &request)
         takeWrite(outcome, written);
         outcome.sentWhole = written.sent;
         if (!written.sent)
-            return stop(outcome, written);
+            return stop(outcome, written, named);
     }
     if (request.form && request.formMode == TxMode::Rudi && listNow) {
         // The list the unit should hold: as it was when the write started, with the changes.
@@ -272,7 +300,7 @@ Outcome write(const PortSettings &port, const Request &request)
 
     outcome.back = conversation::readBack(port);
     if (!outcome.back.complete)
-        return stop(outcome, outcome.back);
+        return stop(outcome, outcome.back, named);
     outcome.readBack = outcome.back.reading;
     verify(outcome.back.reading);
     return outcome;

@@ -51,7 +51,7 @@ QStringList Verification::notSent() const
 {
     QStringList names;
     for (const SettingCheck &check : checks) {
-        if (!check.wasSent)
+        if (!check.wasSent && !check.taken)
             names.append(check.name);
     }
     return names;
@@ -60,10 +60,8 @@ QStringList Verification::notSent() const
 void markUnsent(Verification &verification, const QList<Setting> &unsent)
 {
     for (SettingCheck &check : verification.checks) {
-        if (unsent.contains(check.setting)) {
+        if (unsent.contains(check.setting))
             check.wasSent = false;
-            check.taken = false;
-        }
     }
 }
 
@@ -86,7 +84,9 @@ QString Verification::summary(const QString &failureText) const
                              check.sent);
         }
         if (parts.isEmpty())
-            return QStringLiteral("Nothing differs: nothing written");
+            return wrote ? QStringLiteral("Written and verified: the unit already held these "
+                                          "settings")
+                         : QStringLiteral("Nothing differs: nothing written");
         return QStringLiteral("Written and verified: ") + parts.join(QStringLiteral(", "));
     case Verdict::NotTaken: {
         for (const SettingCheck &check : checks) {

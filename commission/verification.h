@@ -31,7 +31,9 @@ struct SettingCheck
     QString held;   // the value read back; empty when the read-back lacks it
     bool taken = false;
     bool changed = true; // the write meant to change it (before and sent differ)
-    bool wasSent = true; // false: the write stopped before it (the unit did not take its mode)
+    // Whether a command for it went out. A setting the unit already held (after its mode
+    // change, say) is verified without being sent; one the write never got to is not taken.
+    bool wasSent = true;
 };
 
 struct Verification
@@ -42,11 +44,12 @@ struct Verification
     // Settings asked for that the unit does not hold in the mode it is left in (RUDI settings
     // of a unit in Radio mode): never sent, never taken.
     QList<comparison::Setting> notApplied;
+    bool wrote = false; // something went out (a write that changed nothing still rebooted)
 
     // The captions of the settings not taken (sent and read back otherwise, or not applied);
     // empty unless the verdict is NotTaken.
     QStringList notTaken() const;
-    // The captions of the settings the write never got to send.
+    // The captions of the settings the write never got to send (and the unit does not hold).
     QStringList notSent() const;
     // One line for people: "Written and verified: Channel 5 → 7, SF 9 → 12",
     // "Not taken: SF (sent 12, the unit holds 9)", "Nothing differs: nothing written", ...
@@ -64,8 +67,8 @@ Verification verify(const UnitReading &before, const UnitReading &expected,
                     const std::optional<UnitReading> &readBack,
                     const QList<comparison::Setting> &named = {});
 
-// After the unit did not take its mode: the settings planned for the new mode were never sent,
-// so they are not "not taken"; the verdict is NotTaken for the mode alone.
+// The settings no command went out for. After the unit did not take its mode, the settings
+// planned for the new mode were never sent: they are "not sent", not "not taken".
 void markUnsent(Verification &verification, const QList<comparison::Setting> &unsent);
 // Settings the unit cannot hold in the mode it is left in; the verdict becomes NotTaken.
 void markNotApplied(Verification &verification, const QList<comparison::Setting> &settings);

@@ -100,7 +100,7 @@ void TestComparison::rowsInOrderWithValues()
         {"RUDI", "RUDI", false}, {"7", "5", true},
         {"9", "keep", false},    {"0001", "0001", false},
         {"0a05", "0A05", false}, {"Multicast", "Multicast", false},
-        {"20", "0020", false},   {"0102 101", "0101 0102", false},
+        {"20", "0020", false},   {"0102 0101", "0101 0102", false},
     };
     for (int i = 0; i < rows.size(); ++i) {
         QCOMPARE(rows.at(i).unitValue, expected.at(i).unit);

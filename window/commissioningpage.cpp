@@ -49,6 +49,7 @@ static const QString markSame = QStringLiteral("= same");
 static const QString markNotCompared = QStringLiteral("\u2013 not compared");
 static const QString markTaken = QStringLiteral("\u2713 taken");
 static const QString markNotTaken = QStringLiteral("\u2717 not taken");
+static const QString markNotSent = QStringLiteral("\u2013 not sent");
 static const QString markUnverified = QStringLiteral("? not verified");
 
 static const QString keyProfile = QStringLiteral("commissioning/profile");
@@ -373,9 +374,12 @@ void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
             }
         }
         // A setting the unit already held and still holds is the same, not a change taken.
-        if (check && !check->changed && check->taken)
+        if (check && check->taken && (!check->changed || !check->wasSent))
             check = nullptr;
-        if (check && checked->verdict == verification::Verdict::Unverified) {
+        if (check && !check->wasSent) {
+            mark = markNotSent;
+            colour = notTakenColour;
+        } else if (check && checked->verdict == verification::Verdict::Unverified) {
             mark = markUnverified;
             colour = notTakenColour;
         } else if (check && check->taken) {

@@ -1,11 +1,11 @@
 #include "window/logpage.h"
 
+#include "commission/transcript.h"
 #include "window/conversationlog.h"
 #include "window/fonts.h"
 #include "window/pushbut1.h"
 #include "window/statusline.h"
 #include "window/styles.h"
-#include "commission/transcript.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "window/plaintooltip.h"
 
 #include "link/gc.h"
-#include "window/operationscope.h"
 #include "link/portchoice.h"
 #include "link/portmonitor.h"
+#include "window/operationscope.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -22,6 +22,7 @@
 #include "window/wording.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -329,6 +330,8 @@ void QthreadApp::buildForm()
     nid->setTextInteractionFlags(Qt::NoTextInteraction);
     // It shows what the unit sent: never as rich text.
     nid->setTextFormat(Qt::PlainText);
+    // A click on it must not leave the keys going to the field typed in before.
+    nid->installEventFilter(this);
     lid = makeField(page, "lid", QRect(370, 105, 120, 35), &font_but(), style_field);
     did = makeField(page, "did", QRect(370, 195, 120, 35), &font_but(), style_field);
 }
@@ -649,7 +652,7 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
     if (outcome.readBack && checked.verdict == verification::Verdict::NotTaken) {
         QStringList parts;
         for (const verification::SettingCheck &check : checked.checks) {
-            if (!check.taken)
+            if (check.wasSent && !check.taken)
                 parts << QStringLiteral("%1 (sent %2, the unit holds %3)")
                              .arg(check.name, shownValue(outcome.expected, check.setting),
                                   shownValue(*outcome.readBack, check.setting));
@@ -817,4 +820,13 @@ void QthreadApp::pmacm()
 void QthreadApp::radiom()
 {
     updateSettings(TxMode::Radio);
+}
+
+bool QthreadApp::eventFilter(QObject *watched, QEvent *event)
+{
+    // The network ID is shown, never typed: a click on it takes the focus away from the field
+    // that had it, to the window, where keys do nothing.
+    if (watched == nid && event->type() == QEvent::MouseButtonPress)
+        setFocus(Qt::MouseFocusReason);
+    return QWidget::eventFilter(watched, event);
 }

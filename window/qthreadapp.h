@@ -130,6 +130,9 @@ public:
     QStringList pmcast10; // IDs to delete from the unit
     QStringList pmcast11; // IDs to add to the unit
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildHeader();
     void buildModeGroup();

@@ -1,11 +1,11 @@
 #include "window/startup.h"
 
 #include "platform/appidentity.h"
+#include "platform/quitsignals.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
 #include "window/portselector.h"
 #include "window/qthreadapp.h"
-#include "platform/quitsignals.h"
 
 #include <QApplication>
 #include <QScreen>

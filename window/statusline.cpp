@@ -1,5 +1,7 @@
 #include "window/statusline.h"
 
+#include "window/styles.h"
+
 #include "window/plaintooltip.h"
 
 #include <QClipboard>
@@ -47,6 +49,17 @@ QString StatusLine::displayText() const
 
 void StatusLine::show(Kind kind, const QString &text)
 {
+    // Errors in red, outcomes that went well in the theme's green, steps in its violet; the
+    // error's prefix says it in words too.
+    if (kind != m_kind) {
+        QString style = QLatin1String(styles::style_status);
+        const char *colour = kind == Kind::Error  ? "color: rgba(255,80,80,255);"
+                             : kind == Kind::Info ? "color: rgba(20,220,50,255);"
+                                                  : nullptr;
+        if (colour)
+            style.replace(QLatin1String("color: rgba(200,140,255,255);"), QLatin1String(colour));
+        setStyleSheet(style);
+    }
     m_kind = kind;
     m_message = text;
     // Screen readers read the line out when its name changes; named first, the shortened text
