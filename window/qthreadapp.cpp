@@ -1,25 +1,26 @@
 #include "window/qthreadapp.h"
 
-#include "window/commissioningpage.h"
+#include "commission/readback.h"
+#include "commission/writeplan.h"
 #include "link/conversation.h"
-#include "window/conversationlog.h"
 #include "link/diag.h"
-#include "window/fonts.h"
 #include "link/gc.h"
 #include "link/hexid.h"
+#include "link/serialenvironment.h"
+#include "link/timing.h"
+#include "window/commissioningpage.h"
+#include "window/conversationlog.h"
+#include "window/fonts.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
-#include "commission/readback.h"
 #include "window/statusline.h"
 #include "window/styles.h"
-#include "link/timing.h"
-#include "link/wait.h"
 #include "window/windowaccess.h"
-#include "commission/writeplan.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -102,7 +103,10 @@ static QString quickGuide()
     return lines.join(QLatin1Char('\n'));
 }
 
-QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
+QthreadApp::QthreadApp(QWidget *parent)
+    : QWidget(parent),
+      m_serialEnvironment(std::make_unique<SerialEnvironment>(&QthreadApp::keepPainting)),
+      m_environment(m_serialEnvironment.get())
 {
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
@@ -342,8 +346,27 @@ void QthreadApp::inform(const QString &text)
 
 PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) const
 {
-    return {Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout,
-            conversationLog};
+    return {Com_Select->currentText(),
+            Baud_Select->currentText().toInt(),
+            readTimeout,
+            conversationLog,
+            nullptr,
+            m_environment};
+}
+
+QthreadApp::~QthreadApp() = default;
+
+void QthreadApp::setLinkEnvironment(LinkEnvironment *environment)
+{
+    m_environment = environment ? environment : m_serialEnvironment.get();
+}
+
+void QthreadApp::keepPainting()
+{
+    // Everything but user input goes on (paint, timers, signals); the operation's scope eats
+    // the input.
+    if (OperationScope::isRunning())
+        QCoreApplication::processEvents();
 }
 
 void QthreadApp::cla()
@@ -735,7 +758,7 @@ std::optional<QthreadApp::WriteStart> QthreadApp::startWrite(TxMode mode)
 void QthreadApp::waitThenRead()
 {
     // No port: the usual pause before the read, which then says that there is no port.
-    wait::pause(timing::rebootWait);
+    clockOf(currentPort(timing::readTimeout)).pause(timing::rebootWait);
     on_but1();
 }
 
