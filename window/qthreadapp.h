@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commission/writeplan.h"
 #include "link/unitreading.h"
+#include "commission/writeplan.h"
 
 #include <QHash>
 #include <QPixmap>
