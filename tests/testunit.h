@@ -40,11 +40,12 @@ inline constexpr qint64 slackUs = 5'000;
         const qint64 expected_ = (expectedUs);                                                     \
         if (testunit::realTime())                                                                  \
             QVERIFY2(actual_ >= expected_ - testunit::slackUs,                                     \
-                     qPrintable(QStringLiteral("%1 us, at least %2 us expected")                   \
+                     qPrintable(QStringLiteral("%1 = %2 us, at least %3 us expected")              \
+                                    .arg(QStringLiteral(#actualUs))                                \
                                     .arg(actual_)                                                  \
                                     .arg(expected_)));                                             \
-        else                                                                                       \
-            QCOMPARE(actual_, expected_);                                                          \
+        else if (!QTest::qCompare(actual_, expected_, #actualUs, #expectedUs, __FILE__, __LINE__)) \
+            return;                                                                                \
     } while (false)
 
 // A unit of the suite's kind, used like a pointer.
