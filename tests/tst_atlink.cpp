@@ -56,7 +56,8 @@ void TestAtLink::escapeBytesAndPauses()
     QCOMPARE(chunks.at(0).bytes, QByteArray("+++E"));
     QCOMPARE(chunks.at(1).bytes, QByteArray("+++"));
     QVERIFY(chunks.at(0).atUs >= start);
-    COMPARE_PAUSE(chunks.at(1).atUs - chunks.at(0).atUs, 100'000);
+    // Measured from the tool's start: a unit in real time may stamp the first chunk late.
+    COMPARE_PAUSE(chunks.at(1).atUs - start, 100'000);
     COMPARE_PAUSE(end - chunks.at(1).atUs, 200'000);
     QVERIFY(unit->commands().first().atUs >= end);
     QVERIFY(unit->isCommandMode());
@@ -217,7 +218,8 @@ void TestAtLink::ptyEscapeAndPacing()
     QCOMPARE(chunks.at(0).bytes, QByteArray("+++E"));
     QCOMPARE(chunks.at(1).bytes, QByteArray("+++"));
     QVERIFY(chunks.at(0).atUs >= start);
-    QVERIFY(chunks.at(1).atUs - chunks.at(0).atUs >= 100'000 - testunit::slackUs);
+    // Measured from the tool's start: the unit may stamp the first chunk late.
+    QVERIFY(chunks.at(1).atUs - start >= 100'000 - testunit::slackUs);
     QVERIFY(end - chunks.at(1).atUs >= 200'000 - testunit::slackUs);
     QVERIFY(unit.commands().first().atUs >= end);
 }
