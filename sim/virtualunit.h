@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 namespace sim {
