@@ -1,22 +1,27 @@
 #pragma once
 
+#include "link/line.h"
+#include "link/linkenvironment.h"
 #include "link/linkobserver.h"
 
-#include <QSerialPort>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
 
-// One command-mode conversation with the unit over a serial port. The port is opened by open()
-// and released by close() or, on every other path, by the destructor.
+// One command-mode conversation with the unit over a line of the environment, every pause and
+// deadline on its clock. The line is opened by open() and released by close() or, on every
+// other path, by the destructor.
 class AtLink
 {
 public:
     // Why the line failed, for callers that act on the kind (a script's exit status).
     enum class Failure { None, OpenRefused, PortGone, LineLost, WriteStuck, Streaming };
 
+    // Serial ports on the steady clock.
     AtLink();
+    explicit AtLink(LinkEnvironment &environment);
     ~AtLink();
     AtLink(const AtLink &) = delete;
     AtLink &operator=(const AtLink &) = delete;
@@ -31,7 +36,7 @@ public:
     // Told of every byte sent and received; not owned, may be null.
     void setObserver(LinkObserver *observer) { m_observer = observer; }
 
-    bool isOpen() const { return m_port.isOpen(); }
+    bool isOpen() const { return m_line->isOpen(); }
     // The port is open and the line works: commands still reach the unit.
     bool lineUp() const;
     // Set once the line has failed (open refused, write failed, adapter gone); the first
@@ -45,13 +50,13 @@ private:
     bool writeRaw(const QByteArray &bytes);
     QByteArray readWindow();
     QByteArray readLine();
-    bool waitForBytes(std::chrono::steady_clock::time_point deadline);
     void fail(Failure kind, const QString &why);
+    void noteLineLost();
     bool takeReplyBytes(qint64 count);
     void startReply();
-    void onError(QSerialPort::SerialPortError error);
 
-    QSerialPort m_port;
+    Clock &m_clock;
+    const std::unique_ptr<Line> m_line;
     QString m_portName;
     std::chrono::milliseconds m_readTimeout{100};
     qint32 m_baudRate = 9600;
@@ -59,6 +64,6 @@ private:
     Failure m_failureKind = Failure::None;
     // What the reply being collected has cost so far; see startReply().
     qint64 m_replyBytes = 0;
-    std::chrono::steady_clock::time_point m_replyDeadline;
+    Clock::TimePoint m_replyDeadline;
     LinkObserver *m_observer = nullptr;
 };

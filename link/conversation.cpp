@@ -2,8 +2,8 @@
 
 #include "link/atlink.h"
 #include "link/hexid.h"
+#include "link/serialenvironment.h"
 #include "link/timing.h"
-#include "link/wait.h"
 
 using namespace commands;
 
@@ -241,7 +241,7 @@ ReadResult readUnit(const PortSettings &port)
 {
     ReadResult result;
     UnitReading &reading = result.reading;
-    AtLink link;
+    AtLink link(environmentOf(port));
     link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
         takeLinkFailure(result, link);
@@ -286,7 +286,7 @@ ReadResult readUnit(const PortSettings &port)
     case TxMode::Radio:
         result.complete = readRadio(reader, reading);
         if (result.complete)
-            wait::pause(timing::radioExitPause);
+            clockOf(port).pause(timing::radioExitPause);
         break;
     }
     if (link.lineUp())
@@ -299,7 +299,7 @@ ReadResult readUnit(const PortSettings &port)
 ReadResult readBack(const PortSettings &port)
 {
     step(port, QStringLiteral("Unit rebooting, %1 s…").arg(timing::rebootWait.count() / 1000));
-    wait::pause(timing::rebootWait);
+    clockOf(port).pause(timing::rebootWait);
     if (port.stopped()) {
         ReadResult result;
         result.failure = QStringLiteral("Stopped on request before the unit on %1 was read back.")
@@ -307,15 +307,15 @@ ReadResult readBack(const PortSettings &port)
         result.trouble = Trouble::Interrupted;
         return result;
     }
-    const auto deadline = std::chrono::steady_clock::now() + timing::rebootGrace;
+    const auto deadline = clockOf(port).now() + timing::rebootGrace;
     for (;;) {
         step(port, QStringLiteral("Reading back…"));
         ReadResult result = readUnit(port);
-        if (result.trouble != Trouble::NoAnswer || std::chrono::steady_clock::now() >= deadline ||
+        if (result.trouble != Trouble::NoAnswer || clockOf(port).now() >= deadline ||
             port.stopped())
             return result;
         step(port, QStringLiteral("The unit is still booting; asking again…"));
-        wait::pause(timing::rebootRetryGap);
+        clockOf(port).pause(timing::rebootRetryGap);
     }
 }
 
@@ -332,7 +332,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
                       std::chrono::milliseconds commandPause, std::chrono::milliseconds rebootPause)
 {
     WriteResult result;
-    AtLink link;
+    AtLink link(environmentOf(port));
     link.setObserver(port.observer);
     if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
         takeLinkFailure(result, link);
@@ -395,14 +395,14 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
         if (!link.send(command.text))
             break;
         ++result.commandsSent;
-        wait::pause(commandPause);
+        clockOf(port).pause(commandPause);
     }
     if (link.lineUp()) {
         step(port, QStringLiteral("Rebooting the unit…"));
         link.send(rebootCommand);
     }
     if (link.lineUp())
-        wait::pause(rebootPause);
+        clockOf(port).pause(rebootPause);
     if (!link.lineUp()) {
         takeLinkFailure(result, link);
         return result;

@@ -1,5 +1,7 @@
 #include "sim/simunit.h"
 
+#include "link/serialenvironment.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -56,7 +58,7 @@ void closeFd(int &fd)
 
 } // namespace
 
-SimUnit::SimUnit()
+SimUnit::SimUnit() : environment_(std::make_unique<SerialEnvironment>())
 {
     if (!setUp()) {
         closeFd(master_);
@@ -79,6 +81,16 @@ SimUnit::~SimUnit()
     closeFd(master_);
     closeFd(wakeRead_);
     closeFd(wakeWrite_);
+}
+
+Clock &SimUnit::clock()
+{
+    return environment_->clock();
+}
+
+std::unique_ptr<Line> SimUnit::makeLine()
+{
+    return environment_->makeLine();
 }
 
 bool SimUnit::setUp()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/unit.h"
 #include "sim/unitmodel.h"
 #include "sim/unitstate.h"
 
@@ -11,81 +12,70 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+class SerialEnvironment;
 
 namespace sim {
 
 // A radio unit on a pseudo-terminal. The tool opens portName() like any serial port; a thread
 // of the unit's own answers it and records what arrived. All times are microseconds on the
-// steady clock since the unit was created. Every member may be called from any thread.
-class SimUnit
+// steady clock since the unit was created. Every member may be called from any thread. As a
+// link environment it is the serial ports on the steady clock, the product's own.
+class SimUnit : public Unit
 {
 public:
-    struct ReceivedChunk
-    {
-        QByteArray bytes;
-        qint64 atUs = 0;
-    };
-    // A line the tool ended with CR (CR dropped, LF ignored), at the arrival of its CR.
-    // Recorded whether or not the unit was listening, so a test sees what the tool sent.
-    struct ReceivedCommand
-    {
-        QByteArray text;
-        qint64 atUs = 0;
-    };
-    struct PortEvent
-    {
-        bool opened = false;
-        qint64 atUs = 0;
-    };
-
     SimUnit();
-    ~SimUnit();
+    ~SimUnit() override;
     SimUnit(const SimUnit &) = delete;
     SimUnit &operator=(const SimUnit &) = delete;
 
     bool isValid() const;
     QString errorString() const;
     // The slave side, e.g. "/dev/pts/7".
-    QString portName() const;
+    QString portName() const override;
 
-    UnitState state() const;
-    void setState(const UnitState &state);
-    bool isCommandMode() const;
+    UnitState state() const override;
+    void setState(const UnitState &state) override;
+    bool isCommandMode() const override;
 
-    void setEscapeReply(const QByteArray &reply);
-    void setErrorOnFirstModeQuery(bool on);
-    void setSilent(bool on);
-    void setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts);
-    void clearReplyOverrides();
+    void setEscapeReply(const QByteArray &reply) override;
+    void setErrorOnFirstModeQuery(bool on) override;
+    void setSilent(bool on) override;
+    void setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts) override;
+    void clearReplyOverrides() override;
     void setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
-                         int durationMs = 60'000);
-    void ignoreSetting(const QByteArray &commandPrefix);
-    void clearIgnoredSettings();
+                         int durationMs = 60'000) override;
+    void ignoreSetting(const QByteArray &commandPrefix) override;
+    void clearIgnoredSettings() override;
     // The unit closes its side after these bytes: the tool's port fails like a pulled
     // adapter, and the unit stays dead.
-    void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop);
-    void clearLineDrops();
-    void setBootTimeMs(int ms);
-    void setReplyDelayMs(int ms);
+    void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop) override;
+    void clearLineDrops() override;
+    void setBootTimeMs(int ms) override;
+    void setReplyDelayMs(int ms) override;
 
-    QList<ReceivedChunk> received() const;
-    QByteArray receivedBytes() const;
-    QList<ReceivedCommand> commands() const;
-    QStringList commandTexts() const;
-    QList<PortEvent> portEvents() const;
+    QList<ReceivedChunk> received() const override;
+    QByteArray receivedBytes() const override;
+    QList<ReceivedCommand> commands() const override;
+    QStringList commandTexts() const override;
+    QList<PortEvent> portEvents() const override;
     // Forgets chunks, commands and port events; openCount() keeps counting.
-    void clearRecords();
-    qint64 nowUs() const;
+    void clearRecords() override;
+    qint64 nowUs() const override;
 
     // As the unit sees it: some process holds the slave side open. An open and close within
     // a few milliseconds that carries no bytes can go unseen.
-    bool isPortOpen() const;
-    bool waitForPortOpen(int timeoutMs) const;
-    bool waitForPortClosed(int timeoutMs) const;
-    int openCount() const;
-    bool isLineDropped() const;
+    bool isPortOpen() const override;
+    bool waitForPortOpen(int timeoutMs) const override;
+    bool waitForPortClosed(int timeoutMs) const override;
+    int openCount() const override;
+    bool isLineDropped() const override;
+
+    Clock &clock() override;
+    std::unique_ptr<Line> makeLine() override;
 
 private:
     struct Service
@@ -125,6 +115,7 @@ private:
     bool lineDropped_ = false;
     bool stopping_ = false;
     std::thread thread_;
+    const std::unique_ptr<SerialEnvironment> environment_;
 };
 
 } // namespace sim

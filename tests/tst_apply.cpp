@@ -3,7 +3,7 @@
 #include "commission/apply.h"
 #include "commission/unitwrite.h"
 #include "link/timing.h"
-#include "sim/simunit.h"
+#include "testunit.h"
 #include "unitstates.h"
 
 #include <QtTest>
@@ -12,9 +12,11 @@ using namespace commands;
 
 namespace {
 
-PortSettings portOf(const sim::SimUnit &unit)
+PortSettings portOf(sim::Unit &unit)
 {
-    return {unit.portName(), 9600, timing::readTimeout};
+    PortSettings port{unit.portName(), 9600, timing::readTimeout};
+    port.environment = &unit;
+    return port;
 }
 
 // The unit's list as bare digits, in its order.
@@ -111,21 +113,21 @@ void TestApply::apply()
     QFETCH(Profile, profile);
     QFETCH(QString, counterId);
     QFETCH(QStringList, ignored);
-    sim::SimUnit unit;
-    unit.setBootTimeMs(300);
+    TestUnit unit;
+    unit->setBootTimeMs(300);
     for (const QString &prefix : ignored)
-        unit.ignoreSetting(prefix.toLatin1());
+        unit->ignoreSetting(prefix.toLatin1());
 
     const unitwrite::Outcome result = unitwrite::write(
-        portOf(unit), unitwrite::fromProfile(
-                          profile, counterId.isEmpty() ? std::nullopt : std::optional(counterId)));
-    QVERIFY(unit.waitForPortClosed(1000));
-    QTEST(unit.commandTexts(), "transcript");
+        portOf(*unit), unitwrite::fromProfile(
+                           profile, counterId.isEmpty() ? std::nullopt : std::optional(counterId)));
+    QVERIFY(unit->waitForPortClosed(1000));
+    QTEST(unit->commandTexts(), "transcript");
     QTEST(result.verification.verdict, "verdict");
     QTEST(result.verification.notTaken(), "notTaken");
-    QCOMPARE(unit.isCommandMode(), false);
+    QCOMPARE(unit->isCommandMode(), false);
     if (result.verified()) {
-        const sim::UnitState state = unit.state();
+        const sim::UnitState state = unit->state();
         if (profile.channel)
             QCOMPARE(state.channel, *profile.channel);
         if (profile.multicastIds) {
@@ -143,15 +145,14 @@ void TestApply::apply()
 // The settings are paced as every write is, and the read-back waits for the reboot.
 void TestApply::pacing()
 {
-    sim::SimUnit unit;
-    unit.setBootTimeMs(300);
+    TestUnit unit;
+    unit->setBootTimeMs(300);
     Profile profile;
     profile.channel = 8;
     profile.spreadingFactor = 11;
-    QVERIFY(unitwrite::write(portOf(unit), unitwrite::fromProfile(profile)).verified());
-    QVERIFY(unit.waitForPortClosed(1000));
-    const auto commands = unit.commands();
-    const qint64 slackUs = 5'000;
+    QVERIFY(unitwrite::write(portOf(*unit), unitwrite::fromProfile(profile)).verified());
+    QVERIFY(unit->waitForPortClosed(1000));
+    const auto commands = unit->commands();
     int reboot = -1;
     for (int i = 0; i < commands.size(); ++i) {
         if (commands.at(i).text == "at+reboot")
@@ -159,9 +160,11 @@ void TestApply::pacing()
     }
     QVERIFY(reboot > 2);
     QCOMPARE(commands.at(reboot - 2).text, QByteArray("at+pch=8"));
-    QVERIFY(commands.at(reboot - 1).atUs - commands.at(reboot - 2).atUs >= 200'000 - slackUs);
-    QVERIFY(commands.at(reboot).atUs - commands.at(reboot - 1).atUs >= 200'000 - slackUs);
-    QVERIFY(commands.at(reboot + 1).atUs - commands.at(reboot).atUs >= 2'200'000 - slackUs);
+    COMPARE_PAUSE(commands.at(reboot - 1).atUs - commands.at(reboot - 2).atUs, 200'000);
+    COMPARE_PAUSE(commands.at(reboot).atUs - commands.at(reboot - 1).atUs, 200'000);
+    // The reboot's pause and the unit's boot time before the read-back's first query, which
+    // follows the escape's 0.1 s and 0.2 s.
+    COMPARE_PAUSE(commands.at(reboot + 1).atUs - commands.at(reboot).atUs, 2'500'000);
 }
 
 void TestApply::refusesBeforeWriting_data()
@@ -177,31 +180,31 @@ void TestApply::refusesBeforeWriting()
 {
     QFETCH(bool, portGone);
     QFETCH(bool, silent);
-    sim::SimUnit unit;
-    unit.setSilent(silent);
+    TestUnit unit;
+    unit->setSilent(silent);
     Profile profile;
     profile.channel = 9;
-    PortSettings port = portOf(unit);
+    PortSettings port = portOf(*unit);
     if (portGone)
         port.portName = QStringLiteral("/dev/ttyUSB-unplugged");
     const unitwrite::Outcome result = unitwrite::write(port, unitwrite::fromProfile(profile));
     QTEST(int(result.trouble), "trouble");
     QCOMPARE(result.verification.verdict, verification::Verdict::Failed);
     QVERIFY(!result.wroteAnything());
-    unit.waitForPortClosed(1000);
-    QVERIFY(unit.commandTexts().filter("at+pch=9").isEmpty());
-    QVERIFY(!unit.commandTexts().contains("at+reboot"));
+    unit->waitForPortClosed(1000);
+    QVERIFY(unit->commandTexts().filter("at+pch=9").isEmpty());
+    QVERIFY(!unit->commandTexts().contains("at+reboot"));
 }
 
 void TestApply::compareWritesNothing()
 {
-    sim::SimUnit unit;
+    TestUnit unit;
     Profile profile;
     profile.channel = 9;
     profile.multicastIds = QStringList{"0101", "0102", "0103"};
-    const apply::CompareResult result = apply::compareUnit(portOf(unit), profile);
-    QVERIFY(unit.waitForPortClosed(1000));
-    QCOMPARE(unit.commandTexts(), rudiQueries);
+    const apply::CompareResult result = apply::compareUnit(portOf(*unit), profile);
+    QVERIFY(unit->waitForPortClosed(1000));
+    QCOMPARE(unit->commandTexts(), rudiQueries);
     QVERIFY(result.differs());
     QStringList differing;
     for (const auto &row : result.rows) {

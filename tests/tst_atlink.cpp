@@ -1,17 +1,21 @@
 #include "link/atlink.h"
-#include "sim/simunit.h"
 #include "link/timing.h"
+#include "sim/simunit.h"
+#include "sim/virtualunit.h"
+#include "testunit.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(sim::ReplyBurst)
+Q_DECLARE_METATYPE(Line::Error)
+Q_DECLARE_METATYPE(AtLink::Failure)
 
 using namespace std::chrono_literals;
 
-// Lower bounds only, with a little slack for the scheduler.
-static const qint64 slackUs = 5'000;
-
+// The link against a unit of the suite's kind (virtual unless LORA_TEST_REALTIME=1), and a
+// real-time set on pseudo-terminals where the operating system and QSerialPort are what is
+// tested: opening and releasing a port, pacing on the steady clock, an adapter that vanishes
+// in the middle of a read or a write.
 class TestAtLink : public QObject
 {
     Q_OBJECT
@@ -23,32 +27,40 @@ private slots:
     void silenceCostsOneWindow();
     void escapeTextLeadsFirstReply();
     void replyLines();
-    void portReleasedOnEveryPath();
-    void openFailureSaysWhy();
-    void lostLineIsReported();
+    void unitThatKeepsSending();
+    void openFailure_data();
+    void openFailure();
+    void vanishesMidWrite();
+
+    void ptyEscapeAndPacing();
+    void ptyPortReleasedOnEveryPath();
+    void ptyOpenFailureSaysWhy();
+    void ptyVanishesMidRead();
+    void ptyVanishesMidWrite();
 };
 
 void TestAtLink::escapeBytesAndPauses()
 {
-    sim::SimUnit unit;
-    QVERIFY(unit.isValid());
-    AtLink link;
-    QVERIFY2(link.open(unit.portName(), 9600, 100ms), qPrintable(link.errorString()));
-    const qint64 start = unit.nowUs();
+    TestUnit unit;
+    AtLink link(*unit);
+    QVERIFY2(link.open(unit->portName(), 9600, 100ms), qPrintable(link.errorString()));
+    const qint64 start = unit->nowUs();
     link.enterCommandMode();
-    const qint64 end = unit.nowUs();
+    const qint64 end = unit->nowUs();
     link.send("at+mode=?");
     QCOMPARE(link.readReply(), QString("rudi\r\n"));
 
-    QCOMPARE(unit.receivedBytes(), QByteArray("+++E+++at+mode=?\r"));
-    const auto chunks = unit.received();
+    QCOMPARE(unit->receivedBytes(), QByteArray("+++E+++at+mode=?\r"));
+    const auto chunks = unit->received();
     QVERIFY(chunks.size() >= 3);
     QCOMPARE(chunks.at(0).bytes, QByteArray("+++E"));
     QCOMPARE(chunks.at(1).bytes, QByteArray("+++"));
     QVERIFY(chunks.at(0).atUs >= start);
-    QVERIFY(chunks.at(1).atUs - chunks.at(0).atUs >= 100'000 - slackUs);
-    QVERIFY(end - chunks.at(1).atUs >= 200'000 - slackUs);
-    QVERIFY(unit.commands().first().atUs >= end);
+    // Measured from the tool's start: a unit in real time may stamp the first chunk late.
+    COMPARE_PAUSE(chunks.at(1).atUs - start, 100'000);
+    COMPARE_PAUSE(end - chunks.at(1).atUs, 200'000);
+    QVERIFY(unit->commands().first().atUs >= end);
+    QVERIFY(unit->isCommandMode());
 }
 
 void TestAtLink::reply_data()
@@ -70,10 +82,10 @@ void TestAtLink::reply()
 {
     QFETCH(QList<sim::ReplyBurst>, bursts);
     QFETCH(QStringList, replies);
-    sim::SimUnit unit;
-    unit.setReplyOverride("at+pch=?", bursts);
-    AtLink link;
-    QVERIFY(link.open(unit.portName(), 9600, 100ms));
+    TestUnit unit;
+    unit->setReplyOverride("at+pch=?", bursts);
+    AtLink link(*unit);
+    QVERIFY(link.open(unit->portName(), 9600, 100ms));
     link.enterCommandMode();
     link.send("at+pch=?");
     for (const QString &expected : replies)
@@ -82,25 +94,24 @@ void TestAtLink::reply()
 
 void TestAtLink::silenceCostsOneWindow()
 {
-    sim::SimUnit unit;
-    unit.setSilent(true);
-    AtLink link;
-    QVERIFY(link.open(unit.portName(), 9600, 100ms));
+    TestUnit unit;
+    unit->setSilent(true);
+    AtLink link(*unit);
+    QVERIFY(link.open(unit->portName(), 9600, 100ms));
     link.enterCommandMode();
     link.send("at+mode=?");
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 start = unit->nowUs();
     QCOMPARE(link.readReply(), QString());
-    QVERIFY(timer.nsecsElapsed() >= 100'000'000 - slackUs * 1000);
+    COMPARE_PAUSE(unit->nowUs() - start, 100'000);
     QVERIFY(!link.failed());
 }
 
 void TestAtLink::escapeTextLeadsFirstReply()
 {
-    sim::SimUnit unit;
-    unit.setEscapeReply("OK\r\n");
-    AtLink link;
-    QVERIFY(link.open(unit.portName(), 9600, 100ms));
+    TestUnit unit;
+    unit->setEscapeReply("OK\r\n");
+    AtLink link(*unit);
+    QVERIFY(link.open(unit->portName(), 9600, 100ms));
     link.enterCommandMode();
     link.send("at+mode=?");
     QCOMPARE(link.readReply(), QString("OK\r\nrudi\r\n"));
@@ -108,21 +119,112 @@ void TestAtLink::escapeTextLeadsFirstReply()
 
 void TestAtLink::replyLines()
 {
-    sim::SimUnit unit;
-    unit.setReplyOverride("at+pmcast=?", {{"2\r\n0x0001,0x0002\r\n", 5}});
-    AtLink link;
-    QVERIFY(link.open(unit.portName(), 9600, 100ms));
+    TestUnit unit;
+    unit->setReplyOverride("at+pmcast=?", {{"2\r\n0x0001,0x0002\r\n", 5}});
+    AtLink link(*unit);
+    QVERIFY(link.open(unit->portName(), 9600, 100ms));
     link.enterCommandMode();
     link.send("at+pmcast=?");
     QCOMPARE(link.readReplyLines(), (QStringList{"2\r\n", "0x0001,0x0002\r\n"}));
 
     // A line that stalls for a whole time-out ends there; the next line starts afresh.
-    unit.setReplyOverride("at+pmcast=?", {{"1\r\n0x00", 5}, {"07\r\n", 250}});
+    unit->setReplyOverride("at+pmcast=?", {{"1\r\n0x00", 5}, {"07\r\n", 250}});
     link.send("at+pmcast=?");
     QCOMPARE(link.readReplyLines(), (QStringList{"1\r\n", "0x00"}));
 }
 
-void TestAtLink::portReleasedOnEveryPath()
+// A reply is cut off once it outgrows what the unit can say; the unit can still be told to
+// leave command mode.
+void TestAtLink::unitThatKeepsSending()
+{
+    TestUnit unit;
+    unit->setEndlessReply("at+pch=?", "5,867.1MHz\r\n", 20, 5'000);
+    AtLink link(*unit);
+    QVERIFY(link.open(unit->portName(), 9600, 100ms));
+    link.enterCommandMode();
+    link.send("at+pch=?");
+    const qint64 start = unit->nowUs();
+    link.readReply();
+    QCOMPARE(link.failure(), AtLink::Failure::Streaming);
+    QVERIFY2(link.errorString().contains("kept sending"), qPrintable(link.errorString()));
+    QVERIFY(unit->nowUs() - start <=
+            std::chrono::microseconds(timing::replyTimeLimit(9600, 100ms)).count() + 100'000);
+    QVERIFY(link.lineUp());
+    QVERIFY(link.send("at+exit"));
+}
+
+void TestAtLink::openFailure_data()
+{
+    QTest::addColumn<Line::Error>("error");
+    QTest::addColumn<AtLink::Failure>("failure");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("gone") << Line::Error::NotFound << AtLink::Failure::PortGone
+                          << "/dev/ttyVIRT9 is gone";
+    // The advice for the port's permissions comes from the port access checks.
+    QTest::newRow("access denied")
+        << Line::Error::Permission << AtLink::Failure::OpenRefused << "/dev/ttyVIRT9";
+    QTest::newRow("busy") << Line::Error::OpenFailed << AtLink::Failure::OpenRefused
+                          << "/dev/ttyVIRT9 could not be opened: Device or resource busy.";
+}
+
+void TestAtLink::openFailure()
+{
+    QFETCH(Line::Error, error);
+    sim::VirtualUnit unit("/dev/ttyVIRT9");
+    unit.failOpen(error);
+    AtLink link(unit);
+    QVERIFY(!link.open(unit.portName(), 9600, 100ms));
+    QTEST(link.failure(), "failure");
+    QFETCH(QString, says);
+    QVERIFY2(link.errorString().contains(says), qPrintable(link.errorString()));
+    QVERIFY(!link.send("at+mode=?"));
+    QCOMPARE(unit.openCount(), 0);
+    QVERIFY(unit.receivedBytes().isEmpty());
+}
+
+void TestAtLink::vanishesMidWrite()
+{
+    sim::VirtualUnit unit;
+    unit.vanishAtCommand("at+pch=7");
+    AtLink link(unit);
+    QVERIFY(link.open(unit.portName(), 9600, 100ms));
+    link.enterCommandMode();
+    QVERIFY(link.send("at+sf=9"));
+    QVERIFY(!link.send("at+pch=7"));
+    QCOMPARE(link.failure(), AtLink::Failure::LineLost);
+    QVERIFY2(link.errorString().contains("was lost"), qPrintable(link.errorString()));
+    QVERIFY(!link.lineUp());
+    QVERIFY(!link.send("at+exit"));
+    QCOMPARE(unit.commandTexts(), QStringList{"at+sf=9"});
+}
+
+void TestAtLink::ptyEscapeAndPacing()
+{
+    sim::SimUnit unit;
+    QVERIFY(unit.isValid());
+    AtLink link;
+    QVERIFY2(link.open(unit.portName(), 9600, 100ms), qPrintable(link.errorString()));
+    const qint64 start = unit.nowUs();
+    link.enterCommandMode();
+    const qint64 end = unit.nowUs();
+    link.send("at+mode=?");
+    QCOMPARE(link.readReply(), QString("rudi\r\n"));
+    // The reply window is waited out whole.
+    QVERIFY(unit.nowUs() - end >= 200'000 - testunit::slackUs);
+
+    QCOMPARE(unit.receivedBytes(), QByteArray("+++E+++at+mode=?\r"));
+    const auto chunks = unit.received();
+    QVERIFY(chunks.size() >= 3);
+    QCOMPARE(chunks.at(0).bytes, QByteArray("+++E"));
+    QCOMPARE(chunks.at(1).bytes, QByteArray("+++"));
+    QVERIFY(chunks.at(0).atUs >= start);
+    // Measured from the tool's start: the unit may stamp the first chunk late.
+    QVERIFY(chunks.at(1).atUs - start >= 100'000 - testunit::slackUs);
+    QVERIFY(end - chunks.at(1).atUs >= 200'000 - testunit::slackUs);
+    QVERIFY(unit.commands().first().atUs >= end);
+}
+
+void TestAtLink::ptyPortReleasedOnEveryPath()
 {
     sim::SimUnit unit;
     {
@@ -140,16 +242,17 @@ void TestAtLink::portReleasedOnEveryPath()
     QCOMPARE(unit.openCount(), 2);
 }
 
-void TestAtLink::openFailureSaysWhy()
+void TestAtLink::ptyOpenFailureSaysWhy()
 {
     AtLink link;
     QVERIFY(!link.open("/dev/ttyUSB-not-there", 9600, 100ms));
     QVERIFY(link.failed());
+    QCOMPARE(link.failure(), AtLink::Failure::PortGone);
     QVERIFY2(link.errorString().contains("is gone"), qPrintable(link.errorString()));
     QVERIFY(!link.send("at+mode=?"));
 }
 
-void TestAtLink::lostLineIsReported()
+void TestAtLink::ptyVanishesMidRead()
 {
     sim::SimUnit unit;
     unit.dropLineDuringReply("at+pch=?", 2);
@@ -159,8 +262,26 @@ void TestAtLink::lostLineIsReported()
     link.send("at+pch=?");
     link.readReply();
     QVERIFY(link.failed());
+    QCOMPARE(link.failure(), AtLink::Failure::LineLost);
     QVERIFY2(link.errorString().contains("lost"), qPrintable(link.errorString()));
     QVERIFY(!link.send("at+exit"));
+}
+
+void TestAtLink::ptyVanishesMidWrite()
+{
+    sim::SimUnit unit;
+    // The unit hangs up on this command without a word: the next command meets a dead line.
+    unit.dropLineDuringReply("at+pch=?", 0);
+    AtLink link;
+    QVERIFY(link.open(unit.portName(), 9600, 100ms));
+    link.enterCommandMode();
+    QVERIFY(link.send("at+pch=?"));
+    QTRY_VERIFY(unit.isLineDropped());
+    QVERIFY(!link.send("at+sf=?"));
+    QCOMPARE(link.failure(), AtLink::Failure::LineLost);
+    QVERIFY2(link.errorString().contains("lost") || link.errorString().contains("failed"),
+             qPrintable(link.errorString()));
+    QVERIFY(!link.lineUp());
 }
 
 QTEST_GUILESS_MAIN(TestAtLink)

@@ -306,7 +306,7 @@ void TestComparison::verify_data()
     QTest::newRow("taken by value")
         << rudiUnit() << ids << true << respelt << int(Verdict::Verified) << QStringList{}
         << QString("Written and verified: Local ID 0a05 \u2192 0A06, "
-                   "Multicast Destination IDs 0102 101 \u2192 0101");
+                   "Multicast Destination IDs 0102 0101 \u2192 0101");
 
     // The mode was refused: the unit reads back in Radio mode without its RUDI settings.
     QTest::newRow("mode not taken")

@@ -128,8 +128,9 @@ void TestFaults::faults()
         QCOMPARE(w.pmcast8, lists);
 
     // The tool goes on working: a fresh unit on another port reads as usual.
-    sim::SimUnit next;
-    w.Com_Select->addItem(next.portName());
+    TestUnit next;
+    w.Com_Select->addItem(next->portName());
+    rig.talkTo(*next);
     w.Com_Select->setCurrentIndex(w.Com_Select->count() - 1);
     w.but1->click();
     QVERIFY2(statusOk(w), qPrintable(w.statusText()));

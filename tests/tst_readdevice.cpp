@@ -67,9 +67,10 @@ void TestReadDevice::radioUnitKeepsLists()
     QCOMPARE(w.BMode->currentIndex(), 0);
     QCOMPARE(rig.multicastFields(), padded({}));
     QCOMPARE(w.pmcast8, (QStringList{"0x0101", "0x0102", "0x0103"}));
-    // The unit gets a moment before it is told to leave command mode.
+    // The unit gets a moment before it is told to leave command mode: after the last reply's
+    // two read windows, the pause.
     const auto commands = rig.unit.commands();
-    QVERIFY(commands.at(4).atUs - commands.at(3).atUs >= 200'000);
+    COMPARE_PAUSE(commands.at(4).atUs - commands.at(3).atUs, 400'000);
 }
 
 void TestReadDevice::errorThenRudi()

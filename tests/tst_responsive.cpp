@@ -40,7 +40,8 @@ protected:
 // uncovered window would.
 struct ShownRig : UnitRig
 {
-    ShownRig()
+    // The window painting while it waits is what is tested here: real time, always.
+    ShownRig() : UnitRig({}, true)
     {
         window.show();
         repaint.setInterval(20);

@@ -4,7 +4,6 @@
 #include "link/timing.h"
 #include "unitrig.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -182,16 +181,16 @@ void TestSafeWrites::idsSentInUpperCase()
 void TestSafeWrites::formTiedToItsPort()
 {
     UnitRig rig;
-    sim::SimUnit other;
-    rig.window.Com_Select->addItem(other.portName());
+    TestUnit other;
+    rig.window.Com_Select->addItem(other->portName());
     rig.window.but1->click();
     rig.window.ch->setValue(9);
 
-    rig.window.Com_Select->setCurrentText(other.portName());
+    rig.window.Com_Select->setCurrentText(other->portName());
     rig.clearRecords();
     rig.window.but4->click();
     QCOMPARE(rig.sent(), QStringList());
-    QCOMPARE(other.openCount(), 0);
+    QCOMPARE(other->openCount(), 0);
     QVERIFY2(rig.window.statusText().contains("was read from " + rig.unit.portName()),
              qPrintable(rig.window.statusText()));
 
@@ -279,10 +278,9 @@ void TestSafeWrites::unitThatKeepsSending()
     // Longer than any read of the test could last; the port's close drops the rest.
     rig.unit.setEndlessReply(command, chunk, intervalMs, 15'000);
     const qint64 memoryBefore = residentKiB();
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 start = rig.unit.nowUs();
     rig.window.but1->click();
-    const qint64 elapsed = timer.elapsed();
+    const qint64 elapsed = (rig.unit.nowUs() - start) / 1000;
 
     QTEST(rig.sent(), "sent");
     QVERIFY(rig.unit.waitForPortClosed(1000));

@@ -2,7 +2,7 @@
 // the local-ID counter does afterwards.
 #include "commission/unitwrite.h"
 #include "link/timing.h"
-#include "sim/simunit.h"
+#include "testunit.h"
 #include "unitstates.h"
 
 #include <QtTest>
@@ -12,9 +12,11 @@ using comparison::Setting;
 
 namespace {
 
-PortSettings portOf(const sim::SimUnit &unit)
+PortSettings portOf(sim::Unit &unit)
 {
-    return {unit.portName(), 9600, timing::readTimeout};
+    PortSettings port{unit->portName(), 9600, timing::readTimeout};
+    port.environment = &unit;
+    return port;
 }
 
 } // namespace
@@ -33,16 +35,16 @@ private slots:
 // set local=0A05 on a Radio unit: refused after the read, before anything is sent.
 void TestUnitWrite::typedRudiSettingRefusedOnRadioUnit()
 {
-    sim::SimUnit unit;
-    unit.setState(radioUnit());
+    TestUnit unit;
+    unit->setState(radioUnit());
     Profile typed;
     typed.localId = {LocalIdRule::Kind::Fixed, "0A05", 1};
     unitwrite::Request request = unitwrite::fromProfile(typed);
     request.refuseNotApplicable = true;
 
-    const unitwrite::Outcome outcome = unitwrite::write(portOf(unit), request);
-    QVERIFY(unit.waitForPortClosed(1000));
-    QCOMPARE(unit.commandTexts(), radioQueries);
+    const unitwrite::Outcome outcome = unitwrite::write(portOf(*unit), request);
+    QVERIFY(unit->waitForPortClosed(1000));
+    QCOMPARE(unit->commandTexts(), radioQueries);
     QCOMPARE(outcome.trouble, Trouble::NotApplicable);
     QVERIFY(!outcome.wroteAnything());
     QCOMPARE(outcome.verification.verdict, verification::Verdict::Failed);
@@ -53,16 +55,16 @@ void TestUnitWrite::typedRudiSettingRefusedOnRadioUnit()
 // verdict names what was not applied instead of calling the unit verified.
 void TestUnitWrite::rudiSettingsOfProfileNotAppliedOnRadioUnit()
 {
-    sim::SimUnit unit;
-    unit.setBootTimeMs(300);
-    unit.setState(radioUnit());
+    TestUnit unit;
+    unit->setBootTimeMs(300);
+    unit->setState(radioUnit());
     Profile profile;
     profile.channel = 7;
     profile.destinationId = "0030";
 
     const unitwrite::Outcome outcome =
-        unitwrite::write(portOf(unit), unitwrite::fromProfile(profile));
-    QCOMPARE(unit.state().channel, 7);
+        unitwrite::write(portOf(*unit), unitwrite::fromProfile(profile));
+    QCOMPARE(unit->state().channel, 7);
     QCOMPARE(outcome.verification.verdict, verification::Verdict::NotTaken);
     QCOMPARE(outcome.verification.notTaken(), QStringList{"Destination ID"});
     QVERIFY2(outcome.verification.summary().contains("not applied"),
@@ -73,19 +75,19 @@ void TestUnitWrite::rudiSettingsOfProfileNotAppliedOnRadioUnit()
 // sent", never "not taken".
 void TestUnitWrite::modeNotTakenSendsNothingElse()
 {
-    sim::SimUnit unit;
-    unit.setBootTimeMs(300);
-    unit.setState(radioUnit());
-    unit.ignoreSetting("at+mode=pmac");
+    TestUnit unit;
+    unit->setBootTimeMs(300);
+    unit->setState(radioUnit());
+    unit->ignoreSetting("at+mode=pmac");
     Profile profile;
     profile.mode = TxMode::Rudi;
     profile.channel = 7;
     profile.destinationId = "0030";
 
     const unitwrite::Outcome outcome =
-        unitwrite::write(portOf(unit), unitwrite::fromProfile(profile));
-    QVERIFY(unit.waitForPortClosed(1000));
-    QVERIFY(!unit.commandTexts().contains("at+pch=7"));
+        unitwrite::write(portOf(*unit), unitwrite::fromProfile(profile));
+    QVERIFY(unit->waitForPortClosed(1000));
+    QVERIFY(!unit->commandTexts().contains("at+pch=7"));
     QVERIFY(outcome.modeSent);
     QCOMPARE(outcome.verification.verdict, verification::Verdict::NotTaken);
     QCOMPARE(outcome.verification.notTaken(), QStringList{"Transmission Mode"});

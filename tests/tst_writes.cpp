@@ -2,9 +2,6 @@
 
 #include <QtTest>
 
-// Lower bounds only, with a little slack for the scheduler.
-static const qint64 slackUs = 5'000;
-
 static QStringList rudiSettings(const QString &channel = "5")
 {
     return {"at+pch=" + channel,   "at+sf=9",
@@ -50,11 +47,11 @@ void TestWrites::rudiWriteReconcilesMulticast()
     QCOMPARE(rig.multicastFields(), padded({"02", "03"}));
     QVERIFY2(statusOk(rig.window), qPrintable(rig.window.statusText()));
 
-    // Pacing as the unit sees it: 0.2 s after every setting, 2 s from the reboot to the escape.
+    // Pacing as the unit sees it: 0.2 s after every setting, 0.2 s after the reboot command
+    // and 2 s for the unit to boot before the read-back's escape.
     const auto commands = rig.unit.commands();
     for (int i = 3; i < 11; ++i)
-        QVERIFY2(commands.at(i).atUs - commands.at(i - 1).atUs >= 200'000 - slackUs,
-                 qPrintable(QString("before %1").arg(QString(commands.at(i).text))));
+        COMPARE_PAUSE(commands.at(i).atUs - commands.at(i - 1).atUs, 200'000);
     const qint64 rebootAt = commands.at(10).atUs;
     const auto chunks = rig.unit.received();
     qint64 escapeAt = 0;
@@ -65,7 +62,7 @@ void TestWrites::rudiWriteReconcilesMulticast()
         }
     }
     QVERIFY(escapeAt > 0);
-    QVERIFY(escapeAt - rebootAt >= 2'200'000 - slackUs);
+    COMPARE_PAUSE(escapeAt - rebootAt, 2'200'000);
     QVERIFY(rig.unit.waitForPortClosed(1000));
 }
 
@@ -137,7 +134,7 @@ void TestWrites::txModeToRadio()
     QCOMPARE(rig.sent().join(" | "),
              (QStringList({"at+mode=radio", "at+reboot"}) + radioQueries).join(" | "));
     const auto commands = rig.unit.commands();
-    QVERIFY(commands.at(1).atUs - commands.at(0).atUs >= 200'000 - slackUs);
+    COMPARE_PAUSE(commands.at(1).atUs - commands.at(0).atUs, 200'000);
     QCOMPARE(rig.window.TMode->currentText(), QString("Radio"));
     QCOMPARE(rig.unit.state().mode, QString("radio"));
 
@@ -198,8 +195,7 @@ void TestWrites::emptyPortClearsAfterTwoSeconds()
     rig.clearRecords();
     for (PushBut1 *button : {rig.window.but2, rig.window.but4}) {
         rig.window.lid->setText("77");
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 start = rig.unit.nowUs();
         button->click();
         // Either way the technician is told why nothing happened.
         QVERIFY2(rig.window.statusText().contains("Refresh Coms"),
@@ -208,7 +204,7 @@ void TestWrites::emptyPortClearsAfterTwoSeconds()
             // Update TX Mode with no port sends and reads nothing.
             QCOMPARE(rig.window.lid->text(), QString("77"));
         } else {
-            QVERIFY(timer.elapsed() >= 2000 - 5);
+            COMPARE_PAUSE(rig.unit.nowUs() - start, 2'000'000);
             QVERIFY(rig.window.lid->text().isEmpty());
         }
     }

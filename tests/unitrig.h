@@ -1,10 +1,10 @@
 #pragma once
 
+#include "testunit.h"
+#include "unitstates.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"
-#include "sim/simunit.h"
 #include "window/statusline.h"
-#include "unitstates.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,15 +12,27 @@
 #include <QSpinBox>
 #include <QStringList>
 
-// A simulated unit on a pseudo-terminal and a window whose port selector points at it.
+// A simulated unit (virtual, or on a pseudo-terminal in real time) and a window whose port
+// selector points at it.
 struct UnitRig
 {
-    explicit UnitRig(const sim::UnitState &state = {})
+    // A rig in real time whatever the suite runs on: for tests of the window while it waits.
+    explicit UnitRig(const sim::UnitState &state = {}, bool realTime = testunit::realTime())
+        : ownUnit(testunit::make(realTime))
     {
         unit.setState(state);
         // The unit needs no second of boot time to make the tests slow.
         unit.setBootTimeMs(300);
         window.Com_Select->addItem(unit.portName());
+        talkTo(unit);
+    }
+
+    // The window's conversations go to this unit. A pseudo-terminal is a port like any other,
+    // reached through the window's own serial ports; a virtual unit is the window's link.
+    void talkTo(sim::Unit &other)
+    {
+        if (dynamic_cast<sim::VirtualUnit *>(&other))
+            window.setLinkEnvironment(&other);
     }
 
     // The last command may still be on its way when the tool has closed the port.
@@ -58,7 +70,8 @@ struct UnitRig
             fields.at(i)->setText(i < texts.size() ? texts.at(i) : QString());
     }
 
-    sim::SimUnit unit;
+    const std::unique_ptr<sim::Unit> ownUnit;
+    sim::Unit &unit = *ownUnit;
     QthreadApp window;
 };
 

@@ -1,6 +1,5 @@
 #include "window/operationscope.h"
 
-#include "link/wait.h"
 #include "window/pushbut1.h"
 
 #include <QApplication>
@@ -44,9 +43,9 @@ OperationScope::OperationScope(QWidget *window) : m_window(window), m_outermost(
     m_focus = QApplication::focusWidget();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setButtonsBusy(true);
+    // Everything but user input goes on while the conversation waits (the window's link
+    // environment keeps processing events); input is eaten by the filter.
     qApp->installEventFilter(this);
-    // Everything but user input goes on (paint, timers, signals); input is eaten by the filter.
-    wait::setIdleHook([] { QCoreApplication::processEvents(); });
 }
 
 OperationScope::~OperationScope()
@@ -54,7 +53,6 @@ OperationScope::~OperationScope()
     --depth;
     if (!m_outermost)
         return;
-    wait::setIdleHook({});
     setButtonsBusy(false);
     if (m_focus && m_focus->isEnabled() && m_focus->isVisible() && m_window &&
         m_window->isActiveWindow())

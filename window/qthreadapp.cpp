@@ -7,7 +7,6 @@
 #include "link/gc.h"
 #include "link/hexid.h"
 #include "link/timing.h"
-#include "link/wait.h"
 #include "window/commissioningpage.h"
 #include "window/conversationlog.h"
 #include "window/diag.h"
@@ -16,12 +15,15 @@
 #include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
+#include "link/serialenvironment.h"
+#include "link/timing.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/windowaccess.h"
 #include "window/wording.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -102,7 +104,10 @@ static QString quickGuide()
     return lines.join(QLatin1Char('\n'));
 }
 
-QthreadApp::QthreadApp(QWidget *parent) : QWidget(parent)
+QthreadApp::QthreadApp(QWidget *parent)
+    : QWidget(parent),
+      m_serialEnvironment(std::make_unique<SerialEnvironment>(&QthreadApp::keepPainting)),
+      m_environment(m_serialEnvironment.get())
 {
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
@@ -363,10 +368,26 @@ PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) cons
 {
     PortSettings port{Com_Select->currentText(), Baud_Select->currentText().toInt(), readTimeout,
                       conversationLog};
+    port.environment = m_environment;
     // Closing the window during a write ends it after its reboot, before the read-back.
     port.stop = OperationScope::stopFlag();
     port.stopMidWrite = false;
     return port;
+}
+
+QthreadApp::~QthreadApp() = default;
+
+void QthreadApp::setLinkEnvironment(LinkEnvironment *environment)
+{
+    m_environment = environment ? environment : m_serialEnvironment.get();
+}
+
+void QthreadApp::keepPainting()
+{
+    // Everything but user input goes on (paint, timers, signals); the operation's scope eats
+    // the input.
+    if (OperationScope::isRunning())
+        QCoreApplication::processEvents();
 }
 
 void QthreadApp::cla()
@@ -769,7 +790,7 @@ static QStringList channelNotes(const writeplan::SettingsForm &form)
 void QthreadApp::waitThenRead()
 {
     // No port: the usual pause before the read, which then says that there is no port.
-    wait::pause(timing::rebootWait);
+    clockOf(currentPort(timing::readTimeout)).pause(timing::rebootWait);
     on_but1();
 }
 

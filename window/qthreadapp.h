@@ -29,6 +29,7 @@ class StatusLine;
 class ConversationLog;
 class LogPage;
 class CommissioningPage;
+class SerialEnvironment;
 
 // The configuration window. The form is the data model: reads go straight into the widgets
 // and writes are built straight from them. Every operation runs inside its click handler.
@@ -38,6 +39,7 @@ class QthreadApp : public QWidget
 
 public:
     explicit QthreadApp(QWidget *parent = nullptr);
+    ~QthreadApp() override;
 
     void on_but1(); // Read Device
     void on_but2(); // Update TX Mode
@@ -52,7 +54,11 @@ public:
 
     // What an operation says when no port is chosen.
     static inline const QString &noPortMessage = wording::noPort;
+    // The chosen port, on the window's link environment.
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
+    // Where conversations run: null means the serial ports, with the window painting while
+    // they wait; a test puts a simulated unit here. Not owned.
+    void setLinkEnvironment(LinkEnvironment *environment);
     writeplan::SettingsForm formValues() const;
     // Puts a read into the form and remembers where and what it read; returns notes about
     // values the form cannot hold as the unit does.
@@ -134,6 +140,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Runs while a conversation waits: the window paints on during an operation.
+    static void keepPainting();
     void buildHeader();
     void buildModeGroup();
     void buildForm();
@@ -158,6 +166,9 @@ private:
     std::unique_ptr<FormView> m_form;
     // The form is being filled by the program, not edited by the user.
     bool m_filling = false;
+    // The window's own environment, made in the constructor (where its type is known).
+    const std::unique_ptr<SerialEnvironment> m_serialEnvironment;
+    LinkEnvironment *m_environment = nullptr;
     // The status line speaks of a port that went away.
     bool m_statusAboutPort = false;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sim/simunit.h"
+#include "sim/virtualunit.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <QtTest>
+
+#include <memory>
+
+// The serial tests run on virtual units: the product's link code on a virtual line and clock,
+// no pseudo-terminal and no sleeping, pacing checked exactly. LORA_TEST_REALTIME=1 runs them on
+// simulated units on pseudo-terminals instead, in real time, over the product's serial line and
+// steady clock; pacing is then checked as a lower bound.
+namespace testunit {
+
+inline bool realTime()
+{
+    return qEnvironmentVariableIntValue("LORA_TEST_REALTIME") == 1;
+}
+
+inline std::unique_ptr<sim::Unit> make(bool onPty = realTime())
+{
+    if (onPty)
+        return std::make_unique<sim::SimUnit>();
+    return std::make_unique<sim::VirtualUnit>();
+}
+
+// What the scheduler may take off a pause that the unit measures in real time.
+inline constexpr qint64 slackUs = 5'000;
+
+} // namespace testunit
+
+// A pause as the unit saw it: exactly as long as the tool meant on the virtual clock, at least
+// that long in real time.
+#define COMPARE_PAUSE(actualUs, expectedUs)                                                        \
+    do {                                                                                           \
+        const qint64 actual_ = (actualUs);                                                         \
+        const qint64 expected_ = (expectedUs);                                                     \
+        if (testunit::realTime())                                                                  \
+            QVERIFY2(actual_ >= expected_ - testunit::slackUs,                                     \
+                     qPrintable(QStringLiteral("%1 = %2 us, at least %3 us expected")              \
+                                    .arg(QStringLiteral(#actualUs))                                \
+                                    .arg(actual_)                                                  \
+                                    .arg(expected_)));                                             \
+        else if (!QTest::qCompare(actual_, expected_, #actualUs, #expectedUs, __FILE__, __LINE__)) \
+            return;                                                                                \
+    } while (false)
+
+// A unit of the suite's kind, used like a pointer.
+class TestUnit
+{
+public:
+    sim::Unit *operator->() const { return m_unit.get(); }
+    sim::Unit &operator*() const { return *m_unit; }
+
+private:
+    const std::unique_ptr<sim::Unit> m_unit = testunit::make();
+};
