@@ -14,7 +14,7 @@ namespace {
 
 PortSettings portOf(sim::Unit &unit)
 {
-    PortSettings port{unit->portName(), 9600, timing::readTimeout};
+    PortSettings port{unit.portName(), 9600, timing::readTimeout};
     port.environment = &unit;
     return port;
 }
