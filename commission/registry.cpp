@@ -554,9 +554,20 @@ Result<QSqlDatabase> Registry::database()
     if (!db.open())
         return failureOf(location_, db.lastError(), QStringLiteral("open"));
     const Sql s{db, postgres};
+    // SQLite checks references only when asked; PostgreSQL's notices ("already exists,
+    // skipping") are not for the people at a station.
+    if (const QSqlError e = s.run(postgres ? QStringLiteral("SET client_min_messages TO WARNING")
+                                           : QStringLiteral("PRAGMA foreign_keys = ON"));
+        failed(e))
+        return failureOf(location_, e, QStringLiteral("open"));
     if (!postgres) {
-        if (const QSqlError e = s.run(QStringLiteral("PRAGMA foreign_keys = ON")); failed(e))
-            return failureOf(location_, e, QStringLiteral("open"));
+        // A write-ahead log: one sync per transaction instead of three, and readers do not
+        // wait for the writer. Its shared memory works on a local disk only, which is the only
+        // place an SQLite registry is kept. Set once per file; where another station holds the
+        // file just then, the next opening sets it.
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous = FULL"));
     }
 
     // Make or migrate the schema, one station at a time, and see that the registry takes

@@ -57,9 +57,11 @@ start)
         'print IO::Socket::INET->new(Listen => 1, LocalAddr => "127.0.0.1", LocalPort => 0)->sockport')
     "${as[@]}" "$bin/initdb" -D "$cluster/data" -U lora_test --auth=trust -E UTF8 --no-sync \
         >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
-    # fsync off: a test server's data need not survive a power cut.
+    # fsync off: a test server's data need not survive a power cut. The benchmark sets
+    # LORA_PG_FSYNC=on to measure what a real server costs.
+    fsync=${LORA_PG_FSYNC:-off}
     "${as[@]}" "$bin/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
-        -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='$cluster' -c fsync=off -c max_connections=50" \
+        -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='$cluster' -c fsync=$fsync -c max_connections=50" \
         start >/dev/null || { cat "$cluster/server.log" >&2; exit 1; }
     echo "$port" >"$dir/port"
     echo "$cluster" >"$dir/socket"
