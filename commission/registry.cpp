@@ -290,7 +290,9 @@ Failure failureOf(const RegistryLocation &location, const QSqlError &error, cons
     } else if (code == QLatin1String("3D000")) {
         fault = Fault::CannotOpen;
         reason = QStringLiteral("the database does not exist");
-    } else if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))) {
+    } else if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) ||
+               words.contains(QLatin1String("server closed the connection")) ||
+               words.contains(QLatin1String("no connection to the server"))) {
         fault = Fault::ServerDown;
         reason = QStringLiteral("the connection to the server failed");
     } else if (error.type() == QSqlError::ConnectionError) {
@@ -638,6 +640,16 @@ Result<QSqlDatabase> Registry::database()
     return db;
 }
 
+Failure Registry::forget(Failure failure)
+{
+    // A connection the server dropped stays "open" in Qt: the next call opens a new one.
+    if (failure.fault == Fault::ServerDown && ready_) {
+        ready_ = false;
+        QSqlDatabase::database(connection_, false).close();
+    }
+    return failure;
+}
+
 Result<int> Registry::open()
 {
     const Result<QSqlDatabase> db = database();
@@ -661,7 +673,7 @@ Result<Reservation> Registry::reserve(const QString &networkId, const QString &s
     if (!db.ok())
         return db.failure();
     const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
-    return transact<Reservation>(
+    return kept(transact<Reservation>(
         s, location_, QStringLiteral("reserve a local ID"), [&]() -> Attempt<Reservation> {
             qint64 row = 0;
             if (const QSqlError e = networkRow(s, *network, profileName, row); failed(e))
@@ -706,7 +718,7 @@ Result<Reservation> Registry::reserve(const QString &networkId, const QString &s
             if (!q.next())
                 return q.lastError();
             return Reservation{q.value(0).toLongLong(), *network, *free};
-        });
+        }));
 }
 
 Result<Done> Registry::commit(const Reservation &reservation, const Facts &facts)
@@ -715,8 +727,8 @@ Result<Done> Registry::commit(const Reservation &reservation, const Facts &facts
     if (!db.ok())
         return db.failure();
     const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
-    return transact<Done>(
-        s, location_, QStringLiteral("commit a local ID"), [&]() -> Attempt<Done> {
+    return kept(
+        transact<Done>(s, location_, QStringLiteral("commit a local ID"), [&]() -> Attempt<Done> {
             QSqlQuery q(s.db);
             const QString set = QStringLiteral("UPDATE units SET status = 'holds', last_seen = ?");
             const QString where = QStringLiteral(" WHERE id = ? AND status = 'reserved'");
@@ -738,7 +750,7 @@ Result<Done> Registry::commit(const Reservation &reservation, const Facts &facts
                 failed(e))
                 return e;
             return Done{};
-        });
+        }));
 }
 
 Result<Done> Registry::release(const Reservation &reservation, const std::optional<Facts> &facts)
@@ -752,8 +764,8 @@ Result<Done> Registry::release(const Reservation &reservation, const std::option
     if (!db.ok())
         return db.failure();
     const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
-    return transact<Done>(
-        s, location_, QStringLiteral("release a local ID"), [&]() -> Attempt<Done> {
+    return kept(
+        transact<Done>(s, location_, QStringLiteral("release a local ID"), [&]() -> Attempt<Done> {
             QSqlQuery q(s.db);
             if (const QSqlError e =
                     s.run(q,
@@ -776,7 +788,7 @@ Result<Done> Registry::release(const Reservation &reservation, const std::option
                     return e;
             }
             return Done{};
-        });
+        }));
 }
 
 Result<Done> Registry::releaseOpen(const QString &networkId, const QString &localId)
@@ -791,7 +803,7 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
     if (!db.ok())
         return db.failure();
     const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
-    return transact<Done>(
+    return kept(transact<Done>(
         s, location_, QStringLiteral("release an open reservation"), [&]() -> Attempt<Done> {
             const QString time = now();
             QSqlQuery q(s.db);
@@ -813,7 +825,7 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
                                               "open")
                                    .arg(*local, *network)};
             return Done{};
-        });
+        }));
 }
 
 Result<Done> Registry::checkFixed(const QString &networkId, const QString &localId,
@@ -836,7 +848,7 @@ Result<Done> Registry::checkFixed(const QString &networkId, const QString &local
                                                      " AND u.status <> 'released' ORDER BY u.id"),
                                   {*network, *local});
         failed(e))
-        return failureOf(location_, e, QStringLiteral("check a fixed local ID"));
+        return forget(failureOf(location_, e, QStringLiteral("check a fixed local ID")));
     while (q.next()) {
         const Unit unit = unitOf(q);
         if (!label.isEmpty() && unit.label == label)
@@ -872,7 +884,7 @@ Result<std::optional<Unit>> Registry::findUnit(const QString &networkId, const Q
                                      " ORDER BY CASE WHEN u.claim IS NULL THEN 1 ELSE 0 END, u.id"),
                   {*network, *local});
         failed(e))
-        return failureOf(location_, e, QStringLiteral("look up a unit"));
+        return forget(failureOf(location_, e, QStringLiteral("look up a unit")));
     if (!q.next())
         return std::optional<Unit>();
     return std::optional<Unit>(unitOf(q));
@@ -891,7 +903,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
     if (!db.ok())
         return db.failure();
     const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
-    return transact<Unit>(s, location_, QStringLiteral("record a unit"), [&]() -> Attempt<Unit> {
+    const auto seen = [&]() -> Attempt<Unit> {
         qint64 netRow = 0;
         if (const QSqlError e = networkRow(s, *network, facts.profileName, netRow); failed(e))
             return e;
@@ -970,7 +982,8 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
         if (const QSqlError e = unitAt(s, row, unit); failed(e))
             return e;
         return unit;
-    });
+    };
+    return kept(transact<Unit>(s, location_, QStringLiteral("record a unit"), seen));
 }
 
 Result<Findings> Registry::check(const QString &networkId)
@@ -1001,7 +1014,7 @@ Result<Findings> Registry::check(const QString &networkId)
                                    " ORDER BY n.network_id, u.local_id"),
                 values);
             failed(e))
-            return failureOf(location_, e, doing);
+            return forget(failureOf(location_, e, doing));
         while (q.next())
             twice.append({q.value(0).toString(), q.value(1).toString()});
     }
@@ -1015,7 +1028,7 @@ Result<Findings> Registry::check(const QString &networkId)
                                                          " ORDER BY u.id"),
                                       {net, local});
             failed(e))
-            return failureOf(location_, e, doing);
+            return forget(failureOf(location_, e, doing));
         while (q.next())
             duplicate.units.append(unitOf(q));
         findings.duplicates.append(duplicate);
@@ -1027,7 +1040,7 @@ Result<Findings> Registry::check(const QString &networkId)
                                       QStringLiteral(" ORDER BY n.network_id, u.local_id"),
                                   values);
         failed(e))
-        return failureOf(location_, e, doing);
+        return forget(failureOf(location_, e, doing));
     while (q.next())
         findings.openReservations.append(unitOf(q));
     return findings;
@@ -1051,7 +1064,7 @@ Result<QList<Unit>> Registry::units(const QString &networkId)
                                      " WHERE o.unit = u.id), 0) DESC, u.id DESC"),
                   {*network});
         failed(e))
-        return failureOf(location_, e, QStringLiteral("list the units"));
+        return forget(failureOf(location_, e, QStringLiteral("list the units")));
     QList<Unit> list;
     while (q.next())
         list.append(unitOf(q));
@@ -1084,7 +1097,7 @@ Result<QByteArray> Registry::exportCsv(const QString &networkId)
                     (network ? QStringLiteral(" WHERE o.network_id = ?") : QString()),
                 values);
             failed(e))
-            return failureOf(location_, e, doing);
+            return forget(failureOf(location_, e, doing));
         while (q.next())
             settings[q.value(0).toLongLong()].insert(
                 q.value(1).toString(), {q.value(2).toString(), q.value(3).toString()});
@@ -1102,7 +1115,7 @@ Result<QByteArray> Registry::exportCsv(const QString &networkId)
                 QStringLiteral(" ORDER BY o.id"),
             values);
         failed(e))
-        return failureOf(location_, e, doing);
+        return forget(failureOf(location_, e, doing));
     while (q.next()) {
         RecordRow row;
         row.time = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
@@ -1173,7 +1186,7 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
     if (!db.ok())
         return db.failure();
     const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
-    return transact<ImportSummary>(
+    return kept(transact<ImportSummary>(
         s, location_, QStringLiteral("import the local-ID counters"),
         [&]() -> Attempt<ImportSummary> {
             ImportSummary done = summary;
@@ -1201,5 +1214,5 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
                 ++done.counters;
             }
             return done;
-        });
+        }));
 }

@@ -239,6 +239,13 @@ public:
 
 private:
     registry::Result<QSqlDatabase> database();
+    registry::Failure forget(registry::Failure failure);
+    template <typename T> registry::Result<T> kept(registry::Result<T> result)
+    {
+        if (!result.ok())
+            forget(result.failure());
+        return result;
+    }
 
     RegistryLocation location_;
     registry::FileSystemCheck fileSystem_;

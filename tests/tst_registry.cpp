@@ -99,6 +99,7 @@ private slots:
     void unusableRegistry();
     void readOnly_data();
     void readOnly();
+    void droppedConnectionIsOpenedAgain();
     void exportCsv_data();
     void exportCsv();
     void counterImport();
@@ -708,6 +709,26 @@ void TestRegistry::readOnly()
     const QString out = QString::fromUtf8(worker.readAllStandardOutput());
     QVERIFY2(worker.exitCode() == 1, qPrintable(out + worker.readAllStandardError()));
     QVERIFY2(out.startsWith(QString::number(int(fault)) + ' '), qPrintable(out));
+}
+
+void TestRegistry::droppedConnectionIsOpenedAgain()
+{
+    // The server restarted between two Applies: the first finds the connection gone, the next
+    // one opens another.
+    const QString location = fresh(QStringLiteral("postgres"));
+    const auto registry = registryAt(location);
+    QCOMPARE(registry->reserve(network, "0001", 1, {})->localId, QStringLiteral("0001"));
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("admin")));
+    QVERIFY(q.prepare(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                     " WHERE datname = ? AND pid <> pg_backend_pid()")));
+    q.addBindValue(registrylocation::parse(location).location->databaseName);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    const auto lost = registry->reserve(network, "0001", 1, {});
+    QVERIFY(!lost.ok());
+    QVERIFY2(lost.fault() == Fault::ServerDown, qPrintable(lost.error()));
+    const auto again = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(again.ok(), qPrintable(again.error()));
+    QCOMPARE(again->localId, QStringLiteral("0002"));
 }
 
 void TestRegistry::exportCsv_data()
