@@ -244,6 +244,27 @@ bool passing(const Sql &s, const QSqlError &error)
     return s.postgres && (code == QLatin1String("40001") || code == QLatin1String("40P01"));
 }
 
+// libpq's words for a server that is not there (or not any more), where it gives no code.
+bool unreachable(const QString &words)
+{
+    static const QStringList signs = {
+        QStringLiteral("could not connect"),
+        QStringLiteral("Connection refused"),
+        QStringLiteral("timeout expired"),
+        QStringLiteral("could not translate host name"),
+        QStringLiteral("No such file or directory"),
+        QStringLiteral("Network is unreachable"),
+        QStringLiteral("No route to host"),
+        QStringLiteral("server closed the connection"),
+        QStringLiteral("no connection to the server"),
+    };
+    for (const QString &sign : signs) {
+        if (words.contains(sign, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 Failure failureOf(const RegistryLocation &location, const QSqlError &error, const QString &doing)
 {
     const bool postgres = location.engine == RegistryLocation::Engine::Postgres;
@@ -291,8 +312,7 @@ Failure failureOf(const RegistryLocation &location, const QSqlError &error, cons
         fault = Fault::CannotOpen;
         reason = QStringLiteral("the database does not exist");
     } else if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) ||
-               words.contains(QLatin1String("server closed the connection")) ||
-               words.contains(QLatin1String("no connection to the server"))) {
+               unreachable(words)) {
         fault = Fault::ServerDown;
         reason = QStringLiteral("the connection to the server failed");
     } else if (error.type() == QSqlError::ConnectionError) {
@@ -305,9 +325,12 @@ Failure failureOf(const RegistryLocation &location, const QSqlError &error, cons
         } else if (words.contains(QLatin1String("does not exist"))) {
             fault = Fault::CannotOpen;
             reason = QStringLiteral("the server has no such database or user");
-        } else {
+        } else if (unreachable(words)) {
             fault = Fault::ServerDown;
             reason = QStringLiteral("no server answers");
+        } else {
+            fault = Fault::CannotOpen;
+            reason = QStringLiteral("the server cannot be reached this way");
         }
     }
     QString message =
@@ -684,8 +707,8 @@ Result<Reservation> Registry::reserve(const QString &networkId, const QString &s
                 if (const QSqlError e =
                         s.run(q,
                               QStringLiteral("SELECT local_id FROM units WHERE network = ?"
-                                             " AND status <> 'released'"),
-                              {row});
+                                             " AND status <> 'released' AND local_id >= ?"),
+                              {row, fourDigits(*first)});
                     failed(e))
                     return e;
                 while (q.next())

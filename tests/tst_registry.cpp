@@ -100,6 +100,7 @@ private slots:
     void readOnly_data();
     void readOnly();
     void droppedConnectionIsOpenedAgain();
+    void oddValuesReachTheServerWhole();
     void exportCsv_data();
     void exportCsv();
     void counterImport();
@@ -729,6 +730,32 @@ void TestRegistry::droppedConnectionIsOpenedAgain()
     const auto again = registry->reserve(network, "0001", 1, {});
     QVERIFY2(again.ok(), qPrintable(again.error()));
     QCOMPARE(again->localId, QStringLiteral("0002"));
+}
+
+void TestRegistry::oddValuesReachTheServerWhole()
+{
+    // Quotes, blanks and backslashes in a value stay in it on the way through the driver and
+    // libpq: they cannot end the value and start another keyword.
+    const QString database = QStringLiteral("site 'a' \\ hall %1").arg(::getpid());
+    const QString application = QStringLiteral("lora 'x' \\ sslmode=disable");
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("admin")));
+    // The name is the test's own; a statement of the data definition takes no bound values.
+    QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(database)),
+             qPrintable(q.lastError().text()));
+    const QString text =
+        QStringLiteral("postgresql://lora_test@127.0.0.1:%1/%2?application_name=%3")
+            .arg(QString::number(pgPort_), QString::fromLatin1(QUrl::toPercentEncoding(database)),
+                 QString::fromLatin1(QUrl::toPercentEncoding(application)));
+    const auto registry = registryAt(text);
+    QCOMPARE(registry->location().databaseName, database);
+    const auto opened = registry->open();
+    QVERIFY2(opened.ok(), qPrintable(opened.error()));
+    QVERIFY(q.prepare(QStringLiteral("SELECT datname FROM pg_stat_activity WHERE "
+                                     "application_name = ?")));
+    q.addBindValue(application);
+    QVERIFY(q.exec());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), database);
 }
 
 void TestRegistry::exportCsv_data()
