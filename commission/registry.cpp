@@ -334,7 +334,9 @@ Failure failureOf(const RegistryLocation &location, const QSqlError &error, cons
         }
     }
     QString message =
-        QStringLiteral("Cannot %1 in the registry %2: ").arg(doing, location.describe());
+        doing == QLatin1String("open")
+            ? QStringLiteral("Cannot open the registry %1: ").arg(location.describe())
+            : QStringLiteral("Cannot %1 in the registry %2: ").arg(doing, location.describe());
     message +=
         reason.isEmpty() ? words.trimmed() : QStringLiteral("%1 (%2)").arg(reason, words.trimmed());
     return {fault, message};
