@@ -103,6 +103,7 @@ private slots:
     void oddValuesReachTheServerWhole();
     void exportCsv_data();
     void exportCsv();
+    void counterImport_data();
     void counterImport();
     void connectionPerThread();
     void fourStationsNeverShareAnId_data();
@@ -824,9 +825,15 @@ void TestRegistry::exportCsv()
     QCOMPARE(readCsv(registry->exportCsv()->mid(bom.size()))->size(), 4); // every network
 }
 
+void TestRegistry::counterImport_data()
+{
+    engines();
+}
+
 void TestRegistry::counterImport()
 {
-    const QString folder = dir_.filePath(QStringLiteral("counters"));
+    QFETCH(QString, engine);
+    const QString folder = dir_.filePath(QStringLiteral("counters-") + engine);
     QVERIFY(QDir().mkpath(folder));
     const auto profileAt = [&](const QString &name, const std::optional<QString> &net,
                                const QString &start, int step) {
@@ -851,7 +858,7 @@ void TestRegistry::counterImport()
     advance(gone, 2);
     QVERIFY(QFile::remove(gone.first));
 
-    const auto registry = registryAt(fresh(QStringLiteral("sqlite")));
+    const auto registry = registryAt(fresh(engine));
     const auto imported = registry->importCounters(store);
     QVERIFY2(imported.ok(), qPrintable(imported.error()));
     QCOMPARE(imported->counters, 2);
