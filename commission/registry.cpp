@@ -607,12 +607,16 @@ Result<QSqlDatabase> Registry::database()
                     failed(e))
                     return e;
             }
-            if (const QSqlError e =
-                    s.run(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
-                                         " version INTEGER PRIMARY KEY,"
-                                         " applied TEXT NOT NULL)"));
-                failed(e))
-                return e;
+            // Stations may use a registry without the right to make tables in it, once it is
+            // made: the table is made only where it is missing.
+            if (!db.tables().contains(QStringLiteral("schema_version"))) {
+                if (const QSqlError e =
+                        s.run(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
+                                             " version INTEGER PRIMARY KEY,"
+                                             " applied TEXT NOT NULL)"));
+                    failed(e))
+                    return e;
+            }
             int found = 0;
             {
                 QSqlQuery q(db);

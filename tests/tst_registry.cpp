@@ -99,6 +99,7 @@ private slots:
     void unusableRegistry();
     void readOnly_data();
     void readOnly();
+    void stationsWithoutSchemaRights();
     void droppedConnectionIsOpenedAgain();
     void oddValuesReachTheServerWhole();
     void exportCsv_data();
@@ -711,6 +712,36 @@ void TestRegistry::readOnly()
     const QString out = QString::fromUtf8(worker.readAllStandardOutput());
     QVERIFY2(worker.exitCode() == 1, qPrintable(out + worker.readAllStandardError()));
     QVERIFY2(out.startsWith(QString::number(int(fault)) + ' '), qPrintable(out));
+}
+
+void TestRegistry::stationsWithoutSchemaRights()
+{
+    // The server's owner makes the registry; the stations log in as a user that may read and
+    // write its rows but make no tables.
+    const QString location = fresh(QStringLiteral("postgres"));
+    QVERIFY(registryAt(location)->open().ok());
+    const QString database = registrylocation::parse(location).location->databaseName;
+    const QString station = QStringLiteral("station_%1").arg(::getpid());
+    QSqlQuery admin(QSqlDatabase::database(QStringLiteral("admin")));
+    QVERIFY(admin.exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(station)));
+    QSqlDatabase owner = inspect(location);
+    QSqlQuery q(owner);
+    for (const QString &grant :
+         {QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"),
+          QStringLiteral(
+              "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1"),
+          QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1")})
+        QVERIFY2(q.exec(grant.arg(station)), qPrintable(q.lastError().text()));
+    owner.close();
+
+    const auto registry = registryAt(QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3")
+                                         .arg(pgPort_)
+                                         .arg(database, station));
+    const auto opened = registry->open();
+    QVERIFY2(opened.ok(), qPrintable(opened.error()));
+    const auto reservation = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(reservation.ok(), qPrintable(reservation.error()));
+    QVERIFY(registry->commit(*reservation, wrote()).ok());
 }
 
 void TestRegistry::droppedConnectionIsOpenedAgain()
