@@ -4,9 +4,10 @@
 # Extra arguments go to ctest (e.g. -R tst_commands).
 set -euo pipefail
 
-# The same packages as tools/setup.sh: the tests build against Qt's private GUI headers too.
+# The same packages as tools/setup.sh: the tests build against Qt's private GUI headers too, and
+# the registry's run against SQLite and a PostgreSQL server of their own.
 "$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" cmake g++ make qtbase5-dev qtbase5-private-dev libqt5serialport5-dev \
-    libudev-dev pkg-config
+    libudev-dev pkg-config postgresql libqt5sql5-sqlite libqt5sql5-psql
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-asan"

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "commission/record.h"
+#include "commission/registrylocation.h"
+#include "commission/unitwrite.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QSettings;
+class QSqlDatabase;
+class QThread;
+
+// The unit registry: per network, the units commissioned and every read and write of them, and
+// the local IDs given out, never twice, across processes and stations. An SQLite file on this
+// computer, or a PostgreSQL server for a site whose stations share one registry.
+//
+// An Apply under a counter rule:
+//   1. r = registry.reserve(network, start, step, port); a failure stops the Apply before
+//      anything goes to the unit (the registry cannot be reached or written, IDs used up);
+//   2. outcome = unitwrite::write(...) with r->localId as the counter's ID;
+//   3. facts = registry::factsOf(outcome, context); when facts.wroteAnything, commit(*r, facts):
+//      the ID is the unit's, verified or not, written whole or in part; else release(*r, facts).
+// A reservation that a crash leaves open stays open; only a person releases it (releaseOpen).
+namespace registry {
+
+inline constexpr int schemaVersion = 1; // the newest schema this tool makes and reads
+
+enum class Fault {
+    CannotOpen,        // the file cannot be made or opened, or the server refused the login
+    ServerDown,        // no server answers at the location
+    ReadOnly,          // the file, its folder or the database takes no writes
+    DiskFull,          // no room left for the database
+    NetworkFileSystem, // an SQLite file on a network file system
+    BadLocation,       // the location text: a password in it, an unknown keyword...
+    Busy,              // another station kept the registry locked too long
+    NewerSchema,       // made by a newer version of this tool
+    BadInput,          // an ID that is not an ID, a step out of range
+    IdsUsedUp,         // no free ID from the start by the step up to FFFF
+    Held,              // the local ID is another unit's
+    NotOpen,           // the reservation is no longer open, or something went out
+    Failed,            // another database error, with the database's words
+};
+
+struct Failure
+{
+    Fault fault = Fault::Failed;
+    QString message; // for people: the registry, what failed and why
+};
+
+// A value or why there is none.
+template <typename T> class Result
+{
+public:
+    Result(T value) : value_(std::move(value)) {}
+    Result(Failure failure) : failure_(std::move(failure)) {}
+
+    bool ok() const { return value_.has_value(); }
+    const T &value() const { return *value_; }
+    const T &operator*() const { return *value_; }
+    const T *operator->() const { return &*value_; }
+    const Failure &failure() const { return failure_; }
+    Fault fault() const { return failure_.fault; }
+    const QString &error() const { return failure_.message; }
+
+private:
+    std::optional<T> value_;
+    Failure failure_;
+};
+
+struct Done
+{
+};
+
+enum class Status {
+    Reserved, // given to a write that has not ended (or ended in a crash): open
+    Holds,    // the unit holds the ID: written by this tool, imported, or read from the unit
+    Found,    // read from a unit while another unit holds the same ID: a duplicate
+    Released, // a reservation whose write sent nothing; kept as history
+};
+
+struct Unit
+{
+    QString networkId; // four upper-case hex digits
+    QString localId;   // four upper-case hex digits
+    Status status = Status::Holds;
+    QString label; // e.g. the serial number on the unit's sticker; may be empty
+    QString note;
+    QString firstSeen; // ISO 8601 with the offset from UTC
+    QString lastSeen;
+    QString station; // the computer that reserved or last saw it
+    QString operatorName;
+    QString port;
+    QString profileName;
+    QString verdict; // of the last write or read recorded for it; empty when none
+};
+
+struct Reservation
+{
+    qint64 unit = 0; // the registry's row
+    QString networkId;
+    QString localId;
+};
+
+// What one read or write of a unit left: the record's row and what the registry adds.
+struct Facts
+{
+    RecordRow row; // time, operation, operator, computer, port, adapter, profile, values...
+    QString profileName;
+    QString label;
+    bool wroteAnything = false; // something that may set the local ID went out
+    // row.after was read back from the unit; otherwise it is what may have gone out.
+    bool asLeftReadBack = false;
+};
+
+inline const QString operationRead = QStringLiteral("read");
+
+// The facts of a write: the record's row of it (unitwrite::recordRow), and, where there was no
+// read-back, the settings as they were sent in place of "as left".
+Facts factsOf(const unitwrite::Outcome &outcome, const unitwrite::RecordContext &context,
+              const QString &profileName = {}, const QString &label = {});
+
+struct Duplicate
+{
+    QString networkId;
+    QString localId;
+    QList<Unit> units; // two or more
+};
+
+struct Findings
+{
+    QList<Duplicate> duplicates;
+    QList<Unit> openReservations;
+
+    bool clean() const { return duplicates.isEmpty() && openReservations.isEmpty(); }
+};
+
+struct ImportSummary
+{
+    int counters = 0;    // counters imported
+    int ids = 0;         // IDs marked as given
+    QStringList skipped; // profile files that are gone or name no network
+};
+
+// Export: the record's columns, then Network ID, Local ID, Label and As Left Read Back.
+QStringList exportHeader();
+// A cell that a spreadsheet would run as a formula (=, +, -, @, tab, CR first) begins with '.
+QString neutralized(const QString &cell);
+// UTF-8 with a byte order mark, CRLF line ends, RFC 4180 quoting, formula cells neutralized.
+QByteArray csv(const QList<QStringList> &rows);
+
+// The network file system a folder lies on, or nothing; registrylocation::networkFileSystem
+// in the product, a stand-in in tests.
+using FileSystemCheck = std::function<std::optional<QString>(const QString &folder)>;
+
+} // namespace registry
+
+// One registry location as one thread uses it. The database connection is opened on first use
+// (nothing at start-up), is named after the object and the thread, and is closed and removed
+// when the object goes. Use an object from one thread only; threads that work at once (the
+// command-line tool's ports) each take their own.
+class Registry
+{
+public:
+    explicit Registry(const RegistryLocation &location,
+                      registry::FileSystemCheck fileSystem = registrylocation::networkFileSystem);
+    ~Registry();
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
+
+    // Who is at work, stored with every reservation and operation: the computer's name and
+    // the login name unless set.
+    void setStation(const QString &station) { station_ = station; }
+    void setOperatorName(const QString &name) { operator_ = name; }
+    QString station() const { return station_; }
+    QString operatorName() const { return operator_; }
+    const RegistryLocation &location() const { return location_; }
+
+    // Opens the registry, makes or migrates its schema and checks that it takes writes. Every
+    // call below does this first; a face calls it to report a registry it cannot use early.
+    // Returns the schema version.
+    registry::Result<int> open();
+
+    // The first local ID from start, by step, that no unit of the network holds or has
+    // reserved (whatever station or profile), reserved for this station in one transaction.
+    // Never past FFFF.
+    registry::Result<registry::Reservation> reserve(const QString &networkId, const QString &start,
+                                                    int step, const QString &port,
+                                                    const QString &profileName = {});
+    // The write went out, in whole or in part: the ID is the unit's. Records the write.
+    registry::Result<registry::Done> commit(const registry::Reservation &reservation,
+                                            const registry::Facts &facts);
+    // The write sent nothing: the ID is free again. Refused when facts say something went out.
+    // Records the write when facts are given.
+    registry::Result<registry::Done>
+    release(const registry::Reservation &reservation,
+            const std::optional<registry::Facts> &facts = std::nullopt);
+    // A person releases a reservation left open (a crash during a write).
+    registry::Result<registry::Done> releaseOpen(const QString &networkId, const QString &localId);
+
+    // A fixed local ID: refused when another unit of the network holds or has reserved it. A
+    // unit with the same (non-empty) label is the same unit; the face skips the check when the
+    // unit on the line already reports this ID.
+    registry::Result<registry::Done> checkFixed(const QString &networkId, const QString &localId,
+                                                const QString &label = {});
+
+    // The unit that holds (or has reserved) the ID, for "already commissioned as 0B03".
+    registry::Result<std::optional<registry::Unit>> findUnit(const QString &networkId,
+                                                             const QString &localId);
+
+    // A unit seen holding a local ID: a read, or a write of a fixed ID. Recorded as the unit
+    // that holds the ID when none does or the labels agree; as a duplicate (Found) when a unit
+    // with another label holds it. Records the operation. Returns the unit.
+    registry::Result<registry::Unit> recordSeen(const QString &networkId, const QString &localId,
+                                                const registry::Facts &facts);
+
+    // Local IDs held by two units of a network, and reservations left open; networkId empty:
+    // every network.
+    registry::Result<registry::Findings> check(const QString &networkId = {});
+
+    // The units of a network (not the released), the last seen first.
+    registry::Result<QList<registry::Unit>> units(const QString &networkId);
+
+    // Every recorded operation (of one network, or all when empty) as a CSV file's bytes.
+    registry::Result<QByteArray> exportCsv(const QString &networkId = {});
+
+    // Once, from the local-ID counters a station kept in its settings (group
+    // "localIdCounter/<percent-encoded profile path>", keys start and next): the IDs from start
+    // up to next, by the profile's step, are marked as given, so that no batch starts again at
+    // its first ID. The network comes from the profile file; a counter whose file is gone or
+    // names no network is skipped. IDs already held stay as they are; a second import adds
+    // nothing. The settings are left as they are.
+    registry::Result<registry::ImportSummary> importCounters(QSettings &store);
+
+private:
+    registry::Result<QSqlDatabase> database();
+    registry::Failure forget(registry::Failure failure);
+    template <typename T> registry::Result<T> kept(registry::Result<T> result)
+    {
+        if (!result.ok())
+            forget(result.failure());
+        return result;
+    }
+
+    RegistryLocation location_;
+    registry::FileSystemCheck fileSystem_;
+    QString connection_; // empty until first used
+    QThread *thread_ = nullptr;
+    bool ready_ = false;
+    QString station_;
+    QString operator_;
+};

@@ -1,0 +1,990 @@
+#include "commission/localidcounter.h"
+#include "commission/profile.h"
+#include "commission/registry.h"
+#include "csvreader.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <unistd.h>
+
+using registry::Fault;
+using registry::Status;
+
+Q_DECLARE_METATYPE(Fault)
+
+namespace {
+
+const QString network = QStringLiteral("0001");
+
+registry::Facts wrote(const QString &label = {})
+{
+    registry::Facts facts;
+    facts.row = record::newRow(record::operationApply);
+    facts.row.port = QStringLiteral("/dev/ttyUSB0");
+    facts.label = label;
+    facts.wroteAnything = true;
+    facts.asLeftReadBack = true;
+    return facts;
+}
+
+registry::Facts sentNothing()
+{
+    registry::Facts facts;
+    facts.row = record::newRow(record::operationApply);
+    facts.row.verdict = QStringLiteral("failed");
+    return facts;
+}
+
+registry::Facts read(const QString &label)
+{
+    registry::Facts facts;
+    facts.row = record::newRow(registry::operationRead);
+    facts.label = label;
+    facts.asLeftReadBack = true;
+    return facts;
+}
+
+void engines()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgres") << QStringLiteral("postgres");
+}
+
+std::unique_ptr<Registry> registryAt(const QString &text)
+{
+    const LocationResult location = registrylocation::parse(text);
+    if (!location.ok())
+        qFatal("%s", qPrintable(location.error));
+    // Test folders are local; the network file system check has a test of its own.
+    return std::make_unique<Registry>(*location.location,
+                                      [](const QString &) { return std::optional<QString>(); });
+}
+
+} // namespace
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void locations_data();
+    void locations();
+    void refusedLocations_data();
+    void refusedLocations();
+    void networkFileSystemNames_data();
+    void networkFileSystemNames();
+    void networkFileSystemRefused();
+
+    void schema_data();
+    void schema();
+    void allocation_data();
+    void allocation();
+    void commitAndRelease_data();
+    void commitAndRelease();
+    void factsOfAWrite();
+    void crashLeavesReservationOpen_data();
+    void crashLeavesReservationOpen();
+    void fixedIdsAndDoneUnits_data();
+    void fixedIdsAndDoneUnits();
+    void duplicatesFromReads_data();
+    void duplicatesFromReads();
+    void unusableRegistry_data();
+    void unusableRegistry();
+    void readOnly_data();
+    void readOnly();
+    void stationsWithoutSchemaRights();
+    void droppedConnectionIsOpenedAgain();
+    void oddValuesReachTheServerWhole();
+    void exportCsv_data();
+    void exportCsv();
+    void counterImport_data();
+    void counterImport();
+    void connectionPerThread();
+    void fourStationsNeverShareAnId_data();
+    void fourStationsNeverShareAnId();
+
+private:
+    // The location of a new, empty registry.
+    QString fresh(const QString &engine);
+    QString postgres(const QString &database) const;
+    QSqlDatabase inspect(const QString &text);
+
+    QTemporaryDir dir_;
+    int serial_ = 0;
+    int pgPort_ = 0;
+    QString pgSocket_;
+};
+
+void TestRegistry::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    // The server is started by the registry_pg fixture (tools/pg-test-server.sh).
+    const QString pgDir = qEnvironmentVariable("LORA_TEST_PG_DIR");
+    QFile port(pgDir + QStringLiteral("/port"));
+    QFile socket(pgDir + QStringLiteral("/socket"));
+    if (pgDir.isEmpty() || !port.open(QIODevice::ReadOnly) || !socket.open(QIODevice::ReadOnly))
+        QFAIL("No PostgreSQL server for the tests: run them through ctest, whose registry_pg "
+              "fixture starts one, or start one with tools/pg-test-server.sh start DIR and set "
+              "LORA_TEST_PG_DIR=DIR");
+    pgPort_ = port.readAll().trimmed().toInt();
+    pgSocket_ = QString::fromUtf8(socket.readAll().trimmed());
+    QVERIFY(pgPort_ > 0);
+    QSqlDatabase admin =
+        QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+    admin.setHostName(QStringLiteral("127.0.0.1"));
+    admin.setPort(pgPort_);
+    admin.setDatabaseName(QStringLiteral("postgres"));
+    admin.setUserName(QStringLiteral("lora_test"));
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+}
+
+void TestRegistry::cleanupTestCase()
+{
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+QString TestRegistry::postgres(const QString &database) const
+{
+    return QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=lora_test")
+        .arg(pgPort_)
+        .arg(database);
+}
+
+QString TestRegistry::fresh(const QString &engine)
+{
+    const int n = ++serial_;
+    if (engine == QLatin1String("sqlite"))
+        return dir_.filePath(QStringLiteral("registry-%1/registry.sqlite").arg(n));
+    const QString name = QStringLiteral("registry_%1_%2").arg(::getpid()).arg(n);
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("admin")));
+    if (!q.exec(QStringLiteral("CREATE DATABASE ") + name))
+        qFatal("%s", qPrintable(q.lastError().text()));
+    // Every other test reaches the server over TCP; this form goes through its socket.
+    if (n % 2)
+        return QStringLiteral("postgresql://lora_test@%1:%2/%3")
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(pgSocket_)), QString::number(pgPort_),
+                 name);
+    return postgres(name);
+}
+
+// A connection of the test's own, beside the registry's, to look at what it stored.
+QSqlDatabase TestRegistry::inspect(const QString &text)
+{
+    const RegistryLocation location = *registrylocation::parse(text).location;
+    const QString name = QStringLiteral("inspect-%1").arg(++serial_);
+    QSqlDatabase db;
+    if (location.engine == RegistryLocation::Engine::Sqlite) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(location.sqlitePath);
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(location.host);
+        db.setPort(location.port);
+        db.setDatabaseName(location.databaseName);
+        db.setUserName(location.userName);
+    }
+    if (!db.open())
+        qFatal("%s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+void TestRegistry::locations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("postgres");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("options");
+
+    const QString timeout = QStringLiteral("connect_timeout='10'");
+    QTest::newRow("default file") << "" << false << registrylocation::defaultSqlitePath() << -1
+                                  << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("file") << "/srv/site a/registry.sqlite" << false << "/srv/site a/registry.sqlite"
+                          << -1 << ""
+                          << ""
+                          << "";
+    QTest::newRow("connection string") << "host=db.site port=5433 dbname=registry user=tech" << true
+                                       << "db.site" << 5433 << "registry"
+                                       << "tech" << timeout;
+    QTest::newRow("quoted values")
+        << "host = 'db site' dbname='it\\'s' user=a\\ b" << true << "db site" << -1 << "it's"
+        << "a b" << timeout;
+    // A quote inside a value stays in the value: it cannot start another keyword.
+    QTest::newRow("quote in a value")
+        << "dbname=r user='bob\\' host=evil' application_name='x\\' sslmode=disable'" << true << ""
+        << -1 << "r"
+        << "bob' host=evil"
+        << "application_name='x\\' sslmode=disable';" + timeout;
+    QTest::newRow("url") << "postgresql://tech@db.site:5433/registry?sslmode=require" << true
+                         << "db.site" << 5433 << "registry"
+                         << "tech"
+                         << "sslmode='require';connect_timeout='10'";
+    QTest::newRow("url, socket folder") << "postgres://%2Fvar%2Frun%2Fpostgresql/registry" << true
+                                        << "/var/run/postgresql" << -1 << "registry"
+                                        << "" << timeout;
+    QTest::newRow("url, IPv6") << "postgresql://[::1]:5432/r?connect_timeout=3" << true << "::1"
+                               << 5432 << "r"
+                               << ""
+                               << "connect_timeout='3'";
+    QTest::newRow("service file") << "service=site" << true << "" << -1 << ""
+                                  << ""
+                                  << "service='site';" + timeout;
+}
+
+void TestRegistry::locations()
+{
+    QFETCH(QString, text);
+    const LocationResult result = registrylocation::parse(text);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const RegistryLocation &location = *result.location;
+    QFETCH(bool, postgres);
+    QCOMPARE(location.engine == RegistryLocation::Engine::Postgres, postgres);
+    QFETCH(QString, host);
+    if (!postgres) {
+        QCOMPARE(location.sqlitePath, host);
+        return;
+    }
+    QCOMPARE(location.host, host);
+    QTEST(location.port, "port");
+    QTEST(location.databaseName, "database");
+    QTEST(location.userName, "user");
+    QTEST(location.connectOptions, "options");
+}
+
+void TestRegistry::refusedLocations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("because");
+
+    const QString passwordFile = QStringLiteral("password file");
+    QTest::newRow("password in a url") << "postgresql://tech:secret@db/registry" << passwordFile;
+    QTest::newRow("empty password in a url") << "postgresql://tech:@db/registry" << passwordFile;
+    QTest::newRow("password in a url's query")
+        << "postgresql://db/registry?password=secret" << passwordFile;
+    QTest::newRow("password keyword") << "host=db password=secret" << passwordFile;
+    QTest::newRow("ssl key password") << "host=db sslpassword=secret" << passwordFile;
+    QTest::newRow("server options") << "host=db options='-c search_path=x'"
+                                    << "options";
+    QTest::newRow("unknown keyword") << "host=db colour=red"
+                                     << "colour";
+    QTest::newRow("separator in a value") << "host=db application_name='a;b'"
+                                          << "\";\"";
+    QTest::newRow("location as database name") << "host=db dbname='host=evil dbname=x'"
+                                               << "not a name";
+    QTest::newRow("two servers") << "postgresql://a,b/registry"
+                                 << "more than one server";
+    QTest::newRow("port") << "host=db port=70000"
+                          << "port";
+    QTest::newRow("no value") << "host=db dbname"
+                              << "no \"=\"";
+    QTest::newRow("open quote") << "host='db"
+                                << "no closing quote";
+}
+
+void TestRegistry::refusedLocations()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, because);
+    const LocationResult result = registrylocation::parse(text);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(because), qPrintable(result.error));
+    QVERIFY(!result.error.contains(QLatin1String("secret")));
+}
+
+void TestRegistry::networkFileSystemNames_data()
+{
+    QTest::addColumn<qint64>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("nfs") << qint64(0x6969) << "nfs";
+    QTest::newRow("cifs") << qint64(0xFF534D42) << "cifs";
+    QTest::newRow("smb2") << qint64(0xFE534D42) << "smb2";
+    QTest::newRow("sshfs") << qint64(0x65735546) << "fuse";
+    QTest::newRow("9p") << qint64(0x01021997) << "9p";
+    QTest::newRow("ext4") << qint64(0xEF53) << "";
+    QTest::newRow("tmpfs") << qint64(0x01021994) << "";
+}
+
+void TestRegistry::networkFileSystemNames()
+{
+    QFETCH(qint64, type);
+    QFETCH(QString, name);
+    QCOMPARE(registrylocation::networkFileSystemName(type).value_or(QString()), name);
+}
+
+void TestRegistry::networkFileSystemRefused()
+{
+    // This machine's temporary folder is local.
+    QCOMPARE(registrylocation::networkFileSystem(dir_.path()), std::nullopt);
+
+    const QString path = fresh(QStringLiteral("sqlite"));
+    QString asked;
+    Registry registry(*registrylocation::parse(path).location, [&](const QString &folder) {
+        asked = folder;
+        return std::optional<QString>(QStringLiteral("nfs"));
+    });
+    const auto reserved = registry.reserve(network, QStringLiteral("0001"), 1, {});
+    QVERIFY(!reserved.ok());
+    QCOMPARE(reserved.fault(), Fault::NetworkFileSystem);
+    QVERIFY2(reserved.error().contains(QLatin1String("PostgreSQL")), qPrintable(reserved.error()));
+    QCOMPARE(asked, QFileInfo(path).absolutePath());
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestRegistry::schema_data()
+{
+    engines();
+}
+
+void TestRegistry::schema()
+{
+    QFETCH(QString, engine);
+    const QString location = fresh(engine);
+    {
+        const auto registry = registryAt(location);
+        const auto opened = registry->open();
+        QVERIFY2(opened.ok(), qPrintable(opened.error()));
+        QCOMPARE(*opened, registry::schemaVersion);
+    }
+    QCOMPARE(registryAt(location)->open().value(), 1); // opened again, not made again
+    QSqlDatabase db = inspect(location);
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT version FROM schema_version")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    QVERIFY(!q.next());
+    for (const QString table : {"networks", "units", "operations", "operation_settings"})
+        QVERIFY2(db.tables().contains(table), qPrintable(table));
+
+    // The unique key is the database's own: two claims of one ID fail whatever the code does.
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO networks (network_id) VALUES ('0009')")));
+    const QString claim = QStringLiteral(
+        "INSERT INTO units (network, local_id, status, claim, first_seen, last_seen)"
+        " SELECT id, '0A01', 'holds', '0A01', 't', 't' FROM networks WHERE network_id = '0009'");
+    QVERIFY2(q.exec(claim), qPrintable(q.lastError().text()));
+    QVERIFY(!q.exec(claim));
+    // And a claim is the ID itself: a unit cannot hold one ID and claim another.
+    QVERIFY(!q.exec(QStringLiteral(
+        "INSERT INTO units (network, local_id, status, claim, first_seen, last_seen)"
+        " SELECT id, '0A02', 'holds', '0A03', 't', 't' FROM networks WHERE network_id = '0009'")));
+
+    // A registry that a newer tool migrated further is not touched.
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO schema_version VALUES (2, 'later')")));
+    q.finish();
+    db.close();
+    const auto newer = registryAt(location)->open();
+    QVERIFY(!newer.ok());
+    QCOMPARE(newer.fault(), Fault::NewerSchema);
+}
+
+void TestRegistry::allocation_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("step");
+    // IDs another station gave before: "h" holds (committed), "r" reserved, "x" held in
+    // another network.
+    QTest::addColumn<QStringList>("others");
+    // What this station gets, one reservation after the other; "used up" for the refusal.
+    QTest::addColumn<QStringList>("expected");
+
+    struct Case
+    {
+        const char *name;
+        QString start;
+        int step;
+        QStringList others;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {"in order", "0A01", 1, {}, {"0A01", "0A02", "0A03"}},
+        {"skips others' IDs", "0A01", 1, {"h0A02", "r0A03", "h0A05"}, {"0A01", "0A04", "0A06"}},
+        {"by step", "0100", 16, {"h0110"}, {"0100", "0120", "0130"}},
+        {"others off the step", "0100", 2, {"h0101"}, {"0100", "0102"}},
+        {"other networks", "0A01", 1, {"x0A01"}, {"0A01"}},
+        {"spelling", "0xa", 1, {"h000A"}, {"000B"}},
+        {"never wraps", "FFFD", 1, {"hFFFE"}, {"FFFD", "FFFF", "used up"}},
+        {"step past FFFF", "FFF0", 16, {}, {"FFF0", "used up"}},
+    };
+    for (const QString engine : {"sqlite", "postgres"}) {
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", qPrintable(engine), c.name)
+                << engine << c.start << c.step << c.others << c.expected;
+    }
+}
+
+void TestRegistry::allocation()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, start);
+    QFETCH(int, step);
+    QFETCH(QStringList, others);
+    QFETCH(QStringList, expected);
+    const QString location = fresh(engine);
+
+    const auto other = registryAt(location);
+    other->setStation(QStringLiteral("station B"));
+    for (const QString &given : others) {
+        const QString id = given.mid(1);
+        const QString net = given.startsWith('x') ? QStringLiteral("0002") : network;
+        const auto reservation = other->reserve(net, id, 1, {}, QStringLiteral("other profile"));
+        QVERIFY2(reservation.ok(), qPrintable(reservation.error()));
+        QCOMPARE(reservation->localId, id);
+        if (!given.startsWith('r'))
+            QVERIFY(other->commit(*reservation, wrote()).ok());
+    }
+
+    const auto registry = registryAt(location);
+    for (const QString &id : expected) {
+        const auto reservation = registry->reserve(network, start, step, {});
+        if (id == QLatin1String("used up")) {
+            QVERIFY(!reservation.ok());
+            QCOMPARE(reservation.fault(), Fault::IdsUsedUp);
+        } else {
+            QVERIFY2(reservation.ok(), qPrintable(reservation.error()));
+            QCOMPARE(reservation->localId, id);
+            QCOMPARE(reservation->networkId, network);
+        }
+    }
+}
+
+void TestRegistry::commitAndRelease_data()
+{
+    engines();
+}
+
+void TestRegistry::commitAndRelease()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    registry->setStation(QStringLiteral("hall PC"));
+    const QString start = QStringLiteral("0B01");
+
+    // A write that sent nothing gives its ID back.
+    const auto first = registry->reserve(network, start, 1, {}, QStringLiteral("Site A"));
+    QVERIFY2(first.ok(), qPrintable(first.error()));
+    QVERIFY(registry->release(*first, sentNothing()).ok());
+    const auto second = registry->reserve(network, start, 1, {});
+    QCOMPARE(second->localId, QStringLiteral("0B01"));
+
+    // Once anything went out the unit may hold the ID: it is not given back.
+    const auto refused = registry->release(*second, wrote());
+    QCOMPARE(refused.fault(), Fault::NotOpen);
+    QCOMPARE(registry->findUnit(network, "0B01")->value().status, Status::Reserved);
+
+    QVERIFY(registry->commit(*second, wrote(QStringLiteral("SN-1"))).ok());
+    const auto unit = registry->findUnit(network, "0B01");
+    QCOMPARE(unit->value().status, Status::Holds);
+    QCOMPARE(unit->value().label, QStringLiteral("SN-1"));
+    QCOMPARE(unit->value().station, QStringLiteral("hall PC"));
+    QCOMPARE(registry->commit(*second, wrote()).fault(), Fault::NotOpen);
+    QCOMPARE(registry->release(*second).fault(), Fault::NotOpen);
+    QCOMPARE(registry->reserve(network, start, 1, {})->localId, QStringLiteral("0B02"));
+}
+
+void TestRegistry::factsOfAWrite()
+{
+    // A write cut off before its read-back: "as left" is what may have gone out.
+    unitwrite::Outcome outcome;
+    outcome.commandsPlanned = 2;
+    outcome.commandsWritten = 1;
+    outcome.before.localId = QStringLiteral("0001");
+    outcome.expected.localId = QStringLiteral("0B01");
+    outcome.failure = QStringLiteral("the line was lost");
+    unitwrite::RecordContext context;
+    context.operation = record::operationApply;
+    const registry::Facts facts = registry::factsOf(outcome, context, "Site A");
+    QVERIFY(facts.wroteAnything);
+    QVERIFY(!facts.asLeftReadBack);
+    const int localId = comparison::allSettings().indexOf(comparison::Setting::LocalId);
+    QCOMPARE(facts.row.before.at(localId), QStringLiteral("0001"));
+    QCOMPARE(facts.row.after.at(localId), QStringLiteral("0B01"));
+
+    outcome.commandsWritten = 0;
+    QVERIFY(!registry::factsOf(outcome, context).wroteAnything);
+}
+
+void TestRegistry::crashLeavesReservationOpen_data()
+{
+    engines();
+}
+
+void TestRegistry::crashLeavesReservationOpen()
+{
+    QFETCH(QString, engine);
+    const QString location = fresh(engine);
+    // A station reserves and is gone before its write ends.
+    QCOMPARE(registryAt(location)->reserve(network, "0C01", 1, "ttyUSB3")->localId,
+             QStringLiteral("0C01"));
+
+    const auto registry = registryAt(location);
+    const auto findings = registry->check();
+    QVERIFY2(findings.ok(), qPrintable(findings.error()));
+    QVERIFY(findings->duplicates.isEmpty());
+    QCOMPARE(findings->openReservations.size(), 1);
+    QCOMPARE(findings->openReservations.first().localId, QStringLiteral("0C01"));
+    QCOMPARE(findings->openReservations.first().port, QStringLiteral("ttyUSB3"));
+    // It stays open: nothing gives the ID again until a person releases it.
+    QCOMPARE(registry->reserve(network, "0C01", 1, {})->localId, QStringLiteral("0C02"));
+    QVERIFY(registry->releaseOpen(network, "c01").ok());
+    QCOMPARE(registry->releaseOpen(network, "0C01").fault(), Fault::NotOpen);
+    QCOMPARE(registry->check(network)->openReservations.size(), 1); // 0C02's, still running
+    QCOMPARE(registry->reserve(network, "0C01", 1, {})->localId, QStringLiteral("0C01"));
+}
+
+void TestRegistry::fixedIdsAndDoneUnits_data()
+{
+    engines();
+}
+
+void TestRegistry::fixedIdsAndDoneUnits()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    registry->setStation(QStringLiteral("hall PC"));
+    const auto reservation = registry->reserve(network, "0B03", 1, {});
+    QVERIFY(registry->commit(*reservation, wrote(QStringLiteral("SN-7"))).ok());
+
+    const auto held = registry->checkFixed(network, "b03", QStringLiteral("SN-8"));
+    QCOMPARE(held.fault(), Fault::Held);
+    QVERIFY2(held.error().contains(QLatin1String("0B03")) && held.error().contains("SN-7") &&
+                 held.error().contains("hall PC"),
+             qPrintable(held.error()));
+    QCOMPARE(registry->checkFixed(network, "0B03", {}).fault(), Fault::Held);
+    QVERIFY(registry->checkFixed(network, "0B03", QStringLiteral("SN-7")).ok()); // the same unit
+    QVERIFY(registry->checkFixed(network, "0B04", {}).ok());
+    QVERIFY(registry->checkFixed("0002", "0B03", {}).ok());
+
+    const auto done = registry->findUnit(network, "0x0b03");
+    QVERIFY(done.ok() && done->has_value());
+    const registry::Unit &unit = done->value();
+    QCOMPARE(unit.label, QStringLiteral("SN-7"));
+    QCOMPARE(unit.station, QStringLiteral("hall PC"));
+    QCOMPARE(unit.firstSeen.left(10), QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(registry->findUnit(network, "0B04")->has_value(), false);
+}
+
+void TestRegistry::duplicatesFromReads_data()
+{
+    engines();
+}
+
+void TestRegistry::duplicatesFromReads()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    QCOMPARE(registry->recordSeen(network, "0C01", read("SN-1"))->status, Status::Holds);
+    QCOMPARE(registry->recordSeen(network, "0C01", read("SN-1"))->status, Status::Holds);
+    QCOMPARE(registry->recordSeen(network, "0C01", read({}))->status, Status::Holds);
+    QVERIFY(registry->check()->clean());
+
+    // A second unit on site answers with the same ID.
+    const auto other = registry->recordSeen(network, "0C01", read("SN-2"));
+    QCOMPARE(other->status, Status::Found);
+    QCOMPARE(registry->recordSeen(network, "0C01", read("SN-2"))->status, Status::Found);
+    const auto findings = registry->check(network);
+    QCOMPARE(findings->duplicates.size(), 1);
+    const registry::Duplicate &duplicate = findings->duplicates.first();
+    QCOMPARE(duplicate.localId, QStringLiteral("0C01"));
+    QCOMPARE(duplicate.units.size(), 2);
+    QCOMPARE(duplicate.units.at(0).label, QStringLiteral("SN-1"));
+    QCOMPARE(duplicate.units.at(1).label, QStringLiteral("SN-2"));
+    QVERIFY(registry->check("0002")->clean());
+    QCOMPARE(registry->reserve(network, "0C01", 1, {})->localId, QStringLiteral("0C02"));
+
+    // The last seen first.
+    QVERIFY(registry->recordSeen(network, "0C05", read("SN-5")).ok());
+    const auto units = registry->units(network);
+    QCOMPARE(units->size(), 4);
+    QCOMPARE(units->at(0).label, QStringLiteral("SN-5"));
+    QCOMPARE(units->at(1).label, QStringLiteral("SN-2"));
+    QCOMPARE(units->at(2).label, QStringLiteral("SN-1"));
+    QCOMPARE(units->at(3).localId, QStringLiteral("0C02")); // reserved, never written
+}
+
+void TestRegistry::unusableRegistry_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<Fault>("fault");
+
+    QFile file(dir_.filePath(QStringLiteral("a file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QTest::newRow("folder is a file")
+        << file.fileName() + QStringLiteral("/registry.sqlite") << Fault::CannotOpen;
+    QTest::newRow("not a database") << file.fileName() << Fault::CannotOpen;
+    // Port 1 of the loopback: nothing listens there.
+    QTest::newRow("server down") << QStringLiteral("host=127.0.0.1 port=1 dbname=r user=lora_test")
+                                 << Fault::ServerDown;
+    QTest::newRow("no such database") << postgres(QStringLiteral("missing")) << Fault::CannotOpen;
+    QTest::newRow("no such user")
+        << QStringLiteral("host=127.0.0.1 port=%1 dbname=postgres user=nobody_here").arg(pgPort_)
+        << Fault::CannotOpen;
+}
+
+void TestRegistry::unusableRegistry()
+{
+    QFETCH(QString, location);
+    QFETCH(Fault, fault);
+    // Reported by the first step of a write, before anything goes to a unit.
+    const auto registry = registryAt(location);
+    const auto reservation = registry->reserve(network, "0001", 1, {});
+    QVERIFY(!reservation.ok());
+    QCOMPARE(reservation.fault(), fault);
+    QVERIFY2(reservation.error().contains(registry->location().describe()),
+             qPrintable(reservation.error()));
+    QCOMPARE(registry->open().fault(), fault);
+}
+
+void TestRegistry::readOnly_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("new file in a read-only folder") << "sqlite"
+                                                    << "new" << Fault::CannotOpen;
+    QTest::newRow("file in a read-only folder") << "sqlite"
+                                                << "folder" << Fault::ReadOnly;
+    QTest::newRow("read-only file") << "sqlite"
+                                    << "file" << Fault::ReadOnly;
+    QTest::newRow("read-only database") << "postgres"
+                                        << "database" << Fault::ReadOnly;
+}
+
+void TestRegistry::readOnly()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, what);
+    QFETCH(Fault, fault);
+    QString location = fresh(engine);
+    if (engine == QLatin1String("postgres")) {
+        QVERIFY(registryAt(location)->open().ok());
+        const QString database = registrylocation::parse(location).location->databaseName;
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("admin")));
+        QVERIFY(q.exec(QStringLiteral("ALTER DATABASE %1 SET default_transaction_read_only = on")
+                           .arg(database)));
+        const auto registry = registryAt(location);
+        QCOMPARE(registry->open().fault(), fault);
+        QCOMPARE(registry->reserve(network, "0001", 1, {}).fault(), fault);
+        return;
+    }
+
+    // Root writes past any permission: the registry is opened by another user then, in a
+    // process of its own.
+    const QString folder = QFileInfo(location).absolutePath();
+    if (what != QLatin1String("new"))
+        QVERIFY(registryAt(location)->open().ok());
+    else
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ExeOther));
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    if (what == QLatin1String("file"))
+        QVERIFY(QFile::setPermissions(location, QFile::ReadOwner | QFile::ReadOther));
+    else if (QFile::exists(location))
+        QVERIFY(QFile::setPermissions(location, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(folder, what == QLatin1String("file")
+                                              ? readOnly | QFile::WriteOwner | QFile::WriteOther
+                                              : readOnly));
+    QProcess worker;
+    if (::geteuid() == 0)
+        worker.start(QStringLiteral("runuser"),
+                     {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                      QStringLiteral(REGISTRY_WORKER), QStringLiteral("open"), location});
+    else
+        worker.start(QStringLiteral(REGISTRY_WORKER), {QStringLiteral("open"), location});
+    QVERIFY(worker.waitForFinished(60000));
+    const QString out = QString::fromUtf8(worker.readAllStandardOutput());
+    QVERIFY2(worker.exitCode() == 1, qPrintable(out + worker.readAllStandardError()));
+    QVERIFY2(out.startsWith(QString::number(int(fault)) + ' '), qPrintable(out));
+}
+
+void TestRegistry::stationsWithoutSchemaRights()
+{
+    // The server's owner makes the registry; the stations log in as a user that may read and
+    // write its rows but make no tables.
+    const QString location = fresh(QStringLiteral("postgres"));
+    QVERIFY(registryAt(location)->open().ok());
+    const QString database = registrylocation::parse(location).location->databaseName;
+    const QString station = QStringLiteral("station_%1").arg(::getpid());
+    QSqlQuery admin(QSqlDatabase::database(QStringLiteral("admin")));
+    QVERIFY(admin.exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(station)));
+    QSqlDatabase owner = inspect(location);
+    QSqlQuery q(owner);
+    for (const QString &grant :
+         {QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"),
+          QStringLiteral(
+              "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1"),
+          QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1")})
+        QVERIFY2(q.exec(grant.arg(station)), qPrintable(q.lastError().text()));
+    owner.close();
+
+    const auto registry = registryAt(QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3")
+                                         .arg(pgPort_)
+                                         .arg(database, station));
+    const auto opened = registry->open();
+    QVERIFY2(opened.ok(), qPrintable(opened.error()));
+    const auto reservation = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(reservation.ok(), qPrintable(reservation.error()));
+    QVERIFY(registry->commit(*reservation, wrote()).ok());
+}
+
+void TestRegistry::droppedConnectionIsOpenedAgain()
+{
+    // The server restarted between two Applies: the first finds the connection gone, the next
+    // one opens another.
+    const QString location = fresh(QStringLiteral("postgres"));
+    const auto registry = registryAt(location);
+    QCOMPARE(registry->reserve(network, "0001", 1, {})->localId, QStringLiteral("0001"));
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("admin")));
+    QVERIFY(q.prepare(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                     " WHERE datname = ? AND pid <> pg_backend_pid()")));
+    q.addBindValue(registrylocation::parse(location).location->databaseName);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    const auto lost = registry->reserve(network, "0001", 1, {});
+    QVERIFY(!lost.ok());
+    QVERIFY2(lost.fault() == Fault::ServerDown, qPrintable(lost.error()));
+    const auto again = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(again.ok(), qPrintable(again.error()));
+    QCOMPARE(again->localId, QStringLiteral("0002"));
+}
+
+void TestRegistry::oddValuesReachTheServerWhole()
+{
+    // Quotes, blanks and backslashes in a value stay in it on the way through the driver and
+    // libpq: they cannot end the value and start another keyword.
+    const QString database = QStringLiteral("site 'a' \\ hall %1").arg(::getpid());
+    const QString application = QStringLiteral("lora 'x' \\ sslmode=disable");
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("admin")));
+    // The name is the test's own; a statement of the data definition takes no bound values.
+    QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(database)),
+             qPrintable(q.lastError().text()));
+    const QString text =
+        QStringLiteral("postgresql://lora_test@127.0.0.1:%1/%2?application_name=%3")
+            .arg(QString::number(pgPort_), QString::fromLatin1(QUrl::toPercentEncoding(database)),
+                 QString::fromLatin1(QUrl::toPercentEncoding(application)));
+    const auto registry = registryAt(text);
+    QCOMPARE(registry->location().databaseName, database);
+    const auto opened = registry->open();
+    QVERIFY2(opened.ok(), qPrintable(opened.error()));
+    QVERIFY(q.prepare(QStringLiteral("SELECT datname FROM pg_stat_activity WHERE "
+                                     "application_name = ?")));
+    q.addBindValue(application);
+    QVERIFY(q.exec());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), database);
+}
+
+void TestRegistry::exportCsv_data()
+{
+    engines();
+}
+
+void TestRegistry::exportCsv()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    registry->setOperatorName(QStringLiteral("@admin"));
+    registry->setStation(QStringLiteral("=cmd|' /C calc'!A0"));
+
+    registry::Facts facts = wrote(QStringLiteral("=HYPERLINK(\"http://x\")"));
+    facts.row.port = QStringLiteral("-p");
+    facts.row.adapterSerial = QStringLiteral("+41");
+    facts.row.profileFile = QStringLiteral("site a.json");
+    facts.row.profileSha256 = QStringLiteral("ab12");
+    facts.row.verdict = QStringLiteral("not taken");
+    facts.row.notTaken = QStringList{QStringLiteral("Channel"), QStringLiteral("SF")};
+    facts.row.message = QStringLiteral("line one, \"two\"\r\nthree");
+    for (const comparison::Setting setting : comparison::allSettings()) {
+        facts.row.before.append(comparison::settingName(setting) + QStringLiteral(" was"));
+        facts.row.after.append(comparison::settingName(setting) + QStringLiteral(" is"));
+    }
+    const auto reservation = registry->reserve(network, "0B01", 1, {});
+    QVERIFY(registry->commit(*reservation, facts).ok());
+    QVERIFY(registry->recordSeen(network, "0B02", read(QStringLiteral("\tSN"))).ok());
+    QVERIFY(registry->recordSeen("0002", "0B02", read(QStringLiteral("other"))).ok());
+
+    const auto exported = registry->exportCsv(network);
+    QVERIFY2(exported.ok(), qPrintable(exported.error()));
+    const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
+    QVERIFY(exported->startsWith(bom));
+    QVERIFY(!exported->mid(3).startsWith(bom));
+    const auto rows = readCsv(exported->mid(bom.size())); // refuses bare LF, needs CRLF
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 3);
+    const QStringList header = rows->at(0);
+    QCOMPARE(header, registry::exportHeader());
+    QCOMPARE(header.mid(0, record::header().size()), record::header());
+    const auto cell = [&](int row, const QString &column) {
+        return rows->at(row).value(header.indexOf(column));
+    };
+    QCOMPARE(cell(1, "Time"), record::timeText(facts.row.time));
+    QCOMPARE(cell(1, "Operation"), QStringLiteral("apply"));
+    QCOMPARE(cell(1, "Operator"), QStringLiteral("'@admin"));
+    QCOMPARE(cell(1, "Computer"), QStringLiteral("'=cmd|' /C calc'!A0"));
+    QCOMPARE(cell(1, "Port"), QStringLiteral("'-p"));
+    QCOMPARE(cell(1, "Adapter Serial Number"), QStringLiteral("'+41"));
+    QCOMPARE(cell(1, "Profile"), QStringLiteral("site a.json"));
+    QCOMPARE(cell(1, "Channel Before"), QStringLiteral("Channel was"));
+    QCOMPARE(cell(1, "Multicast Destination IDs After"),
+             QStringLiteral("Multicast Destination IDs is"));
+    QCOMPARE(cell(1, "Not Taken"), QStringLiteral("Channel;SF"));
+    QCOMPARE(cell(1, "Message"), facts.row.message);
+    QCOMPARE(cell(1, "Local ID"), QStringLiteral("0B01"));
+    QCOMPARE(cell(1, "Label"), QStringLiteral("'=HYPERLINK(\"http://x\")"));
+    QCOMPARE(cell(1, "As Left Read Back"), QStringLiteral("yes"));
+    QCOMPARE(cell(2, "Operation"), QStringLiteral("read"));
+    QCOMPARE(cell(2, "Label"), QStringLiteral("'\tSN"));
+
+    QCOMPARE(registry::neutralized(QStringLiteral("\rx")), QStringLiteral("'\rx"));
+    QCOMPARE(registry::neutralized(QStringLiteral("0B01")), QStringLiteral("0B01"));
+    QCOMPARE(readCsv(registry->exportCsv()->mid(bom.size()))->size(), 4); // every network
+}
+
+void TestRegistry::counterImport_data()
+{
+    engines();
+}
+
+void TestRegistry::counterImport()
+{
+    QFETCH(QString, engine);
+    const QString folder = dir_.filePath(QStringLiteral("counters-") + engine);
+    QVERIFY(QDir().mkpath(folder));
+    const auto profileAt = [&](const QString &name, const std::optional<QString> &net,
+                               const QString &start, int step) {
+        Profile p;
+        p.networkId = net;
+        p.localId = {LocalIdRule::Kind::Counter, start, step};
+        const QString path = QDir(folder).filePath(name);
+        if (!profile::save(p, path).saved)
+            qFatal("cannot save %s", qPrintable(path));
+        return std::make_pair(path, p.localId);
+    };
+    QSettings store(QDir(folder).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    const auto advance = [&](const std::pair<QString, LocalIdRule> &counter, int times) {
+        LocalIdCounter c(&store, counter.first, counter.second);
+        for (int i = 0; i < times; ++i)
+            c.advance();
+    };
+    advance(profileAt(QStringLiteral("hall 3.json"), QStringLiteral("0007"), "0A01", 2), 3);
+    advance(profileAt(QStringLiteral("used up.json"), QStringLiteral("8"), "FFFB", 2), 3);
+    advance(profileAt(QStringLiteral("no network.json"), std::nullopt, "0100", 1), 2);
+    const auto gone = profileAt(QStringLiteral("gone.json"), QStringLiteral("0007"), "0C01", 1);
+    advance(gone, 2);
+    QVERIFY(QFile::remove(gone.first));
+
+    const auto registry = registryAt(fresh(engine));
+    const auto imported = registry->importCounters(store);
+    QVERIFY2(imported.ok(), qPrintable(imported.error()));
+    QCOMPARE(imported->counters, 2);
+    QCOMPARE(imported->ids, 3 + 3); // 0A01 0A03 0A05; FFFB FFFD FFFF
+    QCOMPARE(imported->skipped.size(), 2);
+    QVERIFY(imported->skipped.contains(gone.first));
+
+    // The next unit of the batch gets the ID the counter would have given it.
+    QCOMPARE(registry->reserve("0007", "0A01", 2, {})->localId, QStringLiteral("0A07"));
+    QCOMPARE(registry->reserve("0008", "FFFB", 2, {}).fault(), Fault::IdsUsedUp);
+    QVERIFY(registry->findUnit("0007", "0A03")->value().note.contains(QLatin1String("hall 3")));
+    QCOMPARE(registry->importCounters(store)->ids, 0);
+}
+
+void TestRegistry::connectionPerThread()
+{
+    const auto ours = [] {
+        int n = 0;
+        for (const QString &name : QSqlDatabase::connectionNames())
+            n += name.startsWith(QLatin1String("lora-registry-")) ? 1 : 0;
+        return n;
+    };
+    const QString location = fresh(QStringLiteral("sqlite"));
+    auto first = registryAt(location);
+    QCOMPARE(ours(), 0); // nothing opened before it is used
+    QVERIFY(!QFile::exists(location));
+    QVERIFY(first->open().ok());
+    QCOMPARE(ours(), 1);
+
+    QStringList seen[2];
+    QList<QThread *> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.append(QThread::create([&, t] {
+            const auto registry = registryAt(location);
+            for (int i = 0; i < 10; ++i)
+                seen[t].append(registry->reserve(network, "0001", 1, {})->localId);
+            // A registry object is one thread's: another thread gets an error, not a crash.
+            std::unique_ptr<QThread> other(
+                QThread::create([&] { seen[t].append(first->open().error()); }));
+            other->start();
+            other->wait();
+        }));
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(60000));
+        delete thread;
+    }
+    QCOMPARE(ours(), 1);
+    first.reset();
+    QCOMPARE(ours(), 0);
+    QCOMPARE(seen[0].size(), 11);
+    QVERIFY2(seen[0].last().contains(QLatin1String("thread")), qPrintable(seen[0].last()));
+    const QSet<QString> ids(seen[0].begin(), seen[0].end() - 1);
+    QCOMPARE((ids + QSet<QString>(seen[1].begin(), seen[1].end() - 1)).size(), 20);
+}
+
+void TestRegistry::fourStationsNeverShareAnId_data()
+{
+    engines();
+}
+
+void TestRegistry::fourStationsNeverShareAnId()
+{
+    QFETCH(QString, engine);
+    // Four processes start at once on a registry that does not exist yet: they make the schema
+    // and allocate together.
+    const QString location = fresh(engine);
+    constexpr int stations = 4;
+    constexpr int each = 200;
+    QList<QProcess *> workers;
+    for (int i = 0; i < stations; ++i) {
+        auto *worker = new QProcess(this);
+        worker->start(QStringLiteral(REGISTRY_WORKER),
+                      {QStringLiteral("allocate"), location, network, QString::number(each),
+                       QStringLiteral("station %1").arg(i)});
+        workers.append(worker);
+    }
+    QStringList ids;
+    for (QProcess *worker : workers) {
+        QVERIFY(worker->waitForFinished(240000));
+        QVERIFY2(worker->exitStatus() == QProcess::NormalExit && worker->exitCode() == 0,
+                 worker->readAllStandardError().constData());
+        ids += QString::fromUtf8(worker->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        delete worker;
+    }
+    QCOMPARE(ids.size(), stations * each);
+    const QSet<QString> distinct(ids.begin(), ids.end());
+    QCOMPARE(distinct.size(), stations * each);
+    // No gaps either: the IDs are 0001 to 0320.
+    QVERIFY(distinct.contains(QStringLiteral("0001")) && distinct.contains(QStringLiteral("0320")));
+    const auto registry = registryAt(location);
+    QCOMPARE(registry->units(network)->size(), stations * each);
+    QVERIFY(registry->check()->clean());
+}
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"
