@@ -62,6 +62,20 @@ void takeLinkFailure(ConversationTrouble &into, const AtLink &link)
     into.advice = adviceOf(link);
 }
 
+// Opens the port and escapes into command mode; a port that cannot be opened is the
+// conversation's trouble.
+bool openInCommandMode(AtLink &link, const PortSettings &port, ConversationTrouble &trouble)
+{
+    link.setObserver(port.observer);
+    if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
+        takeLinkFailure(trouble, link);
+        trouble.trouble = Trouble::PortNotOpened;
+        return false;
+    }
+    link.enterCommandMode();
+    return true;
+}
+
 void diag(const PortSettings &port, const QString &line)
 {
     if (port.observer)
@@ -242,13 +256,8 @@ ReadResult readUnit(const PortSettings &port)
     ReadResult result;
     UnitReading &reading = result.reading;
     AtLink link(environmentOf(port));
-    link.setObserver(port.observer);
-    if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
-        takeLinkFailure(result, link);
-        result.trouble = Trouble::PortNotOpened;
+    if (!openInCommandMode(link, port, result))
         return result;
-    }
-    link.enterCommandMode();
     Reader reader(link, port, result);
 
     step(port, QStringLiteral("Reading the unit's mode…"));
@@ -333,13 +342,8 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
 {
     WriteResult result;
     AtLink link(environmentOf(port));
-    link.setObserver(port.observer);
-    if (!link.open(port.portName, port.baudRate, port.readTimeout)) {
-        takeLinkFailure(result, link);
-        result.trouble = Trouble::PortNotOpened;
+    if (!openInCommandMode(link, port, result))
         return result;
-    }
-    link.enterCommandMode();
 
     // Nothing is sent before these answers are in: a stale form, another unit on the adapter or
     // a garbled list must not turn into commands.

@@ -84,6 +84,10 @@ int startTool(int &argc, char *argv[])
     font_but3();
     registerImages();
     configureHighDpi();
+    // The window draws with the raster engine only: loading the X server's OpenGL libraries for
+    // it costs start-up time and buys nothing. Whoever sets the variable keeps their choice.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 
     QApplication app(argc, argv);
     setAppIdentity();
