@@ -1,6 +1,7 @@
 #include "csvreader.h"
 #include "commission/record.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +63,7 @@ private slots:
     void refusedWithoutWaiting_data();
     void refusedWithoutWaiting();
     void writeErrorNamesTheCause();
+    void fullDiskRefusedBeforeTheWrite();
     void fileOfTheRowsDay();
     void outcomeFromReadings();
     void errorNamesTheFile();
@@ -377,6 +380,32 @@ void TestRecord::writeErrorNamesTheCause()
     QVERIFY(rows);
     QCOMPARE(rows->size(), 4);
     QCOMPARE(rows->last(), record::fields(sampleRow("after")));
+}
+
+// A disk too full for a row is found before the write, not after it. A small memory file
+// system stands in for the disk; mounting one needs root, elsewhere the case is skipped.
+void TestRecord::fullDiskRefusedBeforeTheWrite()
+{
+    QTemporaryDir dir;
+    const QByteArray where = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("no permission to mount a small file system");
+    const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+    QVERIFY(!record::checkWritable(dir.path(), morning.date()));
+
+    QFile filler(dir.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    QFile::resize(filler.fileName(), filler.size() - 16 * 1024); // room for little more than a row
+
+    const auto refused = record::checkWritable(dir.path(), morning.date());
+    QVERIFY(refused);
+    QVERIFY2(refused->contains(record::fileName(morning.date())), qPrintable(*refused));
+    QVERIFY2(refused->contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(*refused));
 }
 
 void TestRecord::fileOfTheRowsDay()
