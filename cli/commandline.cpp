@@ -78,17 +78,17 @@ QString toolHelp()
                        .arg(toolName);
     for (const CommandInfo &info : commands())
         text += QStringLiteral("  %1%2\n").arg(info.name, -10).arg(info.summary);
-    text +=
-        QStringLiteral("\nCommon options:\n"
-                       "  --port P      the serial port (repeat for several units at once)\n"
-                       "  --baud B      1200, 2400, 4800 or 9600 (default 9600)\n"
-                       "  --json        one JSON document on stdout instead of tables\n"
-                       "  --quiet       no progress on stderr\n"
-                       "  --log FILE    write the whole conversation, with times and directions\n"
-                       "  -h, --help    help for the tool or a command\n"
-                       "  -v, --version the version\n\n"
-                       "Run '%1 COMMAND --help' for a command's options.\n\n") +
-        exitCodeText();
+    text += QStringLiteral(
+                "\nCommon options:\n"
+                "  --port P      the serial port (repeat for several units at once)\n"
+                "  --baud B      1200, 2400, 4800 or 9600 (default 9600)\n"
+                "  --json        one JSON document on stdout instead of tables\n"
+                "  --quiet       no progress on stderr\n"
+                "  --log FILE    add the conversation to FILE, dated, with a heading per run\n"
+                "  -h, --help    help for the tool or a command\n"
+                "  -v, --version the version\n\n"
+                "Run '%1 COMMAND --help' for a command's options.\n\n") +
+            exitCodeText();
     return text.arg(toolName);
 }
 
@@ -116,13 +116,16 @@ CommandLineResult printed(const QString &text)
 QString exitCodeText()
 {
     return QStringLiteral(
-        "Exit status (with several ports, the worst: 5, 1, 4, 3, 0):\n"
+        "Exit status (with several ports, the worst: 5, 1, 6, 4, 3, 0):\n"
         "  0  every unit was read, or written and verified\n"
         "  1  a unit did not take a setting, or could not be verified after a write\n"
-        "  2  bad usage, a bad profile or a bad setting; nothing was done\n"
+        "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, or a\n"
+        "     --log file that is the profile or a record or cannot be written; nothing was done\n"
         "  3  a port could not be opened\n"
         "  4  a unit did not answer or could not be read; nothing was written to it\n"
-        "  5  interrupted (Ctrl+C, SIGTERM, SIGHUP); the report says how far each unit got\n");
+        "  5  interrupted (Ctrl+C, SIGTERM, SIGHUP); the report says how far each unit got\n"
+        "  6  a unit's record row or the --log file could not be written; the report says\n"
+        "     what happened to each unit\n");
 }
 
 CommandLineResult parse(const QStringList &arguments)
@@ -170,7 +173,8 @@ CommandLineResult parse(const QStringList &arguments)
                                          QStringLiteral("No progress on stderr."));
     const QCommandLineOption logOption(
         QStringLiteral("log"),
-        QStringLiteral("Write the whole conversation to FILE, with times and directions."),
+        QStringLiteral("Add the whole conversation to the end of FILE, each line with its date, "
+                       "time and direction, between a heading and the run's outcome."),
         QStringLiteral("FILE"));
     parser.addOption(helpOption);
     if (info->takesPorts) {

@@ -8,20 +8,29 @@
 #include <optional>
 
 // The --log file: every port's conversation as transcript lines, in the order they happened.
-// Written as it goes and flushed per line, so that a run cut short still leaves its log.
+// Each run is added to the end, between a heading that says what was run and a closing line
+// that says how it ended, so that one file can gather a day's runs. Written as it goes and
+// flushed per line, so that a run cut short still leaves its log.
 class ConversationFile
 {
 public:
     ConversationFile() = default;
 
-    // Creates or replaces the file; the reason when it cannot.
-    std::optional<QString> open(const QString &path);
+    // Opens the file for appending (made when missing) and writes the heading; the reason when
+    // it cannot.
+    std::optional<QString> open(const QString &path, const QStringList &heading);
     bool isOpen() const { return file_.isOpen(); }
 
     // Safe to call from any thread.
     void append(const QStringList &lines);
 
+    // Writes the closing line and closes the file; the first write that failed, if one did.
+    std::optional<QString> close(const QString &closing);
+
 private:
+    void write(const QStringList &lines);
+
     QFile file_;
     std::mutex mutex_;
+    QString error_;
 };

@@ -18,14 +18,16 @@ int rank(ExitStatus status)
         return 1;
     case ExitStatus::NoAnswer:
         return 2;
-    case ExitStatus::NotTaken:
+    case ExitStatus::NotRecorded:
         return 3;
-    case ExitStatus::Interrupted:
+    case ExitStatus::NotTaken:
         return 4;
-    case ExitStatus::Usage:
+    case ExitStatus::Interrupted:
         return 5;
+    case ExitStatus::Usage:
+        return 6;
     }
-    return 5;
+    return 6;
 }
 
 ExitStatus ofTrouble(Trouble trouble)
@@ -92,6 +94,8 @@ QString word(ExitStatus status)
         return QStringLiteral("no-answer");
     case ExitStatus::Interrupted:
         return QStringLiteral("interrupted");
+    case ExitStatus::NotRecorded:
+        return QStringLiteral("not-recorded");
     }
     return QString();
 }

@@ -14,6 +14,7 @@ enum class ExitStatus {
     PortNotOpened = 3, // a port could not be opened
     NoAnswer = 4,      // a unit did not answer or could not be read; nothing was written
     Interrupted = 5,   // stopped by a signal (Ctrl+C) before the end
+    NotRecorded = 6,   // a record row or the --log file could not be written
 };
 
 namespace exitstatus {
@@ -21,7 +22,8 @@ namespace exitstatus {
 int code(ExitStatus status);
 
 // With several ports the worst one is reported: Interrupted, then NotTaken (a unit may be
-// half-written), NoAnswer, PortNotOpened, Ok. Usage ends the tool before any port is used.
+// half-written), NotRecorded (a unit may be written with no trace of it), NoAnswer,
+// PortNotOpened, Ok. Usage ends the tool before any port is used.
 ExitStatus worse(ExitStatus a, ExitStatus b);
 
 // The status of a read or compare that ended with this trouble.
@@ -31,7 +33,8 @@ ExitStatus ofRead(const ReadResult &read);
 // stop request did.
 ExitStatus ofApply(const unitwrite::Outcome &result);
 
-// "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted": for JSON.
+// "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted", "not-recorded":
+// for JSON.
 QString word(ExitStatus status);
 
 } // namespace exitstatus

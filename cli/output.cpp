@@ -404,6 +404,8 @@ QByteArray reportJson(const Report &report)
         document.insert(QStringLiteral("profile"), report.profileFile);
     if (report.counterNext)
         document.insert(QStringLiteral("counterNext"), *report.counterNext);
+    if (!report.logError.isEmpty())
+        document.insert(QStringLiteral("logError"), report.logError);
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 

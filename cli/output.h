@@ -21,6 +21,7 @@ struct Report
     ExitStatus status = ExitStatus::Ok; // the worst of them
     std::optional<QString> counterNext; // apply with a counter rule: the next ID after this run
     QString counterNote;                // what happened to the counter, for people
+    QString logError;                   // the --log file could not be written
 };
 
 QByteArray portsText(const QList<PortEntry> &ports);

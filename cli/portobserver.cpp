@@ -4,7 +4,7 @@
 #include "cli/progress.h"
 #include "commission/transcript.h"
 
-#include <QTime>
+#include <QDateTime>
 
 using transcript::Direction;
 
@@ -16,13 +16,15 @@ PortObserver::PortObserver(int index, const QString &port, Progress *progress,
 void PortObserver::sent(const QString &port, const QByteArray &bytes)
 {
     if (file_)
-        file_->append(transcript::lines(QTime::currentTime(), Direction::Sent, port, bytes));
+        file_->append(
+            transcript::lines(QDateTime::currentDateTime(), Direction::Sent, port, bytes));
 }
 
 void PortObserver::received(const QString &port, const QByteArray &bytes)
 {
     if (file_)
-        file_->append(transcript::lines(QTime::currentTime(), Direction::Received, port, bytes));
+        file_->append(
+            transcript::lines(QDateTime::currentDateTime(), Direction::Received, port, bytes));
 }
 
 void PortObserver::step(const QString &text)
@@ -31,5 +33,6 @@ void PortObserver::step(const QString &text)
         progress_->step(index_, text);
     // Several ports share the file: a step names its port too.
     if (file_)
-        file_->append({transcript::line(QTime::currentTime(), Direction::Step, port_, text)});
+        file_->append(
+            {transcript::line(QDateTime::currentDateTime(), Direction::Step, port_, text)});
 }

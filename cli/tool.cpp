@@ -7,6 +7,7 @@
 #include "cli/portobserver.h"
 #include "cli/portrunner.h"
 #include "cli/progress.h"
+#include "cli/runfiles.h"
 #include "commission/apply.h"
 #include "commission/localidcounter.h"
 #include "commission/profile.h"
@@ -15,6 +16,8 @@
 #include "link/conversation.h"
 #include "platform/quitsignals.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
@@ -73,6 +76,23 @@ void endStep(const PortSettings &port, const ReadResult &read)
     port.observer->step(read.complete ? QStringLiteral("Done") : QStringLiteral("Failed"));
 }
 
+// A write that left no record row, or a log that could not be written, is no success: the
+// run's status says so, whatever the units did. The log ends with that status.
+void settleFiles(output::Report &report, ConversationFile &log)
+{
+    for (const PortOutcome &outcome : report.outcomes) {
+        if (!outcome.recordError.isEmpty())
+            report.status = exitstatus::worse(report.status, ExitStatus::NotRecorded);
+    }
+    if (!log.isOpen())
+        return;
+    if (const auto fault =
+            log.close(runfiles::logClosing(QDateTime::currentDateTime(), report.status))) {
+        report.logError = *fault;
+        report.status = exitstatus::worse(report.status, ExitStatus::NotRecorded);
+    }
+}
+
 } // namespace
 
 Tool::Tool(FILE *out, FILE *err) : out_(out), err_(err) {}
@@ -117,6 +137,8 @@ int Tool::runUnits(const Invocation &invocation)
         job.recordFile = QStringLiteral("set ") + invocation.assignments.join(QLatin1Char(' '));
         job.typed = true;
     }
+    if (const auto refused = runfiles::check(invocation, record::defaultFolder()))
+        return usage(*refused);
 
     // The counter is not thread-safe: every port gets its ID here, before the threads start,
     // one distinct ID per port in the order given.
@@ -141,7 +163,10 @@ int Tool::runUnits(const Invocation &invocation)
 
     ConversationFile logFile;
     if (!invocation.logPath.isEmpty()) {
-        if (const auto error = logFile.open(invocation.logPath))
+        if (const auto error =
+                logFile.open(invocation.logPath, runfiles::logHeading(QDateTime::currentDateTime(),
+                                                                      QCoreApplication::arguments(),
+                                                                      invocation.profilePath)))
             return usage(*error);
     }
     if (profile) {
@@ -247,8 +272,11 @@ int Tool::runUnits(const Invocation &invocation)
                 : QStringLiteral("The local-ID counter is used up.");
     }
 
+    settleFiles(report, logFile);
     print(invocation.json ? output::reportJson(report) : output::reportText(report));
     for (const PortOutcome &outcome : report.outcomes) {
+        if (!outcome.recordError.isEmpty())
+            printError(QStringLiteral("%1: %2").arg(outcome.port, outcome.recordError));
         if (outcome.status == ExitStatus::Ok)
             continue;
         QString error;
@@ -262,6 +290,8 @@ int Tool::runUnits(const Invocation &invocation)
             error = output::say(outcome.read.failure, outcome.read.advice);
         printError(QStringLiteral("%1: %2").arg(outcome.port, error));
     }
+    if (!report.logError.isEmpty())
+        printError(report.logError);
     return exitstatus::code(report.status);
 }
 

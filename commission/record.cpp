@@ -9,12 +9,18 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -24,8 +30,16 @@ namespace {
 
 const QString recordsFolder = QStringLiteral("/records");
 
-QString quoted(const QString &field)
+// Spreadsheets run a cell that begins with one of these as a formula.
+bool looksLikeFormula(const QString &field)
 {
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !field.isEmpty() && starts.contains(field.at(0));
+}
+
+QString quoted(const QString &text)
+{
+    const QString field = looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
     const bool needsQuotes = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
                              field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'));
     if (!needsQuotes)
@@ -43,40 +57,193 @@ QStringList padded(QStringList values)
     return values.mid(0, count);
 }
 
-// Data that has left the process is still in the system's cache until it is synced.
-bool syncToDisk(QFile &file)
+const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+
+// The rows need a few kilobytes; refusing before the write beats losing a row after it.
+constexpr qint64 minimumFreeBytes = 64 * 1024;
+
+QString refusal(const QString &path, const QString &reason)
 {
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+    return QStringLiteral("Cannot write the record %1: %2").arg(path, reason);
+}
+
+// The system's own words for an error: "No space left on device", where QFile says
+// "Unknown error".
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+#ifndef Q_OS_WIN
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    return QStringLiteral("something other than a file");
+}
+
+// Makes the folder and its parents, naming the one that is in the way and why.
+std::optional<QString> makeFolder(const QString &folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    for (const QString &part : parts) {
+        current += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(current);
+        struct stat info = {};
+        if (::stat(name.constData(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode))
+                return QStringLiteral("%1 is %2, not a folder").arg(current, kindOf(info.st_mode));
+            continue;
+        }
+        if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST)
+            return QStringLiteral("the folder %1 cannot be made: %2")
+                .arg(current, systemError(errno));
+    }
+    return std::nullopt;
+}
+
+// A descriptor of the day's file, open for reading and appending, or the reason why not.
+// Never waits: a FIFO or a device in the file's place would block an open or a write.
+struct OpenFile
+{
+    int fd = -1;
+    bool created = false;
+    qint64 size = 0;
+    QString error;
+};
+
+OpenFile openDayFile(const QString &path)
+{
+    OpenFile result;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    const bool exists = ::lstat(name.constData(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        result.error = QStringLiteral("it is %1; the record is kept in a regular file")
+                           .arg(kindOf(info.st_mode));
+        return result;
+    }
+    result.created = !exists;
+    // O_NONBLOCK and O_NOFOLLOW hold even when something else takes the name between the look
+    // above and the open.
+    const int fd = ::open(name.constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.error = QStringLiteral("it is not a regular file");
+        return result;
+    }
+    result.fd = fd;
+    result.size = qint64(info.st_size);
+    return result;
+}
+
+std::optional<QString> roomFor(int fd)
+{
+    struct statvfs disk = {};
+    if (::fstatvfs(fd, &disk) != 0)
+        return std::nullopt; // the write itself will say
+    // Blocks kept for root are free to root only.
+    const qint64 blocks = qint64(::geteuid() == 0 ? disk.f_bfree : disk.f_bavail);
+    if (blocks * qint64(disk.f_frsize) < minimumFreeBytes)
+        return systemError(ENOSPC);
+    return std::nullopt;
+}
+
+// What closes a row left torn by a crash. Every double quote opens or closes a quoted field
+// (a doubled one does both), so an odd count means the file ends inside one.
+QByteArray repairOf(int fd, qint64 size)
+{
+    if (size == 0)
+        return QByteArray();
+    qint64 quotes = 0;
+    char last[2] = {0, 0};
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (qint64 at = 0; at < size;) {
+        const ssize_t got = ::pread(fd, chunk.data(), size_t(chunk.size()), off_t(at));
+        if (got <= 0)
+            break;
+        quotes += std::count(chunk.constData(), chunk.constData() + got, '"');
+        for (ssize_t i = 0; i < got; ++i) {
+            last[0] = last[1];
+            last[1] = chunk.at(int(i));
+        }
+        at += got;
+    }
+    if (quotes % 2 != 0)
+        return QByteArrayLiteral("\"") + lineEnd;
+    if (last[1] == '\n')
+        return QByteArray();
+    if (last[1] == '\r')
+        return QByteArrayLiteral("\n");
+    return lineEnd;
+}
+
+// One write call where the system allows it, so that no other writer's bytes get between.
+std::optional<QString> writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return systemError(errno);
+        if (n == 0)
+            return systemError(EIO);
+        done += n;
+    }
+    return std::nullopt;
 }
 
 // A new file's name lives in its folder; the folder is synced so that the name survives too.
 void syncFolder(const QString &folder)
 {
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
-#else
-    Q_UNUSED(folder);
-#endif
 }
 
-const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+#else
+
+// Data that has left the process is still in the system's cache until it is synced.
+bool syncToDisk(QFile &file)
+{
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
+}
 
 // A row cut short by a crash while it was written; the next row starts on a line of its own.
-bool endsTorn(const QString &path)
+QByteArray repairOf(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
-        return false;
-    return file.read(1) != "\n";
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return QByteArray();
+    const QByteArray all = file.readAll();
+    if (all.count('"') % 2 != 0)
+        return QByteArrayLiteral("\"") + lineEnd;
+    return all.endsWith('\n') ? QByteArray() : all.endsWith('\r') ? "\n" : lineEnd;
 }
+
+#endif
 
 } // namespace
 
@@ -178,6 +345,23 @@ void setOutcome(RecordRow &row, const UnitReading &before, const std::optional<U
     row.message = verification.summary();
 }
 
+#ifndef Q_OS_WIN
+
+std::optional<QString> checkWritable(const QString &folder, const QDate &day)
+{
+    const QString path = QDir(folder).filePath(fileName(day));
+    if (const auto fault = makeFolder(folder))
+        return refusal(path, *fault);
+    const OpenFile file = openDayFile(path);
+    if (file.fd < 0)
+        return refusal(path, file.error);
+    const auto full = roomFor(file.fd);
+    ::close(file.fd);
+    if (full)
+        return refusal(path, *full);
+    return std::nullopt;
+}
+
 AppendResult append(const QString &folder, const RecordRow &row)
 {
     static QMutex mutex;
@@ -187,30 +371,75 @@ AppendResult append(const QString &folder, const RecordRow &row)
     AppendResult result;
     result.path = QDir(folder).filePath(fileName(time.date()));
     const auto refused = [&](const QString &reason) {
-        result.error = QStringLiteral("Cannot write the record %1: %2").arg(result.path, reason);
+        result.error = refusal(result.path, reason);
+        return result;
+    };
+    if (const auto fault = makeFolder(folder))
+        return refused(*fault);
+    const OpenFile file = openDayFile(result.path);
+    if (file.fd < 0)
+        return refused(file.error);
+    const bool fresh = file.size == 0;
+    RecordRow stamped = row;
+    stamped.time = time;
+    QByteArray bytes = fresh ? csvLine(header()) : repairOf(file.fd, file.size);
+    bytes += csvLine(fields(stamped));
+    auto fault = writeAll(file.fd, bytes);
+    // Data that has left the process is still in the system's cache until it is synced.
+    if (!fault && ::fsync(file.fd) != 0)
+        fault = QStringLiteral("the row cannot be synced to disk: %1").arg(systemError(errno));
+    ::close(file.fd);
+    if (fault)
+        return refused(*fault);
+    if (file.created)
+        syncFolder(folder);
+    result.appended = true;
+    return result;
+}
+
+#else
+
+std::optional<QString> checkWritable(const QString &folder, const QDate &day)
+{
+    const QString path = QDir(folder).filePath(fileName(day));
+    if (!QDir().mkpath(folder))
+        return refusal(path, QStringLiteral("the folder cannot be made"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return refusal(path, file.errorString());
+    return std::nullopt;
+}
+
+AppendResult append(const QString &folder, const RecordRow &row)
+{
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
+
+    const QDateTime time = row.time.isValid() ? row.time : QDateTime::currentDateTime();
+    AppendResult result;
+    result.path = QDir(folder).filePath(fileName(time.date()));
+    const auto refused = [&](const QString &reason) {
+        result.error = refusal(result.path, reason);
         return result;
     };
     if (!QDir().mkpath(folder))
         return refused(QStringLiteral("the folder cannot be made"));
-
-    // Unbuffered: the row leaves in one write call, so no other writer's bytes get between.
+    const QByteArray repair = repairOf(result.path);
     QFile file(result.path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return refused(file.errorString());
-    const bool fresh = file.size() == 0;
     RecordRow stamped = row;
     stamped.time = time;
-    QByteArray bytes = fresh ? csvLine(header()) : endsTorn(result.path) ? lineEnd : QByteArray();
+    QByteArray bytes = file.size() == 0 ? csvLine(header()) : repair;
     bytes += csvLine(fields(stamped));
     if (file.write(bytes) != bytes.size())
         return refused(file.errorString());
     if (!file.flush() || !syncToDisk(file))
         return refused(QStringLiteral("the row cannot be synced to disk"));
-    file.close();
-    if (fresh)
-        syncFolder(folder);
     result.appended = true;
     return result;
 }
+
+#endif
 
 } // namespace record

@@ -40,7 +40,9 @@ QStringList header();
 QStringList fields(const RecordRow &row);
 
 // One CSV line with its CRLF. A field holding a comma, a double quote, CR or LF is quoted and
-// its quotes doubled.
+// its quotes doubled. A field that a spreadsheet would take for a formula (it begins with =, +,
+// -, @, a tab or CR) gets a leading ' first: names and replies come from people and units, and
+// the record is opened in spreadsheets. Nothing the unit sends begins with a minus sign.
 QByteArray csvLine(const QStringList &fields);
 
 // ISO 8601 with the offset from UTC: 2026-12-15T10:20:31+01:00.
@@ -70,9 +72,18 @@ struct AppendResult
     QString error; // names the file and the reason; empty when appended
 };
 
+// Whether a row of that day can be appended now, checked before a unit is touched so that no
+// write goes unrecorded: the folder is made when missing, the day's file is opened for
+// appending as append() opens it (and left in place, empty when new), and the disk has room.
+// The reason when not, naming the file or folder and the cause; nothing when it can.
+std::optional<QString> checkWritable(const QString &folder, const QDate &day);
+
 // Appends the row to the file of the row's day in folder (made when missing), with the header
 // first when the file is new. The row is on disk (flushed and synced) when this returns, so a
 // crash later loses no row. Safe to call from several threads: rows never interleave.
+// The day's file must be a regular file: a link, a FIFO, a device or a folder in its place is
+// refused without waiting on it. A row left torn by a crash (cut short, even inside a quoted
+// field) is closed first, so that it stays a row of its own and the new row reads whole.
 AppendResult append(const QString &folder, const RecordRow &row);
 
 } // namespace record

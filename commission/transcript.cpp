@@ -1,5 +1,7 @@
 #include "commission/transcript.h"
 
+#include "commission/record.h"
+
 #include <QSaveFile>
 
 #include <algorithm>
@@ -44,6 +46,27 @@ QString line(const QTime &time, Direction direction, const QString &port, const 
 {
     return QStringLiteral("%1  %2  %3  %4")
         .arg(time.toString(QStringLiteral("hh:mm:ss.zzz")), directionText(direction), port, text);
+}
+
+QString line(const QDateTime &time, Direction direction, const QString &port, const QString &text)
+{
+    return time.date().toString(Qt::ISODate) + QLatin1Char(' ') +
+           line(time.time(), direction, port, text);
+}
+
+QStringList lines(const QDateTime &time, Direction direction, const QString &port,
+                  const QByteArray &bytes)
+{
+    QStringList result = lines(time.time(), direction, port, bytes);
+    const QString day = time.date().toString(Qt::ISODate) + QLatin1Char(' ');
+    for (QString &text : result)
+        text.prepend(day);
+    return result;
+}
+
+QString heading(const QDateTime &time, const QString &text)
+{
+    return QStringLiteral("== %1  %2").arg(record::timeText(time), text);
 }
 
 QStringList lines(const QTime &time, Direction direction, const QString &port,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -27,6 +28,16 @@ QStringList lines(const QTime &time, Direction direction, const QString &port,
 
 // "10:21:05.123  TX  /dev/ttyUSB0  at+mode=?<CR>"
 QString line(const QTime &time, Direction direction, const QString &port, const QString &text);
+
+// The same with the date in front, for a file that outlives the day and gathers several runs:
+// "2026-12-15 10:21:05.123  TX  /dev/ttyUSB0  at+mode=?<CR>"
+QStringList lines(const QDateTime &time, Direction direction, const QString &port,
+                  const QByteArray &bytes);
+QString line(const QDateTime &time, Direction direction, const QString &port, const QString &text);
+
+// A line that opens or closes a run in a log file, told from the conversation by its "==":
+// "== 2026-12-15T10:21:05+01:00  lora-config  port COM3"
+QString heading(const QDateTime &time, const QString &text);
 
 // Writes the lines to a text file as a whole, replacing it; the reason when it could not.
 std::optional<QString> save(const QString &path, const QStringList &lines);

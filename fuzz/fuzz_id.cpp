@@ -11,17 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString reply = fuzz::latin1(data, size);
     const std::optional<QString> id = parseId(reply);
 
-    if (!id) {
-        // Refusing a reply is only right when it carries something that cannot be sent, or no
-        // ID at all (taken as empty, it would blank the unit's ID at the next write).
-        const QString text = fuzz::stripTrailingWhite(reply);
-        bool printable = true;
-        for (const QChar c : text)
-            printable = printable && fuzz::isPrintableAscii(c);
-        FUZZ_CHECK(!printable || text.isEmpty() || text == QLatin1String("0x"));
+    // The unit's IDs are one to four hex digits, with or without the prefix; anything else is
+    // a garbled reply and refused.
+    QString digits = fuzz::stripTrailingWhite(reply);
+    if (digits.startsWith(hexPrefix))
+        digits = digits.mid(hexPrefix.size());
+    bool hex = !digits.isEmpty() && digits.size() <= 4;
+    for (const QChar c : digits)
+        hex = hex && QStringLiteral("0123456789abcdefABCDEF").contains(c);
+    FUZZ_CHECK(hex == bool(id));
+    if (!id)
         return 0;
-    }
-    FUZZ_CHECK(!id->isEmpty());
+    FUZZ_CHECK(*id == digits);
 
     for (const QChar c : *id) {
         FUZZ_CHECK(c.category() != QChar::Other_Control);

@@ -114,9 +114,18 @@ std::optional<int> parseLeadingInt(const QString &reply)
 std::optional<QString> parseId(const QString &reply)
 {
     const QString id = withoutHexPrefix(reply);
-    // Silence or a bare line end is no ID: taking it would blank the ID at the next write.
-    if (id.isEmpty() || !isSendable(id))
+    // Silence or a bare line end is no ID: taking it would blank the ID at the next write. The
+    // unit's IDs are 16 bits: anything but one to four hex digits is a garbled reply, and taken
+    // it would go on to the form, the record and the next write.
+    if (id.isEmpty() || id.size() > 4)
         return std::nullopt;
+    for (const QChar c : id) {
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                         (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+                         (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!hex)
+            return std::nullopt;
+    }
     return id;
 }
 

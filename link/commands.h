@@ -57,7 +57,7 @@ QString withoutHexPrefix(const QString &id);
 TxMode parseMode(const QString &reply);
 // The decimal integer before the first comma; nothing when there is none to read.
 std::optional<int> parseLeadingInt(const QString &reply);
-// The digits of an ID reply; nothing when the reply is empty or carries a control character.
+// The digits of an ID reply, as the unit spells them; nothing unless they are 1 to 4 hex digits.
 std::optional<QString> parseId(const QString &reply);
 CastMode parseCastMode(const QString &reply);
 

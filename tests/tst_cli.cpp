@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // lora-config-cli run as a process, as a script runs it, against simulated units.
 
@@ -64,12 +67,21 @@ private slots:
     void counterSkipsOnlyWhatAUnitMayHold();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
+    void recordUnwritableBeforeTheWrite_data();
+    void recordUnwritableBeforeTheWrite();
+    void recordLostAfterTheWrite();
+    void logAddsRunAfterRun();
+    void logRefused_data();
+    void logRefused();
+    void logWriteFails();
 
 private:
-    QProcess *start(const QStringList &args);
+    QProcess *start(const QStringList &args, const QString &program = LORA_CONFIG_CLI);
     Run run(const QStringList &args);
     QString writeProfile(const QString &name, const QByteArray &settings);
     QStringList recordLines() const;
+    QString recordFolder() const;
+    QString todaysRecord() const;
 
     std::unique_ptr<QTemporaryDir> home_;
     std::vector<std::unique_ptr<QProcess>> processes_;
@@ -82,7 +94,7 @@ void TestCli::init()
     QVERIFY(home_->isValid());
 }
 
-QProcess *TestCli::start(const QStringList &args)
+QProcess *TestCli::start(const QStringList &args, const QString &program)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -94,7 +106,7 @@ QProcess *TestCli::start(const QStringList &args)
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     process->setProcessEnvironment(env);
-    process->start(LORA_CONFIG_CLI, args);
+    process->start(program, args);
     processes_.push_back(std::move(process));
     return processes_.back().get();
 }
@@ -125,10 +137,21 @@ QString TestCli::writeProfile(const QString &name, const QByteArray &settings)
     return path;
 }
 
+QString TestCli::recordFolder() const
+{
+    return home_->filePath("data/lora-config/lora-config/records");
+}
+
+QString TestCli::todaysRecord() const
+{
+    return QDir(recordFolder())
+        .filePath(QString("records-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
 QStringList TestCli::recordLines() const
 {
     QStringList lines;
-    QDir folder(home_->filePath("data/lora-config/lora-config/records"));
+    QDir folder(recordFolder());
     for (const QString &name : folder.entryList({"records-*.csv"}, QDir::Files)) {
         QFile file(folder.filePath(name));
         if (file.open(QIODevice::ReadOnly))
@@ -141,8 +164,9 @@ void TestCli::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("expected");
-    const QStringList codes{"0  every unit",       "1  a unit did not take",   "2  bad usage",
-                            "3  a port could not", "4  a unit did not answer", "5  interrupted"};
+    const QStringList codes{"0  every unit",         "1  a unit did not take",   "2  bad usage",
+                            "3  a port could not",   "4  a unit did not answer", "5  interrupted",
+                            "6  a unit's record row"};
     QTest::newRow("tool") << QStringList{"--help"}
                           << QStringList{"ports", "read", "compare", "apply", "set"} + codes;
     QTest::newRow("help read") << QStringList{"help", "read"}
@@ -513,6 +537,231 @@ void TestCli::ctrlCInTheMiddleOfAWrite()
     QCOMPARE(unit->state().channel, 7);
     QCOMPARE(unit->state().castMode, QString("mcast"));
     QCOMPARE(recordLines().size(), 2);
+}
+
+static QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A write that could not be recorded is not started: the tool says why and no port is opened.
+void TestCli::recordUnwritableBeforeTheWrite_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a file where the folder should be") << "file"
+                                                       << "is a file, not a folder";
+    QTest::newRow("a folder as today's file") << "folder"
+                                              << "it is a folder";
+    QTest::newRow("a FIFO as today's file") << "fifo"
+                                            << "it is a FIFO";
+}
+
+void TestCli::recordUnwritableBeforeTheWrite()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, cause);
+    auto unit = makeUnit();
+    QVERIFY(QDir().mkpath(fixture == "file" ? QFileInfo(recordFolder()).path() : recordFolder()));
+    if (fixture == "file") {
+        QFile file(recordFolder());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (fixture == "folder") {
+        QVERIFY(QDir().mkpath(todaysRecord()));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(todaysRecord()).constData(), 0600), 0);
+    }
+    const QString profile = writeProfile("site.json", R"({"channel": 7})");
+    QElapsedTimer timer;
+    timer.start();
+    for (const QStringList &args : {QStringList{"apply", profile, "--port", unit->portName()},
+                                    QStringList{"set", "--port", unit->portName(), "sf=12"}}) {
+        const Run r = run(args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith("lora-config-cli: Cannot write the record "), r.err);
+        QVERIFY2(r.err.contains(cause.toUtf8()), r.err);
+        QVERIFY2(r.err.contains("nothing was written to any unit"), r.err);
+        QVERIFY(r.out.isEmpty());
+    }
+    // No waiting on the FIFO for a reader.
+    QVERIFY2(timer.elapsed() < 20'000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(unit->commandTexts().isEmpty());
+    QCOMPARE(unit->state(), sim::UnitState());
+}
+
+// A row that cannot be appended after the write is said on stderr, in the report and in the
+// exit status; the unit's own status stays what the unit did.
+void TestCli::recordLostAfterTheWrite()
+{
+    auto unit = makeUnit();
+    const QString profile = writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10})");
+    QProcess *process = start({"apply", profile, "--json", "--port", unit->portName()});
+    QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().contains("at+pch=7"), 10'000);
+    // The check before the write made today's file; a folder takes its place.
+    QVERIFY(QFile::remove(todaysRecord()));
+    QVERIFY(QDir().mkpath(todaysRecord()));
+    QVERIFY(process->waitForFinished(30'000));
+    QCOMPARE(process->exitCode(), 6);
+    const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
+    QCOMPARE(doc.value("status").toString(), QString("not-recorded"));
+    QCOMPARE(doc.value("exitCode").toInt(), 6);
+    const QJsonObject result = doc.value("results").toArray().at(0).toObject();
+    QCOMPARE(result.value("verdict").toString(), QString("verified"));
+    QCOMPARE(result.value("status").toString(), QString("ok"));
+    QVERIFY2(result.value("recordError").toString().contains("it is a folder"),
+             qPrintable(result.value("recordError").toString()));
+    const QByteArray err = process->readAllStandardError();
+    QVERIFY2(err.contains(("lora-config-cli: " + unit->portName() + ": Cannot write the record " +
+                           todaysRecord())
+                              .toUtf8()),
+             err);
+    QCOMPARE(unit->state().channel, 7);
+}
+
+// Each run adds to the end of the log, between a heading and its outcome, every line dated.
+void TestCli::logAddsRunAfterRun()
+{
+    auto unit = makeUnit();
+    const QString log = home_->filePath("runs.log");
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier line\n");
+    }
+    const QString profile = writeProfile("site.json", R"({"channel": 7})");
+    QCOMPARE(run({"read", "--port", unit->portName(), "--log", log}).exitCode, 0);
+    QCOMPARE(run({"apply", profile, "--port", unit->portName(), "--log", log}).exitCode, 0);
+
+    QStringList lines = QString::fromUtf8(contentOf(log)).split('\n');
+    QCOMPARE(lines.takeFirst(), QString("an earlier line"));
+    QCOMPARE(lines.takeLast(), QString());
+    const QString stamp = "^== \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d  ";
+    QStringList headings;
+    for (const QString &line : lines) {
+        if (line.startsWith("== ")) {
+            QVERIFY2(QRegularExpression(stamp).match(line).hasMatch(), qPrintable(line));
+            headings << line.mid(line.indexOf("  ") + 2);
+        } else {
+            QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  "
+                                        "(TX|RX|--)  ")
+                         .match(line)
+                         .hasMatch(),
+                     qPrintable(line));
+        }
+    }
+    const QString port = unit->portName();
+    QCOMPARE(headings,
+             (QStringList{"lora-config-cli read --port " + port + " --log " + log,
+                          "end: ok (exit status 0)",
+                          "lora-config-cli apply " + profile + " --port " + port + " --log " + log,
+                          "profile " + profile, "end: ok (exit status 0)"}));
+    QVERIFY(lines.first().startsWith("== "));
+    QVERIFY(lines.last().startsWith("== "));
+    QVERIFY(lines.filter("TX  " + port + "  at+pch=7<CR>").size() == 1);
+}
+
+// A log pointed at the profile or a record would overwrite what it was given for: refused
+// before any port is opened.
+void TestCli::logRefused_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("the profile") << "profile"
+                                 << "is the profile";
+    QTest::newRow("a link to the profile") << "profile link"
+                                           << "is the profile";
+    QTest::newRow("a hard link to the profile") << "profile hard link"
+                                                << "is the profile";
+    QTest::newRow("today's record") << "record"
+                                    << "a record file";
+    QTest::newRow("a link to an earlier record") << "record link"
+                                                 << "record file";
+    QTest::newRow("a record not made yet") << "later record"
+                                           << "a record file";
+}
+
+void TestCli::logRefused()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, what);
+    auto unit = makeUnit();
+    const QString profile = writeProfile("site.json", R"({"channel": 7})");
+    QVERIFY(QDir().mkpath(recordFolder()));
+    const QString earlier = QDir(recordFolder()).filePath("records-2026-01-02.csv");
+    for (const QString &path : {todaysRecord(), earlier}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Time\r\n");
+    }
+    QString log;
+    if (fixture == "profile") {
+        log = profile;
+    } else if (fixture == "profile link") {
+        log = home_->filePath("link.log");
+        QVERIFY(QFile::link(profile, log));
+    } else if (fixture == "profile hard link") {
+        log = home_->filePath("hard.log");
+        QCOMPARE(::link(QFile::encodeName(profile).constData(), QFile::encodeName(log).constData()),
+                 0);
+    } else if (fixture == "record") {
+        log = todaysRecord();
+    } else if (fixture == "record link") {
+        log = home_->filePath("record.log");
+        QVERIFY(QFile::link(earlier, log));
+    } else {
+        log = QDir(recordFolder()).filePath("records-2099-01-01.csv");
+    }
+    const QByteArray profileBefore = contentOf(profile);
+    for (const QStringList &args :
+         {QStringList{"apply", profile, "--port", unit->portName(), "--log", log},
+          QStringList{"read", "--port", unit->portName(), "--log", log}}) {
+        if (fixture.startsWith("profile") && args.first() == "read")
+            continue; // read takes no profile
+        const Run r = run(args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(("lora-config-cli: --log " + log).toUtf8()), r.err);
+        QVERIFY2(r.err.contains(what.toUtf8()), r.err);
+        QVERIFY2(r.err.contains("give the log a file of its own"), r.err);
+    }
+    QVERIFY(unit->commandTexts().isEmpty());
+    QCOMPARE(contentOf(profile), profileBefore);
+    QCOMPARE(contentOf(todaysRecord()), QByteArray("Time\r\n"));
+    QCOMPARE(contentOf(earlier), QByteArray("Time\r\n"));
+    QVERIFY(!QFile::exists(QDir(recordFolder()).filePath("records-2099-01-01.csv")));
+}
+
+// A log that cannot be written is said. At the start nothing is sent; later, the run does not
+// end as a success.
+void TestCli::logWriteFails()
+{
+    auto unit = makeUnit();
+    const Run full = run({"read", "--port", unit->portName(), "--log", "/dev/full"});
+    QCOMPARE(full.exitCode, 2);
+    QVERIFY2(full.err.contains("lora-config-cli: cannot write the log /dev/full: No space left on "
+                               "device"),
+             full.err);
+    QVERIFY(unit->commandTexts().isEmpty());
+
+    // A file-size limit lets the heading through and stops the conversation's lines, as a disk
+    // that fills up in the middle of a run would.
+    const QString log = home_->filePath("runs.log");
+    QProcess *process =
+        start({"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\"", LORA_CONFIG_CLI, "read",
+               "--json", "--port", unit->portName(), "--log", log},
+              "/bin/sh");
+    QVERIFY(process->waitForFinished(30'000));
+    const QByteArray err = process->readAllStandardError();
+    QCOMPARE(process->exitCode(), 6);
+    const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
+    QCOMPARE(doc.value("status").toString(), QString("not-recorded"));
+    QCOMPARE(doc.value("results").toArray().at(0).toObject().value("status").toString(),
+             QString("ok"));
+    QVERIFY(doc.value("logError").toString().contains(log));
+    QVERIFY2(err.contains(
+                 ("lora-config-cli: cannot write the log " + log + ": File too large").toUtf8()),
+             err);
+    QVERIFY(contentOf(log).startsWith("== "));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -110,9 +110,15 @@ void TestCommands::id_data()
     QTest::addColumn<std::optional<QString>>("digits");
     QTest::newRow("leading zeros kept") << "0x00A0\r\n" << std::optional<QString>("00A0");
     QTest::newRow("network id") << "0x0010" << std::optional<QString>("0010");
-    QTest::newRow("one prefix only") << "0x0x12" << std::optional<QString>("0x12");
-    QTest::newRow("capital X is not the prefix") << "0X12" << std::optional<QString>("0X12");
     QTest::newRow("no prefix") << "ab\r\n" << std::optional<QString>("ab");
+    QTest::newRow("one digit") << "0x7" << std::optional<QString>("7");
+    // A garbled reply must not reach the form, the record or the next write.
+    QTest::newRow("one prefix only") << "0x0x12" << std::optional<QString>();
+    QTest::newRow("capital X is not the prefix") << "0X12" << std::optional<QString>();
+    QTest::newRow("five digits") << "0x12345\r\n" << std::optional<QString>();
+    QTest::newRow("not hex") << "0x12G4" << std::optional<QString>();
+    QTest::newRow("a blank inside") << "0x12 4" << std::optional<QString>();
+    QTest::newRow("a formula") << "=1+2" << std::optional<QString>();
     // Taken as an empty ID, silence would blank the unit's ID at the next write.
     QTest::newRow("silence") << "" << std::optional<QString>();
     QTest::newRow("a bare line end") << "\r\n" << std::optional<QString>();

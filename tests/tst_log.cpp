@@ -189,12 +189,22 @@ void TestLog::save()
     QthreadApp window;
     window.conversationLog->sent("COM3", "at+mode=?\r");
     window.conversationLog->received("COM3", "rudi\r\n");
+    window.tab_log->setPortSource([] { return QStringLiteral("COM3"); });
     QTemporaryDir dir;
     const QString path = dir.filePath("log.txt");
     QVERIFY(window.tab_log->saveTo(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()), window.conversationLog->lines().join('\n') + '\n');
+    // The lines carry the time of day; a heading first gives the day, the tool and the port.
+    QStringList saved = QString::fromUtf8(file.readAll()).split('\n');
+    const QString heading = saved.takeFirst();
+    QVERIFY2(QRegularExpression("^== \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d"
+                                "  lora-config  port COM3$")
+                 .match(heading)
+                 .hasMatch(),
+             qPrintable(heading));
+    QVERIFY(heading.contains(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(saved.join('\n'), window.conversationLog->lines().join('\n') + '\n');
     QCOMPARE(window.statusLine->kind(), StatusLine::Kind::Info);
 
     QVERIFY(!window.tab_log->saveTo(dir.filePath("missing/log.txt")));

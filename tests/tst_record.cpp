@@ -1,11 +1,22 @@
 #include "csvreader.h"
 #include "commission/record.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static QByteArray readFile(const QString &path)
 {
@@ -45,7 +56,14 @@ private slots:
     void timeWithOffset();
     void rowsReadBackFieldByField();
     void secondAppendKeepsTheFirstRow();
+    void rowAfterATornRowStandsAlone_data();
     void rowAfterATornRowStandsAlone();
+    void formulasAreDefused_data();
+    void formulasAreDefused();
+    void refusedWithoutWaiting_data();
+    void refusedWithoutWaiting();
+    void writeErrorNamesTheCause();
+    void fullDiskRefusedBeforeTheWrite();
     void fileOfTheRowsDay();
     void outcomeFromReadings();
     void errorNamesTheFile();
@@ -171,23 +189,223 @@ void TestRecord::secondAppendKeepsTheFirstRow()
              record::csvLine(record::fields(sampleRow("second")))); // no second header
 }
 
+// A crash can cut a row anywhere, also inside a quoted field; the rows after it still read.
+void TestRecord::rowAfterATornRowStandsAlone_data()
+{
+    QTest::addColumn<QByteArray>("torn");
+    QTest::addColumn<QStringList>("tornRow");
+    QTest::newRow("plain field") << QByteArray("2026-12-15T10:19:00+01:00,app")
+                                 << QStringList{"2026-12-15T10:19:00+01:00", "app"};
+    QTest::newRow("inside a quoted field")
+        << QByteArray("2026-12-15T10:19:00+01:00,apply,\"Site A, ha")
+        << QStringList{"2026-12-15T10:19:00+01:00", "apply", "Site A, ha"};
+    QTest::newRow("inside quotes, after a line break")
+        << QByteArray("x,\"line one\r\nline") << QStringList{"x", "line one\r\nline"};
+    QTest::newRow("between a doubled quote")
+        << QByteArray("x,\"say \"") << QStringList{"x", "say "};
+    QTest::newRow("between CR and LF") << QByteArray("x,y\r") << QStringList{"x", "y"};
+}
+
 void TestRecord::rowAfterATornRowStandsAlone()
 {
+    QFETCH(QByteArray, torn);
+    QFETCH(QStringList, tornRow);
     QTemporaryDir dir;
     const QString path = dir.filePath(record::fileName(morning.date()));
-    const QByteArray torn = record::csvLine(record::header()) + "2026-12-15T10:19:00+01:00,app";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(torn);
+    file.write(record::csvLine(record::header()) + torn);
     file.close();
 
-    const auto result = record::append(dir.path(), sampleRow());
-    QVERIFY2(result.appended, qPrintable(result.error));
+    for (const char *message : {"first", "second"}) {
+        const auto result = record::append(dir.path(), sampleRow(message));
+        QVERIFY2(result.appended, qPrintable(result.error));
+    }
     const auto rows = readCsv(readFile(path));
+    QVERIFY2(rows, readFile(path).constData());
+    QCOMPARE(rows->size(), 4);
+    QCOMPARE(rows->at(1), tornRow);
+    QCOMPARE(rows->at(2), record::fields(sampleRow("first")));
+    QCOMPARE(rows->at(3), record::fields(sampleRow("second")));
+}
+
+// Names and replies reach a spreadsheet; none may run there as a formula.
+void TestRecord::formulasAreDefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("=") << "=HYPERLINK(\"http://x\",\"a\")"
+                       << "'=HYPERLINK(\"http://x\",\"a\")";
+    QTest::newRow("+") << "+1+2"
+                       << "'+1+2";
+    QTest::newRow("-") << "-2+3"
+                       << "'-2+3";
+    QTest::newRow("@") << "@SUM(A1)"
+                       << "'@SUM(A1)";
+    QTest::newRow("tab") << "\t=1"
+                         << "'\t=1";
+    QTest::newRow("CR") << "\r=1"
+                        << "'\r=1";
+    QTest::newRow("inside is harmless") << "a=b+c"
+                                        << "a=b+c";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestRecord::formulasAreDefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, cell);
+    const auto line = readCsv(record::csvLine({"x", field}));
+    QVERIFY(line);
+    QCOMPARE(line->value(0), (QStringList{"x", cell}));
+
+    // Every column of a row, the profile's name and the unit's replies alike.
+    QTemporaryDir dir;
+    RecordRow row = sampleRow(field);
+    row.profileFile = field;
+    row.before[1] = field;
+    const auto appended = record::append(dir.path(), row);
+    QVERIFY2(appended.appended, qPrintable(appended.error));
+    const auto rows = readCsv(readFile(appended.path));
     QVERIFY(rows);
-    QCOMPARE(rows->size(), 3);
-    QCOMPARE(rows->at(1), (QStringList{"2026-12-15T10:19:00+01:00", "app"}));
-    QCOMPARE(rows->at(2), record::fields(sampleRow()));
+    const QStringList written = rows->value(1);
+    const int profile = record::header().indexOf("Profile");
+    QCOMPARE(written.value(profile), cell);
+    QCOMPARE(written.value(record::header().indexOf("Channel Before")), cell);
+    QCOMPARE(written.value(record::header().indexOf("Message")), cell);
+}
+
+// What stands where the record should be is refused, at once: the check before a write and the
+// append after it say the same, naming the file and the cause, and touch nothing.
+void TestRecord::refusedWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a file where the folder should be") << "file-as-folder"
+                                                       << "is a file, not a folder";
+    QTest::newRow("a folder as the day's file") << "folder"
+                                                << "it is a folder";
+    QTest::newRow("a FIFO as the day's file") << "fifo"
+                                              << "it is a FIFO";
+    QTest::newRow("a link to /dev/full") << "link-to-full"
+                                         << "it is a symbolic link";
+    QTest::newRow("a link to a file") << "link-to-file"
+                                      << "it is a symbolic link";
+}
+
+void TestRecord::refusedWithoutWaiting()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, cause);
+    QTemporaryDir dir;
+    QString folder = dir.filePath("records");
+    QVERIFY(QDir().mkpath(folder));
+    const QString day = QDir(folder).filePath(record::fileName(morning.date()));
+    const QByteArray dayName = QFile::encodeName(day);
+    if (fixture == "file-as-folder") {
+        QFile file(dir.filePath("plain"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        folder = dir.filePath("plain/records");
+    } else if (fixture == "folder") {
+        QVERIFY(QDir().mkpath(day));
+    } else if (fixture == "fifo") {
+        QCOMPARE(::mkfifo(dayName.constData(), 0600), 0);
+    } else if (fixture == "link-to-full") {
+        QVERIFY(QFile::link("/dev/full", day));
+    } else {
+        QFile file(dir.filePath("elsewhere.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(file.fileName(), day));
+    }
+
+    // A writer that waited on the FIFO would never return: the test gives up on it instead of
+    // hanging with it.
+    const auto soon = [](std::function<void()> work) {
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread([work, done] {
+            work();
+            *done = true;
+        }).detach();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!*done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return bool(*done);
+    };
+    auto checked = std::make_shared<std::optional<QString>>();
+    auto appended = std::make_shared<record::AppendResult>();
+    QVERIFY2(soon([folder, checked] { *checked = record::checkWritable(folder, morning.date()); }),
+             "the check waited");
+    QVERIFY2(soon([folder, appended] { *appended = record::append(folder, sampleRow()); }),
+             "the append waited");
+
+    QVERIFY(*checked);
+    QVERIFY(!appended->appended);
+    for (const QString &error : {**checked, appended->error}) {
+        QVERIFY2(error.contains(record::fileName(morning.date())), qPrintable(error));
+        QVERIFY2(error.contains(cause), qPrintable(error));
+    }
+    if (fixture == "link-to-file")
+        QCOMPARE(QFileInfo(dir.filePath("elsewhere.csv")).size(), 0);
+}
+
+// The cause is the system's: a write the system refuses is named by its error, not
+// "Unknown error". A file-size limit makes the system refuse as a full disk would.
+void TestRecord::writeErrorNamesTheCause()
+{
+    QTemporaryDir dir;
+    const auto first = record::append(dir.path(), sampleRow());
+    QVERIFY2(first.appended, qPrintable(first.error));
+    QVERIFY(!record::checkWritable(dir.path(), morning.date()));
+
+    rlimit saved = {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(QFileInfo(first.path).size() + 10);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto result = record::append(dir.path(), sampleRow());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!result.appended);
+    QVERIFY2(result.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(result.error));
+    QVERIFY2(!result.error.contains("Unknown error"), qPrintable(result.error));
+
+    // The part that got out is a torn row; the next row closes it and reads whole.
+    const auto next = record::append(dir.path(), sampleRow("after"));
+    QVERIFY2(next.appended, qPrintable(next.error));
+    const auto rows = readCsv(readFile(first.path));
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 4);
+    QCOMPARE(rows->last(), record::fields(sampleRow("after")));
+}
+
+// A disk too full for a row is found before the write, not after it. A small memory file
+// system stands in for the disk; mounting one needs root, elsewhere the case is skipped.
+void TestRecord::fullDiskRefusedBeforeTheWrite()
+{
+    QTemporaryDir dir;
+    const QByteArray where = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("no permission to mount a small file system");
+    const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+    QVERIFY(!record::checkWritable(dir.path(), morning.date()));
+
+    QFile filler(dir.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    QFile::resize(filler.fileName(), filler.size() - 16 * 1024); // room for little more than a row
+
+    const auto refused = record::checkWritable(dir.path(), morning.date());
+    QVERIFY(refused);
+    QVERIFY2(refused->contains(record::fileName(morning.date())), qPrintable(*refused));
+    QVERIFY2(refused->contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(*refused));
 }
 
 void TestRecord::fileOfTheRowsDay()

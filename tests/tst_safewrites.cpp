@@ -339,10 +339,12 @@ void TestSafeWrites::repliesShownAsPlainText()
     UnitRig rig;
     rig.unit.setReplyOverride("at+pnetid=?", {{"<i>0x0001</i>\r\n", 1}});
     rig.window.but1->click();
-    QCOMPARE(rig.window.nid->text(), QString("<i>0x0001</i>"));
+    // Not an ID: it stays out of the form, and the status line quotes it as it came.
+    QCOMPARE(rig.window.nid->text(), QString());
     QCOMPARE(rig.window.nid->textFormat(), Qt::PlainText);
     QCOMPARE(rig.window.statusLine->textFormat(), Qt::PlainText);
-    QVERIFY2(rig.window.statusText().contains("\"<i>0x0001</i>\" is not an ID"),
+    QVERIFY2(rig.window.statusText().contains("network ID reply could not be read: "
+                                              "\"<i>0x0001</i>"),
              qPrintable(rig.window.statusText()));
 }
 

@@ -69,7 +69,12 @@ void LogPage::askAndSave()
 
 bool LogPage::saveTo(const QString &path)
 {
-    const auto failure = transcript::save(path, m_log->lines());
+    // The lines carry the time of day only; the heading gives the day and where they came from.
+    const QString port = m_port ? m_port() : QString();
+    const QString heading = transcript::heading(
+        QDateTime::currentDateTime(), QStringLiteral("lora-config  port %1")
+                                          .arg(port.isEmpty() ? QStringLiteral("(none)") : port));
+    const auto failure = transcript::save(path, QStringList{heading} + m_log->lines());
     if (m_status) {
         if (failure)
             m_status->showError(*failure);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ConversationLog;
 class QPlainTextEdit;
 class PushBut1;
@@ -20,7 +22,11 @@ public:
     QPlainTextEdit *view() const { return m_view; }
     PushBut1 *saveButton() const { return m_save; }
 
-    // Writes the log to the file, and says on the status line how it went.
+    // Where the saved log's heading finds the port the window talks to.
+    void setPortSource(std::function<QString()> port) { m_port = std::move(port); }
+
+    // Writes the log to the file, after a heading of the date, time and port, and says on the
+    // status line how it went.
     bool saveTo(const QString &path);
 
 protected:
@@ -34,4 +40,5 @@ private:
     StatusLine *m_status = nullptr;
     QPlainTextEdit *m_view = nullptr;
     PushBut1 *m_save = nullptr;
+    std::function<QString()> m_port;
 };

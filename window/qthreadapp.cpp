@@ -162,6 +162,7 @@ QthreadApp::QthreadApp(QWidget *parent)
     conversationLog = new ConversationLog(this);
     connect(conversationLog, &ConversationLog::stepStarted, statusLine, &StatusLine::showProgress);
     tab_log = new LogPage(conversationLog, statusLine, tabWidget_2);
+    tab_log->setPortSource([this] { return Com_Select->currentText(); });
     tab_log->setObjectName(QStringLiteral("tab_log"));
     tab_log->setFont(font_but());
     tab_log->setStyleSheet(QLatin1String(style_page));

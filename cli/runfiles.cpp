@@ -1,0 +1,126 @@
+#include "cli/runfiles.h"
+
+#include "commission/record.h"
+#include "commission/transcript.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+namespace runfiles {
+
+namespace {
+
+// Two names of one file: the same device and inode, whichever links lead there.
+bool sameFile(const QString &a, const QString &b)
+{
+#ifndef Q_OS_WIN
+    struct stat left = {};
+    struct stat right = {};
+    return ::stat(QFile::encodeName(a).constData(), &left) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &right) == 0 && left.st_dev == right.st_dev &&
+           left.st_ino == right.st_ino;
+#else
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+#endif
+}
+
+QString canonicalFolder(const QString &folder)
+{
+    const QString canonical = QDir(folder).canonicalPath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+// Where writing to the path would land: links followed, also one that leads to no file yet.
+QString landing(const QString &path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 16; ++hops) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            break;
+        current = info.symLinkTarget();
+    }
+    const QFileInfo info(current);
+    return QDir(canonicalFolder(info.absolutePath())).filePath(info.fileName());
+}
+
+bool isRecordName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^records-.*\\.csv$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString quotedArgument(const QString &argument)
+{
+    if (!argument.isEmpty() && !argument.contains(QRegularExpression(QStringLiteral("[\\s'\"]"))))
+        return argument;
+    QString text = argument;
+    text.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+std::optional<QString> checkLog(const QString &logPath, const QString &profilePath,
+                                const QString &recordFolder)
+{
+    const auto refused = [&](const QString &what) {
+        return QStringLiteral("--log %1 is %2: give the log a file of its own; nothing was done.")
+            .arg(logPath, what);
+    };
+    if (!profilePath.isEmpty() && sameFile(logPath, profilePath))
+        return refused(QStringLiteral("the profile %1").arg(profilePath));
+    const QString target = landing(logPath);
+    const QDir records(canonicalFolder(recordFolder));
+    if (QFileInfo(target).absolutePath() == records.path() &&
+        isRecordName(QFileInfo(target).fileName()))
+        return refused(QStringLiteral("a record file"));
+    for (const QString &name : records.entryList({QStringLiteral("records-*.csv")}, QDir::Files)) {
+        if (sameFile(logPath, records.filePath(name)))
+            return refused(QStringLiteral("the record file %1").arg(records.filePath(name)));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> check(const Invocation &invocation, const QString &recordFolder)
+{
+    if (!invocation.logPath.isEmpty()) {
+        if (const auto refused = checkLog(invocation.logPath, invocation.profilePath, recordFolder))
+            return refused;
+    }
+    const bool writes = invocation.command == Invocation::Command::Apply ||
+                        invocation.command == Invocation::Command::Set;
+    if (!writes)
+        return std::nullopt;
+    if (const auto fault = record::checkWritable(recordFolder, QDate::currentDate()))
+        return *fault + QStringLiteral("; nothing was written to any unit.");
+    return std::nullopt;
+}
+
+QStringList logHeading(const QDateTime &time, const QStringList &arguments,
+                       const QString &profilePath)
+{
+    QStringList words{commandline::toolName};
+    for (const QString &argument : arguments.mid(1))
+        words << quotedArgument(argument);
+    QStringList heading{transcript::heading(time, words.join(QLatin1Char(' ')))};
+    if (!profilePath.isEmpty())
+        heading << transcript::heading(
+            time, QStringLiteral("profile %1").arg(QFileInfo(profilePath).absoluteFilePath()));
+    return heading;
+}
+
+QString logClosing(const QDateTime &time, ExitStatus status)
+{
+    return transcript::heading(time, QStringLiteral("end: %1 (exit status %2)")
+                                         .arg(exitstatus::word(status))
+                                         .arg(exitstatus::code(status)));
+}
+
+} // namespace runfiles
