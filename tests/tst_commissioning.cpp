@@ -410,15 +410,26 @@ void TestCommissioning::recordFailureSaid()
     blocker.close();
     UnitRig rig;
     QthreadApp &w = rig.window;
+    w.on_but1();
+    QVERIFY(statusOk(w));
     CommissioningPage *page = w.tab_commission;
     QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    rig.clearRecords();
+    const sim::UnitState before = rig.unit.state();
 
+    // A write that could not be recorded is not made: from the page and from the form.
     page->apply();
-    QVERIFY(page->lastApply()->verified());
+    QVERIFY(!page->lastApply());
     QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
     QVERIFY2(page->verdictText().contains("Cannot write the record"),
              qPrintable(page->verdictText()));
-    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A03"));
+    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
+    w.lms();
+    QVERIFY2(w.statusText().contains("Cannot write the record") &&
+                 w.statusText().contains("Nothing was written"),
+             qPrintable(w.statusText()));
+    QCOMPARE(rig.sent(), QStringList());
+    QVERIFY(rig.unit.state() == before);
 }
 
 void TestCommissioning::applyNeedsPortAndProfile()

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -497,6 +498,11 @@ void CommissioningPage::apply()
         return;
     }
 
+    if (const auto refused =
+            record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
+        refuse(*refused + QStringLiteral(" Nothing was written."));
+        return;
+    }
     const unitwrite::Outcome result =
         unitwrite::write(port, unitwrite::fromProfile(*m_profile, id));
     m_host.portTrouble(result.trouble);

@@ -23,6 +23,7 @@
 #include "window/wording.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -728,6 +729,12 @@ QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
 void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &request,
                           const QStringList &notes)
 {
+    // The row must be writable before the unit is touched: a write nobody can trace is not made.
+    if (const auto refused =
+            record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
+        report(*refused + QStringLiteral(" Nothing was written."));
+        return;
+    }
     const unitwrite::Outcome outcome = unitwrite::write(port, request);
     notePortTrouble(outcome.trouble);
     if (!outcome.sentWhole) {
