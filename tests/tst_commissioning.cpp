@@ -408,7 +408,7 @@ void TestCommissioning::guideUntilAProfileIsOpen()
     w.tabWidget_2->setCurrentWidget(w.tab_commission);
     CommissioningPage *page = w.tab_commission;
     QVERIFY(page->guideLabel()->isVisible());
-    QVERIFY(page->guideLabel()->text().startsWith("How a site is commissioned\n1.  Make"));
+    QVERIFY(page->guideLabel()->text().startsWith("How a site is commissioned\n\n1.  Open"));
     QVERIFY(!page->table()->isVisible());
     QVERIFY(page->openProfile(writeProfile(siteProfile)));
     QVERIFY(!page->guideLabel()->isVisible());

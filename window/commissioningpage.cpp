@@ -48,8 +48,8 @@ static const QString noProfileMessage =
 
 // For a newcomer, in the page's empty table until a profile is open.
 static const QString guideText = QStringLiteral(
-    "How a site is commissioned\n"
-    "1.  Make the site's profile with New Profile\u2026, or open it with Open Profile\u2026.\n"
+    "How a site is commissioned\n\n"
+    "1.  Open the site's profile (Open Profile\u2026) or make one (New Profile\u2026);\n"
     "     Save Form As Profile\u2026 starts one from the settings read into the form.\n"
     "2.  Plug in a unit, choose its port and click Compare: nothing is written.\n"
     "3.  Click Apply: what differs is written, the unit reboots and is read back.\n"

@@ -102,6 +102,7 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
 
     m_outcome = new QLabel(this);
     m_outcome->setObjectName(QStringLiteral("outcome"));
+    m_outcome->setFont(font_but());
     m_outcome->setTextFormat(Qt::PlainText);
     m_outcome->setWordWrap(true);
     m_outcome->setMinimumHeight(40);
