@@ -655,8 +655,18 @@ ProfileCheck checkSettings(const QString &name, const QJsonObject &settings)
     made.name = name;
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         Reader reader;
-        if (!reader.setting(it.key(), it.value(), keySettings, made))
-            checked.faults.append({reader.faultKey, reader.faultReason});
+        if (reader.setting(it.key(), it.value(), keySettings, made))
+            continue;
+        checked.faults.append({reader.faultKey, reader.faultReason});
+        // The rule's walk ends at a bad start; its step is a field of its own.
+        const QString localIdPath = Reader::join(keySettings, keyLocalId);
+        const QJsonObject rule = it.value().toObject();
+        int step = 1;
+        Reader stepReader;
+        if (reader.faultKey == Reader::join(localIdPath, keyStart) && rule.contains(keyStep) &&
+            !stepReader.wholeNumber(rule.value(keyStep), Reader::join(localIdPath, keyStep),
+                                    stepMin, stepMax, step))
+            checked.faults.append({stepReader.faultKey, stepReader.faultReason});
     }
     if (checked.faults.isEmpty())
         checked.profile = made;

@@ -476,17 +476,18 @@ void TestProfile::checkRefusesWhatLoadRefuses()
 void TestProfile::checkNamesEveryFault()
 {
     const ProfileCheck checked = profile::checkSettings(
-        "Site", QJsonObject{{"channel", 31},
-                            {"spreadingFactor", "nine"},
-                            {"networkId", "0001"},
-                            {"chanel", 5},
-                            {"localId",
-                             QJsonObject{{"rule", "counter"}, {"start", "0A01"}, {"step", 300}}}});
+        "Site",
+        QJsonObject{{"channel", 31},
+                    {"spreadingFactor", "nine"},
+                    {"networkId", "0001"},
+                    {"chanel", 5},
+                    {"localId", QJsonObject{{"rule", "counter"}, {"start", "G"}, {"step", 300}}}});
     QVERIFY(!checked.ok());
     QCOMPARE(checked.faults,
              (QList<ProfileFault>{
                  {"settings.chanel", "unknown key; did you mean channel?"},
                  {"settings.channel", "31 is out of range (1 to 30)"},
+                 {"settings.localId.start", "\"G\" is not 1 to 4 hex digits"},
                  {"settings.localId.step", "300 is out of range (1 to 255)"},
                  {"settings.spreadingFactor", "must be a whole number, not \"nine\""}}));
 
