@@ -30,6 +30,12 @@ static const char invalidFrameColour[] = "border-color: rgba(255,80,80,255)";
 static const char style_message[] =
     "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
 
+// A field whose setting is kept shows its value dimmed: it is not what will be saved.
+static const QString style_value = QStringLiteral("QLineEdit {%1} QLineEdit:disabled {color: "
+                                                  "rgba(20,220,50,80); border-color: "
+                                                  "rgba(200,140,255,80);}")
+                                       .arg(QLatin1String(styles::style_field));
+
 static const int fieldHeight = 32;
 
 ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
@@ -70,7 +76,7 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     auto *step = new QLineEdit(this);
     step->setObjectName(QStringLiteral("step"));
     step->setFont(font_but());
-    step->setStyleSheet(QLatin1String(styles::style_field));
+    step->setStyleSheet(style_value);
     step->setFixedSize(90, fieldHeight);
     step->setAccessibleName(QStringLiteral("Local ID counter step"));
     m_fields.insert(stepKey, step);
@@ -176,7 +182,7 @@ void ProfileEditor::addRow(const QString &key, const QString &caption, const QSt
         auto *edit = new QLineEdit(this);
         edit->setObjectName(key);
         edit->setFont(font_but());
-        edit->setStyleSheet(QLatin1String(styles::style_field));
+        edit->setStyleSheet(style_value);
         edit->setFixedHeight(fieldHeight);
         edit->setMinimumWidth(160);
         edit->setAccessibleName(choices.isEmpty() ? caption : caption + QStringLiteral(" value"));
