@@ -384,6 +384,16 @@ void TestCommissioning::staleProfileNeverApplied()
     QVERIFY(page->verdictText().contains("2 of 8 settings differ"));
     QVERIFY(page->verdictText().contains(": SF, Local ID."));
 
+    // The editor, too, starts from the file as it is now.
+    edited.replace(R"("spreadingFactor": 10)", R"("spreadingFactor": 11)");
+    QVERIFY(!writeProfile(edited).isEmpty());
+    QString shown;
+    page->runEditor = [&shown](ProfileEditor &editor) {
+        shown = editor.field(ProfileEditor::sfKey)->text();
+    };
+    page->editProfile();
+    QCOMPARE(shown, QString("11"));
+
     // Gone, or no longer a profile: refused, nothing sent, nothing recorded.
     for (const QByteArray &broken : {QByteArray(), QByteArray("{\"format\": ")}) {
         if (broken.isEmpty())

@@ -166,6 +166,7 @@ void TestProfileEditor::refusesWhatTheLoaderRefuses()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(editor.message(rowKey)->text(), message);
     QVERIFY(markedRed(editor.field(key)));
+    QCOMPARE(editor.field(key)->accessibleDescription(), message);
     // Only the faulty row speaks.
     for (const QString &other :
          {ProfileEditor::nameKey, ProfileEditor::modeKey, ProfileEditor::channelKey,

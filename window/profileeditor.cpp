@@ -325,6 +325,9 @@ ProfileCheck ProfileEditor::check()
     for (const ProfileFault &fault : faults)
         showFault(fault.key, fault.reason);
     if (!faults.isEmpty()) {
+        // The cursor goes to the first field to correct.
+        if (QWidget *first = widgetOf(faults.first().key))
+            first->setFocus(Qt::OtherFocusReason);
         checked.profile.reset();
         checked.faults = faults;
     }
@@ -359,17 +362,25 @@ void ProfileEditor::showFault(const QString &key, const QString &reason)
     const QString text = key == stepKey ? QStringLiteral("step: ") + reason : reason;
     note->setText(note->text().isEmpty() ? text : note->text() + QStringLiteral("; ") + text);
     note->setToolTip(note->text());
-    markInvalid(widgetOf(key), true);
+    QWidget *at = widgetOf(key);
+    markInvalid(at, true);
+    // A screen reader says why with the field.
+    if (at)
+        at->setAccessibleDescription(text);
 }
 
 void ProfileEditor::clearFaults()
 {
     for (QLabel *note : qAsConst(m_messages))
         note->clear();
-    for (QLineEdit *edit : qAsConst(m_fields))
+    for (QLineEdit *edit : qAsConst(m_fields)) {
         markInvalid(edit, false);
-    for (QComboBox *box : qAsConst(m_choices))
+        edit->setAccessibleDescription(QString());
+    }
+    for (QComboBox *box : qAsConst(m_choices)) {
         markInvalid(box, false);
+        box->setAccessibleDescription(QString());
+    }
 }
 
 void ProfileEditor::markInvalid(QWidget *widget, bool invalid)
