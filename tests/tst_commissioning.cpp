@@ -409,6 +409,12 @@ void TestCommissioning::staleProfileNeverApplied()
         QVERIFY(rig.sent().isEmpty());
         QCOMPARE(recordRows().size(), 2);
     }
+    // The copy opened last is still there to be saved again.
+    shown.clear();
+    page->editProfile();
+    QCOMPARE(shown, QString("11"));
+    QVERIFY2(w.statusText().startsWith("Editing the copy opened earlier"),
+             qPrintable(w.statusText()));
 }
 
 void TestCommissioning::guideUntilAProfileIsOpen()

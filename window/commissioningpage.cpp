@@ -319,11 +319,13 @@ void CommissioningPage::editProfile()
     QString note;
     QString refusal;
     if (!onDisk(note, refusal)) {
-        m_host.status->showError(QStringLiteral("Not edited: %1").arg(refusal));
-        return;
-    }
-    if (!note.isEmpty())
+        // The copy opened earlier is all there is: the editor can write it back.
+        m_host.status->showError(
+            QStringLiteral("Editing the copy opened earlier, as %1. Save writes it again.")
+                .arg(refusal));
+    } else if (!note.isEmpty()) {
         m_host.status->showInfo(note);
+    }
     edit(*m_profile, m_path);
 }
 
@@ -373,9 +375,7 @@ bool CommissioningPage::onDisk(QString &note, QString &refusal)
     const QString file = QFileInfo(m_path).fileName();
     const ProfileResult now = profile::load(m_path);
     if (!now.ok()) {
-        refusal = QStringLiteral("the profile %1 cannot be used now: %2. Open it again once it "
-                                 "is right.")
-                      .arg(file, now.error);
+        refusal = QStringLiteral("the profile %1 cannot be used now: %2").arg(file, now.error);
         return false;
     }
     if (now.content == m_content)
@@ -536,7 +536,8 @@ void CommissioningPage::compare()
     QString note;
     QString refusal;
     if (!onDisk(note, refusal)) {
-        const QString text = QStringLiteral("Not compared: %1").arg(refusal);
+        const QString text =
+            QStringLiteral("Not compared: %1. Open it again once it is right.").arg(refusal);
         showVerdict(text, false);
         diag(text);
         status->showError(text);
@@ -606,7 +607,8 @@ void CommissioningPage::apply()
     };
     // Never a copy that differs from the file: what is applied is what the file holds now.
     if (!usable) {
-        refuse(QStringLiteral("Nothing was written: %1").arg(refusal));
+        refuse(QStringLiteral("Nothing was written: %1. Open it again once it is right.")
+                   .arg(refusal));
         return;
     }
     if (port.portName.isEmpty()) {
