@@ -48,9 +48,9 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
-    setLayout(new QVBoxLayout);
-    layout()->setContentsMargins(24, 20, 24, 16);
-    static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 16);
+    column->addLayout(grid);
 
     addRow(nameKey, QStringLiteral("Name"), {}, true);
     addRow(modeKey, settingName(Setting::Mode),
@@ -135,8 +135,8 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_save);
     buttons->addWidget(m_saveAs);
     buttons->addWidget(m_close);
-    static_cast<QVBoxLayout *>(layout())->addSpacing(8);
-    static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
+    column->addSpacing(8);
+    column->addLayout(buttons);
 
     connect(m_save, &QPushButton::clicked, this, &ProfileEditor::save);
     connect(m_saveAs, &QPushButton::clicked, this, &ProfileEditor::saveAs);
