@@ -1,16 +1,29 @@
 #include "commission/profile.h"
 
+#include "commission/comparison.h"
 #include "link/hexid.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
 
 using namespace commands;
 
@@ -73,6 +86,42 @@ QString shown(const QJsonValue &value)
     return QStringLiteral("nothing");
 }
 
+// Edits (insert, delete, replace) from one word to the other, ignoring case.
+int editDistance(const QString &a, const QString &b)
+{
+    QVector<int> row(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            const bool same = a.at(i - 1).toLower() == b.at(j - 1).toLower();
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// A typo of a known key: at most two edits away, and fewer edits than the key has letters.
+QString nearestKey(const QString &key, const QStringList &known)
+{
+    QString nearest;
+    int best = 3;
+    for (const QString &candidate : known) {
+        const int distance = editDistance(key, candidate);
+        if (distance < best && distance < key.size()) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+const QString unknownKey = QStringLiteral("unknown key");
+
 // Walks the document; the first fault found is kept and ends the walk.
 class Reader
 {
@@ -93,11 +142,15 @@ public:
     }
 
     bool onlyKnownKeys(const QJsonObject &object, const QString &path, const QStringList &known,
-                       const QString &why = QStringLiteral("unknown key"))
+                       const QString &why = unknownKey)
     {
         for (auto it = object.begin(); it != object.end(); ++it) {
-            if (!known.contains(it.key()))
-                return fail(join(path, it.key()), why);
+            if (known.contains(it.key()))
+                continue;
+            const QString nearest = why == unknownKey ? nearestKey(it.key(), known) : QString();
+            return fail(
+                join(path, it.key()),
+                nearest.isEmpty() ? why : why + QStringLiteral("; did you mean %1?").arg(nearest));
         }
         return true;
     }
@@ -238,36 +291,46 @@ public:
                                             .arg(rule, ruleKeep, ruleFixed, ruleCounter));
     }
 
+    static QStringList settingKeys()
+    {
+        return {keyMode,     keyChannel,       keySf,           keyNetworkId,
+                keyCastMode, keyDestinationId, keyMulticastIds, keyLocalId};
+    }
+
+    // One setting of the settings object into its place in out.
+    bool setting(const QString &key, const QJsonValue &value, const QString &path, Profile &out)
+    {
+        const QString at = join(path, key);
+        if (key == keyMode)
+            return mode(value, at, out.mode.emplace());
+        if (key == keyChannel)
+            return wholeNumber(value, at, channelMin, channelMax, out.channel.emplace());
+        if (key == keySf)
+            return wholeNumber(value, at, spreadingFactorMin, spreadingFactorMax,
+                               out.spreadingFactor.emplace());
+        if (key == keyNetworkId)
+            return id(value, at, out.networkId.emplace());
+        if (key == keyCastMode)
+            return castMode(value, at, out.castMode.emplace());
+        if (key == keyDestinationId)
+            return id(value, at, out.destinationId.emplace());
+        if (key == keyMulticastIds)
+            return multicastIds(value, at, out.multicastIds.emplace());
+        if (key == keyLocalId)
+            return localIdRule(value, at, out.localId);
+        return onlyKnownKeys(QJsonObject{{key, value}}, path, settingKeys());
+    }
+
     bool settings(const QJsonObject &object, const QString &path, Profile &out)
     {
-        if (!onlyKnownKeys(object, path,
-                           {keyMode, keyChannel, keySf, keyNetworkId, keyCastMode, keyDestinationId,
-                            keyMulticastIds, keyLocalId}))
+        if (!onlyKnownKeys(object, path, settingKeys()))
             return false;
         // Each present key fills its setting; an absent one leaves it empty (keep).
-        const auto has = [&](const QString &key) { return object.contains(key); };
-        const auto at = [&](const QString &key) { return object.value(key); };
-        if (has(keyMode) && !mode(at(keyMode), join(path, keyMode), out.mode.emplace()))
-            return false;
-        if (has(keyChannel) && !wholeNumber(at(keyChannel), join(path, keyChannel), channelMin,
-                                            channelMax, out.channel.emplace()))
-            return false;
-        if (has(keySf) && !wholeNumber(at(keySf), join(path, keySf), spreadingFactorMin,
-                                       spreadingFactorMax, out.spreadingFactor.emplace()))
-            return false;
-        if (has(keyNetworkId) &&
-            !id(at(keyNetworkId), join(path, keyNetworkId), out.networkId.emplace()))
-            return false;
-        if (has(keyCastMode) &&
-            !castMode(at(keyCastMode), join(path, keyCastMode), out.castMode.emplace()))
-            return false;
-        if (has(keyDestinationId) &&
-            !id(at(keyDestinationId), join(path, keyDestinationId), out.destinationId.emplace()))
-            return false;
-        if (has(keyMulticastIds) && !multicastIds(at(keyMulticastIds), join(path, keyMulticastIds),
-                                                  out.multicastIds.emplace()))
-            return false;
-        return !has(keyLocalId) || localIdRule(at(keyLocalId), join(path, keyLocalId), out.localId);
+        for (const QString &key : settingKeys()) {
+            if (object.contains(key) && !setting(key, object.value(key), path, out))
+                return false;
+        }
+        return true;
     }
 
     // The format name and the version come first: a newer file may carry keys we do not know.
@@ -309,50 +372,127 @@ public:
     }
 };
 
-} // namespace
-
-QString modeText(TxMode mode)
+// A syntax error in words a person can act on.
+QString syntaxReason(QJsonParseError::ParseError error)
 {
-    return modeName(mode);
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("missing comma, or } to close the object");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("missing colon after the key");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("missing comma, or ] to close the list");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("missing comma");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("not a value (a text needs double quotes)");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("the file ends inside a number");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("not a number");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("unknown escape after a backslash");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("not UTF-8 text");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("missing \" to close a text");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("missing key after a comma");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("nested too deeply");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("too large");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("more text after the profile's closing }");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return QStringLiteral("not JSON");
 }
 
-QString castModeText(CastMode mode)
+// Line and column, from 1, of the character before a byte offset into UTF-8 text: the parser's
+// offset is just past the character it stumbled on. The column counts characters, not bytes.
+std::pair<int, int> lineAndColumn(const QByteArray &text, int offset)
 {
-    return castModeName(mode);
+    offset = std::clamp(offset - 1, 0, int(text.size()));
+    const QByteArray before = text.left(offset);
+    const int lineStart = before.lastIndexOf('\n') + 1;
+    return {int(before.count('\n')) + 1, QString::fromUtf8(before.mid(lineStart)).size() + 1};
 }
 
-ProfileResult parse(const QByteArray &json)
+// QJsonDocument keeps one of two equal keys without a word; a profile holding both is
+// ambiguous. A scan of text already known to be JSON: strings, nesting and key positions.
+std::optional<ProfileFault> repeatedKey(const QByteArray &json)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return refused({}, QStringLiteral("not JSON: %1 at offset %2")
-                               .arg(parseError.errorString())
-                               .arg(parseError.offset));
-    if (!document.isObject())
-        return refused({}, QStringLiteral("not a profile: the file holds no JSON object"));
-    Reader reader;
-    Profile read;
-    if (!reader.document(document.object(), read))
-        return refused(reader.faultKey, reader.faultReason);
-    ProfileResult result;
-    result.profile = read;
-    return result;
+    struct Level
+    {
+        bool object = false;
+        QString path;
+        QHash<QString, int> lines; // key -> line it was first given on
+        QString lastKey;
+        int index = 0;
+        bool expectKey = false;
+    };
+    QList<Level> levels;
+    int line = 1;
+    const auto childPath = [&]() -> QString {
+        if (levels.isEmpty())
+            return {};
+        const Level &parent = levels.last();
+        if (!parent.object)
+            return parent.path + QStringLiteral("[%1]").arg(parent.index);
+        return parent.path.isEmpty() ? parent.lastKey
+                                     : parent.path + QLatin1Char('.') + parent.lastKey;
+    };
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '\n') {
+            ++line;
+        } else if (c == '{' || c == '[') {
+            Level level;
+            level.object = c == '{';
+            level.path = childPath();
+            level.expectKey = level.object;
+            levels.append(level);
+        } else if (c == '}' || c == ']') {
+            if (!levels.isEmpty())
+                levels.removeLast();
+        } else if (c == ',' && !levels.isEmpty()) {
+            Level &level = levels.last();
+            if (level.object)
+                level.expectKey = true;
+            else
+                ++level.index;
+        } else if (c == '"') {
+            const int start = i + 1;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i) {
+                if (json.at(i) == '\\')
+                    ++i;
+            }
+            if (levels.isEmpty() || !levels.last().object || !levels.last().expectKey)
+                continue;
+            Level &level = levels.last();
+            level.expectKey = false;
+            const QByteArray raw = json.mid(start, i - start);
+            // Escapes decoded as the parser does, so "\u0063hannel" is channel.
+            const QString key =
+                raw.contains('\\')
+                    ? QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString()
+                    : QString::fromUtf8(raw);
+            level.lastKey = key;
+            const QString at = level.path.isEmpty() ? key : level.path + QLatin1Char('.') + key;
+            if (level.lines.contains(key))
+                return ProfileFault{at, QStringLiteral("given twice, on line %1 and line %2; a "
+                                                       "profile holds each key once")
+                                            .arg(level.lines.value(key))
+                                            .arg(line)};
+            level.lines.insert(key, line);
+        }
+    }
+    return std::nullopt;
 }
 
-ProfileResult load(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(
-            {}, QStringLiteral("Cannot open the profile %1: %2").arg(path, file.errorString()));
-    const QByteArray content = file.readAll();
-    ProfileResult result = parse(content);
-    result.content = content;
-    return result;
-}
-
-QByteArray toJson(const Profile &profile)
+QJsonObject settingsObject(const Profile &profile)
 {
     QJsonObject settings;
     if (profile.mode)
@@ -386,7 +526,99 @@ QByteArray toJson(const Profile &profile)
         break;
     }
     settings.insert(keyLocalId, rule);
+    return settings;
+}
 
+} // namespace
+
+QString modeText(TxMode mode)
+{
+    return modeName(mode);
+}
+
+QString castModeText(CastMode mode)
+{
+    return castModeName(mode);
+}
+
+ProfileResult parse(const QByteArray &json)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(json, parseError.offset);
+        ProfileResult result = refused(
+            {},
+            QStringLiteral("%1:%2: %3").arg(line).arg(column).arg(syntaxReason(parseError.error)));
+        result.syntaxError = true;
+        return result;
+    }
+    if (!document.isObject())
+        return refused({}, QStringLiteral("not a profile: the file holds no JSON object"));
+    if (const auto repeated = repeatedKey(json))
+        return refused(repeated->key, repeated->reason);
+    Reader reader;
+    Profile read;
+    if (!reader.document(document.object(), read))
+        return refused(reader.faultKey, reader.faultReason);
+    ProfileResult result;
+    result.profile = read;
+    return result;
+}
+
+ProfileResult load(const QString &path)
+{
+    const auto cannot = [&](const QString &why) {
+        return refused({}, QStringLiteral("Cannot open the profile %1: %2").arg(path, why));
+    };
+    const QString notRegular =
+        QStringLiteral("it is not a regular file (a device, a pipe or a folder)");
+    const QString tooLarge =
+        QStringLiteral("it is larger than a profile can be (%1 MiB)").arg(maxFileSize >> 20);
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Without O_NONBLOCK a pipe with no writer would hold the open forever; the type is
+    // checked on what was opened, so nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return cannot(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return cannot(notRegular);
+    }
+    if (status.st_size > maxFileSize) {
+        ::close(fd);
+        return cannot(tooLarge);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return cannot(file.errorString());
+    }
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return cannot(notRegular);
+    if (info.size() > maxFileSize)
+        return cannot(tooLarge);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannot(file.errorString());
+#endif
+    // The size may have grown since it was looked at.
+    const QByteArray content = file.read(maxFileSize + 1);
+    if (content.size() > maxFileSize)
+        return cannot(tooLarge);
+    ProfileResult result = parse(content);
+    if (result.syntaxError)
+        result.error = QFileInfo(path).fileName() + QLatin1Char(':') + result.error;
+    result.content = content;
+    return result;
+}
+
+QByteArray toJson(const Profile &profile)
+{
+    const QJsonObject settings = settingsObject(profile);
     QJsonObject root;
     root.insert(keyFormat, formatName);
     root.insert(keyVersion, formatVersion);
@@ -414,6 +646,95 @@ QString sha256Hex(const QByteArray &content)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+ProfileCheck checkSettings(const QString &name, const QJsonObject &settings)
+{
+    ProfileCheck checked;
+    Profile made;
+    made.name = name;
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        Reader reader;
+        if (reader.setting(it.key(), it.value(), keySettings, made))
+            continue;
+        checked.faults.append({reader.faultKey, reader.faultReason});
+        // The rule's walk ends at a bad start; its step is a field of its own.
+        const QString localIdPath = Reader::join(keySettings, keyLocalId);
+        const QJsonObject rule = it.value().toObject();
+        int step = 1;
+        Reader stepReader;
+        if (reader.faultKey == Reader::join(localIdPath, keyStart) && rule.contains(keyStep) &&
+            !stepReader.wholeNumber(rule.value(keyStep), Reader::join(localIdPath, keyStep),
+                                    stepMin, stepMax, step))
+            checked.faults.append({stepReader.faultKey, stepReader.faultReason});
+    }
+    if (checked.faults.isEmpty())
+        checked.profile = made;
+    return checked;
+}
+
+QList<ProfileFault> check(const Profile &profile)
+{
+    return checkSettings(profile.name, settingsObject(profile)).faults;
+}
+
+QString ruleText(const LocalIdRule &rule)
+{
+    switch (rule.kind) {
+    case LocalIdRule::Kind::Keep:
+        return ruleKeep;
+    case LocalIdRule::Kind::Fixed:
+        return QStringLiteral("fixed %1").arg(rule.value);
+    case LocalIdRule::Kind::Counter:
+        return rule.step == 1
+                   ? QStringLiteral("counter from %1").arg(rule.value)
+                   : QStringLiteral("counter from %1, step %2").arg(rule.value).arg(rule.step);
+    }
+    return {};
+}
+
+QStringList differences(const Profile &before, const Profile &after)
+{
+    QStringList changes;
+    const auto change = [&](const QString &what, const QString &from, const QString &to) {
+        if (from != to)
+            changes << QStringLiteral("%1 %2 \u2192 %3").arg(what, from, to);
+    };
+    const auto text = [](const auto &value, auto &&shown) -> QString {
+        return value ? shown(*value) : comparison::keepText;
+    };
+    const auto same = [](const QString &id) { return id; };
+    const auto number = [](int value) { return QString::number(value); };
+    const auto list = [](const QStringList &ids) {
+        return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char(' '));
+    };
+    using comparison::Setting;
+    using comparison::settingName;
+    if (before.name != after.name)
+        changes << QStringLiteral("Name \"%1\" \u2192 \"%2\"").arg(before.name, after.name);
+    change(settingName(Setting::Mode), text(before.mode, modeText), text(after.mode, modeText));
+    change(settingName(Setting::Channel), text(before.channel, number),
+           text(after.channel, number));
+    change(settingName(Setting::SpreadingFactor), text(before.spreadingFactor, number),
+           text(after.spreadingFactor, number));
+    change(settingName(Setting::NetworkId), text(before.networkId, same),
+           text(after.networkId, same));
+    change(settingName(Setting::CastMode), text(before.castMode, castModeText),
+           text(after.castMode, castModeText));
+    change(settingName(Setting::DestinationId), text(before.destinationId, same),
+           text(after.destinationId, same));
+    // The list is a set: another order is no change.
+    const auto sorted = [](std::optional<QStringList> ids) {
+        if (ids)
+            ids->sort();
+        return ids;
+    };
+    if (sorted(before.multicastIds) != sorted(after.multicastIds))
+        changes << QStringLiteral("%1 %2 \u2192 %3")
+                       .arg(settingName(Setting::MulticastIds), text(before.multicastIds, list),
+                            text(after.multicastIds, list));
+    change(QStringLiteral("Local ID rule"), ruleText(before.localId), ruleText(after.localId));
+    return changes;
 }
 
 ProfileResult fromForm(TxMode mode, const writeplan::SettingsForm &form, bool keepLocalId,

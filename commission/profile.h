@@ -4,6 +4,8 @@
 #include "link/commands.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,28 @@ struct ProfileResult
     QString key;        // where the fault is: a dotted key ("settings.channel") or a form caption
     QString error;      // for people, naming the key and the reason; empty on success
     QByteArray content; // the file's bytes as read (load() only), for the record's SHA-256
+    bool syntaxError = false; // the text is not JSON; error starts with "line:column: "
+
+    bool ok() const { return profile.has_value(); }
+};
+
+// One fault of a profile: where, as the file names it, and why.
+struct ProfileFault
+{
+    QString key;    // "settings.channel", "settings.multicastIds[2]", "settings.localId.step"
+    QString reason; // "31 is out of range (1 to 30)"
+
+    bool operator==(const ProfileFault &other) const
+    {
+        return key == other.key && reason == other.reason;
+    }
+};
+
+// The profile that settings make, or every fault they hold, one per setting.
+struct ProfileCheck
+{
+    std::optional<Profile> profile; // empty whenever faults is not
+    QList<ProfileFault> faults;
 
     bool ok() const { return profile.has_value(); }
 };
@@ -88,16 +112,36 @@ inline constexpr int spreadingFactorMax = 12;
 inline constexpr int maxMulticastIds = 10; // the form holds ten
 inline constexpr int stepMin = 1;
 inline constexpr int stepMax = 255;
+// A profile is a page of text; anything larger is not one, and is not read into memory.
+inline constexpr qint64 maxFileSize = 1024 * 1024;
 
 // Reads a profile from its JSON text. The format name and the version are checked first, so
 // that a file of a newer version is refused as such rather than for a key it adds. Refused:
-// text that is not JSON, another format, an unknown version, a value of the wrong type or out
-// of range, an ID that is not 1 to 4 hex digits, a repeated multicast ID, more than ten
-// multicast IDs, and any key this version does not know.
+// text that is not JSON ("3:17: missing comma"), a key given twice in one object, another
+// format, an unknown version, a value of the wrong type or out of range, an ID that is not 1 to
+// 4 hex digits, a repeated multicast ID, more than ten multicast IDs, and any key this version
+// does not know (naming the nearest known one when there is one close by).
 ProfileResult parse(const QByteArray &json);
 
-// parse() on the file's content; content holds the bytes read, also when they are refused.
+// parse() on the file's content; content holds the bytes read, also when they are refused. A
+// syntax error names the file ("site.json:3:17: missing comma"). Refused without reading: a
+// path that is not a regular file (a device, a pipe, a folder), and a file over maxFileSize.
 ProfileResult load(const QString &path);
+
+// The settings object of a profile file checked by parse()'s rules, setting by setting: every
+// faulty setting gives its fault, not only the first. name is the profile's name.
+ProfileCheck checkSettings(const QString &name, const QJsonObject &settings);
+
+// A profile value checked as if it were saved and loaded again: what load() would refuse.
+QList<ProfileFault> check(const Profile &profile);
+
+// What changes from one profile to the other, for people, in the order of the file:
+// "Channel 5 → 7", "Local ID rule counter from 0A01 → fixed 0B00"; a setting left out
+// reads "keep". Empty when they are equal.
+QStringList differences(const Profile &before, const Profile &after);
+
+// The local-ID rule for people: "keep", "fixed 0B00", "counter from 0A01" (", step 2").
+QString ruleText(const LocalIdRule &rule);
 
 // The profile as indented JSON of the current version; parse() gives the same profile back.
 QByteArray toJson(const Profile &profile);

@@ -131,8 +131,8 @@ void TestAccessibility::tabOrder_data()
     QTest::newRow("Quick Guide") << 0 << header;
     QTest::newRow("LoRa Settings") << 1 << header + form;
     QTest::newRow("Commissioning")
-        << 2 << header + QStringList{"openProfile",  "saveProfile", "keepLocalId", "compareUnit",
-                                     "applyProfile", "comparison",  "openRecords"};
+        << 2 << header + QStringList{"openProfile", "newProfile",   "editProfile", "saveProfile",
+                                     "compareUnit", "applyProfile", "openRecords"};
     QTest::newRow("Log") << 3 << header + QStringList{"logView", "saveLog"};
 }
 

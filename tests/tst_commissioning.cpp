@@ -6,6 +6,7 @@
 #include "unitrig.h"
 #include "window/commissioningpage.h"
 #include "window/portselector.h"
+#include "window/profileeditor.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -33,7 +34,11 @@ private slots:
     void openProfileFillsPageAndForm();
     void badProfileChangesNothing_data();
     void badProfileChangesNothing();
-    void savedFormLoadsBack();
+    void editedFormNotOverwrittenUnasked();
+    void saveFormAsOpensTheEditor();
+    void saveOverCounterProfileSaysWhatGoes();
+    void staleProfileNeverApplied();
+    void guideUntilAProfileIsOpen();
     void compareMarksWhatDiffers();
     void applyRecordsAndCountsOn();
     void notTakenMovesCounterOn();
@@ -157,16 +162,68 @@ void TestCommissioning::openProfileFillsPageAndForm()
     QCOMPARE(w.BMode->currentText(), QString("Unicast"));
     QCOMPARE(rig.multicastFields(), padded({"0101", "0104"}));
     QCOMPARE(rig.unit.openCount(), opened);
+    // What came from the profile and what stayed, on the status line and on the page.
+    const QString filled = "Transmission Mode, Channel, SF, Local ID, Cast Mode, Destination ID, "
+                           "Multicast Destination IDs from the profile; Network ID kept from the "
+                           "unit.";
+    QVERIFY2(w.statusText().contains(filled), qPrintable(w.statusText()));
+    QVERIFY(page->verdictText().contains(filled));
 
-    // A profile that leaves the channel out keeps what the form shows.
+    // A profile that leaves the channel out keeps what the form shows; the user's own edit is
+    // replaced only once they agreed.
+    int asked = 0;
+    page->askFillForm = [&asked](const QString &) { return ++asked; };
     w.ch->setValue(17);
     QVERIFY(page->openProfile(writeProfile(R"({"format": "lora-config-profile", "version": 1,
         "settings": {"spreadingFactor": 12}})",
                                            "sf.json")));
+    QCOMPARE(asked, 1);
     QCOMPARE(w.ch->value(), 17);
     QCOMPARE(w.sf->value(), 12);
     QCOMPARE(w.lid->text(), QString("0A01"));
     QCOMPARE(rig.unit.openCount(), opened);
+}
+
+// A profile opened over the user's edits: asked first, and the form left alone on "no". A read
+// puts the unit into the form, and the next profile is put in unasked.
+void TestCommissioning::editedFormNotOverwrittenUnasked()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    CommissioningPage *page = w.tab_commission;
+    QStringList questions;
+    page->askFillForm = [&questions](const QString &question) {
+        questions << question;
+        return false;
+    };
+    w.on_but1();
+    QVERIFY(statusOk(w));
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    QVERIFY(questions.isEmpty());
+    QCOMPARE(w.ch->value(), 7);
+
+    w.lid->setFocus();
+    w.lid->selectAll();
+    QTest::keyClicks(w.lid, "0BBB");
+    w.BMode->setCurrentIndex(w.BMode->findText("Multicast"));
+    emit w.BMode->activated(w.BMode->currentIndex());
+    QVERIFY(page->openProfile(writeProfile(R"({"format": "lora-config-profile", "version": 1,
+        "settings": {"channel": 20, "castMode": "unicast"}})",
+                                           "other.json")));
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains("other.json"), qPrintable(questions.first()));
+    // Not one field of it: a mixed form would be neither the unit's nor the profile's.
+    QCOMPARE(w.ch->value(), 7);
+    QCOMPARE(w.lid->text(), QString("0BBB"));
+    QCOMPARE(w.BMode->currentText(), QString("Multicast"));
+    QCOMPARE(page->profilePath(), m_dir.filePath("other.json"));
+    QVERIFY2(w.statusText().contains("the form keeps your edits"), qPrintable(w.statusText()));
+
+    w.on_but1();
+    QVERIFY(page->openProfile(m_dir.filePath("other.json")));
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(w.ch->value(), 20);
 }
 
 void TestCommissioning::badProfileChangesNothing_data()
@@ -174,7 +231,7 @@ void TestCommissioning::badProfileChangesNothing_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("named"); // what the message must name
     const QByteArray head = R"({"format": "lora-config-profile", "version": 1, "settings": )";
-    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "JSON";
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "bad.json:1:11: ";
     QTest::newRow("unknown version")
         << QByteArray(R"({"format": "lora-config-profile", "version": 9, "settings": {}})")
         << "version";
@@ -206,19 +263,20 @@ void TestCommissioning::badProfileChangesNothing()
     QCOMPARE(page->profilePath(), m_dir.filePath("site.json"));
 }
 
-void TestCommissioning::savedFormLoadsBack()
+void TestCommissioning::saveFormAsOpensTheEditor()
 {
     QthreadApp w;
     w.show();
     w.tabWidget_2->setCurrentWidget(w.tab_commission);
     CommissioningPage *page = w.tab_commission;
-    const QString path = m_dir.filePath("from-form.json");
-    page->askSavePath = [path](const QString &) { return path; };
+    int runs = 0;
+    page->runEditor = [&runs](ProfileEditor &) { ++runs; };
 
-    // No mode chosen: nothing is saved.
+    // Nothing read, no mode: refused before any dialog.
     page->saveButton()->click();
     QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
-    QVERIFY(!QFile::exists(path));
+    QVERIFY2(w.statusText().contains("Transmission Mode"), qPrintable(w.statusText()));
+    QCOMPARE(runs, 0);
 
     w.TMode->setCurrentText("RUDI");
     w.ch->setValue(12);
@@ -229,22 +287,148 @@ void TestCommissioning::savedFormLoadsBack()
     w.BMode->setCurrentText("Multicast");
     w.label_mc1->setText("0101");
     w.label_mc4->setText("0202");
-    page->keepLocalIdBox()->setChecked(false);
+    const QString path = m_dir.filePath("from-form.json");
+    page->runEditor = [&](ProfileEditor &editor) {
+        ++runs;
+        // The form's values, the rule keep, the form's local ID at hand for "fixed".
+        QCOMPARE(editor.path(), QString());
+        QCOMPARE(editor.field(ProfileEditor::channelKey)->text(), QString("12"));
+        QCOMPARE(editor.field(ProfileEditor::networkIdKey)->text(), QString("0042"));
+        QCOMPARE(editor.field(ProfileEditor::multicastKey)->text(), QString("0101 0202"));
+        QCOMPARE(editor.choice(ProfileEditor::localIdKey)->currentIndex(), 0);
+        QCOMPARE(editor.field(ProfileEditor::localIdKey)->text(), QString("0A7"));
+        editor.choice(ProfileEditor::localIdKey)->setCurrentIndex(1);
+        editor.field(ProfileEditor::nameKey)->setText("Hall 3");
+        // The site's own network ID, which the form cannot change.
+        editor.field(ProfileEditor::networkIdKey)->setText("0x00C1");
+        editor.askSavePath = [path](const QString &) { return path; };
+        QVERIFY(editor.saveAs());
+    };
     page->saveButton()->click();
+    QCOMPARE(runs, 1);
     QVERIFY2(statusOk(w), qPrintable(w.statusText()));
 
     const ProfileResult loaded = profile::load(path);
     QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(page->profilePath(), path);
     QCOMPARE(*loaded.profile, *page->profile());
     const Profile &p = *loaded.profile;
+    QCOMPARE(p.name, QString("Hall 3"));
     QCOMPARE(p.mode, std::optional<TxMode>(TxMode::Rudi));
     QCOMPARE(p.channel, std::optional<int>(12));
     QCOMPARE(p.spreadingFactor, std::optional<int>(11));
-    QCOMPARE(p.networkId, std::optional<QString>("0042"));
+    QCOMPARE(p.networkId, std::optional<QString>("00C1"));
     QCOMPARE(p.destinationId, std::optional<QString>("0030"));
     QCOMPARE(p.castMode, std::optional<CastMode>(CastMode::Multicast));
     QCOMPARE(p.multicastIds, std::optional<QStringList>({"0101", "0202"}));
     QCOMPARE(p.localId, (LocalIdRule{LocalIdRule::Kind::Fixed, "0A7", 1}));
+    // The form stays as it was.
+    QCOMPARE(w.nid->text(), QString("0042"));
+}
+
+// The form saved over a counter profile would lose its name and its counter: the user is told
+// so first, and "no" leaves the file as it was.
+void TestCommissioning::saveOverCounterProfileSaysWhatGoes()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    CommissioningPage *page = w.tab_commission;
+    w.on_but1();
+    const QString path = writeProfile(siteProfile);
+    QVERIFY(page->openProfile(path));
+    QString question;
+    page->runEditor = [&](ProfileEditor &editor) {
+        editor.askConfirm = [&question](const QString &, const QString &text) {
+            question = text;
+            return false;
+        };
+        QVERIFY(!editor.saveTo(path));
+    };
+    page->saveFormAsProfile();
+    for (const QString &change : {QString("Name \"Site B\" \u2192 \"\""),
+                                  QString("Local ID rule counter from 0A01, step 2 \u2192 keep")})
+        QVERIFY2(question.contains(change), qPrintable(question));
+    QCOMPARE(profile::load(path).content, siteProfile);
+}
+
+// The file is read again before every Compare and Apply: an edit made on disk after Open is
+// what is applied, and said; a file gone refuses the Apply before the port is opened.
+void TestCommissioning::staleProfileNeverApplied()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    CommissioningPage *page = w.tab_commission;
+    const QString path = writeProfile(siteProfile);
+    QVERIFY(page->openProfile(path));
+    QByteArray edited = siteProfile;
+    edited.replace(R"("channel": 7)", R"("channel": 8)");
+    QVERIFY(!writeProfile(edited).isEmpty());
+
+    page->apply();
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
+    QCOMPARE(rig.unit.state().channel, 8);
+    QVERIFY2(page->verdictText().startsWith("The profile site.json changed on disk since it was "
+                                            "opened and was read again: Channel 7 \u2192 8."),
+             qPrintable(page->verdictText()));
+    QCOMPARE(page->profile()->channel, std::optional<int>(8));
+    QList<QStringList> rows = recordRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(field(rows.at(1), "Profile SHA-256"), profile::sha256Hex(edited));
+    QCOMPARE(field(rows.at(1), "Channel After"), QString("8"));
+
+    // Compare too reads the file again.
+    edited.replace(R"("spreadingFactor": 9)", R"("spreadingFactor": 10)");
+    QVERIFY(!writeProfile(edited).isEmpty());
+    page->compare();
+    QVERIFY2(page->verdictText().contains("SF 9 \u2192 10"), qPrintable(page->verdictText()));
+    QVERIFY(page->verdictText().contains("2 of 8 settings differ"));
+    QVERIFY(page->verdictText().contains(": SF, Local ID."));
+
+    // The editor, too, starts from the file as it is now.
+    edited.replace(R"("spreadingFactor": 10)", R"("spreadingFactor": 11)");
+    QVERIFY(!writeProfile(edited).isEmpty());
+    QString shown;
+    page->runEditor = [&shown](ProfileEditor &editor) {
+        shown = editor.field(ProfileEditor::sfKey)->text();
+    };
+    page->editProfile();
+    QCOMPARE(shown, QString("11"));
+
+    // Gone, or no longer a profile: refused, nothing sent, nothing recorded.
+    for (const QByteArray &broken : {QByteArray(), QByteArray("{\"format\": ")}) {
+        if (broken.isEmpty())
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(!writeProfile(broken).isEmpty());
+        rig.clearRecords();
+        page->apply();
+        QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+        QVERIFY2(page->verdictText().startsWith("Nothing was written: the profile site.json "
+                                                "cannot be used now"),
+                 qPrintable(page->verdictText()));
+        QVERIFY(rig.sent().isEmpty());
+        QCOMPARE(recordRows().size(), 2);
+    }
+    // The copy opened last is still there to be saved again.
+    shown.clear();
+    page->editProfile();
+    QCOMPARE(shown, QString("11"));
+    QVERIFY2(w.statusText().startsWith("Editing the copy opened earlier"),
+             qPrintable(w.statusText()));
+}
+
+void TestCommissioning::guideUntilAProfileIsOpen()
+{
+    QthreadApp w;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->guideLabel()->isVisible());
+    QVERIFY(page->guideLabel()->text().startsWith("How a site is commissioned\n\n1.  Open"));
+    QVERIFY(!page->table()->isVisible());
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    QVERIFY(!page->guideLabel()->isVisible());
+    QVERIFY(page->table()->isVisible());
 }
 
 void TestCommissioning::compareMarksWhatDiffers()

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace commands;
 
 Q_DECLARE_METATYPE(Profile)
@@ -38,8 +40,17 @@ private slots:
     void roundTrip();
     void refused_data();
     void refused();
-    void notJsonNamesTheOffset();
+    void syntaxErrorsNameLineAndColumn_data();
+    void syntaxErrorsNameLineAndColumn();
+    void repeatedKeys_data();
+    void repeatedKeys();
     void fileErrorsNameTheFile();
+    void onlyRegularFilesRead();
+    void checkRefusesWhatLoadRefuses_data();
+    void checkRefusesWhatLoadRefuses();
+    void checkNamesEveryFault();
+    void differences_data();
+    void differences();
     void sha256();
     void fromForm_data();
     void fromForm();
@@ -203,6 +214,16 @@ void TestProfile::refused_data()
         "settings.localId.step", "not used by rule fixed");
     row("unknown key in rule", R"({"localId": {"rule": "keep", "colour": 1}})",
         "settings.localId.colour", "unknown key");
+    // A typo names the key meant; a key far from every known one does not.
+    row("typo", R"({"chanel": 5})", "settings.chanel", "unknown key; did you mean channel?");
+    row("case", R"({"NetworkID": "1"})", "settings.NetworkID",
+        "unknown key; did you mean networkId?");
+    row("typo in rule", R"({"localId": {"rule": "counter", "strat": "1"}})",
+        "settings.localId.strat", "unknown key; did you mean start?");
+    QTest::newRow("typo at the top")
+        << QByteArray(R"({"format": "lora-config-profile", "version": 1, "setings": {}})")
+        << "setings"
+        << "setings: unknown key; did you mean settings?";
 }
 
 void TestProfile::refused()
@@ -216,16 +237,85 @@ void TestProfile::refused()
     QCOMPARE(result.error, error);
 }
 
-void TestProfile::notJsonNamesTheOffset()
+void TestProfile::syntaxErrorsNameLineAndColumn_data()
 {
-    const QByteArray json = R"({"format": "lora-config-profile", "version": 1,)";
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing comma") << QByteArray("{\n"
+                                                 "    \"format\": \"lora-config-profile\",\n"
+                                                 "    \"version\": 1\n"
+                                                 "    \"settings\": {}\n"
+                                                 "}\n")
+                                   << "site.json:4:5: missing comma, or } to close the object";
+    QTest::newRow("missing colon") << QByteArray("{\"format\" \"lora-config-profile\"}")
+                                   << "site.json:1:11: missing colon after the key";
+    // Columns count characters, not bytes.
+    QTest::newRow("after a name in UTF-8")
+        << QByteArray("{\"name\": \"H\xc3\xa4lle\", \"version\": 1,\n\"x\": tru}")
+        << "site.json:2:6: not a value (a text needs double quotes)";
+    QTest::newRow("text not closed") << QByteArray("{\"format\": \"lora")
+                                     << "site.json:1:17: missing \" to close a text"; // at the end
+}
+
+void TestProfile::syntaxErrorsNameLineAndColumn()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    const ProfileResult loaded = profile::load(path);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.error, error);
+    // Without a file, the place alone.
+    QCOMPARE(profile::parse(json).error, error.mid(QString("site.json:").size()));
+}
+
+void TestProfile::repeatedKeys_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("key"); // empty: no key is repeated
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a setting") << withSettings("{\"channel\": 5,\n\"channel\": 7}")
+                               << "settings.channel"
+                               << "settings.channel: given twice, on line 1 and line 2; a profile "
+                                  "holds each key once";
+    QTest::newRow("the version")
+        << QByteArray(R"({"version": 1, "format": "lora-config-profile", "version": 2})")
+        << "version"
+        << "version: given twice, on line 1 and line 1; a profile holds each key once";
+    QTest::newRow("inside the rule")
+        << withSettings(R"({"localId": {"rule": "fixed", "value": "1", "value": "2"}})")
+        << "settings.localId.value"
+        << "settings.localId.value: given twice, on line 1 and line 1; a profile holds each "
+           "key once";
+    QTest::newRow("spelt with an escape")
+        << withSettings(R"({"channel": 5, "\u0063hannel": 7})") << "settings.channel"
+        << "settings.channel: given twice, on line 1 and line 1; a profile holds each key once";
+    // Not repeated: a key's word inside a text, the same word in two objects, list items.
+    QTest::newRow("word in a text") << QByteArray(R"({"format": "lora-config-profile", "version": 1,
+                          "name": "\"name\": \"format\", {[", "settings": {"multicastIds":
+                          ["0101", "0102"], "localId": {"rule": "keep"}}})")
+                                    << ""
+                                    << "";
+}
+
+void TestProfile::repeatedKeys()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, key);
+    QFETCH(QString, error);
     const ProfileResult result = profile::parse(json);
+    if (key.isEmpty()) {
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        return;
+    }
     QVERIFY(!result.ok());
-    QVERIFY2(result.error.startsWith("not JSON: "), qPrintable(result.error));
-    QJsonParseError error;
-    QJsonDocument::fromJson(json, &error);
-    QVERIFY2(result.error.endsWith(QString(" at offset %1").arg(error.offset)),
-             qPrintable(result.error));
+    QCOMPARE(result.key, key);
+    QCOMPARE(result.error, error);
 }
 
 void TestProfile::fileErrorsNameTheFile()
@@ -258,6 +348,204 @@ void TestProfile::sha256()
 {
     QCOMPARE(profile::sha256Hex("abc"),
              QString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+}
+
+// A pipe, a device or a folder is refused without reading it: reading a pipe that nobody writes
+// would hang the window. So is a file too large to be a profile.
+void TestProfile::onlyRegularFilesRead()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("site.json");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QString("/dev/zero"), dir.path()}) {
+        const ProfileResult loaded = profile::load(path);
+        QVERIFY(!loaded.ok());
+        QCOMPARE(loaded.error, QString("Cannot open the profile %1: it is not a regular file (a "
+                                       "device, a pipe or a folder)")
+                                   .arg(path));
+    }
+
+    const QString large = dir.filePath("large.json");
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray json = withSettings("{}");
+    json.append(QByteArray(profile::maxFileSize - json.size(), ' '));
+    file.write(json);
+    file.close();
+    QVERIFY2(profile::load(large).ok(), "1 MiB is still a profile");
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(" ");
+    file.close();
+    const ProfileResult loaded = profile::load(large);
+    QVERIFY(!loaded.ok());
+    QVERIFY2(loaded.error.endsWith("it is larger than a profile can be (1 MiB)"),
+             qPrintable(loaded.error));
+}
+
+void TestProfile::checkRefusesWhatLoadRefuses_data()
+{
+    QTest::addColumn<Profile>("profile");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](const char *tag, auto set, const QString &key, const QString &reason) {
+        Profile p = fullProfile();
+        set(p);
+        QTest::newRow(tag) << p << key << reason;
+    };
+    row(
+        "channel 0", [](Profile &p) { p.channel = 0; }, "settings.channel",
+        "0 is out of range (1 to 30)");
+    row(
+        "channel 31", [](Profile &p) { p.channel = 31; }, "settings.channel",
+        "31 is out of range (1 to 30)");
+    row(
+        "sf 6", [](Profile &p) { p.spreadingFactor = 6; }, "settings.spreadingFactor",
+        "6 is out of range (7 to 12)");
+    row(
+        "sf 13", [](Profile &p) { p.spreadingFactor = 13; }, "settings.spreadingFactor",
+        "13 is out of range (7 to 12)");
+    row(
+        "no mode", [](Profile &p) { p.mode = TxMode::Unknown; }, "settings.transmissionMode",
+        "\"\" is not \"RUDI\" or \"Radio\"");
+    row(
+        "network ID", [](Profile &p) { p.networkId = "12345"; }, "settings.networkId",
+        "\"12345\" is not 1 to 4 hex digits");
+    row(
+        "destination ID", [](Profile &p) { p.destinationId = "0xG1"; }, "settings.destinationId",
+        "\"0xG1\" is not 1 to 4 hex digits");
+    row(
+        "list item",
+        [](Profile &p) {
+            p.multicastIds = QStringList{"1", "xyz"};
+        },
+        "settings.multicastIds[1]", "\"xyz\" is not 1 to 4 hex digits");
+    row(
+        "list repeats",
+        [](Profile &p) {
+            p.multicastIds = QStringList{"0101", "101"};
+        },
+        "settings.multicastIds[1]", "\"101\" repeats 0101");
+    row(
+        "list of eleven",
+        [](Profile &p) {
+            p.multicastIds = QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B"};
+        },
+        "settings.multicastIds", "11 IDs, at most 10");
+    row(
+        "fixed ID",
+        [](Profile &p) {
+            p.localId = {LocalIdRule::Kind::Fixed, "", 1};
+        },
+        "settings.localId.value", "\"\" is not 1 to 4 hex digits");
+    row(
+        "counter start",
+        [](Profile &p) {
+            p.localId = {LocalIdRule::Kind::Counter, "10000", 1};
+        },
+        "settings.localId.start", "\"10000\" is not 1 to 4 hex digits");
+    row(
+        "step 0",
+        [](Profile &p) {
+            p.localId = {LocalIdRule::Kind::Counter, "1", 0};
+        },
+        "settings.localId.step", "0 is out of range (1 to 255)");
+    row(
+        "step 256",
+        [](Profile &p) {
+            p.localId = {LocalIdRule::Kind::Counter, "1", 256};
+        },
+        "settings.localId.step", "256 is out of range (1 to 255)");
+}
+
+void TestProfile::checkRefusesWhatLoadRefuses()
+{
+    QFETCH(Profile, profile);
+    QFETCH(QString, key);
+    QFETCH(QString, reason);
+    const QList<ProfileFault> faults = profile::check(profile);
+    QCOMPARE(faults, (QList<ProfileFault>{{key, reason}}));
+    // The same value in a file: the loader refuses it with the same words.
+    const ProfileResult loaded = profile::parse(profile::toJson(profile));
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.key, key);
+    QCOMPARE(loaded.error, key + ": " + reason);
+    QVERIFY(profile::check(fullProfile()).isEmpty());
+}
+
+// The loader stops at the first fault; the check names every faulty setting.
+void TestProfile::checkNamesEveryFault()
+{
+    const ProfileCheck checked = profile::checkSettings(
+        "Site",
+        QJsonObject{{"channel", 31},
+                    {"spreadingFactor", "nine"},
+                    {"networkId", "0001"},
+                    {"chanel", 5},
+                    {"localId", QJsonObject{{"rule", "counter"}, {"start", "G"}, {"step", 300}}}});
+    QVERIFY(!checked.ok());
+    QCOMPARE(checked.faults,
+             (QList<ProfileFault>{
+                 {"settings.chanel", "unknown key; did you mean channel?"},
+                 {"settings.channel", "31 is out of range (1 to 30)"},
+                 {"settings.localId.start", "\"G\" is not 1 to 4 hex digits"},
+                 {"settings.localId.step", "300 is out of range (1 to 255)"},
+                 {"settings.spreadingFactor", "must be a whole number, not \"nine\""}}));
+
+    const ProfileCheck good = profile::checkSettings(
+        "Site",
+        QJsonObject{{"channel", 7}, {"networkId", "0x002a"}, {"multicastIds", QJsonArray{}}});
+    QVERIFY(good.ok());
+    Profile expected;
+    expected.name = "Site";
+    expected.channel = 7;
+    expected.networkId = "002A";
+    expected.multicastIds = QStringList{};
+    QCOMPARE(*good.profile, expected);
+}
+
+void TestProfile::differences_data()
+{
+    QTest::addColumn<Profile>("before");
+    QTest::addColumn<Profile>("after");
+    QTest::addColumn<QStringList>("changes");
+    const Profile full = fullProfile();
+    QTest::newRow("equal") << full << full << QStringList{};
+    Profile reordered = full;
+    reordered.multicastIds = QStringList{"0102", "0101"};
+    QTest::newRow("a list in another order") << full << reordered << QStringList{};
+    Profile fixed = full;
+    fixed.channel = 7;
+    fixed.localId = {LocalIdRule::Kind::Fixed, "0B00", 1};
+    QTest::newRow("channel and rule")
+        << full << fixed
+        << QStringList{"Channel 5 \u2192 7", "Local ID rule counter from 0A01 \u2192 fixed 0B00"};
+    // What the form makes of a counter profile: its name and its counter would go.
+    Profile fromForm = full;
+    fromForm.name.clear();
+    fromForm.networkId.reset();
+    fromForm.multicastIds = QStringList{};
+    fromForm.localId = {};
+    fromForm.localId.step = 1;
+    QTest::newRow("name, kept setting, list, rule")
+        << full << fromForm
+        << QStringList{"Name \"Site A, hall 3\" \u2192 \"\"", "Network ID 0001 \u2192 keep",
+                       "Multicast Destination IDs 0101 0102 \u2192 none",
+                       "Local ID rule counter from 0A01 \u2192 keep"};
+    Profile stepped = full;
+    stepped.localId.step = 2;
+    stepped.mode = TxMode::Radio;
+    QTest::newRow("mode and step") << full << stepped
+                                   << QStringList{"Transmission Mode RUDI \u2192 Radio",
+                                                  "Local ID rule counter from 0A01 \u2192 "
+                                                  "counter from 0A01, step 2"};
+}
+
+void TestProfile::differences()
+{
+    QFETCH(Profile, before);
+    QFETCH(Profile, after);
+    QFETCH(QStringList, changes);
+    QCOMPARE(profile::differences(before, after), changes);
 }
 
 void TestProfile::fromForm_data()

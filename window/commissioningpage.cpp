@@ -1,6 +1,7 @@
 #include "window/commissioningpage.h"
 
 #include "commission/localidcounter.h"
+#include "link/hexid.h"
 #include "link/portchoice.h"
 #include "link/timing.h"
 #include "window/diag.h"
@@ -8,12 +9,12 @@
 #include "window/formview.h"
 #include "window/operationscope.h"
 #include "window/portselector.h"
+#include "window/profileeditor.h"
 #include "window/pushbut1.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/wording.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -34,15 +36,26 @@ using namespace commands;
 using comparison::ComparisonRow;
 
 static const QString openText = QStringLiteral("Open Profile\u2026");
+static const QString newText = QStringLiteral("New Profile\u2026");
+static const QString editText = QStringLiteral("Edit Profile\u2026");
 static const QString saveText = QStringLiteral("Save Form As Profile\u2026");
-static const QString keepText = QStringLiteral("Keep each unit's Local ID");
 static const QString compareText = QStringLiteral("Compare");
 static const QString applyText = QStringLiteral("Apply");
 static const QString recordsText = QStringLiteral("Open Records Folder");
 static const QString profileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
 
 static const QString noProfileMessage =
-    QStringLiteral("No profile: click Open Profile\u2026 or Save Form As Profile\u2026 first.");
+    QStringLiteral("No profile: click Open Profile\u2026 or New Profile\u2026 first.");
+
+// For a newcomer, in the page's empty table until a profile is open.
+static const QString guideText = QStringLiteral(
+    "How a site is commissioned\n\n"
+    "1.  Open the site's profile (Open Profile\u2026) or make one (New Profile\u2026);\n"
+    "     Save Form As Profile\u2026 starts one from the settings read into the form.\n"
+    "2.  Plug in a unit, choose its port and click Compare: nothing is written.\n"
+    "3.  Click Apply: what differs is written, the unit reboots and is read back.\n"
+    "4.  Plug in the next unit and repeat 2 and 3; a Local ID counter moves on by itself.\n"
+    "5.  Every Apply is a row of the day's report: Open Records Folder.");
 
 // Marks in words as well as signs: colour alone does not tell them apart.
 static const QString markDiffers = QStringLiteral("\u2260 differs");
@@ -79,10 +92,11 @@ CommissioningPage::CommissioningPage(const Host &host, QWidget *parent)
                                             m_path.isEmpty() ? QDir::homePath() : m_path,
                                             profileFilter);
     };
-    askSavePath = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save form as profile"), suggested,
-                                            profileFilter);
+    askFillForm = [this](const QString &question) {
+        return QMessageBox::question(this, QStringLiteral("Replace your edits in the form?"),
+                                     question) == QMessageBox::Yes;
     };
+    runEditor = [](ProfileEditor &editor) { editor.exec(); };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     // The user's choice, not a list rebuilt after a replug.
     connect(m_host.portBox, qOverload<int>(&QComboBox::activated), this,
@@ -134,18 +148,16 @@ static PushBut1 *makeButton(QWidget *parent, const char *name, const QRect &geom
 void CommissioningPage::build()
 {
     using namespace styles;
-    m_open = makeButton(this, "openProfile", QRect(20, 15, 200, 45), openText,
+    m_open = makeButton(this, "openProfile", QRect(20, 15, 170, 45), openText,
                         QStringLiteral("Opens a profile file and puts its settings into the "
                                        "form; no unit is touched"));
-    m_save = makeButton(this, "saveProfile", QRect(230, 15, 250, 45), saveText,
-                        QStringLiteral("Saves the settings in the form as a profile file"));
-    m_keepLocalId =
-        make<QCheckBox>(this, "keepLocalId", QRect(495, 25, 290, 25), font_but(), style_plain);
-    m_keepLocalId->setText(keepText);
-    m_keepLocalId->setChecked(true);
-    m_keepLocalId->setAccessibleName(keepText);
-    m_keepLocalId->setAccessibleDescription(
-        QStringLiteral("A profile saved from the form leaves each unit its own Local ID"));
+    m_new = makeButton(this, "newProfile", QRect(195, 15, 165, 45), newText,
+                       QStringLiteral("Makes a profile in the editor, setting by setting"));
+    m_edit = makeButton(this, "editProfile", QRect(365, 15, 165, 45), editText,
+                        QStringLiteral("Changes the open profile in the editor"));
+    m_save = makeButton(this, "saveProfile", QRect(535, 15, 250, 45), saveText,
+                        QStringLiteral("Makes a profile of the settings in the form and opens "
+                                       "it in the editor"));
     m_compare = makeButton(this, "compareUnit", QRect(800, 15, 170, 45), compareText,
                            QStringLiteral("Reads the unit and shows each setting beside the "
                                           "profile's; nothing is written"));
@@ -186,6 +198,11 @@ void CommissioningPage::build()
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(QStringLiteral("Unit and profile, setting by setting"));
 
+    m_guide =
+        makeLabel(this, "guide", QRect(20, 140, 950, 238), guideText, font_but3(), style_plain);
+    m_guide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_guide->setAccessibleName(QStringLiteral("How a site is commissioned"));
+
     m_verdictLabel =
         makeLabel(this, "verdict", QRect(20, 385, 700, 70), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
@@ -195,13 +212,15 @@ void CommissioningPage::build()
                            QStringLiteral("Opens the folder of the records, one CSV file a day"));
 
     connect(m_open, &QPushButton::clicked, this, &CommissioningPage::askAndOpen);
-    connect(m_save, &QPushButton::clicked, this, &CommissioningPage::askAndSave);
+    connect(m_new, &QPushButton::clicked, this, &CommissioningPage::newProfile);
+    connect(m_edit, &QPushButton::clicked, this, &CommissioningPage::editProfile);
+    connect(m_save, &QPushButton::clicked, this, &CommissioningPage::saveFormAsProfile);
     connect(m_compare, &QPushButton::clicked, this, &CommissioningPage::compare);
     connect(m_apply, &QPushButton::clicked, this, &CommissioningPage::apply);
     connect(m_records, &QPushButton::clicked, this, &CommissioningPage::openRecordsFolder);
 
-    const QList<QWidget *> order{m_open,  m_save,  m_keepLocalId, m_compare,
-                                 m_apply, m_table, m_records};
+    const QList<QWidget *> order{m_open,    m_new,   m_edit,  m_save,
+                                 m_compare, m_apply, m_table, m_records};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -237,15 +256,6 @@ void CommissioningPage::askAndOpen()
         openProfile(path);
 }
 
-void CommissioningPage::askAndSave()
-{
-    const QString suggested =
-        m_path.isEmpty() ? QDir::home().filePath(QStringLiteral("profile.json")) : m_path;
-    const QString path = askSavePath ? askSavePath(suggested) : QString();
-    if (!path.isEmpty())
-        saveFormAs(path);
-}
-
 bool CommissioningPage::openProfile(const QString &path)
 {
     const ProfileResult loaded = profile::load(path);
@@ -256,37 +266,131 @@ bool CommissioningPage::openProfile(const QString &path)
         m_host.status->showError(text);
         return false;
     }
+    const QString file = QFileInfo(path).fileName();
+    const bool fill =
+        !m_host.form->edited() ||
+        (askFillForm &&
+         askFillForm(QStringLiteral("The form holds changes you made since it was last read or "
+                                    "filled. Put the profile %1 into the form and replace them?")
+                         .arg(file)));
     takeProfile(path, loaded);
-    fillForm(*m_profile);
-    const QString text = QStringLiteral("Profile %1 opened and put into the form; nothing was "
-                                        "written to any unit.")
-                             .arg(QFileInfo(path).fileName());
+    QString text;
+    if (fill) {
+        fillForm(*m_profile);
+        text = QStringLiteral("Profile %1 opened and put into the form: %2. Nothing was written "
+                              "to any unit.")
+                   .arg(file, fillSummary());
+    } else {
+        text = QStringLiteral("Profile %1 opened; the form keeps your edits, nothing of the "
+                              "profile was put into it. Nothing was written to any unit.")
+                   .arg(file);
+    }
+    showVerdict(text, true);
     diag(text);
     m_host.status->showInfo(text);
     return true;
 }
 
-bool CommissioningPage::saveFormAs(const QString &path)
+// "Channel, SF from the profile; Network ID kept from the unit".
+QString CommissioningPage::fillSummary() const
 {
-    StatusLine *status = m_host.status;
+    QStringList set;
+    QStringList kept;
+    for (const ComparisonRow &row : m_rows)
+        (row.profileValue == comparison::keepText ? kept : set) << row.name;
+    if (kept.isEmpty())
+        return QStringLiteral("every setting from the profile");
+    if (set.isEmpty())
+        return QStringLiteral("the profile keeps every setting of the unit");
+    return QStringLiteral("%1 from the profile; %2 kept from the unit")
+        .arg(set.join(QStringLiteral(", ")), kept.join(QStringLiteral(", ")));
+}
+
+void CommissioningPage::newProfile()
+{
+    edit(Profile{}, QString());
+}
+
+void CommissioningPage::editProfile()
+{
+    if (!m_profile) {
+        m_host.status->showError(noProfileMessage);
+        return;
+    }
+    // The editor starts from the file as it is now, not as it was opened.
+    QString note;
+    QString refusal;
+    if (!onDisk(note, refusal)) {
+        // The copy opened earlier is all there is: the editor can write it back.
+        m_host.status->showError(
+            QStringLiteral("Editing the copy opened earlier, as %1. Save writes it again.")
+                .arg(refusal));
+    } else if (!note.isEmpty()) {
+        m_host.status->showInfo(note);
+    }
+    edit(*m_profile, m_path);
+}
+
+void CommissioningPage::saveFormAsProfile()
+{
     const TxMode mode = m_host.form->mode();
-    const bool keepLocalId = !m_keepLocalId || m_keepLocalId->isChecked();
-    const ProfileResult made = profile::fromForm(mode, m_host.form->values(), keepLocalId,
-                                                 QFileInfo(path).completeBaseName());
+    const writeplan::SettingsForm form = m_host.form->values();
+    // Refused before a file is asked for: a form that was never read makes no profile.
+    ProfileResult made = profile::fromForm(mode, form, true);
     if (!made.ok()) {
-        status->showError(QStringLiteral("No profile saved: %1").arg(made.error));
+        m_host.status->showError(
+            QStringLiteral("No profile made from the form: %1").arg(made.error));
+        return;
+    }
+    // Every unit getting the form's own local ID is seldom meant: the rule stays keep, with the
+    // form's ID at hand should the user choose fixed.
+    made.profile->localId.value = hexid::normalized(form.localId).value_or(QString());
+    edit(*made.profile, QString());
+}
+
+void CommissioningPage::edit(const Profile &p, const QString &path)
+{
+    ProfileEditor editor(m_host.window ? m_host.window : this);
+    editor.setProfile(p, path);
+    connect(&editor, &ProfileEditor::saved, this,
+            [this](const QString &savedPath, const Profile &saved, const QByteArray &content) {
+                ProfileResult taken;
+                taken.profile = saved;
+                taken.content = content;
+                takeProfile(savedPath, taken);
+                const QString text =
+                    QStringLiteral("Profile %1 saved and open on the page; the form was not "
+                                   "changed. Nothing was written to any unit.")
+                        .arg(QFileInfo(savedPath).fileName());
+                showVerdict(text, true);
+                diag(text);
+                m_host.status->showInfo(text);
+            });
+    if (runEditor)
+        runEditor(editor);
+}
+
+// The page's profile is the file's: a file changed since it was opened is read again, and
+// note says what changed. A file that cannot be read now gives a refusal, nothing else.
+bool CommissioningPage::onDisk(QString &note, QString &refusal)
+{
+    const QString file = QFileInfo(m_path).fileName();
+    const ProfileResult now = profile::load(m_path);
+    if (!now.ok()) {
+        refusal = QStringLiteral("the profile %1 cannot be used now: %2").arg(file, now.error);
         return false;
     }
-    const ProfileSaveResult saved = profile::save(*made.profile, path);
-    if (!saved.saved) {
-        status->showError(saved.error);
-        return false;
-    }
-    ProfileResult taken = made;
-    taken.content = saved.content;
-    takeProfile(path, taken);
-    status->showInfo(
-        QStringLiteral("The form was saved as profile %1.").arg(QDir::toNativeSeparators(m_path)));
+    if (now.content == m_content)
+        return true;
+    const QStringList changes = profile::differences(*m_profile, *now.profile);
+    const std::optional<QString> before = nextLocalId();
+    takeProfile(m_path, now);
+    note = QStringLiteral("The profile %1 changed on disk since it was opened and was read "
+                          "again: %2.")
+               .arg(file, changes.isEmpty() ? QStringLiteral("its settings are the same")
+                                            : changes.join(QStringLiteral("; ")));
+    if (nextLocalId() != before && nextLocalId())
+        note += QStringLiteral(" The next Local ID is %1.").arg(*nextLocalId());
     return true;
 }
 
@@ -320,6 +424,9 @@ void CommissioningPage::showProfile()
 {
     if (!m_table)
         return;
+    // The guide gives way to the table once there is a profile to compare.
+    m_guide->setVisible(!m_profile);
+    m_table->setVisible(m_profile.has_value());
     if (!m_profile) {
         m_profileLabel->clear();
         m_ruleLabel->clear();
@@ -431,10 +538,23 @@ void CommissioningPage::compare()
     }
     OperationScope scope(m_host.window);
     status->clearMessage();
+    QString note;
+    QString refusal;
+    if (!onDisk(note, refusal)) {
+        const QString text =
+            QStringLiteral("Not compared: %1. Open it again once it is right.").arg(refusal);
+        showVerdict(text, false);
+        diag(text);
+        status->showError(text);
+        return;
+    }
+    const auto noted = [&note](const QString &text) {
+        return note.isEmpty() ? text : note + QLatin1Char(' ') + text;
+    };
     const PortSettings port = m_host.port(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        showVerdict(wording::noPort, false);
-        status->showError(wording::noPort);
+        showVerdict(noted(wording::noPort), false);
+        status->showError(noted(wording::noPort));
         return;
     }
     const std::optional<QString> id = nextLocalId();
@@ -444,8 +564,8 @@ void CommissioningPage::compare()
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
         const QString text =
-            QStringLiteral("Not compared on %1: %2. Nothing was written.")
-                .arg(port.portName, wording::say(result.read.failure, result.read.advice));
+            noted(QStringLiteral("Not compared on %1: %2. Nothing was written.")
+                      .arg(port.portName, wording::say(result.read.failure, result.read.advice)));
         showVerdict(text, false);
         diag(text);
         status->showError(text);
@@ -458,14 +578,14 @@ void CommissioningPage::compare()
             differing << row.name;
     }
     const QString text =
-        differing.isEmpty()
-            ? QStringLiteral("Nothing differs on %1: the unit holds the profile's settings. "
-                             "Nothing was written.")
-                  .arg(port.portName)
-            : QStringLiteral("%1 of %2 settings differ on %3: %4. Nothing was written.")
-                  .arg(differing.size())
-                  .arg(result.rows.size())
-                  .arg(port.portName, differing.join(QStringLiteral(", ")));
+        noted(differing.isEmpty()
+                  ? QStringLiteral("Nothing differs on %1: the unit holds the profile's settings. "
+                                   "Nothing was written.")
+                        .arg(port.portName)
+                  : QStringLiteral("%1 of %2 settings differ on %3: %4. Nothing was written.")
+                        .arg(differing.size())
+                        .arg(result.rows.size())
+                        .arg(port.portName, differing.join(QStringLiteral(", "))));
     showVerdict(text, true);
     diag(text);
     status->showInfo(text);
@@ -481,11 +601,21 @@ void CommissioningPage::apply()
     OperationScope scope(m_host.window);
     status->clearMessage();
     const PortSettings port = m_host.port(timing::readTimeout);
+    QString note;
+    QString refusal;
+    const bool usable = onDisk(note, refusal);
     const auto refuse = [&](const QString &text) {
-        showVerdict(text, false);
-        diag(text);
-        status->showError(text);
+        const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
+        showVerdict(said, false);
+        diag(said);
+        status->showError(said);
     };
+    // Never a copy that differs from the file: what is applied is what the file holds now.
+    if (!usable) {
+        refuse(QStringLiteral("Nothing was written: %1. Open it again once it is right.")
+                   .arg(refusal));
+        return;
+    }
     if (port.portName.isEmpty()) {
         refuse(wording::noPort);
         return;
@@ -519,6 +649,8 @@ void CommissioningPage::apply()
 
     QStringList text{QStringLiteral("%1: %2").arg(
         port.portName, result.verification.summary(wording::say(result.failure, result.advice)))};
+    if (!note.isEmpty())
+        text.prepend(note);
     bool good = result.verified();
     if (counting && unitwrite::counterMovesOn(result)) {
         if (const auto usedUp = m_counter->advance())

@@ -15,8 +15,8 @@
 #include <optional>
 
 class LocalIdCounter;
+class ProfileEditor;
 class PushBut1;
-class QCheckBox;
 class QLabel;
 class QSettings;
 class QTableWidget;
@@ -57,16 +57,24 @@ public:
     explicit CommissioningPage(const Host &host, QWidget *parent = nullptr);
     ~CommissioningPage() override;
 
-    // The file dialogs block; tests put their own answer here. Empty: the user cancelled.
+    // The dialogs block; tests put their own answer here. Empty path: the user cancelled.
     std::function<QString()> askOpenPath;
-    std::function<QString(const QString &suggested)> askSavePath;
+    // Whether a profile may replace what the user typed into the form since it was filled.
+    std::function<bool(const QString &question)> askFillForm;
+    // Shows the editor until it is closed (exec()); it is set up and connected already.
+    std::function<void(ProfileEditor &)> runEditor;
     std::function<bool(const QUrl &)> openUrl;
 
-    // Loads the profile and shows it on the page and in the form; no unit is touched. A file
-    // that cannot be used is refused on the status line and changes nothing.
+    // Loads the profile and shows it on the page. The form gets every setting the profile sets,
+    // or, when the user declines to give up edits made in it, nothing. No unit is touched. A
+    // file that cannot be used is refused on the status line and changes nothing.
     bool openProfile(const QString &path);
-    // The form as a profile; the saved file becomes the page's profile.
-    bool saveFormAs(const QString &path);
+    // The editor on an empty profile, on the page's profile, or on the form made a profile
+    // (refused before anything is asked when the form makes none). A profile saved in the
+    // editor becomes the page's profile.
+    void newProfile();
+    void editProfile();
+    void saveFormAsProfile();
     void compare();
     void apply();
     void openRecordsFolder();
@@ -87,8 +95,11 @@ public:
     QLabel *verdictLabel() const { return m_verdictLabel; }
     QLabel *profileLabel() const { return m_profileLabel; }
     QLabel *nextIdLabel() const { return m_nextIdLabel; }
-    QCheckBox *keepLocalIdBox() const { return m_keepLocalId; }
+    // How a site is commissioned; shown until a profile is open.
+    QLabel *guideLabel() const { return m_guide; }
     PushBut1 *openButton() const { return m_open; }
+    PushBut1 *newButton() const { return m_new; }
+    PushBut1 *editButton() const { return m_edit; }
     PushBut1 *saveButton() const { return m_save; }
     PushBut1 *compareButton() const { return m_compare; }
     PushBut1 *applyButton() const { return m_apply; }
@@ -100,7 +111,9 @@ protected:
 private:
     void build();
     void askAndOpen();
-    void askAndSave();
+    void edit(const Profile &profile, const QString &path);
+    bool onDisk(QString &note, QString &refusal);
+    QString fillSummary() const;
     void takeProfile(const QString &path, const ProfileResult &loaded);
     void fillForm(const Profile &profile);
     void showProfile();
@@ -125,8 +138,10 @@ private:
     std::optional<verification::Verification> m_checked;
 
     PushBut1 *m_open = nullptr;
+    PushBut1 *m_new = nullptr;
+    PushBut1 *m_edit = nullptr;
     PushBut1 *m_save = nullptr;
-    QCheckBox *m_keepLocalId = nullptr;
+    QLabel *m_guide = nullptr;
     QLabel *m_profileCaption = nullptr;
     QLabel *m_profileLabel = nullptr;
     QLabel *m_ruleCaption = nullptr;

@@ -3,9 +3,27 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 using namespace commands;
+
+FormView::FormView(const Widgets &widgets) : m_widgets(widgets)
+{
+    const auto edited = [this] {
+        if (!m_filling)
+            m_edited = true;
+    };
+    // Signals of the user's hand only, but for the spin boxes, which have none.
+    for (QComboBox *box : {widgets.mode, widgets.castMode})
+        QObject::connect(box, qOverload<int>(&QComboBox::activated), box, edited);
+    for (QSpinBox *box : {widgets.channel, widgets.spreadingFactor})
+        QObject::connect(box, qOverload<int>(&QSpinBox::valueChanged), box, edited);
+    QList<QLineEdit *> fields = widgets.multicast;
+    fields << widgets.localId << widgets.destinationId;
+    for (QLineEdit *field : fields)
+        QObject::connect(field, &QLineEdit::textEdited, field, edited);
+}
 
 TxMode FormView::mode() const
 {
@@ -37,12 +55,16 @@ writeplan::SettingsForm FormView::values() const
 void FormView::fill(const Profile &p, const std::optional<QString> &localId)
 {
     const Widgets &w = m_widgets;
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    m_edited = false;
     if (p.mode)
         w.mode->setCurrentIndex(w.mode->findText(profile::modeText(*p.mode)));
     if (p.channel)
         w.channel->setValue(*p.channel);
     if (p.spreadingFactor)
         w.spreadingFactor->setValue(*p.spreadingFactor);
+    if (p.networkId)
+        w.networkId->setText(*p.networkId);
     if (p.localId.kind == LocalIdRule::Kind::Fixed)
         w.localId->setText(p.localId.value);
     else if (localId)

@@ -30,7 +30,10 @@ public:
         QList<QLineEdit *> multicast;  // label_mc1 to label_mc10
     };
 
-    explicit FormView(const Widgets &widgets) : m_widgets(widgets) {}
+    // Watches the widgets for the user's edits.
+    explicit FormView(const Widgets &widgets);
+    FormView(const FormView &) = delete;
+    FormView &operator=(const FormView &) = delete;
 
     // The mode chosen in the form; Unknown for the blank item.
     commands::TxMode mode() const;
@@ -39,8 +42,16 @@ public:
     // the profile's rule gives the next unit, where it gives one.
     void fill(const Profile &profile, const std::optional<QString> &localId);
 
+    // The user changed a field since the form was last read into or filled: what they typed is
+    // not to be overwritten unasked.
+    bool edited() const { return m_edited; }
+    // The form holds a read (or was cleared) and nothing the user typed.
+    void setUnedited() { m_edited = false; }
+
     const Widgets &widgets() const { return m_widgets; }
 
 private:
     Widgets m_widgets;
+    bool m_edited = false;
+    bool m_filling = false; // the spin boxes say valueChanged for the program's changes too
 };

@@ -448,6 +448,8 @@ QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &res
     m_session.takeRead(port.portName, result);
     notePortTrouble(result.trouble);
     const QStringList notes = showReading(result.reading);
+    // What the unit holds is in the form now; nothing of the user's is left to lose.
+    m_form->setUnedited();
     if (result.reading.mode != TxMode::Unknown)
         tabWidget_2->setCurrentWidget(tab_Power);
     return notes;

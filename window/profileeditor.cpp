@@ -1,0 +1,464 @@
+#include "window/profileeditor.h"
+
+#include "commission/comparison.h"
+#include "window/fonts.h"
+#include "window/pushbut1.h"
+#include "window/styles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+using namespace commands;
+using comparison::Setting;
+using comparison::settingName;
+
+static const QString profileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
+
+// The window's frame colour, and the one that marks a field that cannot be saved.
+static const char frameColour[] = "border-color: rgba(200,140,255,255)";
+static const char invalidFrameColour[] = "border-color: rgba(255,80,80,255)";
+static const char style_message[] =
+    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
+
+// A field whose setting is kept shows its value dimmed: it is not what will be saved.
+static const QString style_value = QStringLiteral("QLineEdit {%1} QLineEdit:disabled {color: "
+                                                  "rgba(20,220,50,80); border-color: "
+                                                  "rgba(200,140,255,80);}")
+                                       .arg(QLatin1String(styles::style_field));
+
+static const int fieldHeight = 32;
+
+ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("profileEditor"));
+    setStyleSheet(QLatin1String(styles::style_page));
+    setFont(font_but());
+    setModal(true);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(2);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 16);
+    column->addLayout(grid);
+
+    addRow(nameKey, QStringLiteral("Name"), {}, true);
+    addRow(modeKey, settingName(Setting::Mode),
+           {keepChoice, profile::modeText(TxMode::Rudi), profile::modeText(TxMode::Radio)}, false);
+    addRow(channelKey, settingName(Setting::Channel), {keepChoice, setChoice}, true);
+    addRow(sfKey, settingName(Setting::SpreadingFactor), {keepChoice, setChoice}, true);
+    addRow(networkIdKey, settingName(Setting::NetworkId), {keepChoice, setChoice}, true);
+    addRow(castModeKey, settingName(Setting::CastMode),
+           {keepChoice, profile::castModeText(CastMode::Unicast),
+            profile::castModeText(CastMode::Multicast)},
+           false);
+    addRow(destinationIdKey, settingName(Setting::DestinationId), {keepChoice, setChoice}, true);
+    addRow(multicastKey, settingName(Setting::MulticastIds), {keepChoice, setChoice}, true);
+    addRow(localIdKey, settingName(Setting::LocalId), {keepChoice, fixedChoice, counterChoice},
+           true);
+    field(multicastKey)->setPlaceholderText(QStringLiteral("IDs separated by blanks; none: empty"));
+    field(nameKey)->setPlaceholderText(QStringLiteral("e.g. Site A, hall 3"));
+
+    // The counter's step sits beside its start.
+    m_stepCaption = new QLabel(QStringLiteral("step"), this);
+    m_stepCaption->setFont(font_but3());
+    m_stepCaption->setStyleSheet(QLatin1String(styles::style_plain));
+    auto *step = new QLineEdit(this);
+    step->setObjectName(QStringLiteral("step"));
+    step->setFont(font_but());
+    step->setStyleSheet(style_value);
+    step->setFixedSize(90, fieldHeight);
+    step->setAccessibleName(QStringLiteral("Local ID counter step"));
+    m_fields.insert(stepKey, step);
+    connect(step, &QLineEdit::textEdited, this, [this] {
+        markInvalid(field(stepKey), false);
+        message(localIdKey)->clear();
+    });
+
+    // Rows: caption, choice, field (and step), then the message under them.
+    const QStringList keys{nameKey,     modeKey,          channelKey,   sfKey,     networkIdKey,
+                           castModeKey, destinationIdKey, multicastKey, localIdKey};
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString &key = keys.at(i);
+        const int row = 2 * i;
+        auto *caption = findChild<QLabel *>(QStringLiteral("caption:") + key);
+        grid->addWidget(caption, row, 0);
+        if (QComboBox *box = choice(key))
+            grid->addWidget(box, row, 1);
+        if (QLineEdit *edit = field(key)) {
+            const bool wide = key == nameKey || key == multicastKey;
+            const int column = key == nameKey ? 1 : 2;
+            grid->addWidget(edit, row, column, 1, wide ? 4 - column + 1 : 1);
+        }
+        grid->addWidget(message(key), row + 1, 1, 1, 4);
+    }
+    grid->addWidget(m_stepCaption, 2 * keys.indexOf(localIdKey), 3, Qt::AlignRight);
+    grid->addWidget(step, 2 * keys.indexOf(localIdKey), 4);
+    grid->setColumnStretch(2, 1);
+
+    m_outcome = new QLabel(this);
+    m_outcome->setObjectName(QStringLiteral("outcome"));
+    m_outcome->setFont(font_but());
+    m_outcome->setTextFormat(Qt::PlainText);
+    m_outcome->setWordWrap(true);
+    m_outcome->setMinimumHeight(40);
+    m_outcome->setStyleSheet(QLatin1String(styles::style_green));
+    const auto button = [this](const char *name, const QString &text, const QString &about) {
+        auto *b = new PushBut1(this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(font_but3());
+        b->setText(text);
+        b->setAccessibleDescription(about);
+        b->setFixedHeight(45);
+        b->setMinimumWidth(130);
+        return b;
+    };
+    m_save = button("saveEdited", QStringLiteral("Save"),
+                    QStringLiteral("Writes the profile to its file, after showing what changes"));
+    m_saveAs = button("saveEditedAs", QStringLiteral("Save As\u2026"),
+                      QStringLiteral("Writes the profile to a file you choose"));
+    m_close = button("closeEditor", QStringLiteral("Close"),
+                     QStringLiteral("Closes the editor; what was not saved is not kept"));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addWidget(m_outcome, 1);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_saveAs);
+    buttons->addWidget(m_close);
+    column->addSpacing(8);
+    column->addLayout(buttons);
+
+    connect(m_save, &QPushButton::clicked, this, &ProfileEditor::save);
+    connect(m_saveAs, &QPushButton::clicked, this, &ProfileEditor::saveAs);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    askSavePath = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Save profile as"), suggested,
+                                            profileFilter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+    askConfirm = [this](const QString &title, const QString &text) {
+        return QMessageBox::question(this, title, text) == QMessageBox::Yes;
+    };
+    setProfile(Profile{}, QString());
+}
+
+void ProfileEditor::addRow(const QString &key, const QString &caption, const QStringList &choices,
+                           bool withField)
+{
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("caption:") + key);
+    label->setFont(font_but3());
+    label->setStyleSheet(QLatin1String(styles::style_plain));
+    if (!choices.isEmpty()) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(key + QStringLiteral(".choice"));
+        box->setFont(font_but());
+        box->setStyleSheet(QLatin1String(styles::style_cast));
+        box->addItems(choices);
+        box->setFixedHeight(fieldHeight);
+        box->setMinimumWidth(190);
+        box->setAccessibleName(caption);
+        m_choices.insert(key, box);
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &ProfileEditor::updateEnabled);
+        connect(box, qOverload<int>(&QComboBox::activated), this, [this, key] {
+            message(key)->clear();
+            markInvalid(field(key), false);
+        });
+        label->setBuddy(box);
+    }
+    if (withField) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(key);
+        edit->setFont(font_but());
+        edit->setStyleSheet(style_value);
+        edit->setFixedHeight(fieldHeight);
+        edit->setMinimumWidth(160);
+        edit->setAccessibleName(choices.isEmpty() ? caption : caption + QStringLiteral(" value"));
+        m_fields.insert(key, edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, key] {
+            message(key)->clear();
+            markInvalid(field(key), false);
+        });
+        if (choices.isEmpty())
+            label->setBuddy(edit);
+    }
+    auto *note = new QLabel(this);
+    note->setObjectName(key + QStringLiteral(".message"));
+    note->setTextFormat(Qt::PlainText);
+    note->setFont(font_but());
+    note->setStyleSheet(QLatin1String(style_message));
+    note->setMinimumHeight(QFontMetrics(font_but()).height() + 2);
+    m_messages.insert(key, note);
+}
+
+void ProfileEditor::setProfile(const Profile &p, const QString &path)
+{
+    m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    setWindowTitle(m_path.isEmpty()
+                       ? QStringLiteral("New profile")
+                       : QStringLiteral("Profile %1").arg(QFileInfo(m_path).fileName()));
+    clearFaults();
+    m_outcome->clear();
+    field(nameKey)->setText(p.name);
+    const auto set = [this](const QString &key, const auto &value, auto &&text) {
+        choice(key)->setCurrentIndex(value ? 1 : 0);
+        field(key)->setText(value ? text(*value) : QString());
+    };
+    const auto number = [](int value) { return QString::number(value); };
+    const auto id = [](const QString &value) { return value; };
+    choice(modeKey)->setCurrentIndex(!p.mode ? 0 : *p.mode == TxMode::Radio ? 2 : 1);
+    set(channelKey, p.channel, number);
+    set(sfKey, p.spreadingFactor, number);
+    set(networkIdKey, p.networkId, id);
+    choice(castModeKey)
+        ->setCurrentIndex(!p.castMode                          ? 0
+                          : *p.castMode == CastMode::Multicast ? 2
+                                                               : 1);
+    set(destinationIdKey, p.destinationId, id);
+    set(multicastKey, p.multicastIds,
+        [](const QStringList &ids) { return ids.join(QLatin1Char(' ')); });
+    choice(localIdKey)->setCurrentIndex(int(p.localId.kind));
+    field(localIdKey)->setText(p.localId.value);
+    field(stepKey)->setText(QString::number(p.localId.step));
+    m_save->setEnabled(!m_path.isEmpty());
+    updateEnabled();
+}
+
+void ProfileEditor::updateEnabled()
+{
+    for (auto it = m_fields.begin(); it != m_fields.end(); ++it) {
+        if (QComboBox *box = choice(it.key()))
+            it.value()->setEnabled(box->currentIndex() != 0);
+    }
+    const bool counting = choice(localIdKey)->currentIndex() == int(LocalIdRule::Kind::Counter);
+    field(stepKey)->setVisible(counting);
+    m_stepCaption->setVisible(counting);
+}
+
+QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
+{
+    QJsonObject settings;
+    const auto chosen = [this](const QString &key) { return choice(key)->currentIndex() != 0; };
+    const auto text = [this](const QString &key) { return field(key)->text().trimmed(); };
+    // A number as typed; a text the loader then refuses in its own words.
+    const auto number = [&](const QString &key) -> QJsonValue {
+        bool isNumber = false;
+        const int value = text(key).toInt(&isNumber);
+        return isNumber ? QJsonValue(value) : QJsonValue(text(key));
+    };
+    const auto numberSetting = [&](const QString &key) {
+        if (!chosen(key))
+            return;
+        if (text(key).isEmpty())
+            faults.append(
+                {key, QStringLiteral("missing; type a value or choose \"%1\"").arg(keepChoice)});
+        else
+            settings.insert(key.section(QLatin1Char('.'), 1), number(key));
+    };
+    const auto idSetting = [&](const QString &key) {
+        if (chosen(key))
+            settings.insert(key.section(QLatin1Char('.'), 1), text(key));
+    };
+    if (chosen(modeKey))
+        settings.insert(QStringLiteral("transmissionMode"), choice(modeKey)->currentText());
+    numberSetting(channelKey);
+    numberSetting(sfKey);
+    idSetting(networkIdKey);
+    if (chosen(castModeKey))
+        settings.insert(QStringLiteral("castMode"), choice(castModeKey)->currentText().toLower());
+    idSetting(destinationIdKey);
+    if (chosen(multicastKey)) {
+        static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+        settings.insert(
+            QStringLiteral("multicastIds"),
+            QJsonArray::fromStringList(text(multicastKey).split(separators, Qt::SkipEmptyParts)));
+    }
+    QJsonObject rule;
+    switch (LocalIdRule::Kind(choice(localIdKey)->currentIndex())) {
+    case LocalIdRule::Kind::Keep:
+        rule.insert(QStringLiteral("rule"), QStringLiteral("keep"));
+        break;
+    case LocalIdRule::Kind::Fixed:
+        rule.insert(QStringLiteral("rule"), QStringLiteral("fixed"));
+        rule.insert(QStringLiteral("value"), text(localIdKey));
+        break;
+    case LocalIdRule::Kind::Counter:
+        rule.insert(QStringLiteral("rule"), QStringLiteral("counter"));
+        rule.insert(QStringLiteral("start"), text(localIdKey));
+        if (text(stepKey).isEmpty())
+            faults.append({stepKey, QStringLiteral("missing; type 1 to 255")});
+        else
+            rule.insert(QStringLiteral("step"), number(stepKey));
+        break;
+    }
+    settings.insert(QStringLiteral("localId"), rule);
+    return settings;
+}
+
+ProfileCheck ProfileEditor::check()
+{
+    clearFaults();
+    QList<ProfileFault> faults;
+    const QJsonObject settings = typedSettings(faults);
+    ProfileCheck checked = profile::checkSettings(field(nameKey)->text(), settings);
+    // A missing value found here is the only fault of its row.
+    for (const ProfileFault &fault : checked.faults) {
+        const bool rowTaken =
+            std::any_of(faults.cbegin(), faults.cend(), [&](const ProfileFault &f) {
+                return widgetOf(f.key) == widgetOf(fault.key);
+            });
+        if (!rowTaken)
+            faults.append(fault);
+    }
+    for (const ProfileFault &fault : faults)
+        showFault(fault.key, fault.reason);
+    if (!faults.isEmpty()) {
+        // The cursor goes to the first field to correct.
+        if (QWidget *first = widgetOf(faults.first().key))
+            first->setFocus(Qt::OtherFocusReason);
+        checked.profile.reset();
+        checked.faults = faults;
+    }
+    return checked;
+}
+
+QString ProfileEditor::rowOf(const QString &faultKey) const
+{
+    if (faultKey.startsWith(localIdKey))
+        return localIdKey;
+    if (faultKey.startsWith(multicastKey))
+        return multicastKey;
+    return m_messages.contains(faultKey) ? faultKey : QString();
+}
+
+QWidget *ProfileEditor::widgetOf(const QString &faultKey) const
+{
+    if (faultKey == stepKey)
+        return field(stepKey);
+    const QString row = rowOf(faultKey);
+    if (QLineEdit *edit = field(row))
+        return edit;
+    return choice(row);
+}
+
+void ProfileEditor::showFault(const QString &key, const QString &reason)
+{
+    const QString row = rowOf(key);
+    QLabel *note = message(row);
+    if (!note)
+        return;
+    const QString text = key == stepKey ? QStringLiteral("step: ") + reason : reason;
+    note->setText(note->text().isEmpty() ? text : note->text() + QStringLiteral("; ") + text);
+    note->setToolTip(note->text());
+    QWidget *at = widgetOf(key);
+    markInvalid(at, true);
+    // A screen reader says why with the field.
+    if (at)
+        at->setAccessibleDescription(text);
+}
+
+void ProfileEditor::clearFaults()
+{
+    for (QLabel *note : qAsConst(m_messages))
+        note->clear();
+    for (QLineEdit *edit : qAsConst(m_fields)) {
+        markInvalid(edit, false);
+        edit->setAccessibleDescription(QString());
+    }
+    for (QComboBox *box : qAsConst(m_choices)) {
+        markInvalid(box, false);
+        box->setAccessibleDescription(QString());
+    }
+}
+
+void ProfileEditor::markInvalid(QWidget *widget, bool invalid)
+{
+    if (!widget)
+        return;
+    const char *property = "loraValidStyle";
+    const QVariant valid = widget->property(property);
+    if (invalid == valid.isValid())
+        return;
+    if (invalid) {
+        widget->setProperty(property, widget->styleSheet());
+        QString style = widget->styleSheet();
+        style.replace(QLatin1String(frameColour), QLatin1String(invalidFrameColour));
+        widget->setStyleSheet(style);
+    } else {
+        widget->setStyleSheet(valid.toString());
+        widget->setProperty(property, QVariant());
+    }
+}
+
+bool ProfileEditor::save()
+{
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+bool ProfileEditor::saveAs()
+{
+    const QString suggested =
+        m_path.isEmpty() ? QDir::home().filePath(QStringLiteral("profile.json")) : m_path;
+    const QString path = askSavePath ? askSavePath(suggested) : QString();
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool ProfileEditor::saveTo(const QString &path)
+{
+    const auto say = [this](const QString &text, bool good) {
+        m_outcome->setText(text);
+        m_outcome->setToolTip(text);
+        m_outcome->setStyleSheet(QLatin1String(good ? styles::style_green : style_message));
+    };
+    const ProfileCheck checked = check();
+    if (!checked.ok()) {
+        say(QStringLiteral("Not saved: correct the fields marked in red."), false);
+        return false;
+    }
+    const Profile &made = *checked.profile;
+    const QString file = QFileInfo(path).fileName();
+    if (QFileInfo::exists(path)) {
+        const ProfileResult existing = profile::load(path);
+        QString title;
+        QString question;
+        if (!existing.ok()) {
+            title = QStringLiteral("Replace %1?").arg(file);
+            question = QStringLiteral("%1 is not a profile this tool can read:\n%2\n\nSaving "
+                                      "replaces all it holds. Replace it?")
+                           .arg(file, existing.error);
+        } else if (const QStringList changes = profile::differences(*existing.profile, made);
+                   !changes.isEmpty()) {
+            title = QStringLiteral("Change %1?").arg(file);
+            question = QStringLiteral("Saving changes the profile %1:\n\n\u2022 %2\n\nSave these "
+                                      "changes?")
+                           .arg(file, changes.join(QStringLiteral("\n\u2022 ")));
+        }
+        if (!question.isEmpty() && !(askConfirm && askConfirm(title, question))) {
+            say(QStringLiteral("Not saved: %1 was left as it was.").arg(file), false);
+            return false;
+        }
+    }
+    const ProfileSaveResult written = profile::save(made, path);
+    if (!written.saved) {
+        say(written.error, false);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    setWindowTitle(QStringLiteral("Profile %1").arg(file));
+    m_save->setEnabled(true);
+    say(QStringLiteral("Saved as %1.").arg(QDir::toNativeSeparators(m_path)), true);
+    emit saved(m_path, made, written.content);
+    return true;
+}
