@@ -1,5 +1,6 @@
 #include "platform/appidentity.h"
 #include "cli/commandline.h"
+#include "cli/output.h"
 #include "cli/tool.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,11 @@ int main(int argc, char *argv[])
     if (!parsed.invocation) {
         const QByteArray text = parsed.text.toLocal8Bit();
         std::fwrite(text.constData(), 1, size_t(text.size()), parsed.toStderr ? stderr : stdout);
+        // A script that asked for JSON gets a document that says so, not an empty stdout.
+        if (parsed.toStderr && QCoreApplication::arguments().contains(QStringLiteral("--json"))) {
+            const QByteArray doc = output::usageJson(QString(), parsed.text.trimmed());
+            std::fwrite(doc.constData(), 1, size_t(doc.size()), stdout);
+        }
         return parsed.exitCode;
     }
     return Tool().run(*parsed.invocation);

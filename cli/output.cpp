@@ -93,27 +93,31 @@ QString settingsText(const UnitReading &reading)
     return table(rows);
 }
 
-// What stopped an Apply, and how far its writing got.
-QString applyFailure(const unitwrite::Outcome &result)
+// What stopped an Apply, how far its writing got, and what to run next.
+QString applyFailure(const unitwrite::Outcome &result, const QString &port)
 {
     if (result.failure.isEmpty())
         return QString();
     const QString failure = say(result.failure, result.advice);
     if (!result.wroteAnything())
         return failure + QStringLiteral(" Nothing was written.");
+    const QString check =
+        QStringLiteral(" Run 'lora-config-cli read --port %1' to see what it holds.").arg(port);
     if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)
-        return QStringLiteral("%1 Every setting went out, but the unit was not read back: "
-                              "run 'lora-config-cli read' to check it.")
-            .arg(failure);
+        return QStringLiteral("%1 Every setting went out, but the unit was not read back.")
+                   .arg(failure) +
+               check;
     if (result.commandsWritten == 0)
         return QStringLiteral("%1 The unit is half-written: its mode was changed, its other "
                               "settings were not.")
-            .arg(failure);
+                   .arg(failure) +
+               check;
     return QStringLiteral("%1 The unit is half-written: %2 of %3 setting commands went out%4.")
-        .arg(failure)
-        .arg(result.commandsWritten)
-        .arg(result.commandsPlanned)
-        .arg(result.modeWritten ? QStringLiteral(" after the mode change") : QString());
+               .arg(failure)
+               .arg(result.commandsWritten)
+               .arg(result.commandsPlanned)
+               .arg(result.modeSent ? QStringLiteral(" after the mode change") : QString()) +
+           check;
 }
 
 QString rawError(const Report &report, const PortOutcome &outcome)
@@ -125,7 +129,7 @@ QString rawError(const Report &report, const PortOutcome &outcome)
         return say(outcome.compare.read.failure, outcome.compare.read.advice);
     case Invocation::Command::Apply:
     case Invocation::Command::Set:
-        return outcome.apply ? applyFailure(*outcome.apply) : QString();
+        return outcome.apply ? applyFailure(*outcome.apply, outcome.port) : QString();
     case Invocation::Command::Ports:
         break;
     }
@@ -322,7 +326,8 @@ QByteArray reportText(const Report &report)
                 text += QStringLiteral("  ") + outcome.apply->verification.summary() +
                         QLatin1Char('\n');
             text += applyText(*outcome.apply);
-            if (outcome.counterId)
+            // Only a unit that got something may hold the counter's ID.
+            if (outcome.counterId && outcome.apply->wroteAnything())
                 text += QStringLiteral("  Local ID from the counter: %1\n").arg(*outcome.counterId);
             break;
         case Invocation::Command::Ports:
@@ -385,7 +390,7 @@ QByteArray reportJson(const Report &report)
                 entry.insert(QStringLiteral("before"), settingsJson(result.first.reading));
             if (result.readBack)
                 entry.insert(QStringLiteral("after"), settingsJson(*result.readBack));
-            if (outcome.counterId)
+            if (outcome.counterId && result.wroteAnything())
                 entry.insert(QStringLiteral("counterLocalId"), *outcome.counterId);
             if (!outcome.recordError.isEmpty())
                 entry.insert(QStringLiteral("recordError"), outcome.recordError);
@@ -407,6 +412,17 @@ QByteArray reportJson(const Report &report)
     if (!report.logError.isEmpty())
         document.insert(QStringLiteral("logError"), report.logError);
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+QByteArray usageJson(const QString &command, const QString &error)
+{
+    QJsonObject doc{{QStringLiteral("exitCode"), exitstatus::code(ExitStatus::Usage)},
+                    {QStringLiteral("status"), exitstatus::word(ExitStatus::Usage)},
+                    {QStringLiteral("error"), error},
+                    {QStringLiteral("results"), QJsonArray()}};
+    if (!command.isEmpty())
+        doc.insert(QStringLiteral("command"), command);
+    return QJsonDocument(doc).toJson(QJsonDocument::Indented);
 }
 
 } // namespace output

@@ -29,6 +29,8 @@ QByteArray portsJson(const QList<PortEntry> &ports);
 
 QByteArray reportText(const Report &report);
 QByteArray reportJson(const Report &report);
+// The document of a run refused before any port was opened (exit status 2).
+QByteArray usageJson(const QString &command, const QString &error);
 
 // "transmissionMode", "channel", ...: the profile file's names, also used in the JSON output.
 QString settingKey(comparison::Setting setting);

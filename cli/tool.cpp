@@ -99,6 +99,8 @@ Tool::Tool(FILE *out, FILE *err) : out_(out), err_(err) {}
 
 int Tool::run(const Invocation &invocation)
 {
+    json_ = invocation.json;
+    command_ = invocation.command;
     if (invocation.command == Invocation::Command::Ports)
         return runPorts(invocation);
     return runUnits(invocation);
@@ -298,6 +300,8 @@ int Tool::runUnits(const Invocation &invocation)
 int Tool::usage(const QString &message)
 {
     printError(message);
+    if (json_)
+        print(output::usageJson(output::commandName(command_), message));
     return exitstatus::code(ExitStatus::Usage);
 }
 

@@ -24,4 +24,6 @@ private:
 
     FILE *out_ = stdout;
     FILE *err_ = stderr;
+    bool json_ = false;
+    Invocation::Command command_ = Invocation::Command::Ports;
 };
