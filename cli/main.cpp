@@ -1,7 +1,7 @@
-#include "platform/appidentity.h"
 #include "cli/commandline.h"
 #include "cli/output.h"
 #include "cli/tool.h"
+#include "platform/appidentity.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cli/exitstatus.h"
 #include "commission/apply.h"
 #include "commission/unitwrite.h"
-#include "cli/exitstatus.h"
 
 #include <QString>
 

@@ -320,8 +320,18 @@ ReadResult readBack(const PortSettings &port)
     for (;;) {
         step(port, QStringLiteral("Reading back…"));
         ReadResult result = readUnit(port);
-        if (result.trouble != Trouble::NoAnswer || clockOf(port).now() >= deadline ||
-            port.stopped())
+        if (result.trouble == Trouble::Interrupted) {
+            // The unit was written: it is not "unchanged", only not read back.
+            result.failure =
+                QStringLiteral("Stopped on request before the unit on %1 was read back.")
+                    .arg(port.portName);
+            return result;
+        }
+        // A unit still booting is silent, or greets with a line of its own as it comes up
+        // (heard as an unknown mode): both are asked again.
+        const bool booting =
+            result.trouble == Trouble::NoAnswer || result.trouble == Trouble::UnknownMode;
+        if (!booting || clockOf(port).now() >= deadline || port.stopped())
             return result;
         step(port, QStringLiteral("The unit is still booting; asking again…"));
         clockOf(port).pause(timing::rebootRetryGap);

@@ -235,6 +235,12 @@ void SimUnit::setBootTimeMs(int ms)
     model_.setBootTimeMs(ms);
 }
 
+void SimUnit::setBootBanner(const QByteArray &banner)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    model_.setBootBanner(banner);
+}
+
 void SimUnit::setReplyDelayMs(int ms)
 {
     std::lock_guard<std::mutex> lock(mutex_);

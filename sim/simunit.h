@@ -55,6 +55,7 @@ public:
     void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop) override;
     void clearLineDrops() override;
     void setBootTimeMs(int ms) override;
+    void setBootBanner(const QByteArray &banner) override;
     void setReplyDelayMs(int ms) override;
 
     QList<ReceivedChunk> received() const override;

@@ -56,6 +56,8 @@ public:
     virtual void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop) = 0;
     virtual void clearLineDrops() = 0;
     virtual void setBootTimeMs(int ms) = 0;
+    // Text the unit sends on its own once it has booted after a reboot.
+    virtual void setBootBanner(const QByteArray &banner) = 0;
     virtual void setReplyDelayMs(int ms) = 0;
 
     virtual QList<ReceivedChunk> received() const = 0;

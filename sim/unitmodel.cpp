@@ -165,6 +165,10 @@ std::optional<qint64> UnitModel::guardDeadline() const
 QList<TimedOutput> UnitModel::onIdle(qint64 nowUs)
 {
     QList<TimedOutput> outputs;
+    if (bannerDueUs_ >= 0 && nowUs >= bannerDueUs_) {
+        outputs += schedule({{bootBanner_, 0}}, bannerDueUs_);
+        bannerDueUs_ = -1;
+    }
     if (const auto deadline = streamWatch_.deadline(); deadline && nowUs >= *deadline) {
         streamWatch_.reset();
         framedLine_.clear();
@@ -175,7 +179,7 @@ QList<TimedOutput> UnitModel::onIdle(qint64 nowUs)
             // Also taken in command mode: a tool that never sent at+exit escapes again.
             commandMode_ = true;
             commandLine_.clear();
-            outputs = schedule({{escapeReply_, 0}}, *deadline);
+            outputs += schedule({{escapeReply_, 0}}, *deadline);
         }
     }
     return outputs;
@@ -193,8 +197,8 @@ void UnitModel::setReplyOverride(const QByteArray &command, const QList<ReplyBur
     overrides_.insert(command, bursts);
 }
 
-void UnitModel::setEndlessReply(const QByteArray &command, const QByteArray &chunk,
-                                int intervalMs, int durationMs)
+void UnitModel::setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
+                                int durationMs)
 {
     QList<ReplyBurst> bursts;
     const int interval = std::max(intervalMs, 1);
@@ -223,6 +227,9 @@ QList<TimedOutput> UnitModel::commandLine(const QByteArray &line, qint64 atUs)
     QList<TimedOutput> outputs = schedule(
         replaced != overrides_.constEnd() ? *replaced : QList<ReplyBurst>{{reply, replyDelayMs_}},
         atUs);
+    // The greeting goes out once the unit is up, whoever listens then.
+    if (line == "at+reboot" && !bootBanner_.isEmpty())
+        bannerDueUs_ = deafUntilUs_;
 
     const auto drop = lineDrops_.constFind(line);
     if (drop == lineDrops_.constEnd())

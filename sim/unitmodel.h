@@ -79,6 +79,8 @@ public:
     void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop);
     void clearLineDrops() { lineDrops_.clear(); }
     void setBootTimeMs(int ms) { bootTimeMs_ = ms; }
+    // Sent on the unit's own once a reboot has ended, like firmware that greets on start.
+    void setBootBanner(const QByteArray &banner) { bootBanner_ = banner; }
     void setReplyDelayMs(int ms) { replyDelayMs_ = ms; }
 
 private:
@@ -116,6 +118,8 @@ private:
     QByteArrayList ignoredPrefixes_;
     QHash<QByteArray, int> lineDrops_;
     int bootTimeMs_ = defaultBootTimeMs;
+    QByteArray bootBanner_;
+    qint64 bannerDueUs_ = -1; // when the greeting after a reboot is due; -1: none
     int replyDelayMs_ = defaultReplyDelayMs;
 };
 

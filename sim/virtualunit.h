@@ -60,6 +60,7 @@ public:
     }
     void clearLineDrops() override { model_.clearLineDrops(); }
     void setBootTimeMs(int ms) override { model_.setBootTimeMs(ms); }
+    void setBootBanner(const QByteArray &banner) override { model_.setBootBanner(banner); }
     void setReplyDelayMs(int ms) override { model_.setReplyDelayMs(ms); }
 
     QList<ReceivedChunk> received() const override { return received_; }

@@ -30,6 +30,7 @@ private slots:
     void rudiSettingsOfProfileNotAppliedOnRadioUnit();
     void modeNotTakenSendsNothingElse();
     void counterMovesOnOnlyWhenSomethingWentOut();
+    void bannerAfterASlowBootIsAskedAgain();
 };
 
 // set local=0A05 on a Radio unit: refused after the read, before anything is sent.
@@ -103,6 +104,23 @@ void TestUnitWrite::counterMovesOnOnlyWhenSomethingWentOut()
     outcome.modeSent = false;
     outcome.commandsWritten = 1; // a setting went out: it may have been the local ID
     QVERIFY(unitwrite::counterMovesOn(outcome));
+}
+
+// A unit that boots slower than the wait and greets when it is up: the first read-back hears the
+// greeting, not a mode; it is asked again within the grace period and the write is verified.
+void TestUnitWrite::bannerAfterASlowBootIsAskedAgain()
+{
+    TestUnit unit;
+    unit->setBootTimeMs(2400);
+    unit->setBootBanner("LoRa unit ready\r\n");
+    Profile profile;
+    profile.channel = 7;
+
+    const unitwrite::Outcome outcome =
+        unitwrite::write(portOf(*unit), unitwrite::fromProfile(profile));
+    QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary()));
+    QCOMPARE(unit->state().channel, 7);
+    QCOMPARE(unit->commandTexts().filter("at+mode=?").size(), 3); // the read, two read-backs
 }
 
 QTEST_GUILESS_MAIN(TestUnitWrite)
