@@ -8,6 +8,7 @@
 #include "window/fonts.h"
 #include "window/formview.h"
 #include "window/operationscope.h"
+#include "window/plaindialogs.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
 #include "window/pushbut1.h"
@@ -88,13 +89,12 @@ CommissioningPage::CommissioningPage(const Host &host, QWidget *parent)
     : QWidget(parent), m_host(host)
 {
     askOpenPath = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Open profile"),
-                                            m_path.isEmpty() ? QDir::homePath() : m_path,
-                                            profileFilter);
+        return plaindialogs::openFileName(this, QStringLiteral("Open profile"),
+                                          m_path.isEmpty() ? QDir::homePath() : m_path,
+                                          profileFilter);
     };
     askFillForm = [this](const QString &question) {
-        return QMessageBox::question(this, QStringLiteral("Replace your edits in the form?"),
-                                     question) == QMessageBox::Yes;
+        return plaindialogs::ask(this, QStringLiteral("Replace your edits in the form?"), question);
     };
     runEditor = [](ProfileEditor &editor) { editor.exec(); };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
@@ -628,8 +628,7 @@ void CommissioningPage::apply()
         return;
     }
 
-    if (const auto refused =
-            record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
+    if (const auto refused = record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
         refuse(*refused + QStringLiteral(" Nothing was written."));
         return;
     }

@@ -3,6 +3,7 @@
 #include "commission/transcript.h"
 #include "window/conversationlog.h"
 #include "window/fonts.h"
+#include "window/plaindialogs.h"
 #include "window/pushbut1.h"
 #include "window/statusline.h"
 #include "window/styles.h"
@@ -62,7 +63,7 @@ void LogPage::askAndSave()
         QStringLiteral("lora-log-%1.txt")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     const QString path =
-        QFileDialog::getSaveFileName(this, saveTitle, QDir::home().filePath(name), saveFilter);
+        plaindialogs::saveFileName(this, saveTitle, QDir::home().filePath(name), saveFilter);
     if (!path.isEmpty())
         saveTo(path);
 }

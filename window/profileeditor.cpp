@@ -2,6 +2,7 @@
 
 #include "commission/comparison.h"
 #include "window/fonts.h"
+#include "window/plaindialogs.h"
 #include "window/pushbut1.h"
 #include "window/styles.h"
 
@@ -143,12 +144,11 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     askSavePath = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save profile as"), suggested,
-                                            profileFilter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return plaindialogs::saveFileName(this, QStringLiteral("Save profile as"), suggested,
+                                          profileFilter, QFileDialog::DontConfirmOverwrite);
     };
     askConfirm = [this](const QString &title, const QString &text) {
-        return QMessageBox::question(this, title, text) == QMessageBox::Yes;
+        return plaindialogs::ask(this, title, text);
     };
     setProfile(Profile{}, QString());
 }
