@@ -10,8 +10,8 @@
 #include "commission/apply.h"
 #include "commission/unitwrite.h"
 #include "floors.h"
-#include "sim/simunit.h"
 #include "link/timing.h"
+#include "sim/simunit.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -81,14 +81,14 @@ class Bench
 public:
     Bench()
     {
-        profilePath_ = home_.filePath(QStringLiteral("site.json"));
-        QFile file(profilePath_);
+        m_profilePath = m_home.filePath(QStringLiteral("site.json"));
+        QFile file(m_profilePath);
         if (file.open(QIODevice::WriteOnly))
             file.write(profileJson);
         // The records of the runs land in a folder of their own.
-        qputenv("HOME", home_.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
     }
 
     // Runs the tool as a shell does (posix_spawn, output to /dev/null, waitpid), so that the
@@ -108,7 +108,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         // Errors are kept, to be shown when a run fails.
-        const QByteArray errors = home_.filePath(QStringLiteral("stderr.txt")).toLocal8Bit();
+        const QByteArray errors = m_home.filePath(QStringLiteral("stderr.txt")).toLocal8Bit();
         posix_spawn_file_actions_addopen(&actions, 2, errors.constData(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const auto start = steady_clock::now();
@@ -153,7 +153,7 @@ public:
         Stats times;
         for (int run = 0; run < runs; ++run) {
             std::vector<std::unique_ptr<sim::SimUnit>> sims;
-            QStringList args{QStringLiteral("apply"), profilePath_};
+            QStringList args{QStringLiteral("apply"), m_profilePath};
             for (int i = 0; i < units; ++i) {
                 sims.push_back(makeUnit());
                 args << QStringLiteral("--port") << sims.back()->portName();
@@ -189,7 +189,8 @@ public:
             PortSettings port;
             port.portName = unit->portName();
             const auto start = steady_clock::now();
-            const unitwrite::Outcome result = unitwrite::write(port, unitwrite::fromProfile(profile));
+            const unitwrite::Outcome result =
+                unitwrite::write(port, unitwrite::fromProfile(profile));
             const qint64 elapsed = duration_cast<microseconds>(steady_clock::now() - start).count();
             if (!result.verified() || result.wroteAnything() == matching) {
                 std::fprintf(stderr, "%s: %s\n", label, qPrintable(result.verification.summary()));
@@ -211,8 +212,8 @@ private:
         std::fflush(stdout);
     }
 
-    QTemporaryDir home_;
-    QString profilePath_;
+    QTemporaryDir m_home;
+    QString m_profilePath;
 };
 
 } // namespace

@@ -36,42 +36,42 @@ std::optional<QString> writeAll(QFile &file, const QByteArray &bytes)
 
 std::optional<QString> ConversationFile::open(const QString &path, const QStringList &heading)
 {
-    file_.setFileName(path);
+    m_file.setFileName(path);
     // Append, never truncate: the path may hold the runs before this one.
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered |
-                    QIODevice::Text))
-        return QStringLiteral("cannot write the log %1: %2").arg(path, file_.errorString());
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered |
+                     QIODevice::Text))
+        return QStringLiteral("cannot write the log %1: %2").arg(path, m_file.errorString());
     write(heading);
-    if (!error_.isEmpty())
-        return error_;
+    if (!m_error.isEmpty())
+        return m_error;
     return std::nullopt;
 }
 
 void ConversationFile::append(const QStringList &lines)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     write(lines);
 }
 
 std::optional<QString> ConversationFile::close(const QString &closing)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     write({closing});
-    file_.close();
-    if (error_.isEmpty())
+    m_file.close();
+    if (m_error.isEmpty())
         return std::nullopt;
-    return error_;
+    return m_error;
 }
 
 void ConversationFile::write(const QStringList &lines)
 {
-    if (!file_.isOpen() || !error_.isEmpty())
+    if (!m_file.isOpen() || !m_error.isEmpty())
         return;
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += (line + QLatin1Char('\n')).toUtf8();
     // The first failure is kept and the rest of the run goes unwritten: a log with a hole in the
     // middle would read as a whole one.
-    if (const auto fault = writeAll(file_, bytes))
-        error_ = QStringLiteral("cannot write the log %1: %2").arg(file_.fileName(), *fault);
+    if (const auto fault = writeAll(m_file, bytes))
+        m_error = QStringLiteral("cannot write the log %1: %2").arg(m_file.fileName(), *fault);
 }

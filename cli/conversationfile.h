@@ -19,7 +19,7 @@ public:
     // Opens the file for appending (made when missing) and writes the heading; the reason when
     // it cannot.
     std::optional<QString> open(const QString &path, const QStringList &heading);
-    bool isOpen() const { return file_.isOpen(); }
+    bool isOpen() const { return m_file.isOpen(); }
 
     // Safe to call from any thread.
     void append(const QStringList &lines);
@@ -30,7 +30,7 @@ public:
 private:
     void write(const QStringList &lines);
 
-    QFile file_;
-    std::mutex mutex_;
-    QString error_;
+    QFile m_file;
+    std::mutex m_mutex;
+    QString m_error;
 };

@@ -10,29 +10,29 @@ using transcript::Direction;
 
 PortObserver::PortObserver(int index, const QString &port, Progress *progress,
                            ConversationFile *file)
-    : index_(index), port_(port), progress_(progress), file_(file)
+    : m_index(index), m_port(port), m_progress(progress), m_file(file)
 {}
 
 void PortObserver::sent(const QString &port, const QByteArray &bytes)
 {
-    if (file_)
-        file_->append(
+    if (m_file)
+        m_file->append(
             transcript::lines(QDateTime::currentDateTime(), Direction::Sent, port, bytes));
 }
 
 void PortObserver::received(const QString &port, const QByteArray &bytes)
 {
-    if (file_)
-        file_->append(
+    if (m_file)
+        m_file->append(
             transcript::lines(QDateTime::currentDateTime(), Direction::Received, port, bytes));
 }
 
 void PortObserver::step(const QString &text)
 {
-    if (progress_)
-        progress_->step(index_, text);
+    if (m_progress)
+        m_progress->step(m_index, text);
     // Several ports share the file: a step names its port too.
-    if (file_)
-        file_->append(
-            {transcript::line(QDateTime::currentDateTime(), Direction::Step, port_, text)});
+    if (m_file)
+        m_file->append(
+            {transcript::line(QDateTime::currentDateTime(), Direction::Step, m_port, text)});
 }

@@ -18,8 +18,8 @@ public:
     void step(const QString &text) override;
 
 private:
-    const int index_;
-    const QString port_;
-    Progress *progress_ = nullptr;
-    ConversationFile *file_ = nullptr;
+    const int m_index;
+    const QString m_port;
+    Progress *m_progress = nullptr;
+    ConversationFile *m_file = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <utility>
 
 PortRunner::PortRunner(const PortSettings &settings, Job job)
-    : settings_(settings), job_(std::move(job))
+    : m_settings(settings), m_job(std::move(job))
 {}
 
 PortRunner::~PortRunner()
@@ -13,17 +13,17 @@ PortRunner::~PortRunner()
 
 void PortRunner::start(std::function<void()> finished)
 {
-    thread_.reset(QThread::create([this, finished = std::move(finished)] {
-        outcome_ = job_(settings_);
-        outcome_.port = settings_.portName;
+    m_thread.reset(QThread::create([this, finished = std::move(finished)] {
+        m_outcome = m_job(m_settings);
+        m_outcome.port = m_settings.portName;
         if (finished)
             finished();
     }));
-    thread_->start();
+    m_thread->start();
 }
 
 void PortRunner::join()
 {
-    if (thread_)
-        thread_->wait();
+    if (m_thread)
+        m_thread->wait();
 }

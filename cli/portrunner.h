@@ -26,11 +26,11 @@ public:
     void join();
 
     // Valid after finished was called.
-    const PortOutcome &outcome() const { return outcome_; }
+    const PortOutcome &outcome() const { return m_outcome; }
 
 private:
-    const PortSettings settings_;
-    Job job_;
-    PortOutcome outcome_;
-    std::unique_ptr<QThread> thread_;
+    const PortSettings m_settings;
+    Job m_job;
+    PortOutcome m_outcome;
+    std::unique_ptr<QThread> m_thread;
 };

@@ -9,28 +9,28 @@ Progress::Style Progress::styleForStderr()
     return isatty(STDERR_FILENO) ? Style::Terminal : Style::Lines;
 }
 
-Progress::Progress(Style style, const QStringList &ports) : style_(style), ports_(ports)
+Progress::Progress(Style style, const QStringList &ports) : m_style(style), m_ports(ports)
 {
-    if (style_ != Style::Terminal)
+    if (m_style != Style::Terminal)
         return;
     QByteArray lines;
-    for (const QString &port : ports_)
+    for (const QString &port : m_ports)
         lines += (port + QStringLiteral(": waiting\n")).toLocal8Bit();
     write(lines);
 }
 
 void Progress::step(int port, const QString &text)
 {
-    if (style_ == Style::Off || port < 0 || port >= ports_.size())
+    if (m_style == Style::Off || port < 0 || port >= m_ports.size())
         return;
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const QByteArray line = QStringLiteral("%1: %2").arg(ports_.at(port), text).toLocal8Bit();
-    if (style_ == Style::Lines) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const QByteArray line = QStringLiteral("%1: %2").arg(m_ports.at(port), text).toLocal8Bit();
+    if (m_style == Style::Lines) {
         write(line + '\n');
         return;
     }
     // Up to the port's line, rewrite it, and back down below the last one.
-    const int up = int(ports_.size()) - port + linesBelow_;
+    const int up = int(m_ports.size()) - port + m_linesBelow;
     write("\x1b[" + QByteArray::number(up) + "A\r\x1b[2K" + line + "\x1b[" +
           QByteArray::number(up) + "B\r");
 }
@@ -43,8 +43,8 @@ void Progress::write(const QByteArray &bytes)
 
 void Progress::note(const QString &text)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     write((text + QLatin1Char('\n')).toLocal8Bit());
-    if (style_ == Style::Terminal)
-        ++linesBelow_;
+    if (m_style == Style::Terminal)
+        ++m_linesBelow;
 }

@@ -25,8 +25,8 @@ public:
 private:
     void write(const QByteArray &bytes);
 
-    const Style style_;
-    const QStringList ports_;
-    int linesBelow_ = 0; // notes printed under the ports' lines on a terminal
-    std::mutex mutex_;
+    const Style m_style;
+    const QStringList m_ports;
+    int m_linesBelow = 0; // notes printed under the ports' lines on a terminal
+    std::mutex m_mutex;
 };

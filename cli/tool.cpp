@@ -95,12 +95,12 @@ void settleFiles(output::Report &report, ConversationFile &log)
 
 } // namespace
 
-Tool::Tool(FILE *out, FILE *err) : out_(out), err_(err) {}
+Tool::Tool(FILE *out, FILE *err) : m_out(out), m_err(err) {}
 
 int Tool::run(const Invocation &invocation)
 {
-    json_ = invocation.json;
-    command_ = invocation.command;
+    m_json = invocation.json;
+    m_command = invocation.command;
     if (invocation.command == Invocation::Command::Ports)
         return runPorts(invocation);
     return runUnits(invocation);
@@ -300,21 +300,21 @@ int Tool::runUnits(const Invocation &invocation)
 int Tool::usage(const QString &message)
 {
     printError(message);
-    if (json_)
-        print(output::usageJson(output::commandName(command_), message));
+    if (m_json)
+        print(output::usageJson(output::commandName(m_command), message));
     return exitstatus::code(ExitStatus::Usage);
 }
 
 void Tool::print(const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_);
-    std::fflush(out_);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
+    std::fflush(m_out);
 }
 
 void Tool::printError(const QString &message)
 {
     const QByteArray bytes =
         (commandline::toolName + QStringLiteral(": ") + message + QLatin1Char('\n')).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), err_);
-    std::fflush(err_);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_err);
+    std::fflush(m_err);
 }

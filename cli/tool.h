@@ -22,8 +22,8 @@ private:
     void print(const QByteArray &bytes);
     void printError(const QString &message);
 
-    FILE *out_ = stdout;
-    FILE *err_ = stderr;
-    bool json_ = false;
-    Invocation::Command command_ = Invocation::Command::Ports;
+    FILE *m_out = stdout;
+    FILE *m_err = stderr;
+    bool m_json = false;
+    Invocation::Command m_command = Invocation::Command::Ports;
 };

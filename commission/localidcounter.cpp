@@ -21,47 +21,47 @@ QString fourDigits(quint32 value)
 
 LocalIdCounter::LocalIdCounter(QSettings *store, const QString &profilePath,
                                const LocalIdRule &rule)
-    : store_(store), step_(rule.step)
+    : m_store(store), m_step(rule.step)
 {
     // A path holds "/", which QSettings reads as a group separator.
-    group_ = groupPrefix + QString::fromLatin1(
-                               QUrl::toPercentEncoding(QFileInfo(profilePath).absoluteFilePath()));
+    m_group = groupPrefix + QString::fromLatin1(
+                                QUrl::toPercentEncoding(QFileInfo(profilePath).absoluteFilePath()));
     const auto start = hexid::value(rule.value);
-    start_ = start ? fourDigits(*start) : QString();
-    next_ = start_.isEmpty() ? std::nullopt : std::optional<QString>(start_);
-    if (!store_)
+    m_start = start ? fourDigits(*start) : QString();
+    m_next = m_start.isEmpty() ? std::nullopt : std::optional<QString>(m_start);
+    if (!m_store)
         return;
-    store_->beginGroup(group_);
-    const bool sameStart = store_->value(keyStart).toString() == start_;
-    const bool stored = store_->contains(keyNext);
-    const QString next = store_->value(keyNext).toString();
-    store_->endGroup();
+    m_store->beginGroup(m_group);
+    const bool sameStart = m_store->value(keyStart).toString() == m_start;
+    const bool stored = m_store->contains(keyNext);
+    const QString next = m_store->value(keyNext).toString();
+    m_store->endGroup();
     if (sameStart && stored)
-        next_ = next.isEmpty() ? std::nullopt : hexid::normalized(next);
+        m_next = next.isEmpty() ? std::nullopt : hexid::normalized(next);
 }
 
 std::optional<QString> LocalIdCounter::next() const
 {
-    return next_;
+    return m_next;
 }
 
 std::optional<QString> LocalIdCounter::advance()
 {
-    if (!next_)
+    if (!m_next)
         return QStringLiteral("The local-ID counter is used up: it has given its last ID");
-    const QString given = *next_;
-    next_ = stepped(given, step_);
+    const QString given = *m_next;
+    m_next = stepped(given, m_step);
     store();
-    if (!next_)
+    if (!m_next)
         return QStringLiteral("The local-ID counter is used up: %1 + %2 passes FFFF")
             .arg(given)
-            .arg(step_);
+            .arg(m_step);
     return std::nullopt;
 }
 
 void LocalIdCounter::reset()
 {
-    next_ = start_.isEmpty() ? std::nullopt : std::optional<QString>(start_);
+    m_next = m_start.isEmpty() ? std::nullopt : std::optional<QString>(m_start);
     store();
 }
 
@@ -78,11 +78,11 @@ std::optional<QString> LocalIdCounter::stepped(const QString &id, int step)
 
 void LocalIdCounter::store()
 {
-    if (!store_)
+    if (!m_store)
         return;
-    store_->beginGroup(group_);
-    store_->setValue(keyStart, start_);
-    store_->setValue(keyNext, next_.value_or(QString()));
-    store_->endGroup();
-    store_->sync();
+    m_store->beginGroup(m_group);
+    m_store->setValue(keyStart, m_start);
+    m_store->setValue(keyNext, m_next.value_or(QString()));
+    m_store->endGroup();
+    m_store->sync();
 }

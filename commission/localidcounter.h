@@ -31,7 +31,7 @@ public:
     // Back to the rule's start, stored.
     void reset();
 
-    int step() const { return step_; }
+    int step() const { return m_step; }
 
     // The ID step after id; nothing when it would pass FFFF or id is not an ID.
     static std::optional<QString> stepped(const QString &id, int step);
@@ -39,9 +39,9 @@ public:
 private:
     void store();
 
-    QSettings *store_ = nullptr;
-    QString group_;
-    QString start_;
-    int step_ = 1;
-    std::optional<QString> next_;
+    QSettings *m_store = nullptr;
+    QString m_group;
+    QString m_start;
+    int m_step = 1;
+    std::optional<QString> m_next;
 };

@@ -510,54 +510,54 @@ QByteArray csv(const QList<QStringList> &rows)
 } // namespace registry
 
 Registry::Registry(const RegistryLocation &location, FileSystemCheck fileSystem)
-    : location_(location), fileSystem_(std::move(fileSystem)), station_(record::computerName()),
-      operator_(record::operatorName())
+    : m_location(location), m_fileSystem(std::move(fileSystem)), m_station(record::computerName()),
+      m_operator(record::operatorName())
 {}
 
 Registry::~Registry()
 {
-    if (connection_.isEmpty())
+    if (m_connection.isEmpty())
         return;
     {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
     }
-    QSqlDatabase::removeDatabase(connection_);
+    QSqlDatabase::removeDatabase(m_connection);
 }
 
 Result<QSqlDatabase> Registry::database()
 {
-    if (!connection_.isEmpty()) {
+    if (!m_connection.isEmpty()) {
         // A connection belongs to the thread that opened it.
-        if (thread_ != QThread::currentThread())
+        if (m_thread != QThread::currentThread())
             return Failure{Fault::Failed,
                            QStringLiteral("The registry %1 was used from a second thread; each "
                                           "thread takes a registry object of its own")
-                               .arg(location_.describe())};
-        if (ready_)
-            return QSqlDatabase::database(connection_, false);
+                               .arg(m_location.describe())};
+        if (m_ready)
+            return QSqlDatabase::database(m_connection, false);
     } else {
-        thread_ = QThread::currentThread();
-        connection_ = QStringLiteral("lora-registry-%1-thread-%2")
-                          .arg(registrySerial.fetch_add(1))
-                          .arg(quintptr(QThread::currentThreadId()));
+        m_thread = QThread::currentThread();
+        m_connection = QStringLiteral("lora-registry-%1-thread-%2")
+                           .arg(registrySerial.fetch_add(1))
+                           .arg(quintptr(QThread::currentThreadId()));
     }
-    const bool postgres = location_.engine == RegistryLocation::Engine::Postgres;
+    const bool postgres = m_location.engine == RegistryLocation::Engine::Postgres;
     const QString driver = postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     const auto refuse = [&](Fault fault, const QString &why) {
         return Failure{
             fault,
-            QStringLiteral("Cannot open the registry %1: %2").arg(location_.describe(), why)};
+            QStringLiteral("Cannot open the registry %1: %2").arg(m_location.describe(), why)};
     };
     if (!QSqlDatabase::isDriverAvailable(driver))
         return refuse(Fault::CannotOpen,
                       QStringLiteral("Qt's SQL driver %1 is not installed").arg(driver));
     if (!postgres) {
-        const QString folder = QFileInfo(location_.sqlitePath).absolutePath();
+        const QString folder = QFileInfo(m_location.sqlitePath).absolutePath();
         if (!QDir().mkpath(folder))
             return refuse(Fault::CannotOpen, QStringLiteral("the folder %1 cannot be made")
                                                  .arg(QDir::toNativeSeparators(folder)));
-        if (const auto network = fileSystem_ ? fileSystem_(folder) : std::nullopt)
+        if (const auto network = m_fileSystem ? m_fileSystem(folder) : std::nullopt)
             return refuse(Fault::NetworkFileSystem,
                           QStringLiteral("it lies on a network file system (%1), where SQLite's "
                                          "file locks are not safe. Stations that share a "
@@ -565,28 +565,28 @@ Result<QSqlDatabase> Registry::database()
                                          "(postgresql://host/database) instead")
                               .arg(*network));
     }
-    QSqlDatabase db = QSqlDatabase::contains(connection_)
-                          ? QSqlDatabase::database(connection_, false)
-                          : QSqlDatabase::addDatabase(driver, connection_);
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+                          ? QSqlDatabase::database(m_connection, false)
+                          : QSqlDatabase::addDatabase(driver, m_connection);
     if (postgres) {
-        db.setHostName(location_.host);
-        db.setPort(location_.port);
-        db.setDatabaseName(location_.databaseName);
-        db.setUserName(location_.userName);
-        db.setConnectOptions(location_.connectOptions);
+        db.setHostName(m_location.host);
+        db.setPort(m_location.port);
+        db.setDatabaseName(m_location.databaseName);
+        db.setUserName(m_location.userName);
+        db.setConnectOptions(m_location.connectOptions);
     } else {
-        db.setDatabaseName(location_.sqlitePath);
+        db.setDatabaseName(m_location.sqlitePath);
         db.setConnectOptions(sqliteOptions);
     }
     if (!db.open())
-        return failureOf(location_, db.lastError(), QStringLiteral("open"));
+        return failureOf(m_location, db.lastError(), QStringLiteral("open"));
     const Sql s{db, postgres};
     // SQLite checks references only when asked; PostgreSQL's notices ("already exists,
     // skipping") are not for the people at a station.
     if (const QSqlError e = s.run(postgres ? QStringLiteral("SET client_min_messages TO WARNING")
                                            : QStringLiteral("PRAGMA foreign_keys = ON"));
         failed(e))
-        return failureOf(location_, e, QStringLiteral("open"));
+        return failureOf(m_location, e, QStringLiteral("open"));
     if (!postgres) {
         // A write-ahead log: one sync per transaction instead of three, and readers do not
         // wait for the writer. Its shared memory works on a local disk only, which is the only
@@ -600,7 +600,7 @@ Result<QSqlDatabase> Registry::database()
     // Make or migrate the schema, one station at a time, and see that the registry takes
     // writes: a registry that cannot be written is reported before anything goes to a unit.
     const Result<int> version =
-        transact<int>(s, location_, QStringLiteral("open"), [&]() -> Attempt<int> {
+        transact<int>(s, m_location, QStringLiteral("open"), [&]() -> Attempt<int> {
             if (postgres) {
                 if (const QSqlError e =
                         s.run(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {migrationLock});
@@ -632,7 +632,7 @@ Result<QSqlDatabase> Registry::database()
                     Fault::NewerSchema,
                     QStringLiteral("Cannot open the registry %1: a newer version of this "
                                    "tool made it (schema %2; this one knows %3)")
-                        .arg(location_.describe())
+                        .arg(m_location.describe())
                         .arg(found)
                         .arg(schemaVersion)};
             for (int version = found + 1; version <= schemaVersion; ++version) {
@@ -654,7 +654,7 @@ Result<QSqlDatabase> Registry::database()
             if (!failed(e))
                 e = s.run(QStringLiteral("DELETE FROM schema_version WHERE version = ?"), {0});
             if (failed(e)) {
-                Failure failure = failureOf(location_, e, QStringLiteral("write"));
+                Failure failure = failureOf(m_location, e, QStringLiteral("write"));
                 if (failure.fault == Fault::CannotOpen || failure.fault == Fault::Failed)
                     failure.fault = Fault::ReadOnly;
                 return failure;
@@ -665,16 +665,16 @@ Result<QSqlDatabase> Registry::database()
         db.close();
         return version.failure();
     }
-    ready_ = true;
+    m_ready = true;
     return db;
 }
 
 Failure Registry::forget(Failure failure)
 {
     // A connection the server dropped stays "open" in Qt: the next call opens a new one.
-    if (failure.fault == Fault::ServerDown && ready_) {
-        ready_ = false;
-        QSqlDatabase::database(connection_, false).close();
+    if (failure.fault == Fault::ServerDown && m_ready) {
+        m_ready = false;
+        QSqlDatabase::database(m_connection, false).close();
     }
     return failure;
 }
@@ -701,9 +701,9 @@ Result<Reservation> Registry::reserve(const QString &networkId, const QString &s
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<Reservation>(
-        s, location_, QStringLiteral("reserve a local ID"), [&]() -> Attempt<Reservation> {
+        s, m_location, QStringLiteral("reserve a local ID"), [&]() -> Attempt<Reservation> {
             qint64 row = 0;
             if (const QSqlError e = networkRow(s, *network, profileName, row); failed(e))
                 return e;
@@ -735,13 +735,13 @@ Result<Reservation> Registry::reserve(const QString &networkId, const QString &s
                                    .arg(step)};
             const QString time = now();
             QSqlQuery q(s.db);
-            if (const QSqlError e =
-                    s.run(q,
-                          QStringLiteral(
-                              "INSERT INTO units (network, local_id, status, claim, first_seen,"
-                              " last_seen, station, operator_name, port, profile_name)"
-                              " VALUES (?, ?, 'reserved', ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
-                          {row, *free, *free, time, time, station_, operator_, port, profileName});
+            if (const QSqlError e = s.run(
+                    q,
+                    QStringLiteral(
+                        "INSERT INTO units (network, local_id, status, claim, first_seen,"
+                        " last_seen, station, operator_name, port, profile_name)"
+                        " VALUES (?, ?, 'reserved', ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
+                    {row, *free, *free, time, time, m_station, m_operator, port, profileName});
                 failed(e))
                 return e;
             if (!q.next())
@@ -755,9 +755,9 @@ Result<Done> Registry::commit(const Reservation &reservation, const Facts &facts
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(
-        transact<Done>(s, location_, QStringLiteral("commit a local ID"), [&]() -> Attempt<Done> {
+        transact<Done>(s, m_location, QStringLiteral("commit a local ID"), [&]() -> Attempt<Done> {
             QSqlQuery q(s.db);
             const QString set = QStringLiteral("UPDATE units SET status = 'holds', last_seen = ?");
             const QString where = QStringLiteral(" WHERE id = ? AND status = 'reserved'");
@@ -775,7 +775,7 @@ Result<Done> Registry::commit(const Reservation &reservation, const Facts &facts
                                    .arg(reservation.localId, reservation.networkId)};
             if (const QSqlError e =
                     recordOperation(s, reservation.unit, reservation.networkId, reservation.localId,
-                                    facts, station_, operator_);
+                                    facts, m_station, m_operator);
                 failed(e))
                 return e;
             return Done{};
@@ -792,9 +792,9 @@ Result<Done> Registry::release(const Reservation &reservation, const std::option
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(
-        transact<Done>(s, location_, QStringLiteral("release a local ID"), [&]() -> Attempt<Done> {
+        transact<Done>(s, m_location, QStringLiteral("release a local ID"), [&]() -> Attempt<Done> {
             QSqlQuery q(s.db);
             if (const QSqlError e =
                     s.run(q,
@@ -812,7 +812,7 @@ Result<Done> Registry::release(const Reservation &reservation, const std::option
             if (facts) {
                 if (const QSqlError e =
                         recordOperation(s, reservation.unit, reservation.networkId,
-                                        reservation.localId, *facts, station_, operator_);
+                                        reservation.localId, *facts, m_station, m_operator);
                     failed(e))
                     return e;
             }
@@ -831,9 +831,9 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<Done>(
-        s, location_, QStringLiteral("release an open reservation"), [&]() -> Attempt<Done> {
+        s, m_location, QStringLiteral("release an open reservation"), [&]() -> Attempt<Done> {
             const QString time = now();
             QSqlQuery q(s.db);
             if (const QSqlError e =
@@ -844,7 +844,7 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
                                          " (SELECT id FROM networks WHERE network_id = ?)"),
                           {time,
                            QStringLiteral("Open reservation released by %1 at %2 on %3")
-                               .arg(operator_, station_, time),
+                               .arg(m_operator, m_station, time),
                            *local, *network});
                 failed(e))
                 return e;
@@ -869,7 +869,7 @@ Result<Done> Registry::checkFixed(const QString &networkId, const QString &local
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     QSqlQuery q(s.db);
     if (const QSqlError e = s.run(q,
                                   QStringLiteral("SELECT ") + unitColumns +
@@ -877,7 +877,7 @@ Result<Done> Registry::checkFixed(const QString &networkId, const QString &local
                                                      " AND u.status <> 'released' ORDER BY u.id"),
                                   {*network, *local});
         failed(e))
-        return forget(failureOf(location_, e, QStringLiteral("check a fixed local ID")));
+        return forget(failureOf(m_location, e, QStringLiteral("check a fixed local ID")));
     while (q.next()) {
         const Unit unit = unitOf(q);
         if (!label.isEmpty() && unit.label == label)
@@ -903,7 +903,7 @@ Result<std::optional<Unit>> Registry::findUnit(const QString &networkId, const Q
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     QSqlQuery q(s.db);
     if (const QSqlError e =
             s.run(q,
@@ -913,7 +913,7 @@ Result<std::optional<Unit>> Registry::findUnit(const QString &networkId, const Q
                                      " ORDER BY CASE WHEN u.claim IS NULL THEN 1 ELSE 0 END, u.id"),
                   {*network, *local});
         failed(e))
-        return forget(failureOf(location_, e, QStringLiteral("look up a unit")));
+        return forget(failureOf(m_location, e, QStringLiteral("look up a unit")));
     if (!q.next())
         return std::optional<Unit>();
     return std::optional<Unit>(unitOf(q));
@@ -931,7 +931,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     const auto seen = [&]() -> Attempt<Unit> {
         qint64 netRow = 0;
         if (const QSqlError e = networkRow(s, *network, facts.profileName, netRow); failed(e))
@@ -995,7 +995,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
                         {netRow, *local, duplicate ? statusFound : statusHolds,
                          duplicate ? QVariant() : QVariant(*local), facts.label, time, time,
-                         station_, operator_, facts.row.port, facts.profileName});
+                         m_station, m_operator, facts.row.port, facts.profileName});
                     failed(e))
                     return e;
                 if (!q.next())
@@ -1004,7 +1004,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
             }
         }
         if (const QSqlError e =
-                recordOperation(s, row, *network, *local, facts, station_, operator_);
+                recordOperation(s, row, *network, *local, facts, m_station, m_operator);
             failed(e))
             return e;
         Unit unit;
@@ -1012,7 +1012,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
             return e;
         return unit;
     };
-    return kept(transact<Unit>(s, location_, QStringLiteral("record a unit"), seen));
+    return kept(transact<Unit>(s, m_location, QStringLiteral("record a unit"), seen));
 }
 
 Result<Findings> Registry::check(const QString &networkId)
@@ -1026,7 +1026,7 @@ Result<Findings> Registry::check(const QString &networkId)
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     const QString doing = QStringLiteral("check the registry");
     const QString ofNetwork = network ? QStringLiteral(" AND n.network_id = ?") : QString();
     const QVariantList values = network ? QVariantList{*network} : QVariantList{};
@@ -1043,7 +1043,7 @@ Result<Findings> Registry::check(const QString &networkId)
                                    " ORDER BY n.network_id, u.local_id"),
                 values);
             failed(e))
-            return forget(failureOf(location_, e, doing));
+            return forget(failureOf(m_location, e, doing));
         while (q.next())
             twice.append({q.value(0).toString(), q.value(1).toString()});
     }
@@ -1057,7 +1057,7 @@ Result<Findings> Registry::check(const QString &networkId)
                                                          " ORDER BY u.id"),
                                       {net, local});
             failed(e))
-            return forget(failureOf(location_, e, doing));
+            return forget(failureOf(m_location, e, doing));
         while (q.next())
             duplicate.units.append(unitOf(q));
         findings.duplicates.append(duplicate);
@@ -1069,7 +1069,7 @@ Result<Findings> Registry::check(const QString &networkId)
                                       QStringLiteral(" ORDER BY n.network_id, u.local_id"),
                                   values);
         failed(e))
-        return forget(failureOf(location_, e, doing));
+        return forget(failureOf(m_location, e, doing));
     while (q.next())
         findings.openReservations.append(unitOf(q));
     return findings;
@@ -1083,7 +1083,7 @@ Result<QList<Unit>> Registry::units(const QString &networkId)
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     QSqlQuery q(s.db);
     if (const QSqlError e =
             s.run(q,
@@ -1093,7 +1093,7 @@ Result<QList<Unit>> Registry::units(const QString &networkId)
                                      " WHERE o.unit = u.id), 0) DESC, u.id DESC"),
                   {*network});
         failed(e))
-        return forget(failureOf(location_, e, QStringLiteral("list the units")));
+        return forget(failureOf(m_location, e, QStringLiteral("list the units")));
     QList<Unit> list;
     while (q.next())
         list.append(unitOf(q));
@@ -1111,7 +1111,7 @@ Result<QByteArray> Registry::exportCsv(const QString &networkId)
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     const QString doing = QStringLiteral("export the registry");
     const QVariantList values = network ? QVariantList{*network} : QVariantList{};
 
@@ -1126,7 +1126,7 @@ Result<QByteArray> Registry::exportCsv(const QString &networkId)
                     (network ? QStringLiteral(" WHERE o.network_id = ?") : QString()),
                 values);
             failed(e))
-            return forget(failureOf(location_, e, doing));
+            return forget(failureOf(m_location, e, doing));
         while (q.next())
             settings[q.value(0).toLongLong()].insert(
                 q.value(1).toString(), {q.value(2).toString(), q.value(3).toString()});
@@ -1144,7 +1144,7 @@ Result<QByteArray> Registry::exportCsv(const QString &networkId)
                 QStringLiteral(" ORDER BY o.id"),
             values);
         failed(e))
-        return forget(failureOf(location_, e, doing));
+        return forget(failureOf(m_location, e, doing));
     while (q.next()) {
         RecordRow row;
         row.time = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
@@ -1214,9 +1214,9 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
-    const Sql s{*db, location_.engine == RegistryLocation::Engine::Postgres};
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<ImportSummary>(
-        s, location_, QStringLiteral("import the local-ID counters"),
+        s, m_location, QStringLiteral("import the local-ID counters"),
         [&]() -> Attempt<ImportSummary> {
             ImportSummary done = summary;
             const QString time = now();
@@ -1234,8 +1234,8 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
                                            " note, first_seen, last_seen, station,"
                                            " operator_name) VALUES (?, ?, 'holds', ?, ?, ?, ?,"
                                            " ?, ?) ON CONFLICT DO NOTHING"),
-                            {network, fourDigits(id), fourDigits(id), note, time, time, station_,
-                             operator_});
+                            {network, fourDigits(id), fourDigits(id), note, time, time, m_station,
+                             m_operator});
                         failed(e))
                         return e;
                     done.ids += q.numRowsAffected() > 0 ? 1 : 0;

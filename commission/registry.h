@@ -57,20 +57,20 @@ struct Failure
 template <typename T> class Result
 {
 public:
-    Result(T value) : value_(std::move(value)) {}
-    Result(Failure failure) : failure_(std::move(failure)) {}
+    Result(T value) : m_value(std::move(value)) {}
+    Result(Failure failure) : m_failure(std::move(failure)) {}
 
-    bool ok() const { return value_.has_value(); }
-    const T &value() const { return *value_; }
-    const T &operator*() const { return *value_; }
-    const T *operator->() const { return &*value_; }
-    const Failure &failure() const { return failure_; }
-    Fault fault() const { return failure_.fault; }
-    const QString &error() const { return failure_.message; }
+    bool ok() const { return m_value.has_value(); }
+    const T &value() const { return *m_value; }
+    const T &operator*() const { return *m_value; }
+    const T *operator->() const { return &*m_value; }
+    const Failure &failure() const { return m_failure; }
+    Fault fault() const { return m_failure.fault; }
+    const QString &error() const { return m_failure.message; }
 
 private:
-    std::optional<T> value_;
-    Failure failure_;
+    std::optional<T> m_value;
+    Failure m_failure;
 };
 
 struct Done
@@ -175,11 +175,11 @@ public:
 
     // Who is at work, stored with every reservation and operation: the computer's name and
     // the login name unless set.
-    void setStation(const QString &station) { station_ = station; }
-    void setOperatorName(const QString &name) { operator_ = name; }
-    QString station() const { return station_; }
-    QString operatorName() const { return operator_; }
-    const RegistryLocation &location() const { return location_; }
+    void setStation(const QString &station) { m_station = station; }
+    void setOperatorName(const QString &name) { m_operator = name; }
+    QString station() const { return m_station; }
+    QString operatorName() const { return m_operator; }
+    const RegistryLocation &location() const { return m_location; }
 
     // Opens the registry, makes or migrates its schema and checks that it takes writes. Every
     // call below does this first; a face calls it to report a registry it cannot use early.
@@ -247,11 +247,11 @@ private:
         return result;
     }
 
-    RegistryLocation location_;
-    registry::FileSystemCheck fileSystem_;
-    QString connection_; // empty until first used
-    QThread *thread_ = nullptr;
-    bool ready_ = false;
-    QString station_;
-    QString operator_;
+    RegistryLocation m_location;
+    registry::FileSystemCheck m_fileSystem;
+    QString m_connection; // empty until first used
+    QThread *m_thread = nullptr;
+    bool m_ready = false;
+    QString m_station;
+    QString m_operator;
 };

@@ -58,46 +58,46 @@ void closeFd(int &fd)
 
 } // namespace
 
-SimUnit::SimUnit() : environment_(std::make_unique<SerialEnvironment>())
+SimUnit::SimUnit() : m_environment(std::make_unique<SerialEnvironment>())
 {
     if (!setUp()) {
-        closeFd(master_);
-        closeFd(wakeRead_);
-        closeFd(wakeWrite_);
+        closeFd(m_master);
+        closeFd(m_wakeRead);
+        closeFd(m_wakeWrite);
         return;
     }
-    thread_ = std::thread(&SimUnit::run, this);
+    m_thread = std::thread(&SimUnit::run, this);
 }
 
 SimUnit::~SimUnit()
 {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
     }
     wake();
-    if (thread_.joinable())
-        thread_.join();
-    closeFd(master_);
-    closeFd(wakeRead_);
-    closeFd(wakeWrite_);
+    if (m_thread.joinable())
+        m_thread.join();
+    closeFd(m_master);
+    closeFd(m_wakeRead);
+    closeFd(m_wakeWrite);
 }
 
 Clock &SimUnit::clock()
 {
-    return environment_->clock();
+    return m_environment->clock();
 }
 
 std::unique_ptr<Line> SimUnit::makeLine()
 {
-    return environment_->makeLine();
+    return m_environment->makeLine();
 }
 
 bool SimUnit::setUp()
 {
     int slave = -1;
-    if (::openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0) {
-        errorString_ = systemError("openpty");
+    if (::openpty(&m_master, &slave, nullptr, nullptr, nullptr) != 0) {
+        m_errorString = systemError("openpty");
         return false;
     }
     // Until the tool configures the port the pty would echo and translate line ends.
@@ -111,22 +111,22 @@ bool SimUnit::setUp()
     if (ok)
         ok = ::ttyname_r(slave, name, sizeof name) == 0;
     if (!ok)
-        errorString_ = systemError("pty set-up");
+        m_errorString = systemError("pty set-up");
     // The unit must not hold the slave side itself, or it could never see the tool close it.
     ::close(slave);
     if (!ok)
         return false;
-    portName_ = QString::fromLocal8Bit(name);
+    m_portName = QString::fromLocal8Bit(name);
 
     int pipeFds[2] = {-1, -1};
     if (::pipe(pipeFds) != 0) {
-        errorString_ = systemError("pipe");
+        m_errorString = systemError("pipe");
         return false;
     }
-    wakeRead_ = pipeFds[0];
-    wakeWrite_ = pipeFds[1];
-    if (!setFdFlags(master_) || !setFdFlags(wakeRead_) || !setFdFlags(wakeWrite_)) {
-        errorString_ = systemError("fcntl");
+    m_wakeRead = pipeFds[0];
+    m_wakeWrite = pipeFds[1];
+    if (!setFdFlags(m_master) || !setFdFlags(m_wakeRead) || !setFdFlags(m_wakeWrite)) {
+        m_errorString = systemError("fcntl");
         return false;
     }
     return true;
@@ -134,174 +134,174 @@ bool SimUnit::setUp()
 
 bool SimUnit::isValid() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return errorString_.isEmpty();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_errorString.isEmpty();
 }
 
 QString SimUnit::errorString() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return errorString_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_errorString;
 }
 
 QString SimUnit::portName() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return portName_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_portName;
 }
 
 UnitState SimUnit::state() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return model_.state();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.state();
 }
 
 void SimUnit::setState(const UnitState &state)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setState(state);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setState(state);
 }
 
 bool SimUnit::isCommandMode() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return model_.isCommandMode();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_model.isCommandMode();
 }
 
 void SimUnit::setEscapeReply(const QByteArray &reply)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setEscapeReply(reply);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setEscapeReply(reply);
 }
 
 void SimUnit::setErrorOnFirstModeQuery(bool on)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setErrorOnFirstModeQuery(on);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setErrorOnFirstModeQuery(on);
 }
 
 void SimUnit::setSilent(bool on)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setSilent(on);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setSilent(on);
 }
 
 void SimUnit::setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setReplyOverride(command, bursts);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setReplyOverride(command, bursts);
 }
 
 void SimUnit::setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
                               int durationMs)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setEndlessReply(command, chunk, intervalMs, durationMs);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setEndlessReply(command, chunk, intervalMs, durationMs);
 }
 
 void SimUnit::clearReplyOverrides()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.clearReplyOverrides();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.clearReplyOverrides();
 }
 
 void SimUnit::ignoreSetting(const QByteArray &commandPrefix)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.ignoreSetting(commandPrefix);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.ignoreSetting(commandPrefix);
 }
 
 void SimUnit::clearIgnoredSettings()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.clearIgnoredSettings();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.clearIgnoredSettings();
 }
 
 void SimUnit::dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.dropLineDuringReply(command, bytesBeforeDrop);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.dropLineDuringReply(command, bytesBeforeDrop);
 }
 
 void SimUnit::clearLineDrops()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.clearLineDrops();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.clearLineDrops();
 }
 
 void SimUnit::setBootTimeMs(int ms)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setBootTimeMs(ms);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setBootTimeMs(ms);
 }
 
 void SimUnit::setBootBanner(const QByteArray &banner)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setBootBanner(banner);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setBootBanner(banner);
 }
 
 void SimUnit::setReplyDelayMs(int ms)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model_.setReplyDelayMs(ms);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.setReplyDelayMs(ms);
 }
 
 QList<SimUnit::ReceivedChunk> SimUnit::received() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return received_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
 }
 
 QByteArray SimUnit::receivedBytes() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(m_mutex);
     QByteArray bytes;
-    for (const ReceivedChunk &chunk : received_)
+    for (const ReceivedChunk &chunk : m_received)
         bytes += chunk.bytes;
     return bytes;
 }
 
 QList<SimUnit::ReceivedCommand> SimUnit::commands() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return commands_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_commands;
 }
 
 QStringList SimUnit::commandTexts() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(m_mutex);
     QStringList texts;
-    for (const ReceivedCommand &command : commands_)
+    for (const ReceivedCommand &command : m_commands)
         texts.append(QString::fromLatin1(command.text));
     return texts;
 }
 
 QList<SimUnit::PortEvent> SimUnit::portEvents() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return portEvents_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_portEvents;
 }
 
 void SimUnit::clearRecords()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    received_.clear();
-    commands_.clear();
-    portEvents_.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_received.clear();
+    m_commands.clear();
+    m_portEvents.clear();
 }
 
 qint64 SimUnit::nowUs() const
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                 start_)
+                                                                 m_start)
         .count();
 }
 
 bool SimUnit::isPortOpen() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return portOpen_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_portOpen;
 }
 
 bool SimUnit::waitForPortOpen(int timeoutMs) const
@@ -316,30 +316,30 @@ bool SimUnit::waitForPortClosed(int timeoutMs) const
 
 int SimUnit::openCount() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return openCount_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_openCount;
 }
 
 bool SimUnit::isLineDropped() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return lineDropped_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lineDropped;
 }
 
 bool SimUnit::waitForPort(bool open, int timeoutMs) const
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return portChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                 [this, open] { return portOpen_ == open; });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_portChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [this, open] { return m_portOpen == open; });
 }
 
 void SimUnit::wake() const
 {
-    if (wakeWrite_ < 0)
+    if (m_wakeWrite < 0)
         return;
     const char byte = 0;
     // A full pipe already holds a wake-up.
-    [[maybe_unused]] const ssize_t written = ::write(wakeWrite_, &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeWrite, &byte, 1);
 }
 
 void SimUnit::run()
@@ -349,23 +349,23 @@ void SimUnit::run()
         bool listen = false;
         int timeoutMs = -1;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stopping_)
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping)
                 return;
-            listen = portOpen_;
+            listen = m_portOpen;
             timeoutMs = pollTimeoutLocked(nowUs(), writeBlocked);
         }
-        pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {master_, POLLIN, 0}};
+        pollfd fds[2] = {{m_wakeRead, POLLIN, 0}, {m_master, POLLIN, 0}};
         ::poll(fds, listen ? 2 : 1, timeoutMs);
         if (fds[0].revents & POLLIN) {
             char sink[64];
-            while (::read(wakeRead_, sink, sizeof sink) > 0) {
+            while (::read(m_wakeRead, sink, sizeof sink) > 0) {
             }
         }
         readMaster();
         Service service;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            std::lock_guard<std::mutex> lock(m_mutex);
             service = serviceLocked(nowUs());
         }
         writeBlocked = service.writeBlocked;
@@ -378,15 +378,15 @@ void SimUnit::run()
 
 int SimUnit::pollTimeoutLocked(qint64 nowUs, bool writeBlocked) const
 {
-    std::optional<qint64> wakeAtUs = model_.guardDeadline();
-    if (!pending_.empty() && !writeBlocked) {
-        const qint64 due = pending_.front().atUs;
+    std::optional<qint64> wakeAtUs = m_model.guardDeadline();
+    if (!m_pending.empty() && !writeBlocked) {
+        const qint64 due = m_pending.front().atUs;
         wakeAtUs = wakeAtUs ? std::min(*wakeAtUs, due) : due;
     }
     int timeoutMs = -1;
     if (wakeAtUs)
         timeoutMs = int(std::clamp<qint64>((*wakeAtUs - nowUs + 999) / 1000, 0, maxPollMs));
-    if (!portOpen_ || writeBlocked)
+    if (!m_portOpen || writeBlocked)
         timeoutMs = timeoutMs < 0 ? hangUpPollMs : std::min(timeoutMs, hangUpPollMs);
     return timeoutMs;
 }
@@ -395,33 +395,33 @@ void SimUnit::readMaster()
 {
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         const int readError = n < 0 ? errno : 0;
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(m_mutex);
         const qint64 now = nowUs();
         if (n > 0) {
             // Bytes from a port that opened and wrote between two looks still mean an open.
-            if (!portOpen_)
+            if (!m_portOpen)
                 markPortLocked(true, now);
             const QByteArray bytes(buffer, int(n));
-            received_.append({bytes, now});
-            const FeedResult result = model_.feed(bytes, now);
+            m_received.append({bytes, now});
+            const FeedResult result = m_model.feed(bytes, now);
             for (const QByteArray &line : result.lines)
-                commands_.append({line, now});
-            pending_.insert(pending_.end(), result.outputs.begin(), result.outputs.end());
+                m_commands.append({line, now});
+            m_pending.insert(m_pending.end(), result.outputs.begin(), result.outputs.end());
             continue;
         }
         if (readError == EAGAIN || readError == EWOULDBLOCK) {
-            if (!portOpen_)
+            if (!m_portOpen)
                 markPortLocked(true, now);
-        } else if (portOpen_) {
+        } else if (m_portOpen) {
             // EIO: the last holder of the slave side let go. What the unit still had to say
             // goes into a closed port and is lost, as on a real adapter; it must not reach the
             // next conversation.
             discardUnread();
-            pending_.clear();
+            m_pending.clear();
             markPortLocked(false, now);
         }
         return;
@@ -430,15 +430,15 @@ void SimUnit::readMaster()
 
 SimUnit::Service SimUnit::serviceLocked(qint64 nowUs)
 {
-    const QList<TimedOutput> idle = model_.onIdle(nowUs);
-    pending_.insert(pending_.end(), idle.begin(), idle.end());
-    while (!pending_.empty() && pending_.front().atUs <= nowUs) {
-        TimedOutput &output = pending_.front();
+    const QList<TimedOutput> idle = m_model.onIdle(nowUs);
+    m_pending.insert(m_pending.end(), idle.begin(), idle.end());
+    while (!m_pending.empty() && m_pending.front().atUs <= nowUs) {
+        TimedOutput &output = m_pending.front();
         // With the port closed the unit talks into nothing.
-        const bool sending = portOpen_ && !output.bytes.isEmpty();
+        const bool sending = m_portOpen && !output.bytes.isEmpty();
         if (sending) {
             const ssize_t n =
-                ::write(master_, output.bytes.constData(), size_t(output.bytes.size()));
+                ::write(m_master, output.bytes.constData(), size_t(output.bytes.size()));
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
                 return {true, false, false};
             if (n >= 0 && n < output.bytes.size()) {
@@ -447,7 +447,7 @@ SimUnit::Service SimUnit::serviceLocked(qint64 nowUs)
             }
         }
         const bool hangUpNow = output.hangUpAfter;
-        pending_.pop_front();
+        m_pending.pop_front();
         if (hangUpNow)
             return {false, true, sending};
     }
@@ -459,7 +459,7 @@ void SimUnit::discardUnread() const
     // A real port's input dies with its last close; a pty keeps it for the next opener, and
     // only a descriptor of the slave side can flush it. The unit holds one for an instant.
     const int probe =
-        ::open(portName_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        ::open(m_portName.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (probe < 0)
         return;
     ::tcflush(probe, TCIFLUSH);
@@ -468,11 +468,11 @@ void SimUnit::discardUnread() const
 
 void SimUnit::markPortLocked(bool open, qint64 atUs)
 {
-    portOpen_ = open;
-    portEvents_.append({open, atUs});
+    m_portOpen = open;
+    m_portEvents.append({open, atUs});
     if (open)
-        ++openCount_;
-    portChanged_.notify_all();
+        ++m_openCount;
+    m_portChanged.notify_all();
 }
 
 void SimUnit::hangUp(bool bytesInFlight)
@@ -481,7 +481,7 @@ void SimUnit::hangUp(bool bytesInFlight)
     // bytes have reached the slave side and the tool has taken them, or give up. Until the
     // kernel has moved them over they do not show as unread, hence the arrival wait. Opening
     // the slave can fail (another user's exclusive port); then the tool gets the whole grace.
-    const QByteArray path = portName_.toLocal8Bit();
+    const QByteArray path = m_portName.toLocal8Bit();
     const int probe = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     const qint64 startUs = nowUs();
     bool arrived = false;
@@ -494,24 +494,24 @@ void SimUnit::hangUp(bool bytesInFlight)
                 break;
         }
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stopping_)
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping)
                 break;
         }
-        pollfd wakeFd = {wakeRead_, POLLIN, 0};
+        pollfd wakeFd = {m_wakeRead, POLLIN, 0};
         ::poll(&wakeFd, 1, hangUpPollMs);
     }
     if (probe >= 0)
         ::close(probe);
 
-    std::lock_guard<std::mutex> lock(mutex_);
-    closeFd(master_);
-    lineDropped_ = true;
-    pending_.clear();
-    if (portOpen_)
+    std::lock_guard<std::mutex> lock(m_mutex);
+    closeFd(m_master);
+    m_lineDropped = true;
+    m_pending.clear();
+    if (m_portOpen)
         markPortLocked(false, nowUs());
     else
-        portChanged_.notify_all();
+        m_portChanged.notify_all();
 }
 
 } // namespace sim

@@ -97,26 +97,26 @@ private:
     void wake() const;
     bool waitForPort(bool open, int timeoutMs) const;
 
-    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    int master_ = -1;
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
-    QString portName_;
-    QString errorString_;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    int m_master = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    QString m_portName;
+    QString m_errorString;
 
-    mutable std::mutex mutex_;
-    mutable std::condition_variable portChanged_;
-    UnitModel model_;
-    std::deque<TimedOutput> pending_;
-    QList<ReceivedChunk> received_;
-    QList<ReceivedCommand> commands_;
-    QList<PortEvent> portEvents_;
-    bool portOpen_ = false;
-    int openCount_ = 0;
-    bool lineDropped_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
-    const std::unique_ptr<SerialEnvironment> environment_;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_portChanged;
+    UnitModel m_model;
+    std::deque<TimedOutput> m_pending;
+    QList<ReceivedChunk> m_received;
+    QList<ReceivedCommand> m_commands;
+    QList<PortEvent> m_portEvents;
+    bool m_portOpen = false;
+    int m_openCount = 0;
+    bool m_lineDropped = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+    const std::unique_ptr<SerialEnvironment> m_environment;
 };
 
 } // namespace sim

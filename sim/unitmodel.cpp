@@ -129,25 +129,25 @@ FeedResult UnitModel::feed(const QByteArray &bytes, qint64 nowUs)
     // An escape whose silence ran out before these bytes came still counts.
     result.outputs = onIdle(nowUs);
     for (char c : bytes) {
-        streamWatch_.push(c, nowUs);
+        m_streamWatch.push(c, nowUs);
         if (c == '\r') {
-            result.lines.append(framedLine_);
-            framedLine_.clear();
+            result.lines.append(m_framedLine);
+            m_framedLine.clear();
         } else if (c != '\n') {
-            framedLine_.append(c);
+            m_framedLine.append(c);
         }
 
         if (isBooting(nowUs))
             continue;
-        unitWatch_.push(c, nowUs);
-        if (!commandMode_)
+        m_unitWatch.push(c, nowUs);
+        if (!m_commandMode)
             continue;
         if (c == '\r') {
-            const QByteArray line = commandLine_;
-            commandLine_.clear();
+            const QByteArray line = m_commandLine;
+            m_commandLine.clear();
             result.outputs += commandLine(line, nowUs);
         } else if (c != '\n') {
-            commandLine_.append(c);
+            m_commandLine.append(c);
         }
     }
     return result;
@@ -155,8 +155,8 @@ FeedResult UnitModel::feed(const QByteArray &bytes, qint64 nowUs)
 
 std::optional<qint64> UnitModel::guardDeadline() const
 {
-    const auto stream = streamWatch_.deadline();
-    const auto unit = unitWatch_.deadline();
+    const auto stream = m_streamWatch.deadline();
+    const auto unit = m_unitWatch.deadline();
     if (stream && unit)
         return std::min(*stream, *unit);
     return stream ? stream : unit;
@@ -165,21 +165,21 @@ std::optional<qint64> UnitModel::guardDeadline() const
 QList<TimedOutput> UnitModel::onIdle(qint64 nowUs)
 {
     QList<TimedOutput> outputs;
-    if (bannerDueUs_ >= 0 && nowUs >= bannerDueUs_) {
-        outputs += schedule({{bootBanner_, 0}}, bannerDueUs_);
-        bannerDueUs_ = -1;
+    if (m_bannerDueUs >= 0 && nowUs >= m_bannerDueUs) {
+        outputs += schedule({{m_bootBanner, 0}}, m_bannerDueUs);
+        m_bannerDueUs = -1;
     }
-    if (const auto deadline = streamWatch_.deadline(); deadline && nowUs >= *deadline) {
-        streamWatch_.reset();
-        framedLine_.clear();
+    if (const auto deadline = m_streamWatch.deadline(); deadline && nowUs >= *deadline) {
+        m_streamWatch.reset();
+        m_framedLine.clear();
     }
-    if (const auto deadline = unitWatch_.deadline(); deadline && nowUs >= *deadline) {
-        unitWatch_.reset();
-        if (!silent_) {
+    if (const auto deadline = m_unitWatch.deadline(); deadline && nowUs >= *deadline) {
+        m_unitWatch.reset();
+        if (!m_silent) {
             // Also taken in command mode: a tool that never sent at+exit escapes again.
-            commandMode_ = true;
-            commandLine_.clear();
-            outputs += schedule({{escapeReply_, 0}}, *deadline);
+            m_commandMode = true;
+            m_commandLine.clear();
+            outputs += schedule({{m_escapeReply, 0}}, *deadline);
         }
     }
     return outputs;
@@ -187,14 +187,14 @@ QList<TimedOutput> UnitModel::onIdle(qint64 nowUs)
 
 void UnitModel::setSilent(bool on)
 {
-    silent_ = on;
+    m_silent = on;
     if (on)
-        commandMode_ = false;
+        m_commandMode = false;
 }
 
 void UnitModel::setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts)
 {
-    overrides_.insert(command, bursts);
+    m_overrides.insert(command, bursts);
 }
 
 void UnitModel::setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
@@ -203,19 +203,19 @@ void UnitModel::setEndlessReply(const QByteArray &command, const QByteArray &chu
     QList<ReplyBurst> bursts;
     const int interval = std::max(intervalMs, 1);
     for (int elapsed = 0; elapsed < durationMs; elapsed += interval)
-        bursts.append({chunk, elapsed == 0 ? replyDelayMs_ : interval});
-    overrides_.insert(command, bursts);
+        bursts.append({chunk, elapsed == 0 ? m_replyDelayMs : interval});
+    m_overrides.insert(command, bursts);
 }
 
 void UnitModel::ignoreSetting(const QByteArray &commandPrefix)
 {
-    if (!ignoredPrefixes_.contains(commandPrefix))
-        ignoredPrefixes_.append(commandPrefix);
+    if (!m_ignoredPrefixes.contains(commandPrefix))
+        m_ignoredPrefixes.append(commandPrefix);
 }
 
 void UnitModel::dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop)
 {
-    lineDrops_.insert(command, std::max(0, bytesBeforeDrop));
+    m_lineDrops.insert(command, std::max(0, bytesBeforeDrop));
 }
 
 QList<TimedOutput> UnitModel::commandLine(const QByteArray &line, qint64 atUs)
@@ -223,18 +223,18 @@ QList<TimedOutput> UnitModel::commandLine(const QByteArray &line, qint64 atUs)
     if (line.isEmpty())
         return {};
     const QByteArray reply = execute(line, atUs);
-    const auto replaced = overrides_.constFind(line);
+    const auto replaced = m_overrides.constFind(line);
     QList<TimedOutput> outputs = schedule(
-        replaced != overrides_.constEnd() ? *replaced : QList<ReplyBurst>{{reply, replyDelayMs_}},
+        replaced != m_overrides.constEnd() ? *replaced : QList<ReplyBurst>{{reply, m_replyDelayMs}},
         atUs);
     // The greeting goes out once the unit is up, whoever listens then.
-    if (line == "at+reboot" && !bootBanner_.isEmpty())
-        bannerDueUs_ = deafUntilUs_;
+    if (line == "at+reboot" && !m_bootBanner.isEmpty())
+        m_bannerDueUs = m_deafUntilUs;
 
-    const auto drop = lineDrops_.constFind(line);
-    if (drop == lineDrops_.constEnd())
+    const auto drop = m_lineDrops.constFind(line);
+    if (drop == m_lineDrops.constEnd())
         return outputs;
-    const qint64 dropAtUs = outputs.isEmpty() ? std::max(atUs, lastOutputUs_) : outputs[0].atUs;
+    const qint64 dropAtUs = outputs.isEmpty() ? std::max(atUs, m_lastOutputUs) : outputs[0].atUs;
     int left = *drop;
     QList<TimedOutput> sent;
     for (TimedOutput output : outputs) {
@@ -253,13 +253,13 @@ QList<TimedOutput> UnitModel::commandLine(const QByteArray &line, qint64 atUs)
 QByteArray UnitModel::execute(const QByteArray &line, qint64 atUs)
 {
     if (line == "at+exit") {
-        commandMode_ = false;
+        m_commandMode = false;
         return okReply;
     }
     if (line == "at+reboot") {
-        commandMode_ = false;
-        deafUntilUs_ = atUs + qint64(bootTimeMs_) * 1000;
-        unitWatch_.reset();
+        m_commandMode = false;
+        m_deafUntilUs = atUs + qint64(m_bootTimeMs) * 1000;
+        m_unitWatch.reset();
         return okReply;
     }
     const int equals = line.indexOf('=');
@@ -270,39 +270,39 @@ QByteArray UnitModel::execute(const QByteArray &line, qint64 atUs)
     if (value == "?")
         return query(key);
 
-    UnitState changed = state_;
+    UnitState changed = m_state;
     if (!applySetting(key, value, changed))
         return errorReply;
     if (!isIgnored(line))
-        state_ = changed;
+        m_state = changed;
     return okReply;
 }
 
 QByteArray UnitModel::query(const QByteArray &key)
 {
     if (key == "at+mode") {
-        if (errorOnNextModeQuery_) {
-            errorOnNextModeQuery_ = false;
+        if (m_errorOnNextModeQuery) {
+            m_errorOnNextModeQuery = false;
             return QByteArrayLiteral("error") + lineEnd;
         }
-        return state_.mode.toLatin1() + lineEnd;
+        return m_state.mode.toLatin1() + lineEnd;
     }
     if (key == "at+pch")
-        return QByteArray::number(state_.channel) + ',' + frequencyText(state_.channel) + lineEnd;
+        return QByteArray::number(m_state.channel) + ',' + frequencyText(m_state.channel) + lineEnd;
     if (key == "at+sf")
-        return QByteArray::number(state_.spreadingFactor) + ',' + bandwidthText + lineEnd;
+        return QByteArray::number(m_state.spreadingFactor) + ',' + bandwidthText + lineEnd;
     if (key == "at+pnetid")
-        return state_.networkId.toLatin1() + lineEnd;
+        return m_state.networkId.toLatin1() + lineEnd;
     if (key == "at+plocal")
-        return state_.localId.toLatin1() + lineEnd;
+        return m_state.localId.toLatin1() + lineEnd;
     if (key == "at+ptransdest")
-        return state_.destinationId.toLatin1() + lineEnd;
+        return m_state.destinationId.toLatin1() + lineEnd;
     if (key == "at+ptransmode")
-        return state_.castMode.toLatin1() + lineEnd;
+        return m_state.castMode.toLatin1() + lineEnd;
     if (key == "at+pmcast") {
-        QByteArray reply = QByteArray::number(state_.multicast.size()) + lineEnd;
-        if (!state_.multicast.isEmpty())
-            reply += state_.multicast.join(QLatin1Char(',')).toLatin1() + lineEnd;
+        QByteArray reply = QByteArray::number(m_state.multicast.size()) + lineEnd;
+        if (!m_state.multicast.isEmpty())
+            reply += m_state.multicast.join(QLatin1Char(',')).toLatin1() + lineEnd;
         return reply;
     }
     return errorReply;
@@ -310,7 +310,7 @@ QByteArray UnitModel::query(const QByteArray &key)
 
 bool UnitModel::isIgnored(const QByteArray &line) const
 {
-    return std::any_of(ignoredPrefixes_.begin(), ignoredPrefixes_.end(),
+    return std::any_of(m_ignoredPrefixes.begin(), m_ignoredPrefixes.end(),
                        [&line](const QByteArray &prefix) { return line.startsWith(prefix); });
 }
 
@@ -320,11 +320,11 @@ QList<TimedOutput> UnitModel::schedule(const QList<ReplyBurst> &bursts, qint64 f
     QList<TimedOutput> outputs;
     qint64 atUs = fromUs;
     for (const ReplyBurst &burst : bursts) {
-        atUs = std::max(atUs + qint64(burst.delayMs) * 1000, lastOutputUs_);
+        atUs = std::max(atUs + qint64(burst.delayMs) * 1000, m_lastOutputUs);
         if (burst.bytes.isEmpty())
             continue;
         outputs.append({burst.bytes, atUs, false});
-        lastOutputUs_ = atUs;
+        m_lastOutputUs = atUs;
     }
     return outputs;
 }

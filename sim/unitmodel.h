@@ -52,21 +52,21 @@ public:
     // Lets silence count: call at or after guardDeadline().
     QList<TimedOutput> onIdle(qint64 nowUs);
 
-    UnitState state() const { return state_; }
-    void setState(const UnitState &state) { state_ = state; }
-    bool isCommandMode() const { return commandMode_; }
-    bool isBooting(qint64 nowUs) const { return nowUs < deafUntilUs_; }
+    UnitState state() const { return m_state; }
+    void setState(const UnitState &state) { m_state = state; }
+    bool isCommandMode() const { return m_commandMode; }
+    bool isBooting(qint64 nowUs) const { return nowUs < m_deafUntilUs; }
 
     // Text the unit sends on entering command mode.
-    void setEscapeReply(const QByteArray &reply) { escapeReply_ = reply; }
+    void setEscapeReply(const QByteArray &reply) { m_escapeReply = reply; }
     // Answers "error" to the next mode query only.
-    void setErrorOnFirstModeQuery(bool on) { errorOnNextModeQuery_ = on; }
+    void setErrorOnFirstModeQuery(bool on) { m_errorOnNextModeQuery = on; }
     // Never answers and never enters command mode.
     void setSilent(bool on);
     // Replaces the reply to exactly this command line, every time, until cleared. The
     // command itself still takes effect.
     void setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts);
-    void clearReplyOverrides() { overrides_.clear(); }
+    void clearReplyOverrides() { m_overrides.clear(); }
     // A unit that never goes quiet: answers this command with chunk after chunk, one every
     // intervalMs, for durationMs (or until the port closes, which drops what is still due).
     // One byte a little inside the tool's read time-out is a unit that dribbles.
@@ -74,14 +74,14 @@ public:
                          int durationMs = 60'000);
     // Set commands starting with this prefix answer OK but change nothing.
     void ignoreSetting(const QByteArray &commandPrefix);
-    void clearIgnoredSettings() { ignoredPrefixes_.clear(); }
+    void clearIgnoredSettings() { m_ignoredPrefixes.clear(); }
     // Sends only the first bytes of the reply to this command, then hangs up the line.
     void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop);
-    void clearLineDrops() { lineDrops_.clear(); }
-    void setBootTimeMs(int ms) { bootTimeMs_ = ms; }
+    void clearLineDrops() { m_lineDrops.clear(); }
+    void setBootTimeMs(int ms) { m_bootTimeMs = ms; }
     // Sent on the unit's own once a reboot has ended, like firmware that greets on start.
-    void setBootBanner(const QByteArray &banner) { bootBanner_ = banner; }
-    void setReplyDelayMs(int ms) { replyDelayMs_ = ms; }
+    void setBootBanner(const QByteArray &banner) { m_bootBanner = banner; }
+    void setReplyDelayMs(int ms) { m_replyDelayMs = ms; }
 
 private:
     struct EscapeWatch
@@ -100,27 +100,27 @@ private:
     bool isIgnored(const QByteArray &line) const;
     QList<TimedOutput> schedule(const QList<ReplyBurst> &bursts, qint64 fromUs);
 
-    UnitState state_;
-    bool commandMode_ = false;
-    qint64 deafUntilUs_ = 0;
-    qint64 lastOutputUs_ = 0;
+    UnitState m_state;
+    bool m_commandMode = false;
+    qint64 m_deafUntilUs = 0;
+    qint64 m_lastOutputUs = 0;
     // Two watches: the framing of what the tool sent sees every byte, the unit only the
     // bytes it heard (not those that came while it was booting).
-    EscapeWatch streamWatch_;
-    EscapeWatch unitWatch_;
-    QByteArray framedLine_;
-    QByteArray commandLine_;
+    EscapeWatch m_streamWatch;
+    EscapeWatch m_unitWatch;
+    QByteArray m_framedLine;
+    QByteArray m_commandLine;
 
-    QByteArray escapeReply_;
-    bool errorOnNextModeQuery_ = false;
-    bool silent_ = false;
-    QHash<QByteArray, QList<ReplyBurst>> overrides_;
-    QByteArrayList ignoredPrefixes_;
-    QHash<QByteArray, int> lineDrops_;
-    int bootTimeMs_ = defaultBootTimeMs;
-    QByteArray bootBanner_;
-    qint64 bannerDueUs_ = -1; // when the greeting after a reboot is due; -1: none
-    int replyDelayMs_ = defaultReplyDelayMs;
+    QByteArray m_escapeReply;
+    bool m_errorOnNextModeQuery = false;
+    bool m_silent = false;
+    QHash<QByteArray, QList<ReplyBurst>> m_overrides;
+    QByteArrayList m_ignoredPrefixes;
+    QHash<QByteArray, int> m_lineDrops;
+    int m_bootTimeMs = defaultBootTimeMs;
+    QByteArray m_bootBanner;
+    qint64 m_bannerDueUs = -1; // when the greeting after a reboot is due; -1: none
+    int m_replyDelayMs = defaultReplyDelayMs;
 };
 
 } // namespace sim

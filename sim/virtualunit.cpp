@@ -20,7 +20,7 @@ class VirtualUnit::VirtualClock : public Clock
 public:
     explicit VirtualClock(VirtualUnit &unit) : m_unit(unit) {}
 
-    TimePoint now() const override { return TimePoint(std::chrono::microseconds(m_unit.nowUs_)); }
+    TimePoint now() const override { return TimePoint(std::chrono::microseconds(m_unit.m_nowUs)); }
     void sleepUntil(TimePoint deadline) override { m_unit.advanceTo(toUs(deadline)); }
 
 private:
@@ -37,16 +37,16 @@ public:
     {
         close();
         m_error = Error::None;
-        if (portName != m_unit.portName_ || m_unit.lineDropped_)
+        if (portName != m_unit.m_portName || m_unit.m_lineDropped)
             m_error = Error::NotFound;
-        else if (m_unit.openFailure_ != Error::None)
-            m_error = m_unit.openFailure_;
-        else if (m_unit.portOpen_)
+        else if (m_unit.m_openFailure != Error::None)
+            m_error = m_unit.m_openFailure;
+        else if (m_unit.m_portOpen)
             m_error = Error::OpenFailed; // held by another line
         if (m_error != Error::None)
             return false;
         m_open = true;
-        m_unit.inbox_.clear();
+        m_unit.m_inbox.clear();
         m_unit.markPort(true);
         return true;
     }
@@ -56,10 +56,10 @@ public:
         if (!m_open)
             return;
         m_open = false;
-        if (m_unit.portOpen_) {
+        if (m_unit.m_portOpen) {
             // The unit talks into a closed port: what it still had to say is lost.
-            m_unit.pending_.clear();
-            m_unit.inbox_.clear();
+            m_unit.m_pending.clear();
+            m_unit.m_inbox.clear();
             m_unit.markPort(false);
         }
     }
@@ -70,17 +70,18 @@ public:
     {
         if (!m_open || error() != Error::None)
             return false;
-        if (!m_unit.vanishCommand_.isEmpty() && bytes == m_unit.vanishCommand_ + '\r') {
+        if (!m_unit.m_vanishCommand.isEmpty() && bytes == m_unit.m_vanishCommand + '\r') {
             m_unit.hangUp();
             return false;
         }
         m_unit.runDue();
-        const qint64 now = m_unit.nowUs_;
-        m_unit.received_.append({bytes, now});
-        const FeedResult result = m_unit.model_.feed(bytes, now);
+        const qint64 now = m_unit.m_nowUs;
+        m_unit.m_received.append({bytes, now});
+        const FeedResult result = m_unit.m_model.feed(bytes, now);
         for (const QByteArray &line : result.lines)
-            m_unit.commands_.append({line, now});
-        m_unit.pending_.insert(m_unit.pending_.end(), result.outputs.begin(), result.outputs.end());
+            m_unit.m_commands.append({line, now});
+        m_unit.m_pending.insert(m_unit.m_pending.end(), result.outputs.begin(),
+                                result.outputs.end());
         m_unit.runDue();
         return true;
     }
@@ -89,9 +90,9 @@ public:
 
     bool waitForBytes(Clock::TimePoint deadline) override
     {
-        if (m_open && m_unit.inbox_.isEmpty() && error() == Error::None)
+        if (m_open && m_unit.m_inbox.isEmpty() && error() == Error::None)
             m_unit.waitForBytes(toUs(deadline));
-        return m_open && !m_unit.inbox_.isEmpty();
+        return m_open && !m_unit.m_inbox.isEmpty();
     }
 
     QByteArray readAll() override
@@ -99,16 +100,16 @@ public:
         if (!m_open)
             return {};
         QByteArray bytes;
-        bytes.swap(m_unit.inbox_);
+        bytes.swap(m_unit.m_inbox);
         return bytes;
     }
 
     bool takeByte(char *byte) override
     {
-        if (!m_open || m_unit.inbox_.isEmpty())
+        if (!m_open || m_unit.m_inbox.isEmpty())
             return false;
-        *byte = m_unit.inbox_.at(0);
-        m_unit.inbox_.remove(0, 1);
+        *byte = m_unit.m_inbox.at(0);
+        m_unit.m_inbox.remove(0, 1);
         return true;
     }
 
@@ -116,7 +117,7 @@ public:
     {
         if (m_error != Error::None)
             return m_error;
-        return m_open && m_unit.lineDropped_ ? Error::Lost : Error::None;
+        return m_open && m_unit.m_lineDropped ? Error::Lost : Error::None;
     }
 
     QString errorString() const override
@@ -150,15 +151,15 @@ static QString nextPortName()
 }
 
 VirtualUnit::VirtualUnit(const QString &portName)
-    : portName_(portName.isEmpty() ? nextPortName() : portName),
-      clock_(std::make_unique<VirtualClock>(*this))
+    : m_portName(portName.isEmpty() ? nextPortName() : portName),
+      m_clock(std::make_unique<VirtualClock>(*this))
 {}
 
 VirtualUnit::~VirtualUnit() = default;
 
 Clock &VirtualUnit::clock()
 {
-    return *clock_;
+    return *m_clock;
 }
 
 std::unique_ptr<Line> VirtualUnit::makeLine()
@@ -169,7 +170,7 @@ std::unique_ptr<Line> VirtualUnit::makeLine()
 QByteArray VirtualUnit::receivedBytes() const
 {
     QByteArray bytes;
-    for (const ReceivedChunk &chunk : received_)
+    for (const ReceivedChunk &chunk : m_received)
         bytes += chunk.bytes;
     return bytes;
 }
@@ -177,64 +178,64 @@ QByteArray VirtualUnit::receivedBytes() const
 QStringList VirtualUnit::commandTexts() const
 {
     QStringList texts;
-    for (const ReceivedCommand &command : commands_)
+    for (const ReceivedCommand &command : m_commands)
         texts.append(QString::fromLatin1(command.text));
     return texts;
 }
 
 void VirtualUnit::clearRecords()
 {
-    received_.clear();
-    commands_.clear();
-    portEvents_.clear();
+    m_received.clear();
+    m_commands.clear();
+    m_portEvents.clear();
 }
 
 std::optional<qint64> VirtualUnit::nextEventUs() const
 {
-    std::optional<qint64> next = model_.guardDeadline();
-    if (!pending_.empty())
-        next = next ? std::min(*next, pending_.front().atUs) : pending_.front().atUs;
+    std::optional<qint64> next = m_model.guardDeadline();
+    if (!m_pending.empty())
+        next = next ? std::min(*next, m_pending.front().atUs) : m_pending.front().atUs;
     return next;
 }
 
 void VirtualUnit::waitForBytes(qint64 deadlineUs)
 {
-    while (inbox_.isEmpty() && !lineDropped_) {
+    while (m_inbox.isEmpty() && !m_lineDropped) {
         const auto next = nextEventUs();
         if (!next || *next >= deadlineUs)
             break;
         advanceTo(*next);
     }
-    if (inbox_.isEmpty() && !lineDropped_)
+    if (m_inbox.isEmpty() && !m_lineDropped)
         advanceTo(deadlineUs);
 }
 
 void VirtualUnit::advanceTo(qint64 targetUs)
 {
     for (auto next = nextEventUs(); next && *next <= targetUs; next = nextEventUs()) {
-        nowUs_ = std::max(nowUs_, *next);
+        m_nowUs = std::max(m_nowUs, *next);
         runDue();
         // What was due is done; a moment that stays due would be a loop that stands still.
         if (nextEventUs() == next)
             break;
     }
-    nowUs_ = std::max(nowUs_, targetUs);
+    m_nowUs = std::max(m_nowUs, targetUs);
     runDue();
 }
 
 // Lets the unit do what is due by now: an escape whose silence ran out, bytes whose time came.
 void VirtualUnit::runDue()
 {
-    const QList<TimedOutput> idle = model_.onIdle(nowUs_);
-    pending_.insert(pending_.end(), idle.begin(), idle.end());
-    std::stable_sort(pending_.begin(), pending_.end(),
+    const QList<TimedOutput> idle = m_model.onIdle(m_nowUs);
+    m_pending.insert(m_pending.end(), idle.begin(), idle.end());
+    std::stable_sort(m_pending.begin(), m_pending.end(),
                      [](const TimedOutput &a, const TimedOutput &b) { return a.atUs < b.atUs; });
-    while (!pending_.empty() && pending_.front().atUs <= nowUs_) {
-        const TimedOutput output = pending_.front();
-        pending_.pop_front();
+    while (!m_pending.empty() && m_pending.front().atUs <= m_nowUs) {
+        const TimedOutput output = m_pending.front();
+        m_pending.pop_front();
         // With the port closed the unit talks into nothing.
-        if (portOpen_)
-            inbox_ += output.bytes;
+        if (m_portOpen)
+            m_inbox += output.bytes;
         if (output.hangUpAfter) {
             hangUp();
             return;
@@ -246,18 +247,18 @@ void VirtualUnit::runDue()
 // port cannot be opened again.
 void VirtualUnit::hangUp()
 {
-    lineDropped_ = true;
-    pending_.clear();
-    if (portOpen_)
+    m_lineDropped = true;
+    m_pending.clear();
+    if (m_portOpen)
         markPort(false);
 }
 
 void VirtualUnit::markPort(bool open)
 {
-    portOpen_ = open;
-    portEvents_.append({open, nowUs_});
+    m_portOpen = open;
+    m_portEvents.append({open, m_nowUs});
     if (open)
-        ++openCount_;
+        ++m_openCount;
 }
 
 } // namespace sim

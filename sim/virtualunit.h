@@ -30,61 +30,61 @@ public:
     Clock &clock() override;
     std::unique_ptr<Line> makeLine() override;
 
-    QString portName() const override { return portName_; }
+    QString portName() const override { return m_portName; }
 
-    UnitState state() const override { return model_.state(); }
-    void setState(const UnitState &state) override { model_.setState(state); }
-    bool isCommandMode() const override { return model_.isCommandMode(); }
+    UnitState state() const override { return m_model.state(); }
+    void setState(const UnitState &state) override { m_model.setState(state); }
+    bool isCommandMode() const override { return m_model.isCommandMode(); }
 
-    void setEscapeReply(const QByteArray &reply) override { model_.setEscapeReply(reply); }
-    void setErrorOnFirstModeQuery(bool on) override { model_.setErrorOnFirstModeQuery(on); }
-    void setSilent(bool on) override { model_.setSilent(on); }
+    void setEscapeReply(const QByteArray &reply) override { m_model.setEscapeReply(reply); }
+    void setErrorOnFirstModeQuery(bool on) override { m_model.setErrorOnFirstModeQuery(on); }
+    void setSilent(bool on) override { m_model.setSilent(on); }
     void setReplyOverride(const QByteArray &command, const QList<ReplyBurst> &bursts) override
     {
-        model_.setReplyOverride(command, bursts);
+        m_model.setReplyOverride(command, bursts);
     }
-    void clearReplyOverrides() override { model_.clearReplyOverrides(); }
+    void clearReplyOverrides() override { m_model.clearReplyOverrides(); }
     void setEndlessReply(const QByteArray &command, const QByteArray &chunk, int intervalMs,
                          int durationMs = 60'000) override
     {
-        model_.setEndlessReply(command, chunk, intervalMs, durationMs);
+        m_model.setEndlessReply(command, chunk, intervalMs, durationMs);
     }
     void ignoreSetting(const QByteArray &commandPrefix) override
     {
-        model_.ignoreSetting(commandPrefix);
+        m_model.ignoreSetting(commandPrefix);
     }
-    void clearIgnoredSettings() override { model_.clearIgnoredSettings(); }
+    void clearIgnoredSettings() override { m_model.clearIgnoredSettings(); }
     void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop) override
     {
-        model_.dropLineDuringReply(command, bytesBeforeDrop);
+        m_model.dropLineDuringReply(command, bytesBeforeDrop);
     }
-    void clearLineDrops() override { model_.clearLineDrops(); }
-    void setBootTimeMs(int ms) override { model_.setBootTimeMs(ms); }
-    void setBootBanner(const QByteArray &banner) override { model_.setBootBanner(banner); }
-    void setReplyDelayMs(int ms) override { model_.setReplyDelayMs(ms); }
+    void clearLineDrops() override { m_model.clearLineDrops(); }
+    void setBootTimeMs(int ms) override { m_model.setBootTimeMs(ms); }
+    void setBootBanner(const QByteArray &banner) override { m_model.setBootBanner(banner); }
+    void setReplyDelayMs(int ms) override { m_model.setReplyDelayMs(ms); }
 
-    QList<ReceivedChunk> received() const override { return received_; }
+    QList<ReceivedChunk> received() const override { return m_received; }
     QByteArray receivedBytes() const override;
-    QList<ReceivedCommand> commands() const override { return commands_; }
+    QList<ReceivedCommand> commands() const override { return m_commands; }
     QStringList commandTexts() const override;
-    QList<PortEvent> portEvents() const override { return portEvents_; }
+    QList<PortEvent> portEvents() const override { return m_portEvents; }
     void clearRecords() override;
-    qint64 nowUs() const override { return nowUs_; }
+    qint64 nowUs() const override { return m_nowUs; }
 
-    bool isPortOpen() const override { return portOpen_; }
+    bool isPortOpen() const override { return m_portOpen; }
     // Nothing is on its way on a virtual line: the answer is known at once.
-    bool waitForPortOpen(int) const override { return portOpen_; }
-    bool waitForPortClosed(int) const override { return !portOpen_; }
-    int openCount() const override { return openCount_; }
-    bool isLineDropped() const override { return lineDropped_; }
+    bool waitForPortOpen(int) const override { return m_portOpen; }
+    bool waitForPortClosed(int) const override { return !m_portOpen; }
+    int openCount() const override { return m_openCount; }
+    bool isLineDropped() const override { return m_lineDropped; }
 
     // Faults a pseudo-terminal cannot show on demand.
     // The next opens fail with this error (NotFound, Permission, OpenFailed) until reset to
     // Line::Error::None.
-    void failOpen(Line::Error error) { openFailure_ = error; }
+    void failOpen(Line::Error error) { m_openFailure = error; }
     // The adapter vanishes when the tool writes this command: the write fails, the command
     // never arrives and the unit stays dead.
-    void vanishAtCommand(const QByteArray &command) { vanishCommand_ = command; }
+    void vanishAtCommand(const QByteArray &command) { m_vanishCommand = command; }
 
 private:
     class VirtualClock;
@@ -99,21 +99,21 @@ private:
     void hangUp();
     void markPort(bool open);
 
-    const QString portName_;
-    std::unique_ptr<VirtualClock> clock_;
-    qint64 nowUs_ = 0;
-    UnitModel model_;
-    std::deque<TimedOutput> pending_;
+    const QString m_portName;
+    std::unique_ptr<VirtualClock> m_clock;
+    qint64 m_nowUs = 0;
+    UnitModel m_model;
+    std::deque<TimedOutput> m_pending;
     // What the unit sent and the tool has not read yet.
-    QByteArray inbox_;
-    QList<ReceivedChunk> received_;
-    QList<ReceivedCommand> commands_;
-    QList<PortEvent> portEvents_;
-    bool portOpen_ = false;
-    int openCount_ = 0;
-    bool lineDropped_ = false;
-    Line::Error openFailure_ = Line::Error::None;
-    QByteArray vanishCommand_;
+    QByteArray m_inbox;
+    QList<ReceivedChunk> m_received;
+    QList<ReceivedCommand> m_commands;
+    QList<PortEvent> m_portEvents;
+    bool m_portOpen = false;
+    int m_openCount = 0;
+    bool m_lineDropped = false;
+    Line::Error m_openFailure = Line::Error::None;
+    QByteArray m_vanishCommand;
 };
 
 } // namespace sim

@@ -36,15 +36,16 @@ inline constexpr qint64 slackUs = 5'000;
 // that long in real time.
 #define COMPARE_PAUSE(actualUs, expectedUs)                                                        \
     do {                                                                                           \
-        const qint64 actual_ = (actualUs);                                                         \
-        const qint64 expected_ = (expectedUs);                                                     \
+        const qint64 m_actual = (actualUs);                                                        \
+        const qint64 m_expected = (expectedUs);                                                    \
         if (testunit::realTime())                                                                  \
-            QVERIFY2(actual_ >= expected_ - testunit::slackUs,                                     \
+            QVERIFY2(m_actual >= m_expected - testunit::slackUs,                                   \
                      qPrintable(QStringLiteral("%1 = %2 us, at least %3 us expected")              \
                                     .arg(QStringLiteral(#actualUs))                                \
-                                    .arg(actual_)                                                  \
-                                    .arg(expected_)));                                             \
-        else if (!QTest::qCompare(actual_, expected_, #actualUs, #expectedUs, __FILE__, __LINE__)) \
+                                    .arg(m_actual)                                                 \
+                                    .arg(m_expected)));                                            \
+        else if (!QTest::qCompare(m_actual, m_expected, #actualUs, #expectedUs, __FILE__,          \
+                                  __LINE__))                                                       \
             return;                                                                                \
     } while (false)
 

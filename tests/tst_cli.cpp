@@ -83,15 +83,15 @@ private:
     QString recordFolder() const;
     QString todaysRecord() const;
 
-    std::unique_ptr<QTemporaryDir> home_;
-    std::vector<std::unique_ptr<QProcess>> processes_;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
 void TestCli::init()
 {
-    processes_.clear();
-    home_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(home_->isValid());
+    m_processes.clear();
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
 }
 
 QProcess *TestCli::start(const QStringList &args, const QString &program)
@@ -99,16 +99,16 @@ QProcess *TestCli::start(const QStringList &args, const QString &program)
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Records, settings and the counter land in the test's own folder.
-    env.insert("HOME", home_->path());
-    env.insert("XDG_DATA_HOME", home_->filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home_->filePath("config"));
+    env.insert("HOME", m_home->path());
+    env.insert("XDG_DATA_HOME", m_home->filePath("data"));
+    env.insert("XDG_CONFIG_HOME", m_home->filePath("config"));
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     process->setProcessEnvironment(env);
     process->start(program, args);
-    processes_.push_back(std::move(process));
-    return processes_.back().get();
+    m_processes.push_back(std::move(process));
+    return m_processes.back().get();
 }
 
 Run TestCli::run(const QStringList &args)
@@ -128,7 +128,7 @@ Run TestCli::run(const QStringList &args)
 
 QString TestCli::writeProfile(const QString &name, const QByteArray &settings)
 {
-    const QString path = home_->filePath(name);
+    const QString path = m_home->filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
@@ -139,7 +139,7 @@ QString TestCli::writeProfile(const QString &name, const QByteArray &settings)
 
 QString TestCli::recordFolder() const
 {
-    return home_->filePath("data/lora-config/lora-config/records");
+    return m_home->filePath("data/lora-config/lora-config/records");
 }
 
 QString TestCli::todaysRecord() const
@@ -282,7 +282,7 @@ void TestCli::readJson()
 {
     auto rudi = makeUnit();
     auto radio = makeUnit(radioUnit());
-    const QString log = home_->filePath("conversation.log");
+    const QString log = m_home->filePath("conversation.log");
     const Run r = run(
         {"read", "--json", "--port", rudi->portName(), "--port", radio->portName(), "--log", log});
     QCOMPARE(r.exitCode, 0);
@@ -623,7 +623,7 @@ void TestCli::recordLostAfterTheWrite()
 void TestCli::logAddsRunAfterRun()
 {
     auto unit = makeUnit();
-    const QString log = home_->filePath("runs.log");
+    const QString log = m_home->filePath("runs.log");
     {
         QFile file(log);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -698,16 +698,16 @@ void TestCli::logRefused()
     if (fixture == "profile") {
         log = profile;
     } else if (fixture == "profile link") {
-        log = home_->filePath("link.log");
+        log = m_home->filePath("link.log");
         QVERIFY(QFile::link(profile, log));
     } else if (fixture == "profile hard link") {
-        log = home_->filePath("hard.log");
+        log = m_home->filePath("hard.log");
         QCOMPARE(::link(QFile::encodeName(profile).constData(), QFile::encodeName(log).constData()),
                  0);
     } else if (fixture == "record") {
         log = todaysRecord();
     } else if (fixture == "record link") {
-        log = home_->filePath("record.log");
+        log = m_home->filePath("record.log");
         QVERIFY(QFile::link(earlier, log));
     } else {
         log = QDir(recordFolder()).filePath("records-2099-01-01.csv");
@@ -745,7 +745,7 @@ void TestCli::logWriteFails()
 
     // A file-size limit lets the heading through and stops the conversation's lines, as a disk
     // that fills up in the middle of a run would.
-    const QString log = home_->filePath("runs.log");
+    const QString log = m_home->filePath("runs.log");
     QProcess *process =
         start({"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\"", LORA_CONFIG_CLI, "read",
                "--json", "--port", unit->portName(), "--log", log},

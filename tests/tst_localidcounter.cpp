@@ -20,15 +20,15 @@ private slots:
     void passingFFFFIsAnError();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString ini() const { return dir_->filePath("counters.ini"); }
-    QString profilePath() const { return dir_->filePath("site a/hall 3.json"); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString ini() const { return m_dir->filePath("counters.ini"); }
+    QString profilePath() const { return m_dir->filePath("site a/hall 3.json"); }
 };
 
 void TestLocalIdCounter::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
 }
 
 void TestLocalIdCounter::movesOnlyWhenAdvancedAndIsKeptBetweenRuns()
@@ -49,7 +49,7 @@ void TestLocalIdCounter::movesOnlyWhenAdvancedAndIsKeptBetweenRuns()
     QCOMPARE(c.next(), std::optional<QString>("0A03"));
     // A relative path to the same file is the same counter.
     const QString before = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
+    QDir::setCurrent(m_dir->path());
     LocalIdCounter relative(&store, "site a/hall 3.json", counter("0A01", 2));
     QDir::setCurrent(before);
     QCOMPARE(relative.next(), std::optional<QString>("0A03"));
@@ -63,7 +63,7 @@ void TestLocalIdCounter::eachProfileFileCountsOnItsOwn()
     QSettings store(ini(), QSettings::IniFormat);
     LocalIdCounter a(&store, profilePath(), counter("0100", 1));
     QCOMPARE(a.advance(), std::nullopt);
-    LocalIdCounter b(&store, dir_->filePath("site b.json"), counter("0100", 1));
+    LocalIdCounter b(&store, m_dir->filePath("site b.json"), counter("0100", 1));
     QCOMPARE(b.next(), std::optional<QString>("0100"));
     QCOMPARE(LocalIdCounter(&store, profilePath(), counter("0100", 1)).next(),
              std::optional<QString>("0101"));

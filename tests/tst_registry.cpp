@@ -116,15 +116,15 @@ private:
     QString postgres(const QString &database) const;
     QSqlDatabase inspect(const QString &text);
 
-    QTemporaryDir dir_;
-    int serial_ = 0;
-    int pgPort_ = 0;
-    QString pgSocket_;
+    QTemporaryDir m_dir;
+    int m_serial = 0;
+    int m_pgPort = 0;
+    QString m_pgSocket;
 };
 
 void TestRegistry::initTestCase()
 {
-    QVERIFY(dir_.isValid());
+    QVERIFY(m_dir.isValid());
     // The server is started by the registry_pg fixture (tools/pg-test-server.sh).
     const QString pgDir = qEnvironmentVariable("LORA_TEST_PG_DIR");
     QFile port(pgDir + QStringLiteral("/port"));
@@ -133,13 +133,13 @@ void TestRegistry::initTestCase()
         QFAIL("No PostgreSQL server for the tests: run them through ctest, whose registry_pg "
               "fixture starts one, or start one with tools/pg-test-server.sh start DIR and set "
               "LORA_TEST_PG_DIR=DIR");
-    pgPort_ = port.readAll().trimmed().toInt();
-    pgSocket_ = QString::fromUtf8(socket.readAll().trimmed());
-    QVERIFY(pgPort_ > 0);
+    m_pgPort = port.readAll().trimmed().toInt();
+    m_pgSocket = QString::fromUtf8(socket.readAll().trimmed());
+    QVERIFY(m_pgPort > 0);
     QSqlDatabase admin =
         QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
     admin.setHostName(QStringLiteral("127.0.0.1"));
-    admin.setPort(pgPort_);
+    admin.setPort(m_pgPort);
     admin.setDatabaseName(QStringLiteral("postgres"));
     admin.setUserName(QStringLiteral("lora_test"));
     QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
@@ -156,15 +156,15 @@ void TestRegistry::cleanupTestCase()
 QString TestRegistry::postgres(const QString &database) const
 {
     return QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=lora_test")
-        .arg(pgPort_)
+        .arg(m_pgPort)
         .arg(database);
 }
 
 QString TestRegistry::fresh(const QString &engine)
 {
-    const int n = ++serial_;
+    const int n = ++m_serial;
     if (engine == QLatin1String("sqlite"))
-        return dir_.filePath(QStringLiteral("registry-%1/registry.sqlite").arg(n));
+        return m_dir.filePath(QStringLiteral("registry-%1/registry.sqlite").arg(n));
     const QString name = QStringLiteral("registry_%1_%2").arg(::getpid()).arg(n);
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("admin")));
     if (!q.exec(QStringLiteral("CREATE DATABASE ") + name))
@@ -172,8 +172,8 @@ QString TestRegistry::fresh(const QString &engine)
     // Every other test reaches the server over TCP; this form goes through its socket.
     if (n % 2)
         return QStringLiteral("postgresql://lora_test@%1:%2/%3")
-            .arg(QString::fromLatin1(QUrl::toPercentEncoding(pgSocket_)), QString::number(pgPort_),
-                 name);
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_pgSocket)),
+                 QString::number(m_pgPort), name);
     return postgres(name);
 }
 
@@ -181,7 +181,7 @@ QString TestRegistry::fresh(const QString &engine)
 QSqlDatabase TestRegistry::inspect(const QString &text)
 {
     const RegistryLocation location = *registrylocation::parse(text).location;
-    const QString name = QStringLiteral("inspect-%1").arg(++serial_);
+    const QString name = QStringLiteral("inspect-%1").arg(++m_serial);
     QSqlDatabase db;
     if (location.engine == RegistryLocation::Engine::Sqlite) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -328,7 +328,7 @@ void TestRegistry::networkFileSystemNames()
 void TestRegistry::networkFileSystemRefused()
 {
     // This machine's temporary folder is local.
-    QCOMPARE(registrylocation::networkFileSystem(dir_.path()), std::nullopt);
+    QCOMPARE(registrylocation::networkFileSystem(m_dir.path()), std::nullopt);
 
     const QString path = fresh(QStringLiteral("sqlite"));
     QString asked;
@@ -620,7 +620,7 @@ void TestRegistry::unusableRegistry_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<Fault>("fault");
 
-    QFile file(dir_.filePath(QStringLiteral("a file")));
+    QFile file(m_dir.filePath(QStringLiteral("a file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
@@ -632,7 +632,7 @@ void TestRegistry::unusableRegistry_data()
                                  << Fault::ServerDown;
     QTest::newRow("no such database") << postgres(QStringLiteral("missing")) << Fault::CannotOpen;
     QTest::newRow("no such user")
-        << QStringLiteral("host=127.0.0.1 port=%1 dbname=postgres user=nobody_here").arg(pgPort_)
+        << QStringLiteral("host=127.0.0.1 port=%1 dbname=postgres user=nobody_here").arg(m_pgPort)
         << Fault::CannotOpen;
 }
 
@@ -690,8 +690,8 @@ void TestRegistry::readOnly()
         QVERIFY(registryAt(location)->open().ok());
     else
         QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                   QFile::ExeOwner | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ExeOther));
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     if (what == QLatin1String("file"))
         QVERIFY(QFile::setPermissions(location, QFile::ReadOwner | QFile::ReadOther));
@@ -735,7 +735,7 @@ void TestRegistry::stationsWithoutSchemaRights()
     owner.close();
 
     const auto registry = registryAt(QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3")
-                                         .arg(pgPort_)
+                                         .arg(m_pgPort)
                                          .arg(database, station));
     const auto opened = registry->open();
     QVERIFY2(opened.ok(), qPrintable(opened.error()));
@@ -776,7 +776,7 @@ void TestRegistry::oddValuesReachTheServerWhole()
              qPrintable(q.lastError().text()));
     const QString text =
         QStringLiteral("postgresql://lora_test@127.0.0.1:%1/%2?application_name=%3")
-            .arg(QString::number(pgPort_), QString::fromLatin1(QUrl::toPercentEncoding(database)),
+            .arg(QString::number(m_pgPort), QString::fromLatin1(QUrl::toPercentEncoding(database)),
                  QString::fromLatin1(QUrl::toPercentEncoding(application)));
     const auto registry = registryAt(text);
     QCOMPARE(registry->location().databaseName, database);
@@ -864,7 +864,7 @@ void TestRegistry::counterImport_data()
 void TestRegistry::counterImport()
 {
     QFETCH(QString, engine);
-    const QString folder = dir_.filePath(QStringLiteral("counters-") + engine);
+    const QString folder = m_dir.filePath(QStringLiteral("counters-") + engine);
     QVERIFY(QDir().mkpath(folder));
     const auto profileAt = [&](const QString &name, const std::optional<QString> &net,
                                const QString &start, int step) {

@@ -80,31 +80,31 @@ class Port
 {
 public:
     explicit Port(const QString &path)
-        : fd_(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
+        : m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
     {
         termios raw{};
-        if (fd_ >= 0 && ::tcgetattr(fd_, &raw) == 0) {
+        if (m_fd >= 0 && ::tcgetattr(m_fd, &raw) == 0) {
             ::cfmakeraw(&raw);
-            ::tcsetattr(fd_, TCSANOW, &raw);
+            ::tcsetattr(m_fd, TCSANOW, &raw);
         }
     }
     ~Port() { close(); }
     Port(const Port &) = delete;
     Port &operator=(const Port &) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
-    bool hungUp() const { return hungUp_; }
+    bool isOpen() const { return m_fd >= 0; }
+    bool hungUp() const { return m_hungUp; }
 
     void close()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
     }
 
     bool write(const QByteArray &bytes)
     {
-        return ::write(fd_, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        return ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     }
 
     void escape()
@@ -118,13 +118,13 @@ public:
     // Whatever is there at the first moment something is, or nothing after the timeout.
     QByteArray waitForBytes(int timeoutMs)
     {
-        pollfd p = {fd_, POLLIN, 0};
+        pollfd p = {m_fd, POLLIN, 0};
         if (::poll(&p, 1, timeoutMs) <= 0)
             return {};
         char buffer[512];
-        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
         if (n <= 0) {
-            hungUp_ = true;
+            m_hungUp = true;
             return {};
         }
         return QByteArray(buffer, int(n));
@@ -140,8 +140,8 @@ public:
     }
 
 private:
-    int fd_ = -1;
-    bool hungUp_ = false;
+    int m_fd = -1;
+    bool m_hungUp = false;
 };
 
 } // namespace
