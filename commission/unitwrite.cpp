@@ -1,6 +1,7 @@
 #include "commission/unitwrite.h"
 
 #include "link/conversation.h"
+#include "link/serialenvironment.h"
 #include "link/timing.h"
 
 #include <algorithm>
@@ -280,6 +281,9 @@ Outcome write(const PortSettings &port, const Request &request)
         return outcome;
     }
     {
+        // Straight after the first read: let the unit's OK to its at+exit arrive and be dropped.
+        if (!request.lastRead && !outcome.modeWritten)
+            clockOf(port).pause(timing::conversationGap);
         const WriteResult written = conversation::writeUnit(
             port, check, planner, timing::settingPause, timing::rebootPause);
         takeWrite(outcome, written);

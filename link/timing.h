@@ -23,6 +23,10 @@ inline constexpr milliseconds rebootPause{200};
 inline constexpr milliseconds txModeRebootPause{100};
 // A Radio read lets the unit catch up before it is told to leave command mode.
 inline constexpr milliseconds radioExitPause{200};
+// Between two conversations on one port with no pause of their own: the unit answers "at+exit"
+// with an OK that may come after the port was closed; given this long, it is there before the
+// port is opened again, and opening the port drops it, instead of it prefixing the next reply.
+inline constexpr milliseconds conversationGap{100};
 // Time the unit needs to boot before it listens again.
 inline constexpr milliseconds rebootWait{2000};
 // Some units take longer to boot: a read-back that meets silence asks again, every
