@@ -32,10 +32,11 @@ using namespace timing;
 
 namespace floors {
 
-// An Apply to a unit that differs in the channel only: the read, then a write that asks the
-// unit's local ID before its one setting, the reboot and its pause, the boot wait, the
-// read-back.
-constexpr milliseconds applyOneSetting = readRudi + localIdCheck + write(1, rebootPause, readRudi);
+// An Apply to a unit that differs in the channel only: the read, the gap that lets the unit's
+// late OK to at+exit arrive, then a write that asks the unit's local ID before its one setting,
+// the reboot and its pause, the boot wait, the read-back.
+constexpr milliseconds applyOneSetting =
+    readRudi + timing::conversationGap + localIdCheck + write(1, rebootPause, readRudi);
 
 // A unit that already holds the profile costs the read only.
 constexpr milliseconds applyMatching = readRudi;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double applyFloorMs = 6500.0; // an Apply with one setting differing (bench/floors.h)
+constexpr double applyFloorMs = 6600.0; // an Apply with one setting differing (bench/cli.cpp)
 
 registry::Facts applyFacts(int i)
 {
@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
         return 1;
 
     out << "| Registry, reserve + commit (median of " << runs
-        << ") | Median | Min | Max | First open | Share of an Apply (6500 ms) |\n";
+        << ") | Median | Min | Max | First open | Share of an Apply (6600 ms) |\n";
     out << "|---|---|---|---|---|---|\n";
     const auto row = [&](const char *name, const Figures &f) {
         out << "| " << name << " | " << QString::number(f.median, 'f', 2) << " ms | "
