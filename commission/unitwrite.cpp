@@ -99,8 +99,23 @@ UnitReading expectedOf(const Request &request, const UnitReading &before)
     return expected;
 }
 
-// Ends a write that could not finish; what went out already stays said in the outcome.
-QList<Setting> unsentSettings(const Outcome &outcome, const QList<Setting> &named);
+// The settings that no command went out for.
+QList<Setting> unsentSettings(const Outcome &outcome, const QList<Setting> &named)
+{
+    QList<Setting> unsent;
+    for (const Setting setting : named) {
+        const QString name = comparison::settingName(setting);
+        const bool sent = std::any_of(
+            outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
+                // Multicast commands name the field the ID was typed into.
+                return c.field == name || (setting == Setting::MulticastIds &&
+                                           c.field.startsWith(QLatin1String("Multicast")));
+            });
+        if (!sent)
+            unsent << setting;
+    }
+    return unsent;
+}
 
 // Ends a write that could not finish; what went out already stays said in the outcome, each
 // setting sent marked as not verified.
@@ -131,24 +146,6 @@ void takeWrite(Outcome &outcome, const WriteResult &written)
     outcome.sentCommands += written.commands.mid(0, written.commandsSent);
     if (written.commandsSent > 0)
         outcome.lastCommand = written.commands.at(written.commandsSent - 1).text;
-}
-
-// The settings that no command went out for.
-QList<Setting> unsentSettings(const Outcome &outcome, const QList<Setting> &named)
-{
-    QList<Setting> unsent;
-    for (const Setting setting : named) {
-        const QString name = comparison::settingName(setting);
-        const bool sent = std::any_of(
-            outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
-                // Multicast commands name the field the ID was typed into.
-                return c.field == name || (setting == Setting::MulticastIds &&
-                                           c.field.startsWith(QLatin1String("Multicast")));
-            });
-        if (!sent)
-            unsent << setting;
-    }
-    return unsent;
 }
 
 } // namespace
@@ -257,9 +254,9 @@ Outcome write(const PortSettings &port, const Request &request)
     const auto planner = [&](const UnitNow &now) {
         listNow = now.multicast;
         QList<Command> commands;
-        if (request.form) {
-            if (request.formMode != TxMode::Rudi)
-                return writeplan::radioCommands(*request.form);
+        if (request.form && request.formMode != TxMode::Rudi) {
+            commands = writeplan::radioCommands(*request.form);
+        } else if (request.form) {
             changes =
                 writeplan::reconcileMulticast(request.form->multicastFields, request.shownMulticast,
                                               now.multicast ? now.multicast->all : QStringList());
@@ -280,17 +277,15 @@ Outcome write(const PortSettings &port, const Request &request)
         verify(base);
         return outcome;
     }
-    {
-        // Straight after the first read: let the unit's OK to its at+exit arrive and be dropped.
-        if (!request.lastRead && !outcome.modeWritten)
-            clockOf(port).pause(timing::conversationGap);
-        const WriteResult written = conversation::writeUnit(
-            port, check, planner, timing::settingPause, timing::rebootPause);
-        takeWrite(outcome, written);
-        outcome.sentWhole = written.sent;
-        if (!written.sent)
-            return stop(outcome, written, named);
-    }
+    // Straight after the first read: let the unit's OK to its at+exit arrive and be dropped.
+    if (!request.lastRead && !outcome.modeWritten)
+        clockOf(port).pause(timing::conversationGap);
+    const WriteResult written =
+        conversation::writeUnit(port, check, planner, timing::settingPause, timing::rebootPause);
+    takeWrite(outcome, written);
+    outcome.sentWhole = written.sent;
+    if (!written.sent)
+        return stop(outcome, written, named);
     if (request.form && request.formMode == TxMode::Rudi && listNow) {
         // The list the unit should hold: as it was when the write started, with the changes.
         MulticastReply list;
