@@ -100,7 +100,9 @@ QString applyFailure(const unitwrite::Outcome &result, const QString &port)
         return QString();
     const QString failure = say(result.failure, result.advice);
     if (!result.wroteAnything())
-        return failure + QStringLiteral(" Nothing was written.");
+        return failure.startsWith(QLatin1String("Nothing was written"))
+                   ? failure
+                   : failure + QStringLiteral(" Nothing was written.");
     const QString check =
         QStringLiteral(" Run 'lora-config-cli read --port %1' to see what it holds.").arg(port);
     if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)

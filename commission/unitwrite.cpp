@@ -180,7 +180,7 @@ Outcome write(const PortSettings &port, const Request &request)
         ConversationTrouble refused;
         refused.trouble = Trouble::NotApplicable;
         refused.failure = QStringLiteral("Nothing was written: %1 can only be set on a unit in "
-                                         "RUDI mode, and the unit is in Radio mode.")
+                                         "RUDI mode, and this write leaves the unit in Radio mode.")
                               .arg(names.join(QStringLiteral(", ")));
         return stop(outcome, refused);
     }
