@@ -702,11 +702,18 @@ void TestRegistry::readOnly()
                                               ? readOnly | QFile::WriteOwner | QFile::WriteOther
                                               : readOnly));
     QProcess worker;
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
+        // The build tree may sit in a folder that only its owner can enter (a fresh clone in
+        // mktemp -d): the worker runs from the test's own folder, which nobody can reach.
+        const QString copy = m_dir.filePath(QStringLiteral("registryworker"));
+        if (!QFile::exists(copy))
+            QVERIFY(QFile::copy(QStringLiteral(REGISTRY_WORKER), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadOther | QFile::ExeOther));
         worker.start(QStringLiteral("runuser"),
-                     {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                      QStringLiteral(REGISTRY_WORKER), QStringLiteral("open"), location});
-    else
+                     {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), copy,
+                      QStringLiteral("open"), location});
+    } else
         worker.start(QStringLiteral(REGISTRY_WORKER), {QStringLiteral("open"), location});
     QVERIFY(worker.waitForFinished(60000));
     const QString out = QString::fromUtf8(worker.readAllStandardOutput());
@@ -731,7 +738,8 @@ void TestRegistry::stationsWithoutSchemaRights()
           QStringLiteral(
               "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1"),
           QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1")})
-        QVERIFY2(q.exec(grant.arg(station)), qPrintable(q.lastError().text()));
+        QVERIFY2(q.exec(grant.contains(QLatin1String("%1")) ? grant.arg(station) : grant),
+                 qPrintable(q.lastError().text()));
     owner.close();
 
     const auto registry = registryAt(QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3")
