@@ -18,6 +18,7 @@ struct CommandInfo
     QString summary;
     bool takesPorts;
     bool manyPorts;
+    bool usesRegistry = true;
 };
 
 const QList<CommandInfo> &commands()
@@ -26,25 +27,43 @@ const QList<CommandInfo> &commands()
         {Invocation::Command::Ports, QStringLiteral("ports"), QStringLiteral("ports"),
          QStringLiteral("List the serial ports: name, description, maker, USB vendor and "
                         "product ID, serial number."),
-         false, false},
+         false, false, false},
         {Invocation::Command::Read, QStringLiteral("read"),
-         QStringLiteral("read --port P [--port P2 ...] [--baud B]"),
+         QStringLiteral("read --port P [--port P2 ...] [--baud B] [--registry LOCATION]"),
          QStringLiteral("Read the unit's settings. Nothing is written."), true, true},
         {Invocation::Command::Compare, QStringLiteral("compare"),
-         QStringLiteral("compare PROFILE --port P [--port P2 ...] [--baud B]"),
+         QStringLiteral("compare PROFILE --port P [--port P2 ...] [--baud B] "
+                        "[--registry LOCATION]"),
          QStringLiteral("Read the unit and show what differs from the profile. Nothing is "
                         "written."),
          true, true},
         {Invocation::Command::Apply, QStringLiteral("apply"),
-         QStringLiteral("apply PROFILE --port P [--port P2 ...] [--baud B]"),
+         QStringLiteral("apply PROFILE --port P [--port P2 ...] [--baud B] [--label [P=]LABEL] "
+                        "[--if-done keep|renumber] [--registry LOCATION]"),
          QStringLiteral("Write what differs from the profile, reboot, read back and verify, on "
-                        "every port at once; one record row per port."),
+                        "every port at once; one record row per port. A counter rule takes "
+                        "each unit's local ID from the unit registry."),
          true, true},
         {Invocation::Command::Set, QStringLiteral("set"),
          QStringLiteral("set --port P [--port P2 ...] KEY=VALUE ..."),
          QStringLiteral("Write the named settings only, as apply does with a profile that "
                         "holds just those."),
          true, true},
+        {Invocation::Command::Check, QStringLiteral("check"),
+         QStringLiteral("check [--network ID] [--registry LOCATION] [--json]"),
+         QStringLiteral("List local IDs that two units of a network hold, and reservations "
+                        "left open, from the unit registry."),
+         false, false},
+        {Invocation::Command::Export, QStringLiteral("export"),
+         QStringLiteral("export [--network ID] [--output FILE] [--registry LOCATION]"),
+         QStringLiteral("Every read and write in the unit registry as CSV (UTF-8), for a "
+                        "spreadsheet."),
+         false, false},
+        {Invocation::Command::Release, QStringLiteral("release"),
+         QStringLiteral("release --network ID --local ID [--registry LOCATION]"),
+         QStringLiteral("Give back a local ID whose reservation a stopped run left open, once "
+                        "you know that no unit holds it."),
+         false, false},
     };
     return list;
 }
@@ -85,6 +104,10 @@ QString toolHelp()
                 "  --json        one JSON document on stdout instead of tables\n"
                 "  --quiet       no progress on stderr\n"
                 "  --log FILE    add the conversation to FILE, dated, with a heading per run\n"
+                "  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as\n"
+                "                postgresql://user@host/db or 'host=... dbname=...' (default:\n"
+                "                $LORA_CONFIG_REGISTRY, else the file in the data folder)\n"
+                "  --operator N  the name recorded with every read and write (default: login)\n"
                 "  -h, --help    help for the tool or a command\n"
                 "  -v, --version the version\n\n"
                 "Run '%1 COMMAND --help' for a command's options.\n\n") +
@@ -116,7 +139,7 @@ CommandLineResult printed(const QString &text)
 QString exitCodeText()
 {
     return QStringLiteral(
-        "Exit status (with several ports, the worst: 5, 1, 6, 4, 3, 0):\n"
+        "Exit status (with several ports, the worst: 5, 1, 6, 8, 7, 4, 3, 0):\n"
         "  0  every unit was read, or written and verified\n"
         "  1  a unit did not take a setting, or could not be verified after a write\n"
         "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, or a\n"
@@ -124,8 +147,12 @@ QString exitCodeText()
         "  3  a port could not be opened\n"
         "  4  a unit did not answer or could not be read; nothing was written to it\n"
         "  5  interrupted (Ctrl+C, SIGTERM, SIGHUP); the report says how far each unit got\n"
-        "  6  a unit's record row or the --log file could not be written; the report says\n"
-        "     what happened to each unit\n");
+        "  6  a unit's record row, its row in the registry or the --log file could not be\n"
+        "     written; the report says what happened to each unit\n"
+        "  7  the unit registry could not be used; nothing was written to the unit\n"
+        "  8  the registry refused the unit: its local ID is another unit's, or it was\n"
+        "     commissioned before and may be another unit (see --if-done); nothing was\n"
+        "     written to it\n");
 }
 
 CommandLineResult parse(const QStringList &arguments)
@@ -176,11 +203,52 @@ CommandLineResult parse(const QStringList &arguments)
         QStringLiteral("Add the whole conversation to the end of FILE, each line with its date, "
                        "time and direction, between a heading and the run's outcome."),
         QStringLiteral("FILE"));
+    const QCommandLineOption registryOption(
+        QStringLiteral("registry"),
+        QStringLiteral("The unit registry: an SQLite file, a postgresql:// URL or a libpq "
+                       "connection string (default: $%1, else the file in the data folder). "
+                       "No password: the server's password file holds it.")
+            .arg(QLatin1String(registryVariable)),
+        QStringLiteral("LOCATION"));
+    const QCommandLineOption operatorOption(
+        QStringLiteral("operator"),
+        QStringLiteral("The name recorded with every read and write (default: the login name)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption labelOption(
+        QStringLiteral("label"),
+        QStringLiteral("The label on the unit (its serial number, say), recorded with it; "
+                       "PORT=LABEL with several ports."),
+        QStringLiteral("[PORT=]LABEL"));
+    const QCommandLineOption ifDoneOption(
+        QStringLiteral("if-done"),
+        QStringLiteral("A unit that holds a local ID the network gave before but may be another "
+                       "unit: 'keep' (it is that unit; it keeps its ID) or 'renumber' (a second "
+                       "unit; it gets a new ID). Without it such a unit is not written."),
+        QStringLiteral("keep|renumber"));
+    const QCommandLineOption networkOption(QStringLiteral("network"),
+                                           QStringLiteral("The network ID."), QStringLiteral("ID"));
+    const QCommandLineOption localOption(QStringLiteral("local"), QStringLiteral("The local ID."),
+                                         QStringLiteral("ID"));
+    const QCommandLineOption outputOption(QStringLiteral("output"),
+                                          QStringLiteral("Write to FILE instead of stdout."),
+                                          QStringLiteral("FILE"));
     parser.addOption(helpOption);
     if (info->takesPorts) {
         parser.addOption(portOption);
         parser.addOption(baudOption);
     }
+    if (info->usesRegistry) {
+        parser.addOption(registryOption);
+        parser.addOption(operatorOption);
+    }
+    if (info->command == Invocation::Command::Apply || info->command == Invocation::Command::Set)
+        parser.addOptions({labelOption, ifDoneOption});
+    if (!info->takesPorts && info->usesRegistry)
+        parser.addOption(networkOption);
+    if (info->command == Invocation::Command::Release)
+        parser.addOption(localOption);
+    if (info->command == Invocation::Command::Export)
+        parser.addOption(outputOption);
     parser.addOption(jsonOption);
     parser.addOption(quietOption);
     if (info->takesPorts)
@@ -226,9 +294,58 @@ CommandLineResult parse(const QStringList &arguments)
                               info->name);
         invocation.logPath = parser.value(logOption);
     }
+    if (info->usesRegistry) {
+        invocation.registry = parser.isSet(registryOption) ? parser.value(registryOption)
+                                                           : qEnvironmentVariable(registryVariable);
+        invocation.operatorName = parser.value(operatorOption);
+    }
+    if (parser.optionNames().contains(QStringLiteral("label"))) {
+        for (const QString &value : parser.values(labelOption)) {
+            QString port;
+            QString label = value;
+            const int equals = value.indexOf(QLatin1Char('='));
+            if (equals > 0 && invocation.ports.contains(value.left(equals))) {
+                port = value.left(equals);
+                label = value.mid(equals + 1);
+            } else if (invocation.ports.size() == 1) {
+                port = invocation.ports.first();
+            } else {
+                return usageError(QStringLiteral("--label %1: with several ports, give "
+                                                 "PORT=LABEL for one of the --port names")
+                                      .arg(value),
+                                  info->name);
+            }
+            label = label.trimmed();
+            if (invocation.labels.contains(port))
+                return usageError(QStringLiteral("two labels for %1").arg(port), info->name);
+            invocation.labels.insert(port, label);
+        }
+    }
+    if (parser.optionNames().contains(QStringLiteral("if-done"))) {
+        const QString value = parser.value(ifDoneOption);
+        if (value == QLatin1String("keep"))
+            invocation.ifDone = Invocation::IfDone::Keep;
+        else if (value == QLatin1String("renumber"))
+            invocation.ifDone = Invocation::IfDone::Renumber;
+        else
+            return usageError(QStringLiteral("--if-done %1: use keep or renumber").arg(value),
+                              info->name);
+    }
+    if (!info->takesPorts && info->usesRegistry)
+        invocation.networkId = parser.value(networkOption);
+    if (info->command == Invocation::Command::Release) {
+        invocation.localId = parser.value(localOption);
+        if (invocation.networkId.isEmpty() || invocation.localId.isEmpty())
+            return usageError(QStringLiteral("release needs --network and --local"), info->name);
+    }
+    if (info->command == Invocation::Command::Export)
+        invocation.outputPath = parser.value(outputOption);
     switch (info->command) {
     case Invocation::Command::Ports:
     case Invocation::Command::Read:
+    case Invocation::Command::Check:
+    case Invocation::Command::Export:
+    case Invocation::Command::Release:
         if (!positional.isEmpty())
             return usageError(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()),
                               info->name);

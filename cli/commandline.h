@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,9 @@
 // What the tool was asked to do, from its arguments.
 struct Invocation
 {
-    enum class Command { Ports, Read, Compare, Apply, Set };
+    enum class Command { Ports, Read, Compare, Apply, Set, Check, Export, Release };
+    // A unit that holds a local ID its network gave before, when it may be another unit.
+    enum class IfDone { Stop, Keep, Renumber };
 
     Command command = Command::Ports;
     QStringList ports; // in the order given, each once
@@ -18,6 +21,14 @@ struct Invocation
     bool json = false;
     bool quiet = false;
     QString logPath;
+    // The unit registry: --registry, else LORA_CONFIG_REGISTRY; empty: the default file.
+    QString registry;
+    QHash<QString, QString> labels; // per port: the label on the unit (--label)
+    IfDone ifDone = IfDone::Stop;
+    QString operatorName; // empty: the login name
+    QString networkId;    // check, export, release
+    QString localId;      // release
+    QString outputPath;   // export; empty: stdout
 };
 
 // Either an invocation, or a text to print and the status to end with (help, version, or a
@@ -33,6 +44,9 @@ struct CommandLineResult
 namespace commandline {
 
 inline const QString toolName = QStringLiteral("lora-config-cli");
+
+// Where the unit registry is when --registry is not given.
+inline const char registryVariable[] = "LORA_CONFIG_REGISTRY";
 
 // The baud rates the unit's adapter is set to, as the window offers them.
 inline const QList<qint32> baudRates{1200, 2400, 4800, 9600};

@@ -18,16 +18,20 @@ int rank(ExitStatus status)
         return 1;
     case ExitStatus::NoAnswer:
         return 2;
-    case ExitStatus::NotRecorded:
+    case ExitStatus::NoRegistry:
         return 3;
-    case ExitStatus::NotTaken:
+    case ExitStatus::RegistryRefused:
         return 4;
-    case ExitStatus::Interrupted:
+    case ExitStatus::NotRecorded:
         return 5;
-    case ExitStatus::Usage:
+    case ExitStatus::NotTaken:
         return 6;
+    case ExitStatus::Interrupted:
+        return 7;
+    case ExitStatus::Usage:
+        return 8;
     }
-    return 6;
+    return 8;
 }
 
 ExitStatus ofTrouble(Trouble trouble)
@@ -41,6 +45,11 @@ ExitStatus ofTrouble(Trouble trouble)
         return ExitStatus::Usage;
     case Trouble::Interrupted:
         return ExitStatus::Interrupted;
+    case Trouble::Registry:
+        return ExitStatus::NoRegistry;
+    case Trouble::IdHeld:
+    case Trouble::AlreadyDone:
+        return ExitStatus::RegistryRefused;
     case Trouble::NoAnswer:
     case Trouble::UnknownMode:
     case Trouble::Unreadable:
@@ -96,6 +105,10 @@ QString word(ExitStatus status)
         return QStringLiteral("interrupted");
     case ExitStatus::NotRecorded:
         return QStringLiteral("not-recorded");
+    case ExitStatus::NoRegistry:
+        return QStringLiteral("no-registry");
+    case ExitStatus::RegistryRefused:
+        return QStringLiteral("registry-refused");
     }
     return QString();
 }

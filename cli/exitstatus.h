@@ -14,7 +14,11 @@ enum class ExitStatus {
     PortNotOpened = 3, // a port could not be opened
     NoAnswer = 4,      // a unit did not answer or could not be read; nothing was written
     Interrupted = 5,   // stopped by a signal (Ctrl+C) before the end
-    NotRecorded = 6,   // a record row or the --log file could not be written
+    NotRecorded = 6,   // a record row, the registry's row or the --log file could not be written
+    NoRegistry = 7,    // the unit registry could not be used; nothing was written to the unit
+    // The registry refused the unit: the local ID to give is another unit's, or the unit was
+    // commissioned before and may be another one (see --if-done); nothing was written to it.
+    RegistryRefused = 8,
 };
 
 namespace exitstatus {
@@ -22,8 +26,8 @@ namespace exitstatus {
 int code(ExitStatus status);
 
 // With several ports the worst one is reported: Interrupted, then NotTaken (a unit may be
-// half-written), NotRecorded (a unit may be written with no trace of it), NoAnswer,
-// PortNotOpened, Ok. Usage ends the tool before any port is used.
+// half-written), NotRecorded (a unit may be written with no trace of it), RegistryRefused,
+// NoRegistry, NoAnswer, PortNotOpened, Ok. Usage ends the tool before any port is used.
 ExitStatus worse(ExitStatus a, ExitStatus b);
 
 // The status of a read or compare that ended with this trouble.
@@ -33,8 +37,8 @@ ExitStatus ofRead(const ReadResult &read);
 // stop request did.
 ExitStatus ofApply(const unitwrite::Outcome &result);
 
-// "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted", "not-recorded":
-// for JSON.
+// "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted", "not-recorded",
+// "no-registry", "registry-refused": for JSON.
 QString word(ExitStatus status);
 
 } // namespace exitstatus

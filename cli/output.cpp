@@ -1,5 +1,7 @@
 #include "cli/output.h"
 
+#include "commission/sitewrite.h"
+
 #include "commission/comparison.h"
 #include "commission/record.h"
 
@@ -133,6 +135,9 @@ QString rawError(const Report &report, const PortOutcome &outcome)
     case Invocation::Command::Set:
         return outcome.apply ? applyFailure(*outcome.apply, outcome.port) : QString();
     case Invocation::Command::Ports:
+    case Invocation::Command::Check:
+    case Invocation::Command::Export:
+    case Invocation::Command::Release:
         break;
     }
     return QString();
@@ -155,6 +160,35 @@ QString compareText(const apply::CompareResult &result)
                                           : QString()};
     }
     return table(rows);
+}
+
+// What the registry made of an Apply: the ID it gave, or the unit it knew.
+QString registryText(const PortOutcome &outcome)
+{
+    const unitwrite::Outcome &result = *outcome.apply;
+    if (outcome.done && !result.wroteAnything() && result.verified())
+        return QStringLiteral("  Already commissioned as %1; nothing was written\n")
+            .arg(sitewrite::describe(*outcome.done));
+    QString text;
+    if (outcome.done && !outcome.counterId && result.wroteAnything())
+        text += QStringLiteral("  Kept its local ID: already commissioned as %1\n")
+                    .arg(sitewrite::describe(*outcome.done));
+    // Only a unit that got something may hold the reserved ID; otherwise it was given back.
+    if (outcome.counterId && result.wroteAnything())
+        text += QStringLiteral("  Local ID from the registry: %1\n").arg(*outcome.counterId);
+    return text;
+}
+
+QJsonObject unitJson(const registry::Unit &unit)
+{
+    return QJsonObject{{QStringLiteral("networkId"), unit.networkId},
+                       {QStringLiteral("localId"), unit.localId},
+                       {QStringLiteral("status"), registry::statusWord(unit.status)},
+                       {QStringLiteral("label"), unit.label},
+                       {QStringLiteral("lastSeen"), unit.lastSeen},
+                       {QStringLiteral("station"), unit.station},
+                       {QStringLiteral("operator"), unit.operatorName},
+                       {QStringLiteral("port"), unit.port}};
 }
 
 QString applyText(const unitwrite::Outcome &result)
@@ -228,6 +262,10 @@ QString say(const QString &failure, Advice advice)
         return failure + QStringLiteral("; run the command again.");
     case Advice::ReadFirst:
         return failure + QStringLiteral(": run the command again.");
+    case Advice::Decide:
+        return failure + QStringLiteral(". If it is that unit, run the command again with "
+                                        "'--if-done keep'; if it is a second unit, with "
+                                        "'--if-done renumber' to give it a new local ID.");
     }
     return failure;
 }
@@ -245,6 +283,12 @@ QString commandName(Invocation::Command command)
         return QStringLiteral("apply");
     case Invocation::Command::Set:
         return QStringLiteral("set");
+    case Invocation::Command::Check:
+        return QStringLiteral("check");
+    case Invocation::Command::Export:
+        return QStringLiteral("export");
+    case Invocation::Command::Release:
+        return QStringLiteral("release");
     }
     return QString();
 }
@@ -315,6 +359,9 @@ QByteArray reportText(const Report &report)
                 text += QLatin1Char('\n');
             if (outcome.compare.read.complete)
                 text += compareText(outcome.compare);
+            if (outcome.done)
+                text += QStringLiteral("  Already commissioned as %1\n")
+                            .arg(sitewrite::describe(*outcome.done));
             break;
         }
         case Invocation::Command::Apply:
@@ -328,21 +375,63 @@ QByteArray reportText(const Report &report)
                 text += QStringLiteral("  ") + outcome.apply->verification.summary() +
                         QLatin1Char('\n');
             text += applyText(*outcome.apply);
-            // Only a unit that got something may hold the counter's ID.
-            if (outcome.counterId && outcome.apply->wroteAnything())
-                text += QStringLiteral("  Local ID from the counter: %1\n").arg(*outcome.counterId);
+            text += registryText(outcome);
             break;
         case Invocation::Command::Ports:
+        case Invocation::Command::Check:
+        case Invocation::Command::Export:
+        case Invocation::Command::Release:
             break;
         }
         if (!error.isEmpty())
             text += QStringLiteral("  Failed: %1\n").arg(error);
         if (!outcome.recordError.isEmpty())
             text += QStringLiteral("  Record: %1\n").arg(outcome.recordError);
+        if (!outcome.registryError.isEmpty())
+            text += QStringLiteral("  Registry: %1\n").arg(outcome.registryError);
     }
-    if (!report.counterNote.isEmpty())
-        text += QLatin1Char('\n') + report.counterNote + QLatin1Char('\n');
     return text.toLocal8Bit();
+}
+
+QByteArray findingsText(const registry::Findings &findings)
+{
+    if (findings.clean())
+        return "No local ID is held by two units, and no reservation is open.\n";
+    QString text;
+    for (const registry::Duplicate &duplicate : findings.duplicates) {
+        text += QStringLiteral("Network %1: local ID %2 is held by %3 units:\n")
+                    .arg(duplicate.networkId, duplicate.localId)
+                    .arg(duplicate.units.size());
+        for (const registry::Unit &unit : duplicate.units)
+            text += QStringLiteral("  %1\n").arg(sitewrite::describe(unit));
+    }
+    for (const registry::Unit &unit : findings.openReservations)
+        text += QStringLiteral("Network %1: local ID %2 is reserved, left open by a run that "
+                               "did not end (%3, port %4). Once no unit holds it: "
+                               "lora-config-cli release --network %1 --local %2\n")
+                    .arg(unit.networkId, unit.localId, sitewrite::describe(unit), unit.port);
+    return text.toLocal8Bit();
+}
+
+QByteArray findingsJson(const registry::Findings &findings)
+{
+    QJsonArray duplicates;
+    for (const registry::Duplicate &duplicate : findings.duplicates) {
+        QJsonArray units;
+        for (const registry::Unit &unit : duplicate.units)
+            units.append(unitJson(unit));
+        duplicates.append(QJsonObject{{QStringLiteral("networkId"), duplicate.networkId},
+                                      {QStringLiteral("localId"), duplicate.localId},
+                                      {QStringLiteral("units"), units}});
+    }
+    QJsonArray open;
+    for (const registry::Unit &unit : findings.openReservations)
+        open.append(unitJson(unit));
+    return QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("check")},
+                                     {QStringLiteral("clean"), findings.clean()},
+                                     {QStringLiteral("duplicates"), duplicates},
+                                     {QStringLiteral("openReservations"), open}})
+        .toJson(QJsonDocument::Indented);
 }
 
 QByteArray reportJson(const Report &report)
@@ -372,6 +461,8 @@ QByteArray reportJson(const Report &report)
                                         {QStringLiteral("differs"), row.differs}});
             }
             entry.insert(QStringLiteral("rows"), rows);
+            if (outcome.done)
+                entry.insert(QStringLiteral("alreadyCommissioned"), unitJson(*outcome.done));
             entry.insert(QStringLiteral("differs"), outcome.compare.differs());
             break;
         }
@@ -392,15 +483,23 @@ QByteArray reportJson(const Report &report)
                 entry.insert(QStringLiteral("before"), settingsJson(result.first.reading));
             if (result.readBack)
                 entry.insert(QStringLiteral("after"), settingsJson(*result.readBack));
+            // Only a unit that got something may hold the reserved ID.
             if (outcome.counterId && result.wroteAnything())
                 entry.insert(QStringLiteral("counterLocalId"), *outcome.counterId);
             if (!outcome.recordError.isEmpty())
                 entry.insert(QStringLiteral("recordError"), outcome.recordError);
+            if (outcome.done)
+                entry.insert(QStringLiteral("alreadyCommissioned"), unitJson(*outcome.done));
             break;
         }
         case Invocation::Command::Ports:
+        case Invocation::Command::Check:
+        case Invocation::Command::Export:
+        case Invocation::Command::Release:
             break;
         }
+        if (!outcome.registryError.isEmpty())
+            entry.insert(QStringLiteral("registryError"), outcome.registryError);
         results.append(entry);
     }
     QJsonObject document{{QStringLiteral("command"), commandName(report.command)},
@@ -409,8 +508,6 @@ QByteArray reportJson(const Report &report)
                          {QStringLiteral("results"), results}};
     if (!report.profileFile.isEmpty())
         document.insert(QStringLiteral("profile"), report.profileFile);
-    if (report.counterNext)
-        document.insert(QStringLiteral("counterNext"), *report.counterNext);
     if (!report.logError.isEmpty())
         document.insert(QStringLiteral("logError"), report.logError);
     return QJsonDocument(document).toJson(QJsonDocument::Indented);

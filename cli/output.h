@@ -19,8 +19,6 @@ struct Report
     QString profileFile;                // compare, apply: the file name
     QList<PortOutcome> outcomes;        // in the order of the ports given
     ExitStatus status = ExitStatus::Ok; // the worst of them
-    std::optional<QString> counterNext; // apply with a counter rule: the next ID after this run
-    QString counterNote;                // what happened to the counter, for people
     QString logError;                   // the --log file could not be written
 };
 
@@ -29,6 +27,10 @@ QByteArray portsJson(const QList<PortEntry> &ports);
 
 QByteArray reportText(const Report &report);
 QByteArray reportJson(const Report &report);
+// check: duplicate local IDs and open reservations.
+QByteArray findingsText(const registry::Findings &findings);
+QByteArray findingsJson(const registry::Findings &findings);
+
 // The document of a run refused before any port was opened (exit status 2).
 QByteArray usageJson(const QString &command, const QString &error);
 

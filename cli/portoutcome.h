@@ -2,6 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "commission/apply.h"
+#include "commission/registry.h"
 #include "commission/unitwrite.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ struct PortOutcome
     ReadResult read;                         // read
     apply::CompareResult compare;            // compare
     std::optional<unitwrite::Outcome> apply; // apply, set
-    std::optional<QString> counterId;        // the local ID the counter gave this port
+    std::optional<QString> counterId;        // the local ID the registry reserved for this unit
+    std::optional<registry::Unit> done;      // the unit held an ID its network gave before
     QString recordError;                     // the record row could not be written
+    QString registryError;                   // the registry's row could not be written
 };

@@ -9,9 +9,11 @@
 #include "cli/progress.h"
 #include "cli/runfiles.h"
 #include "commission/apply.h"
-#include "commission/localidcounter.h"
 #include "commission/profile.h"
 #include "commission/record.h"
+#include "commission/registry.h"
+#include "commission/registrylocation.h"
+#include "commission/sitewrite.h"
 #include "commission/unitwrite.h"
 #include "link/conversation.h"
 #include "platform/quitsignals.h"
@@ -19,9 +21,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSettings>
 
 #include <atomic>
 #include <memory>
@@ -38,26 +40,52 @@ struct ApplyJob
     QString recordFolder;
     QHash<QString, QString> adapterSerials;
     bool typed = false; // set: the settings were typed on the command line
+    RegistryLocation registry;
+    QString operatorName;
+    QHash<QString, QString> labels;
+    sitewrite::IfDone ifDone = sitewrite::IfDone::Ask;
 };
 
-PortOutcome applyOn(const PortSettings &port, const ApplyJob &job,
-                    const std::optional<QString> &counterId)
+// Each port's thread opens the registry on a connection of its own.
+std::unique_ptr<Registry> registryFor(const ApplyJob &job)
 {
-    PortOutcome outcome;
-    outcome.counterId = counterId;
-    unitwrite::Request request = unitwrite::fromProfile(job.profile, counterId);
-    // Settings typed on the command line that the unit cannot take are refused, not dropped.
-    request.refuseNotApplicable = job.typed;
-    outcome.apply = unitwrite::write(port, request);
-    outcome.status = exitstatus::ofApply(*outcome.apply);
+    auto registry = std::make_unique<Registry>(job.registry);
+    if (!job.operatorName.isEmpty())
+        registry->setOperatorName(job.operatorName);
+    return registry;
+}
+
+unitwrite::RecordContext contextOf(const PortSettings &port, const ApplyJob &job)
+{
     unitwrite::RecordContext context;
     context.operation = record::operationApply;
     context.port = port.portName;
     context.adapterSerial = job.adapterSerials.value(port.portName);
     context.profileFile = job.recordFile;
     context.profileSha256 = job.sha256;
+    return context;
+}
+
+PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
+{
+    PortOutcome outcome;
+    sitewrite::Job write;
+    write.request = unitwrite::fromProfile(job.profile);
+    // Settings typed on the command line that the unit cannot take are refused, not dropped.
+    write.request.refuseNotApplicable = job.typed;
+    write.context = contextOf(port, job);
+    write.profileName = job.profile.name;
+    write.label = job.labels.value(port.portName);
+    write.ifDone = job.ifDone;
+    const std::unique_ptr<Registry> registry = registryFor(job);
+    sitewrite::Result result = sitewrite::write(port, *registry, write);
+    outcome.apply = result.outcome;
+    outcome.counterId = result.reserved;
+    outcome.done = result.done;
+    outcome.registryError = result.registryError;
+    outcome.status = exitstatus::ofApply(*outcome.apply);
     const record::AppendResult appended =
-        record::append(job.recordFolder, unitwrite::recordRow(*outcome.apply, context));
+        record::append(job.recordFolder, unitwrite::recordRow(*outcome.apply, write.context));
     if (!appended.appended)
         outcome.recordError = appended.error;
     if (outcome.apply->verified())
@@ -81,7 +109,8 @@ void endStep(const PortSettings &port, const ReadResult &read)
 void settleFiles(output::Report &report, ConversationFile &log)
 {
     for (const PortOutcome &outcome : report.outcomes) {
-        if (!outcome.recordError.isEmpty())
+        // A read the registry missed changed nothing on the unit; a write it missed did.
+        if (!outcome.recordError.isEmpty() || (!outcome.registryError.isEmpty() && outcome.apply))
             report.status = exitstatus::worse(report.status, ExitStatus::NotRecorded);
     }
     if (!log.isOpen())
@@ -101,9 +130,72 @@ int Tool::run(const Invocation &invocation)
 {
     m_json = invocation.json;
     m_command = invocation.command;
-    if (invocation.command == Invocation::Command::Ports)
+    switch (invocation.command) {
+    case Invocation::Command::Ports:
         return runPorts(invocation);
-    return runUnits(invocation);
+    case Invocation::Command::Check:
+    case Invocation::Command::Export:
+    case Invocation::Command::Release:
+        return runRegistry(invocation);
+    default:
+        return runUnits(invocation);
+    }
+}
+
+int Tool::runRegistry(const Invocation &invocation)
+{
+    const LocationResult location = registrylocation::parse(invocation.registry);
+    if (!location.ok())
+        return usage(QStringLiteral("--registry: %1").arg(location.error));
+    Registry registry(*location.location);
+    if (!invocation.operatorName.isEmpty())
+        registry.setOperatorName(invocation.operatorName);
+    const auto failed = [this](const registry::Failure &failure) {
+        printError(failure.message);
+        const ExitStatus status =
+            failure.fault == registry::Fault::BadInput ? ExitStatus::Usage : ExitStatus::NoRegistry;
+        if (m_json)
+            print(output::usageJson(output::commandName(m_command), failure.message));
+        return exitstatus::code(status);
+    };
+    switch (invocation.command) {
+    case Invocation::Command::Check: {
+        const auto findings = registry.check(invocation.networkId);
+        if (!findings.ok())
+            return failed(findings.failure());
+        print(invocation.json ? output::findingsJson(*findings) : output::findingsText(*findings));
+        // Like diff: 1 when there is something to look at.
+        return findings->clean() ? exitstatus::code(ExitStatus::Ok)
+                                 : exitstatus::code(ExitStatus::NotTaken);
+    }
+    case Invocation::Command::Export: {
+        const auto bytes = registry.exportCsv(invocation.networkId);
+        if (!bytes.ok())
+            return failed(bytes.failure());
+        if (invocation.outputPath.isEmpty()) {
+            print(*bytes);
+            return exitstatus::code(ExitStatus::Ok);
+        }
+        QFile file(invocation.outputPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(*bytes) != bytes->size() || !file.flush()) {
+            printError(QStringLiteral("%1: %2").arg(invocation.outputPath, file.errorString()));
+            return exitstatus::code(ExitStatus::NotRecorded);
+        }
+        return exitstatus::code(ExitStatus::Ok);
+    }
+    case Invocation::Command::Release: {
+        const auto released = registry.releaseOpen(invocation.networkId, invocation.localId);
+        if (!released.ok())
+            return failed(released.failure());
+        print(QStringLiteral("Released local ID %1 of network %2.\n")
+                  .arg(invocation.localId.toUpper(), invocation.networkId.toUpper())
+                  .toLocal8Bit());
+        return exitstatus::code(ExitStatus::Ok);
+    }
+    default:
+        return exitstatus::code(ExitStatus::Usage);
+    }
 }
 
 int Tool::runPorts(const Invocation &invocation)
@@ -142,26 +234,23 @@ int Tool::runUnits(const Invocation &invocation)
     if (const auto refused = runfiles::check(invocation, record::defaultFolder()))
         return usage(*refused);
 
-    // The counter is not thread-safe: every port gets its ID here, before the threads start,
-    // one distinct ID per port in the order given.
-    QSettings store;
-    std::unique_ptr<LocalIdCounter> counter;
-    std::vector<std::optional<QString>> counterIds(static_cast<size_t>(count));
-    if (profile && profile->localId.kind == LocalIdRule::Kind::Counter) {
-        counter = std::make_unique<LocalIdCounter>(
-            &store, QFileInfo(invocation.profilePath).absoluteFilePath(), profile->localId);
-        std::optional<QString> id = counter->next();
-        for (int i = 0; i < count; ++i) {
-            if (!id)
-                return usage(QStringLiteral("%1: the local-ID counter has no ID left for %2; "
-                                            "give the profile's counter another start.")
-                                 .arg(invocation.profilePath, invocation.ports.at(i)));
-            counterIds[size_t(i)] = id;
-            // compare shows what the next apply would give; it hands out nothing.
-            if (invocation.command == Invocation::Command::Apply)
-                id = LocalIdCounter::stepped(*id, counter->step());
-        }
-    }
+    const LocationResult location = registrylocation::parse(invocation.registry);
+    if (!location.ok())
+        return usage(QStringLiteral("--registry: %1").arg(location.error));
+    job.registry = *location.location;
+    job.operatorName = invocation.operatorName;
+    job.labels = invocation.labels;
+    job.ifDone = invocation.ifDone == Invocation::IfDone::Keep       ? sitewrite::IfDone::Keep
+                 : invocation.ifDone == Invocation::IfDone::Renumber ? sitewrite::IfDone::Renumber
+                                                                     : sitewrite::IfDone::Ask;
+    // One local ID for several units is a duplicate by construction.
+    if (profile && profile->localId.kind == LocalIdRule::Kind::Fixed && count > 1 &&
+        (invocation.command == Invocation::Command::Apply ||
+         invocation.command == Invocation::Command::Set))
+        return usage(QStringLiteral("local ID %1 cannot be given to %2 units at once; give "
+                                    "one port, or a counter rule in a profile")
+                         .arg(profile->localId.value)
+                         .arg(count));
 
     ConversationFile logFile;
     if (!invocation.logPath.isEmpty()) {
@@ -203,34 +292,45 @@ int Tool::runUnits(const Invocation &invocation)
         settings.baudRate = invocation.baudRate;
         settings.observer = observers.back().get();
         settings.stop = &stop;
-        const std::optional<QString> counterId = counterIds[size_t(i)];
         PortRunner::Job work;
         switch (invocation.command) {
         case Invocation::Command::Read:
-            work = [](const PortSettings &port) {
+            work = [&job](const PortSettings &port) {
                 PortOutcome outcome;
                 outcome.read = conversation::readUnit(port);
                 outcome.status = exitstatus::ofRead(outcome.read);
+                const std::unique_ptr<Registry> registry = registryFor(job);
+                if (const auto error =
+                        sitewrite::recordRead(*registry, outcome.read, contextOf(port, job)))
+                    outcome.registryError = *error;
                 endStep(port, outcome.read);
                 return outcome;
             };
             break;
         case Invocation::Command::Compare:
-            work = [&job, counterId](const PortSettings &port) {
+            work = [&job](const PortSettings &port) {
                 PortOutcome outcome;
-                outcome.compare = apply::compareUnit(port, job.profile, counterId);
+                outcome.compare = apply::compareUnit(port, job.profile, std::nullopt);
                 outcome.status = exitstatus::ofRead(outcome.compare.read);
+                const std::unique_ptr<Registry> registry = registryFor(job);
+                const ReadResult &read = outcome.compare.read;
+                if (const auto error = sitewrite::recordRead(*registry, read, contextOf(port, job),
+                                                             job.profile.name))
+                    outcome.registryError = *error;
+                else
+                    outcome.done = sitewrite::knownUnit(*registry, read.reading);
                 endStep(port, outcome.compare.read);
                 return outcome;
             };
             break;
         case Invocation::Command::Apply:
         case Invocation::Command::Set:
-            work = [&job, counterId](const PortSettings &port) {
-                return applyOn(port, job, counterId);
-            };
+            work = [&job](const PortSettings &port) { return applyOn(port, job); };
             break;
         case Invocation::Command::Ports:
+        case Invocation::Command::Check:
+        case Invocation::Command::Export:
+        case Invocation::Command::Release:
             break;
         }
         runners.push_back(std::make_unique<PortRunner>(settings, work));
@@ -251,34 +351,14 @@ int Tool::runUnits(const Invocation &invocation)
         report.status = exitstatus::worse(report.status, runner->outcome().status);
     }
 
-    if (counter && invocation.command == Invocation::Command::Apply) {
-        // Past every ID that a unit may now hold: a verified unit's, and a half-written one's.
-        // An ID given to a port that failed before writing is skipped when a later port used
-        // its own, and given again next time when none did.
-        int used = 0;
-        for (int i = 0; i < count; ++i) {
-            if (unitwrite::counterMovesOn(*report.outcomes.at(i).apply))
-                used = i + 1;
-        }
-        QString error;
-        for (int i = 0; i < used && error.isEmpty(); ++i) {
-            if (const auto fault = counter->advance())
-                error = *fault;
-        }
-        store.sync();
-        report.counterNext = counter->next();
-        report.counterNote =
-            !error.isEmpty() ? error + QLatin1Char('.')
-            : report.counterNext
-                ? QStringLiteral("The local-ID counter's next ID: %1.").arg(*report.counterNext)
-                : QStringLiteral("The local-ID counter is used up.");
-    }
-
     settleFiles(report, logFile);
     print(invocation.json ? output::reportJson(report) : output::reportText(report));
     for (const PortOutcome &outcome : report.outcomes) {
         if (!outcome.recordError.isEmpty())
             printError(QStringLiteral("%1: %2").arg(outcome.port, outcome.recordError));
+        if (!outcome.registryError.isEmpty())
+            printError(QStringLiteral("%1: not in the registry: %2")
+                           .arg(outcome.port, outcome.registryError));
         if (outcome.status == ExitStatus::Ok)
             continue;
         QString error;

@@ -463,6 +463,21 @@ Failure badId(const QString &what, const QString &text)
 
 namespace registry {
 
+QString statusWord(Status status)
+{
+    switch (status) {
+    case Status::Reserved:
+        return statusReserved;
+    case Status::Holds:
+        return statusHolds;
+    case Status::Found:
+        return statusFound;
+    case Status::Released:
+        return statusReleased;
+    }
+    return statusHolds;
+}
+
 Facts factsOf(const unitwrite::Outcome &outcome, const unitwrite::RecordContext &context,
               const QString &profileName, const QString &label)
 {
@@ -1013,6 +1028,37 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
         return unit;
     };
     return kept(transact<Unit>(s, m_location, QStringLiteral("record a unit"), seen));
+}
+
+Result<Done> Registry::recordOther(const QString &networkId, const Facts &facts,
+                                   const QString &localId)
+{
+    QString network;
+    if (!networkId.isEmpty()) {
+        const auto id = canonical(networkId);
+        if (!id)
+            return badId(QStringLiteral("network ID"), networkId);
+        network = *id;
+    }
+    QString local;
+    if (!localId.isEmpty()) {
+        const auto id = canonical(localId);
+        if (!id)
+            return badId(QStringLiteral("local ID"), localId);
+        local = *id;
+    }
+    const Result<QSqlDatabase> db = database();
+    if (!db.ok())
+        return db.failure();
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
+    return kept(transact<Done>(
+        s, m_location, QStringLiteral("record an operation"), [&]() -> Attempt<Done> {
+            if (const QSqlError e = recordOperation(s, QVariant(QVariant::LongLong), network, local,
+                                                    facts, m_station, m_operator);
+                failed(e))
+                return e;
+            return Done{};
+        }));
 }
 
 Result<Findings> Registry::check(const QString &networkId)

@@ -84,6 +84,9 @@ enum class Status {
     Released, // a reservation whose write sent nothing; kept as history
 };
 
+// "reserved", "holds", "found", "released": as stored, for exports and JSON.
+QString statusWord(Status status);
+
 struct Unit
 {
     QString networkId; // four upper-case hex digits
@@ -218,6 +221,13 @@ public:
     // with another label holds it. Records the operation. Returns the unit.
     registry::Result<registry::Unit> recordSeen(const QString &networkId, const QString &localId,
                                                 const registry::Facts &facts);
+
+    // A read or write tied to no unit of the registry: a unit in Radio mode (it names no local
+    // ID), a read that did not get that far, or a read of an ID no unit holds (a read claims
+    // nothing). networkId and localId may be empty.
+    registry::Result<registry::Done> recordOther(const QString &networkId,
+                                                 const registry::Facts &facts,
+                                                 const QString &localId = {});
 
     // Local IDs held by two units of a network, and reservations left open; networkId empty:
     // every network.

@@ -150,16 +150,30 @@ void takeWrite(Outcome &outcome, const WriteResult &written)
 
 } // namespace
 
-Outcome write(const PortSettings &port, const Request &request)
+Outcome refused(const ConversationTrouble &why)
 {
     Outcome outcome;
-    if (request.lastRead) {
-        outcome.before = *request.lastRead;
+    return stop(outcome, why);
+}
+
+Outcome write(const PortSettings &port, const Request &asked)
+{
+    Outcome outcome;
+    if (asked.lastRead) {
+        outcome.before = *asked.lastRead;
     } else {
         outcome.first = conversation::readUnit(port);
         if (!outcome.first.complete)
             return stop(outcome, outcome.first);
         outcome.before = outcome.first.reading;
+    }
+    Request request = asked;
+    if (request.chooseLocalId) {
+        const LocalIdChoice choice = request.chooseLocalId(outcome.before);
+        if (choice.refusal)
+            return stop(outcome, *choice.refusal);
+        if (choice.counterId)
+            request.counterId = choice.counterId;
     }
     const UnitReading &before = outcome.before;
     outcome.expected = expectedOf(request, before);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The one write to a unit: Update TX Mode, Update Settings, an Apply of a profile and the
@@ -19,6 +20,14 @@
 // new mode), then the settings, reboots, reads back and verifies. Plain values in and out; the
 // faces word the outcome.
 namespace unitwrite {
+
+// The local ID a write may give, chosen once the unit is read and before anything goes out
+// (the registry's next free ID for a counter rule), or why the write must not start.
+struct LocalIdChoice
+{
+    std::optional<QString> counterId;
+    std::optional<ConversationTrouble> refusal;
+};
 
 struct Request
 {
@@ -42,6 +51,9 @@ struct Request
     // checks the unit's local ID against it before it sends anything. Without it the write reads
     // the unit first.
     std::optional<UnitReading> lastRead;
+    // Called once with the unit as it is before the write, before the first byte goes out; its
+    // counter ID replaces counterId, its refusal ends the write with nothing sent.
+    std::function<LocalIdChoice(const UnitReading &before)> chooseLocalId;
 };
 
 Request fromProfile(const Profile &profile, const std::optional<QString> &counterId = {});
@@ -74,6 +86,9 @@ struct Outcome
 };
 
 Outcome write(const PortSettings &port, const Request &request);
+
+// A write that did not start: nothing was read or sent.
+Outcome refused(const ConversationTrouble &why);
 
 // After an Apply under a counter rule: whether the counter moves on past the ID this unit got.
 // It does as soon as anything went out: a unit written in part may hold its new ID already, and

@@ -60,6 +60,9 @@ enum class Trouble {
     OtherUnit,     // not the unit that the form was read from
     Interrupted,   // stopped on request before its end
     NotApplicable, // a setting was asked for that the unit cannot hold in its mode
+    Registry,      // the unit registry could not be read or written; nothing was sent
+    IdHeld,        // the local ID to give is another unit's; nothing was sent
+    AlreadyDone,   // the unit holds an ID its network gave before, and may not be that unit
 };
 
 // What the technician should do about a trouble, where it asks for something. Each face says it
@@ -70,6 +73,7 @@ enum class Advice {
     PowerCycle, // the unit kept talking: switch it off and on, then read it
     ReadAgain,  // the unit stopped answering: read it again
     ReadFirst,  // another unit is on the line: read it before writing
+    Decide,     // a unit already commissioned: keep its local ID, or give it a new one
 };
 
 // Why a conversation stopped short, in facts; empty failure when it did not.

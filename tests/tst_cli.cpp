@@ -64,7 +64,7 @@ private slots:
     void compareWritesNothing();
     void applyOnFourUnitsAtOnce();
     void oneOfFourFails();
-    void counterSkipsOnlyWhatAUnitMayHold();
+    void registryGivesEachIdOnce();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
     void recordUnwritableBeforeTheWrite_data();
@@ -387,17 +387,20 @@ void TestCli::applyOnFourUnitsAtOnce()
     const Run r = run(args);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.json().value("status").toString(), QString("ok"));
-    // Each port got its own ID from the counter, in the order given; the counter moved on.
-    QCOMPARE(r.json().value("counterNext").toString(), QString("0A05"));
+    // Each port got its own ID from the registry, in the order the units were read.
+    QStringList given;
+    for (int i = 0; i < 4; ++i)
+        given << r.result(i).value("counterLocalId").toString();
+    given.sort();
+    QCOMPARE(given, QStringList({"0A01", "0A02", "0A03", "0A04"}));
 
     qint64 lastFirstCommand = 0;
     qint64 firstLastCommand = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 4; ++i) {
         sim::SimUnit &unit = *units.at(size_t(i));
-        const QString id = QString("0A0%1").arg(i + 1);
+        const QString id = r.result(i).value("counterLocalId").toString();
         QCOMPARE(r.result(i).value("port").toString(), unit.portName());
         QCOMPARE(r.result(i).value("verdict").toString(), QString("verified"));
-        QCOMPARE(r.result(i).value("counterLocalId").toString(), id);
         QCOMPARE(r.result(i).value("after").toObject().value("channel").toInt(), 7);
         unit.waitForPortClosed(1000);
         const QStringList written{"at+plocal=?", "at+pch=7", "at+sf=10", "at+plocal=0x" + id,
@@ -448,32 +451,68 @@ void TestCli::oneOfFourFails()
     QCOMPARE(recordLines().filter(",verified,").size(), 3);
 }
 
-// The counter moves past the last ID a unit took: an ID given to a port that failed before it is
-// skipped (never given twice), one given to a port that failed after it comes back next time.
-void TestCli::counterSkipsOnlyWhatAUnitMayHold()
+// The registry gives each ID once: an ID reserved for a unit that got nothing goes back, the next
+// unit gets the next one, and a unit done before is recognised instead of renumbered.
+void TestCli::registryGivesEachIdOnce()
 {
     auto silent = makeUnit();
     silent->setSilent(true);
     auto good = makeUnit();
-    const QString profile =
-        writeProfile("site.json", R"({"localId": {"rule": "counter", "start": "0A01"}})");
-    const Run r = run({"apply", profile, "--json", "--port", silent->portName(), "--port",
-                       good->portName(), "--port", "/dev/nonexistent-tty"});
+    const QByteArray settings =
+        R"({"networkId": "0B00", "localId": {"rule": "counter", "start": "0A01"}})";
+    const QString profile = writeProfile("site.json", settings);
+    const Run r =
+        run({"apply", profile, "--json", "--port", silent->portName(), "--port", good->portName(),
+             "--port", "/dev/nonexistent-tty", "--label", good->portName() + "=SN-1"});
     // The worst of no answer (4), verified (0) and a port not opened (3).
     QCOMPARE(r.exitCode, 4);
     QCOMPARE(r.result(0).value("status").toString(), QString("no-answer"));
-    QCOMPARE(r.result(1).value("counterLocalId").toString(), QString("0A02"));
+    QVERIFY(!r.result(0).contains("counterLocalId"));
+    QCOMPARE(r.result(1).value("counterLocalId").toString(), QString("0A01"));
     QCOMPARE(r.result(2).value("status").toString(), QString("port-not-opened"));
-    QVERIFY(hexid::same(good->state().localId, "0A02"));
-    QCOMPARE(r.json().value("counterNext").toString(), QString("0A03"));
+    QVERIFY(hexid::same(good->state().localId, "0A01"));
 
-    // The next run starts there.
-    const Run next = run({"compare", profile, "--json", "--port", good->portName()});
+    // A second unit, from a copy of the profile elsewhere: the next ID.
+    auto second = makeUnit();
+    const QString copy = writeProfile("copy of site.json", settings);
+    const Run next = run({"apply", copy, "--json", "--port", second->portName()});
     QCOMPARE(next.exitCode, 0);
-    for (const QJsonValue &row : next.result(0).value("rows").toArray()) {
-        if (row.toObject().value("setting") == "localId")
-            QCOMPARE(row.toObject().value("profile").toString(), QString("0A03"));
-    }
+    QCOMPARE(next.result(0).value("counterLocalId").toString(), QString("0A02"));
+
+    // The first unit plugged in again: already commissioned, nothing written.
+    good->waitForPortClosed(1000);
+    good->clearRecords();
+    const Run again = run({"apply", profile, "--port", good->portName()});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.out.contains("Already commissioned as 0A01"), again.out);
+    QVERIFY2(again.out.contains("label SN-1"), again.out);
+    good->waitForPortClosed(1000);
+    QCOMPARE(good->commandTexts(), rudiQueries);
+
+    // With another label it may be a second unit: not written without the user's word.
+    good->clearRecords();
+    const Run other =
+        run({"apply", profile, "--json", "--port", good->portName(), "--label", "SN-9"});
+    QCOMPARE(other.exitCode, 8);
+    QCOMPARE(other.result(0).value("status").toString(), QString("registry-refused"));
+    QVERIFY2(other.err.contains("--if-done renumber"), other.err);
+    good->waitForPortClosed(1000);
+    QCOMPARE(good->commandTexts(), rudiQueries);
+    const Run renumbered = run({"apply", profile, "--json", "--port", good->portName(), "--label",
+                                "SN-9", "--if-done", "renumber"});
+    QCOMPARE(renumbered.exitCode, 0);
+    QCOMPARE(renumbered.result(0).value("counterLocalId").toString(), QString("0A03"));
+
+    // The registry's check and export say what every unit holds.
+    const Run check = run({"check", "--json"});
+    QCOMPARE(check.exitCode, 0);
+    QVERIFY(check.json().value("clean").toBool());
+    const Run exported = run({"export", "--network", "0B00"});
+    QCOMPARE(exported.exitCode, 0);
+    const QString csv = QString::fromUtf8(exported.out);
+    for (const char *id : {"0A01", "0A02", "0A03"})
+        QVERIFY2(csv.contains(QString(",0B00,%1,").arg(id)), qPrintable(csv));
+    QVERIFY2(csv.contains("SN-9"), qPrintable(csv));
 }
 
 void TestCli::setWritesOnlyTheNamedSettings()

@@ -16,6 +16,8 @@ QString say(const QString &failure, Advice advice)
         return failure + QStringLiteral("; click Read Device again.");
     case Advice::ReadFirst:
         return failure + QStringLiteral(": click Read Device first.");
+    case Advice::Decide:
+        return failure + QStringLiteral(". Apply again and say whether it is that unit.");
     }
     return failure;
 }
