@@ -245,6 +245,12 @@ QList<ComparisonRow> compare(const UnitReading &unit, const Profile &profile,
         row.unitValue = valueText(unit, setting);
         row.profileValue = asked(setting) ? valueText(target, setting) : keepText;
         row.compared = !rudiOnly(setting) || target.mode == TxMode::Rudi;
+        if (setting == Setting::LocalId && profile.localId.kind == LocalIdRule::Kind::Counter &&
+            !counterId) {
+            // The registry gives the ID when the unit is written; none is known before.
+            row.profileValue = QStringLiteral("next free from %1").arg(profile.localId.value);
+            row.compared = false;
+        }
         row.differs = row.compared && !sameValue(unit, target, setting);
         rows.append(row);
     }

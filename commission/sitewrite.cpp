@@ -4,6 +4,7 @@
 #include "link/hexid.h"
 
 #include <QDateTime>
+#include <QSettings>
 
 using commands::TxMode;
 
@@ -100,6 +101,21 @@ std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
 }
 
 } // namespace
+
+std::optional<QString> importCountersOnce(Registry &registry, QSettings &settings)
+{
+    // Per registry: a station that moves to the site's shared server carries them there too.
+    const QString key = QStringLiteral("registry/countersImported/") +
+                        QString::fromLatin1(registry.location().describe().toUtf8().toPercentEncoding());
+    if (settings.value(key).toBool())
+        return std::nullopt;
+    const auto imported = registry.importCounters(settings);
+    if (!imported.ok())
+        return imported.error();
+    settings.setValue(key, true);
+    settings.sync();
+    return std::nullopt;
+}
 
 QString describe(const registry::Unit &unit)
 {

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QSettings;
+
 // The one write with the unit registry around it, for both faces. The local ID a write gives is
 // settled in the registry before the first byte goes out: a counter rule takes the network's
 // next free ID (reserved, then the unit's as soon as anything went out, released only when
@@ -48,6 +50,11 @@ struct Result
 };
 
 Result write(const PortSettings &port, Registry &registry, const Job &job);
+
+// The local-ID counters an earlier version kept in the settings, carried into the registry the
+// first time a station uses it, so that no batch starts again at its first ID. Returns the
+// registry's error, or nothing; remembers in the settings that it was done.
+std::optional<QString> importCountersOnce(Registry &registry, QSettings &settings);
 
 // "0B03, commissioned 2026-12-15 10:02 at station-2 by ana, label SN-1"
 QString describe(const registry::Unit &unit);

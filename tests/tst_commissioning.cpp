@@ -1,4 +1,5 @@
-#include "commission/localidcounter.h"
+#include "commission/registry.h"
+#include "commission/registrylocation.h"
 #include "commission/record.h"
 #include "csvreader.h"
 #include "link/gc.h"
@@ -78,8 +79,18 @@ static bool onlyQuestions(const QStringList &commands)
     });
 }
 
+// The units of a network in the registry the window uses by default.
+static QList<registry::Unit> registryUnits(const QString &network)
+{
+    Registry registry(*registrylocation::parse({}).location);
+    const auto units = registry.units(network);
+    return units.ok() ? *units : QList<registry::Unit>();
+}
+
 void TestCommissioning::init()
 {
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(registrylocation::defaultSqlitePath() + QLatin1String(suffix));
     QDir(record::defaultFolder()).removeRecursively();
     QFile::remove(record::defaultFolder());
     QSettings().clear();
@@ -148,24 +159,26 @@ void TestCommissioning::openProfileFillsPageAndForm()
     QVERIFY2(statusOk(w), qPrintable(w.statusText()));
     QCOMPARE(page->profilePath(), path);
     QVERIFY(page->profileLabel()->text().contains("Site B"));
-    QCOMPARE(page->nextIdLabel()->text(), QString("0A01"));
+    QCOMPARE(page->findChild<QLabel *>("localIdRule")->text(),
+             QString("next free from 0A01, step 2"));
     QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn),
-             (QStringList{"RUDI", "7", "9", "keep", "0A01", "Unicast", "0030", "0101 0104"}));
+             (QStringList{"RUDI", "7", "9", "keep", "next free from 0A01", "Unicast", "0030",
+                          "0101 0104"}));
     QCOMPARE(column(page->table(), CommissioningPage::UnitColumn), padded({}, 8));
     // The form: what the profile holds; the network ID, which it leaves out, as it was.
     QCOMPARE(w.TMode->currentText(), QString("RUDI"));
     QCOMPARE(w.ch->value(), 7);
     QCOMPARE(w.sf->value(), 9);
     QCOMPARE(w.nid->text(), QString("0042"));
-    QCOMPARE(w.lid->text(), QString("0A01"));
+    QCOMPARE(w.lid->text(), QString());
     QCOMPARE(w.did->text(), QString("0030"));
     QCOMPARE(w.BMode->currentText(), QString("Unicast"));
     QCOMPARE(rig.multicastFields(), padded({"0101", "0104"}));
     QCOMPARE(rig.unit.openCount(), opened);
     // What came from the profile and what stayed, on the status line and on the page.
-    const QString filled = "Transmission Mode, Channel, SF, Local ID, Cast Mode, Destination ID, "
-                           "Multicast Destination IDs from the profile; Network ID kept from the "
-                           "unit.";
+    const QString filled = "Transmission Mode, Channel, SF, Cast Mode, Destination ID, Multicast "
+                           "Destination IDs from the profile; Network ID, Local ID kept from the "
+                           "unit (the Local ID comes from the registry at Apply).";
     QVERIFY2(w.statusText().contains(filled), qPrintable(w.statusText()));
     QVERIFY(page->verdictText().contains(filled));
 
@@ -180,7 +193,7 @@ void TestCommissioning::openProfileFillsPageAndForm()
     QCOMPARE(asked, 1);
     QCOMPARE(w.ch->value(), 17);
     QCOMPARE(w.sf->value(), 12);
-    QCOMPARE(w.lid->text(), QString("0A01"));
+    QCOMPARE(w.lid->text(), QString());
     QCOMPARE(rig.unit.openCount(), opened);
 }
 
@@ -381,8 +394,8 @@ void TestCommissioning::staleProfileNeverApplied()
     QVERIFY(!writeProfile(edited).isEmpty());
     page->compare();
     QVERIFY2(page->verdictText().contains("SF 9 \u2192 10"), qPrintable(page->verdictText()));
-    QVERIFY(page->verdictText().contains("2 of 8 settings differ"));
-    QVERIFY(page->verdictText().contains(": SF, Local ID."));
+    QVERIFY(page->verdictText().contains("1 of 8 settings differ"));
+    QVERIFY(page->verdictText().contains(": SF."));
 
     // The editor, too, starts from the file as it is now.
     edited.replace(R"("spreadingFactor": 10)", R"("spreadingFactor": 11)");
@@ -448,13 +461,14 @@ void TestCommissioning::compareMarksWhatDiffers()
         column(page->table(), CommissioningPage::UnitColumn),
         (QStringList{"RUDI", "5", "9", "0001", "0010", "Multicast", "0020", "0101 0102 0103"}));
     QCOMPARE(column(page->table(), CommissioningPage::MarkColumn),
-             (QStringList{"= same", "\u2260 differs", "= same", "= same", "\u2260 differs",
+             (QStringList{"= same", "\u2260 differs", "= same", "= same", "\u2013 not compared",
                           "\u2260 differs", "\u2260 differs", "\u2260 differs"}));
-    QVERIFY(page->verdictText().contains("5 of 8 settings differ"));
+    QVERIFY(page->verdictText().contains("4 of 8 settings differ"));
     QCOMPARE(rig.sent(), rudiQueries);
     QVERIFY(onlyQuestions(rig.sent()));
     QCOMPARE(rig.unit.state(), before);
-    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
+    // A compare reserves nothing.
+    QVERIFY(registryUnits("0001").isEmpty());
 }
 
 // How many rows the record held when the status line first showed a verdict.
@@ -500,12 +514,12 @@ void TestCommissioning::applyRecordsAndCountsOn()
     QStringList held = rig.unit.state().multicast;
     held.sort();
     QCOMPARE(held, (QStringList{"0x0101", "0x0104"}));
-    // Moved on by its step, kept for the next run, and the profile still loaded.
-    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A03"));
-    QCOMPARE(page->nextIdLabel()->text(), QString("0A03"));
-    QSettings store;
-    QCOMPARE(LocalIdCounter(&store, path, page->profile()->localId).next(),
-             std::optional<QString>("0A03"));
+    // The registry knows the unit by its new ID, and the profile is still loaded.
+    const QList<registry::Unit> units = registryUnits("0001");
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units.first().localId, QString("0A01"));
+    QCOMPARE(units.first().status, registry::Status::Holds);
+    QVERIFY(page->verdictText().contains("Local ID 0A01 from the registry"));
     QCOMPARE(page->profilePath(), path);
     // The form holds the read-back, and the page stays in view.
     QCOMPARE(w.ch->value(), 7);
@@ -573,7 +587,10 @@ void TestCommissioning::notTakenMovesCounterOn()
              qPrintable(page->verdictText()));
     // The unit took its new ID with the rest: the next unit must not get it too.
     QCOMPARE(rig.unit.state().localId, QString("0x0B00"));
-    QCOMPARE(page->nextLocalId(), std::optional<QString>("0B01"));
+    const QList<registry::Unit> units = registryUnits("0001");
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units.first().localId, QString("0B00"));
+    QCOMPARE(units.first().status, registry::Status::Holds);
     QCOMPARE(rig.unit.state().channel, 8);
 
     const QList<QStringList> rows = recordRows();
@@ -607,7 +624,7 @@ void TestCommissioning::recordFailureSaid()
     QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
     QVERIFY2(page->verdictText().contains("Cannot write the record"),
              qPrintable(page->verdictText()));
-    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
+    QVERIFY(registryUnits("0001").isEmpty());
     w.lms();
     QVERIFY2(w.statusText().contains("Cannot write the record") &&
                  w.statusText().contains("Nothing was written"),
@@ -643,7 +660,7 @@ void TestCommissioning::applyNeedsPortAndProfile()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(field(rows.at(1), "Verdict"), QString("failed"));
     QCOMPARE(field(rows.at(1), "Channel After"), QString());
-    QCOMPARE(page->nextLocalId(), std::optional<QString>("0A01"));
+    QVERIFY(registryUnits("0001").isEmpty());
     // The message is about a port that is not there: Refresh Coms clears it.
     w.but3->click();
     QCOMPARE(w.statusText(), QString());
@@ -737,7 +754,6 @@ void TestCommissioning::choicesRemembered()
     QCOMPARE(w.Com_Select->currentText(), QString("ttyUSB7"));
     QCOMPARE(w.Baud_Select->currentText(), QString("2400"));
     QCOMPARE(w.tab_commission->profilePath(), path);
-    QCOMPARE(w.tab_commission->nextLocalId(), std::optional<QString>("0A01"));
     // Reopened on the page only: the form stays as it was.
     QCOMPARE(w.ch->value(), 0);
 }

@@ -1,6 +1,8 @@
 #include "window/commissioningpage.h"
 
-#include "commission/localidcounter.h"
+#include "commission/registry.h"
+#include "commission/registrylocation.h"
+#include "commission/sitewrite.h"
 #include "link/hexid.h"
 #include "link/portchoice.h"
 #include "link/timing.h"
@@ -12,6 +14,7 @@
 #include "window/portselector.h"
 #include "window/profileeditor.h"
 #include "window/pushbut1.h"
+#include "window/sitedialog.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/wording.h"
@@ -43,6 +46,7 @@ static const QString saveText = QStringLiteral("Save Form As Profile\u2026");
 static const QString compareText = QStringLiteral("Compare");
 static const QString applyText = QStringLiteral("Apply");
 static const QString recordsText = QStringLiteral("Open Records Folder");
+static const QString siteText = QStringLiteral("Site Units\u2026");
 static const QString profileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
 
 static const QString noProfileMessage =
@@ -55,8 +59,10 @@ static const QString guideText = QStringLiteral(
     "     Save Form As Profile\u2026 starts one from the settings read into the form.\n"
     "2.  Plug in a unit, choose its port and click Compare: nothing is written.\n"
     "3.  Click Apply: what differs is written, the unit reboots and is read back.\n"
-    "4.  Plug in the next unit and repeat 2 and 3; a Local ID counter moves on by itself.\n"
-    "5.  Every Apply is a row of the day's report: Open Records Folder.");
+    "     Type or scan the label on the unit first, to tie its record to it.\n"
+    "4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's\n"
+    "     next free ID from the unit registry, never one another unit holds.\n"
+    "5.  Site Units\u2026 lists the network's units, checks them and makes the report.");
 
 // Marks in words as well as signs: colour alone does not tell them apart.
 static const QString markDiffers = QStringLiteral("\u2260 differs");
@@ -71,6 +77,8 @@ static const QString keyProfile = QStringLiteral("commissioning/profile");
 static const QString keyPortSerial = QStringLiteral("port/serialNumber");
 static const QString keyPortName = QStringLiteral("port/name");
 static const QString keyBaudRate = QStringLiteral("port/baudRate");
+static const QString keyRegistry = QStringLiteral("registry/location");
+static const QString keyOperator = QStringLiteral("registry/operator");
 
 static const char style_table[] =
     "background-color: rgba(0,41,59,255); color: rgba(20,220,50,255); gridline-color: "
@@ -97,6 +105,13 @@ CommissioningPage::CommissioningPage(const Host &host, QWidget *parent)
         return plaindialogs::ask(this, QStringLiteral("Replace your edits in the form?"), question);
     };
     runEditor = [](ProfileEditor &editor) { editor.exec(); };
+    askIfDone = [this](const QString &question) {
+        return plaindialogs::choose(this, QStringLiteral("Already commissioned?"), question,
+                                    {QStringLiteral("Same Unit: Keep Its ID"),
+                                     QStringLiteral("Second Unit: New ID"),
+                                     QStringLiteral("Cancel")});
+    };
+    runSite = [](SiteDialog &dialog) { dialog.exec(); };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     // The user's choice, not a list rebuilt after a replug.
     connect(m_host.portBox, qOverload<int>(&QComboBox::activated), this,
@@ -173,10 +188,17 @@ void CommissioningPage::build()
                               QStringLiteral("Local ID"), font_but3(), style_plain);
     m_ruleLabel = makeLabel(this, "localIdRule", QRect(140, 102, 340, 28), QString(), font_but3(),
                             style_green);
-    m_nextIdCaption = makeLabel(this, "nextIdCaption", QRect(490, 102, 150, 28),
-                                QStringLiteral("Next Local ID"), font_but3(), style_plain);
-    m_nextIdLabel = makeLabel(this, "nextLocalId", QRect(640, 102, 140, 28), QString(), font_but3(),
-                              style_green);
+    m_labelCaption = makeLabel(this, "labelCaption", QRect(490, 102, 80, 28),
+                               QStringLiteral("Label"), font_but3(), style_plain);
+    m_labelEdit =
+        make<QLineEdit>(this, "unitLabel", QRect(570, 100, 210, 32), font_but(), style_field);
+    m_labelEdit->setPlaceholderText(QStringLiteral("type or scan"));
+    m_labelEdit->setAccessibleName(QStringLiteral("Label on the unit"));
+    m_labelEdit->setAccessibleDescription(
+        QStringLiteral("The serial number on the unit's sticker, recorded with its local ID"));
+    m_labelCaption->setBuddy(m_labelEdit);
+    // A scanner types the label and presses Enter: the label is kept, nothing is written.
+    connect(m_labelEdit, &QLineEdit::returnPressed, this, [this] { m_apply->setFocus(); });
 
     m_table =
         make<QTableWidget>(this, "comparison", QRect(20, 140, 950, 238), font_but(), style_table);
@@ -204,7 +226,7 @@ void CommissioningPage::build()
     m_guide->setAccessibleName(QStringLiteral("How a site is commissioned"));
 
     m_verdictLabel =
-        makeLabel(this, "verdict", QRect(20, 385, 700, 70), QString(), font_but(), style_green);
+        makeLabel(this, "verdict", QRect(20, 385, 520, 70), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
     m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
@@ -218,9 +240,13 @@ void CommissioningPage::build()
     connect(m_compare, &QPushButton::clicked, this, &CommissioningPage::compare);
     connect(m_apply, &QPushButton::clicked, this, &CommissioningPage::apply);
     connect(m_records, &QPushButton::clicked, this, &CommissioningPage::openRecordsFolder);
+    m_site = makeButton(this, "siteUnits", QRect(555, 400, 170, 45), siteText,
+                        QStringLiteral("Lists the network's units in the registry, checks for "
+                                       "duplicates, exports them and makes the report"));
+    connect(m_site, &QPushButton::clicked, this, &CommissioningPage::showSite);
 
-    const QList<QWidget *> order{m_open,    m_new,   m_edit,  m_save,
-                                 m_compare, m_apply, m_table, m_records};
+    const QList<QWidget *> order{m_open,    m_new,   m_edit,  m_save, m_labelEdit,
+                                 m_compare, m_apply, m_table, m_site, m_records};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -233,13 +259,6 @@ void CommissioningPage::build()
         showRows(m_rows);
     if (!m_verdict.isEmpty())
         showVerdict(m_verdict, m_verdictGood);
-}
-
-std::optional<QString> CommissioningPage::nextLocalId() const
-{
-    if (!m_counter || !m_profile || m_profile->localId.kind != LocalIdRule::Kind::Counter)
-        return std::nullopt;
-    return m_counter->next();
 }
 
 QSettings &CommissioningPage::store()
@@ -296,8 +315,20 @@ QString CommissioningPage::fillSummary() const
 {
     QStringList set;
     QStringList kept;
-    for (const ComparisonRow &row : m_rows)
-        (row.profileValue == comparison::keepText ? kept : set) << row.name;
+    QString given;
+    for (const ComparisonRow &row : m_rows) {
+        if (row.setting == comparison::Setting::LocalId && m_profile &&
+            m_profile->localId.kind == LocalIdRule::Kind::Counter)
+            given = QStringLiteral(" (the Local ID comes from the registry at Apply)");
+        const bool fromUnit = row.profileValue == comparison::keepText ||
+                              (!given.isEmpty() && row.setting == comparison::Setting::LocalId);
+        (fromUnit ? kept : set) << row.name;
+    }
+    return summaryOf(set, kept) + given;
+}
+
+QString CommissioningPage::summaryOf(const QStringList &set, const QStringList &kept)
+{
     if (kept.isEmpty())
         return QStringLiteral("every setting from the profile");
     if (set.isEmpty())
@@ -383,14 +414,11 @@ bool CommissioningPage::onDisk(QString &note, QString &refusal)
     if (now.content == m_content)
         return true;
     const QStringList changes = profile::differences(*m_profile, *now.profile);
-    const std::optional<QString> before = nextLocalId();
     takeProfile(m_path, now);
     note = QStringLiteral("The profile %1 changed on disk since it was opened and was read "
                           "again: %2.")
                .arg(file, changes.isEmpty() ? QStringLiteral("its settings are the same")
                                             : changes.join(QStringLiteral("; ")));
-    if (nextLocalId() != before && nextLocalId())
-        note += QStringLiteral(" The next Local ID is %1.").arg(*nextLocalId());
     return true;
 }
 
@@ -399,12 +427,9 @@ void CommissioningPage::takeProfile(const QString &path, const ProfileResult &lo
     m_profile = loaded.profile;
     m_path = QFileInfo(path).absoluteFilePath();
     m_content = loaded.content;
-    m_counter.reset();
-    if (m_profile->localId.kind == LocalIdRule::Kind::Counter)
-        m_counter = std::make_unique<LocalIdCounter>(&store(), m_path, m_profile->localId);
     m_lastApply.reset();
     m_checked.reset();
-    m_rows = comparison::compare(UnitReading{}, *m_profile, nextLocalId());
+    m_rows = comparison::compare(UnitReading{}, *m_profile, std::nullopt);
     m_verdict.clear();
     store().setValue(keyProfile, m_path);
     store().sync();
@@ -417,7 +442,7 @@ void CommissioningPage::takeProfile(const QString &path, const ProfileResult &lo
 
 void CommissioningPage::fillForm(const Profile &p)
 {
-    m_host.form->fill(p, nextLocalId());
+    m_host.form->fill(p, std::nullopt);
 }
 
 void CommissioningPage::showProfile()
@@ -430,7 +455,6 @@ void CommissioningPage::showProfile()
     if (!m_profile) {
         m_profileLabel->clear();
         m_ruleLabel->clear();
-        m_nextIdLabel->clear();
         return;
     }
     const QString file = QFileInfo(m_path).fileName();
@@ -447,13 +471,9 @@ void CommissioningPage::showProfile()
         break;
     case LocalIdRule::Kind::Counter:
         m_ruleLabel->setText(
-            QStringLiteral("counter from %1, step %2").arg(rule.value).arg(rule.step));
+            QStringLiteral("next free from %1, step %2").arg(rule.value).arg(rule.step));
         break;
     }
-    if (rule.kind != LocalIdRule::Kind::Counter)
-        m_nextIdLabel->setText(QStringLiteral("\u2013"));
-    else
-        m_nextIdLabel->setText(nextLocalId().value_or(QStringLiteral("used up")));
 }
 
 void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
@@ -557,10 +577,19 @@ void CommissioningPage::compare()
         status->showError(noted(wording::noPort));
         return;
     }
-    const std::optional<QString> id = nextLocalId();
+    const std::optional<QString> id;
     const apply::CompareResult result = apply::compareUnit(port, *m_profile, id);
     m_host.portTrouble(result.read.trouble);
     m_lastApply.reset();
+    // Reads go into the registry too; one it cannot take is said, and the read stands.
+    unitwrite::RecordContext context = recordContext(port.portName);
+    QString registryNote;
+    std::optional<registry::Unit> known;
+    if (const auto error =
+            sitewrite::recordRead(registry(), result.read, context, m_profile->name, unitLabel()))
+        registryNote = QStringLiteral("Not in the registry: %1.").arg(*error);
+    else
+        known = sitewrite::knownUnit(registry(), result.read.reading);
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
         const QString text =
@@ -586,9 +615,18 @@ void CommissioningPage::compare()
                         .arg(differing.size())
                         .arg(result.rows.size())
                         .arg(port.portName, differing.join(QStringLiteral(", "))));
-    showVerdict(text, true);
-    diag(text);
-    status->showInfo(text);
+    QStringList said{text};
+    if (known)
+        said << QStringLiteral("Already commissioned as %1.").arg(sitewrite::describe(*known));
+    if (!registryNote.isEmpty())
+        said << registryNote;
+    const QString verdict = said.join(QLatin1Char(' '));
+    showVerdict(verdict, registryNote.isEmpty());
+    diag(verdict);
+    if (registryNote.isEmpty())
+        status->showInfo(verdict);
+    else
+        status->showError(verdict);
 }
 
 void CommissioningPage::apply()
@@ -620,47 +658,65 @@ void CommissioningPage::apply()
         refuse(wording::noPort);
         return;
     }
-    const bool counting = m_profile->localId.kind == LocalIdRule::Kind::Counter;
-    const std::optional<QString> id = nextLocalId();
-    if (counting && !id) {
-        refuse(QStringLiteral("Nothing was written: the profile's local-ID counter is used up. "
-                              "Edit the profile's counter start to go on."));
-        return;
-    }
-
     if (const auto refused = record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
         refuse(*refused + QStringLiteral(" Nothing was written."));
         return;
     }
-    const unitwrite::Outcome result =
-        unitwrite::write(port, unitwrite::fromProfile(*m_profile, id));
+    sitewrite::Job job;
+    job.request = unitwrite::fromProfile(*m_profile);
+    job.context = recordContext(port.portName);
+    job.profileName = m_profile->name;
+    job.label = unitLabel();
+    Registry &sites = registry();
+    if (const auto error = sitewrite::importCountersOnce(sites, store())) {
+        refuse(QStringLiteral("Nothing was written: %1.").arg(*error));
+        return;
+    }
+    sitewrite::Result written = sitewrite::write(port, sites, job);
+    if (written.outcome.trouble == Trouble::AlreadyDone && askIfDone) {
+        // Whether this is the unit the registry knows, only the technician can tell.
+        const int answer = askIfDone(
+            wording::say(written.outcome.failure, Advice::None) +
+            QStringLiteral(".\n\nIs it that unit (it keeps its local ID and gets the rest of "
+                           "the profile), or a second unit (it gets a new local ID)?"));
+        if (answer == 0 || answer == 1) {
+            job.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
+            written = sitewrite::write(port, sites, job);
+        }
+    }
+    const unitwrite::Outcome &result = written.outcome;
     m_host.portTrouble(result.trouble);
     m_lastApply = result;
     // On disk before the technician sees the verdict and unplugs the unit.
-    unitwrite::RecordContext context;
-    context.operation = record::operationApply;
-    context.port = port.portName;
-    context.adapterSerial = adapterSerial(port.portName);
-    context.profileFile = QFileInfo(m_path).fileName();
-    context.profileSha256 = profile::sha256Hex(m_content);
     const record::AppendResult appended =
-        record::append(record::defaultFolder(), unitwrite::recordRow(result, context));
+        record::append(record::defaultFolder(), unitwrite::recordRow(result, job.context));
 
     QStringList text{QStringLiteral("%1: %2").arg(
         port.portName, result.verification.summary(wording::say(result.failure, result.advice)))};
     if (!note.isEmpty())
         text.prepend(note);
     bool good = result.verified();
-    if (counting && unitwrite::counterMovesOn(result)) {
-        if (const auto usedUp = m_counter->advance())
-            text << *usedUp + QLatin1Char('.');
-        // On disk now: after a crash the next unit must not get this unit's ID again.
-        store().sync();
+    if (written.alreadyCommissioned())
+        text << QStringLiteral("Already commissioned as %1; nothing was written.")
+                    .arg(sitewrite::describe(*written.done));
+    else if (written.reserved && result.wroteAnything())
+        text << QStringLiteral("Local ID %1 from the registry.").arg(*written.reserved);
+    else if (written.done && result.wroteAnything())
+        text << QStringLiteral("It kept its local ID: already commissioned as %1.")
+                    .arg(sitewrite::describe(*written.done));
+    if (!written.registryError.isEmpty()) {
+        text << QStringLiteral("Not in the registry: %1.").arg(written.registryError);
+        good = false;
     }
     if (!appended.appended) {
         text << appended.error;
         good = false;
     }
+    // The next unit gets its own label.
+    if (m_labelEdit && (result.wroteAnything() || written.alreadyCommissioned()))
+        m_labelEdit->clear();
+    const std::optional<QString> id =
+        written.reserved ? written.reserved : std::optional<QString>();
     if (result.verified()) {
         // The form shows what the unit holds now, and the page stays in view.
         ReadResult shown;
@@ -681,6 +737,84 @@ void CommissioningPage::apply()
         status->showInfo(verdict);
     else
         status->showError(verdict);
+}
+
+QString CommissioningPage::unitLabel() const
+{
+    return m_labelEdit ? m_labelEdit->text().trimmed() : QString();
+}
+
+unitwrite::RecordContext CommissioningPage::recordContext(const QString &portName) const
+{
+    unitwrite::RecordContext context;
+    context.operation = record::operationApply;
+    context.port = portName;
+    context.adapterSerial = adapterSerial(portName);
+    context.profileFile = QFileInfo(m_path).fileName();
+    context.profileSha256 = profile::sha256Hex(m_content);
+    return context;
+}
+
+Registry &CommissioningPage::registry()
+{
+    if (!m_registry) {
+        const LocationResult chosen =
+            registrylocation::parse(store().value(keyRegistry).toString());
+        // A location remembered from an earlier version that is refused now: the default file.
+        m_registry = std::make_unique<Registry>(
+            chosen.ok() ? *chosen.location : *registrylocation::parse({}).location);
+        const QString name = store().value(keyOperator).toString();
+        if (!name.isEmpty())
+            m_registry->setOperatorName(name);
+    }
+    return *m_registry;
+}
+
+QString CommissioningPage::useRegistry(const QString &text)
+{
+    const LocationResult chosen = registrylocation::parse(text);
+    if (!chosen.ok())
+        return chosen.error;
+    auto next = std::make_unique<Registry>(*chosen.location);
+    next->setOperatorName(registry().operatorName());
+    if (const auto opened = next->open(); !opened.ok())
+        return opened.error();
+    m_registry = std::move(next);
+    store().setValue(keyRegistry, text);
+    store().sync();
+    return QString();
+}
+
+void CommissioningPage::showSite()
+{
+    SiteDialog::Host host;
+    host.registry = [this]() -> Registry & { return registry(); };
+    host.useLocation = [this](const QString &text) { return useRegistry(text); };
+    host.locationText = [this] { return store().value(keyRegistry).toString(); };
+    host.setOperatorName = [this](const QString &name) {
+        registry().setOperatorName(name.isEmpty() ? record::operatorName() : name);
+        store().setValue(keyOperator, name);
+        store().sync();
+    };
+    host.askExportPath = [this](const QString &suggested) {
+        return plaindialogs::saveFileName(this, QStringLiteral("Export the registry"),
+                                          QDir::home().filePath(suggested),
+                                          QStringLiteral("CSV files (*.csv)"), {});
+    };
+    host.confirm = [this](const QString &question) {
+        return plaindialogs::ask(this, QStringLiteral("Release a local ID?"), question);
+    };
+    // The network of the open profile, else of the unit applied last.
+    QString network;
+    if (m_profile && m_profile->networkId)
+        network = m_profile->networkId->toUpper();
+    else if (m_lastApply && m_lastApply->before.networkId)
+        network = m_lastApply->before.networkId->toUpper();
+    if (const auto id = hexid::value(network))
+        network = QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0')).toUpper();
+    SiteDialog dialog(host, network, this);
+    if (runSite)
+        runSite(dialog);
 }
 
 void CommissioningPage::openRecordsFolder()

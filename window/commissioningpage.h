@@ -14,7 +14,9 @@
 #include <memory>
 #include <optional>
 
-class LocalIdCounter;
+class QLineEdit;
+class Registry;
+class SiteDialog;
 class ProfileEditor;
 class PushBut1;
 class QLabel;
@@ -64,6 +66,11 @@ public:
     // Shows the editor until it is closed (exec()); it is set up and connected already.
     std::function<void(ProfileEditor &)> runEditor;
     std::function<bool(const QUrl &)> openUrl;
+    // A unit that holds an ID its network gave before, and may be another unit: 0 when it is
+    // that unit (it keeps its ID), 1 when it is a second one (it gets a new ID), -1: neither.
+    std::function<int(const QString &question)> askIfDone;
+    // Shows the site's units until closed (exec()).
+    std::function<void(SiteDialog &)> runSite;
 
     // Loads the profile and shows it on the page. The form gets every setting the profile sets,
     // or, when the user declines to give up edits made in it, nothing. No unit is touched. A
@@ -78,14 +85,19 @@ public:
     void compare();
     void apply();
     void openRecordsFolder();
+    void showSite();
+
+    // The unit registry, opened on first use from the location chosen last (the default file
+    // when none was chosen). Another location takes the place of this one.
+    Registry &registry();
+    // Refused (the reason) or taken and remembered; empty text: the default file.
+    QString useRegistry(const QString &text);
 
     // The port, the baud rate and the profile of the last run; once the window is shown.
     void restoreChoices();
 
     const std::optional<Profile> &profile() const { return m_profile; }
     QString profilePath() const { return m_path; }
-    // The local ID the next unit gets under a counter rule; nothing otherwise or when used up.
-    std::optional<QString> nextLocalId() const;
     // The verdict of the last Compare or Apply as the page shows it.
     QString verdictText() const { return m_verdict; }
     const std::optional<unitwrite::Outcome> &lastApply() const { return m_lastApply; }
@@ -94,7 +106,8 @@ public:
     QTableWidget *table() const { return m_table; }
     QLabel *verdictLabel() const { return m_verdictLabel; }
     QLabel *profileLabel() const { return m_profileLabel; }
-    QLabel *nextIdLabel() const { return m_nextIdLabel; }
+    // The label on the unit to be applied (typed, or scanned: a scanner ends with Enter).
+    QLineEdit *labelEdit() const { return m_labelEdit; }
     // How a site is commissioned; shown until a profile is open.
     QLabel *guideLabel() const { return m_guide; }
     PushBut1 *openButton() const { return m_open; }
@@ -104,6 +117,7 @@ public:
     PushBut1 *compareButton() const { return m_compare; }
     PushBut1 *applyButton() const { return m_apply; }
     PushBut1 *recordsButton() const { return m_records; }
+    PushBut1 *siteButton() const { return m_site; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -114,6 +128,7 @@ private:
     void edit(const Profile &profile, const QString &path);
     bool onDisk(QString &note, QString &refusal);
     QString fillSummary() const;
+    static QString summaryOf(const QStringList &set, const QStringList &kept);
     void takeProfile(const QString &path, const ProfileResult &loaded);
     void fillForm(const Profile &profile);
     void showProfile();
@@ -121,6 +136,8 @@ private:
                   const verification::Verification *checked = nullptr);
     void showVerdict(const QString &text, bool good);
     QString adapterSerial(const QString &portName) const;
+    unitwrite::RecordContext recordContext(const QString &portName) const;
+    QString unitLabel() const;
     QSettings &store();
     void rememberPort();
     void rememberBaud();
@@ -130,7 +147,7 @@ private:
     std::optional<Profile> m_profile;
     QString m_path;
     QByteArray m_content;
-    std::unique_ptr<LocalIdCounter> m_counter;
+    std::unique_ptr<Registry> m_registry;
     std::optional<unitwrite::Outcome> m_lastApply;
     QString m_verdict;
     bool m_verdictGood = true;
@@ -146,11 +163,12 @@ private:
     QLabel *m_profileLabel = nullptr;
     QLabel *m_ruleCaption = nullptr;
     QLabel *m_ruleLabel = nullptr;
-    QLabel *m_nextIdCaption = nullptr;
-    QLabel *m_nextIdLabel = nullptr;
+    QLabel *m_labelCaption = nullptr;
+    QLineEdit *m_labelEdit = nullptr;
     PushBut1 *m_compare = nullptr;
     PushBut1 *m_apply = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_verdictLabel = nullptr;
     PushBut1 *m_records = nullptr;
+    PushBut1 *m_site = nullptr;
 };

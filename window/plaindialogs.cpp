@@ -1,6 +1,7 @@
 #include "window/plaindialogs.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace plaindialogs {
@@ -51,6 +52,18 @@ bool ask(QWidget *over, const QString &title, const QString &text)
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return run(box, over) == QMessageBox::Yes;
+}
+
+int choose(QWidget *over, const QString &title, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
+    QList<QAbstractButton *> made;
+    for (const QString &caption : buttons)
+        made << box.addButton(caption, QMessageBox::AcceptRole);
+    if (!made.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton *>(made.last()));
+    run(box, over);
+    return int(made.indexOf(box.clickedButton()));
 }
 
 } // namespace plaindialogs

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,5 +17,9 @@ QString openFileName(QWidget *over, const QString &title, const QString &folder,
 QString saveFileName(QWidget *over, const QString &title, const QString &suggested,
                      const QString &filter, QFileDialog::Options options = {});
 bool ask(QWidget *over, const QString &title, const QString &text);
+
+// The index of the button chosen, or -1 when the dialog was closed; the last button is the
+// default (the safe way out).
+int choose(QWidget *over, const QString &title, const QString &text, const QStringList &buttons);
 
 } // namespace plaindialogs

@@ -1,0 +1,262 @@
+#include "window/sitedialog.h"
+
+#include "commission/sitewrite.h"
+#include "window/fonts.h"
+#include "window/pushbut1.h"
+#include "window/styles.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+static const char style_bad[] =
+    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
+static const char style_table[] =
+    "background-color: rgba(0,41,59,255); color: rgba(20,220,50,255); gridline-color: "
+    "rgba(200,140,255,255); border-style: solid; border-radius: 3px; border-width: 0.5px; "
+    "border-color: rgba(200,140,255,255);";
+static const char style_table_head[] =
+    "background-color: rgba(0,41,59,255); color: rgba(0,190,255,255); border-style: None;";
+
+SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *parent)
+    : QDialog(parent), m_host(host), m_networkId(networkId)
+{
+    setWindowTitle(networkId.isEmpty() ? QStringLiteral("Site Units")
+                                       : QStringLiteral("Site Units: network %1").arg(networkId));
+    setStyleSheet(QLatin1String(styles::style_page));
+    setFont(font_but());
+
+    const auto caption = [this](const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setFont(font_but3());
+        label->setStyleSheet(QLatin1String(styles::style_plain));
+        return label;
+    };
+    const auto field = [this](const char *name, const QString &accessible) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setFont(font_but());
+        edit->setStyleSheet(QLatin1String(styles::style_field));
+        edit->setFixedHeight(32);
+        edit->setAccessibleName(accessible);
+        return edit;
+    };
+    const auto button = [this](const char *name, const QString &text, const QString &about) {
+        auto *b = new PushBut1(this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(font_but3());
+        b->setText(text);
+        b->setAccessibleDescription(about);
+        b->setFixedHeight(45);
+        b->setMinimumWidth(130);
+        return b;
+    };
+
+    m_location = field("registryLocation", QStringLiteral("Registry"));
+    m_location->setText(m_host.locationText());
+    m_location->setPlaceholderText(QStringLiteral("this computer's file; or postgresql://"
+                                                  "user@server/site for a shared one"));
+    m_operator = field("operatorName", QStringLiteral("Operator"));
+    m_operator->setText(m_host.registry().operatorName());
+    auto *use = button("useRegistry", QStringLiteral("Use"),
+                       QStringLiteral("Uses the registry named in the field"));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(caption(QStringLiteral("Registry")), 0, 0);
+    grid->addWidget(m_location, 0, 1);
+    grid->addWidget(use, 0, 2);
+    grid->addWidget(caption(QStringLiteral("Operator")), 1, 0);
+    grid->addWidget(m_operator, 1, 1);
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("siteUnits"));
+    m_table->setFont(font_but());
+    m_table->setStyleSheet(QLatin1String(style_table));
+    m_table->setColumnCount(ColumnCount);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Label"), QStringLiteral("Local ID"),
+                                        QStringLiteral("Verdict"), QStringLiteral("Time"),
+                                        QStringLiteral("Station"), QStringLiteral("Operator")});
+    m_table->horizontalHeader()->setStyleSheet(QLatin1String(style_table_head));
+    m_table->horizontalHeader()->setFont(font_but3());
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setMinimumSize(900, 300);
+    m_table->setAccessibleName(QStringLiteral("The network's units, today's first"));
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("siteMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    m_message->setMinimumHeight(50);
+    m_message->setStyleSheet(QLatin1String(styles::style_green));
+
+    auto *checkButton = button("checkRegistry", QStringLiteral("Check"),
+                               QStringLiteral("Lists local IDs two units hold and reservations "
+                                              "left open"));
+    auto *exportButton = button("exportRegistry", QStringLiteral("Export CSV\u2026"),
+                                QStringLiteral("Writes every read and write of the network to a "
+                                               "CSV file"));
+    auto *reportButton = button("siteReport", QStringLiteral("Report\u2026"),
+                                QStringLiteral("Makes the handover report of the network"));
+    reportButton->setVisible(bool(m_host.report));
+    auto *close = button("closeSite", QStringLiteral("Close"), QStringLiteral("Closes the list"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(checkButton);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(reportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto *column = new QVBoxLayout(this);
+    column->addLayout(grid);
+    column->addWidget(m_table, 1);
+    column->addWidget(m_message);
+    column->addLayout(buttons);
+
+    connect(use, &QPushButton::clicked, this, &SiteDialog::useLocation);
+    connect(m_location, &QLineEdit::returnPressed, this, &SiteDialog::useLocation);
+    connect(m_operator, &QLineEdit::editingFinished, this,
+            [this] { m_host.setOperatorName(m_operator->text().trimmed()); });
+    connect(checkButton, &QPushButton::clicked, this, &SiteDialog::check);
+    connect(exportButton, &QPushButton::clicked, this, &SiteDialog::exportCsv);
+    connect(reportButton, &QPushButton::clicked, this, [this] { m_host.report(m_networkId); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    refresh();
+}
+
+void SiteDialog::say(const QString &text, bool good)
+{
+    m_message->setText(text);
+    m_message->setStyleSheet(QLatin1String(good ? styles::style_green : style_bad));
+}
+
+void SiteDialog::refresh()
+{
+    m_table->setRowCount(0);
+    if (m_networkId.isEmpty()) {
+        say(QStringLiteral("The profile names no network ID: open a profile that sets one, or "
+                           "Apply to a unit first."),
+            false);
+        return;
+    }
+    const auto units = m_host.registry().units(m_networkId);
+    if (!units.ok()) {
+        say(units.error(), false);
+        return;
+    }
+    // Today's first, then the last seen first.
+    QList<registry::Unit> list = *units;
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    std::stable_sort(list.begin(), list.end(), [&](const registry::Unit &a, const registry::Unit &b) {
+        return a.lastSeen.startsWith(today) && !b.lastSeen.startsWith(today);
+    });
+    m_table->setRowCount(int(list.size()));
+    for (int row = 0; row < list.size(); ++row) {
+        const registry::Unit &unit = list.at(row);
+        const QDateTime when = QDateTime::fromString(unit.lastSeen, Qt::ISODate);
+        QString verdict = unit.verdict;
+        if (unit.status == registry::Status::Reserved)
+            verdict = QStringLiteral("reserved, open");
+        else if (unit.status == registry::Status::Found)
+            verdict = QStringLiteral("duplicate: ") + verdict;
+        const QStringList cells{unit.label,
+                                unit.localId,
+                                verdict,
+                                when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                               : unit.lastSeen,
+                                unit.station,
+                                unit.operatorName};
+        for (int column = 0; column < cells.size(); ++column)
+            m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    m_table->resizeColumnsToContents();
+    say(list.isEmpty() ? QStringLiteral("No unit of network %1 in the registry yet.").arg(m_networkId)
+                       : QStringLiteral("%1 units of network %2 in the registry %3.")
+                             .arg(list.size())
+                             .arg(m_networkId, m_host.registry().location().describe()),
+        true);
+}
+
+void SiteDialog::check()
+{
+    const auto findings = m_host.registry().check(m_networkId);
+    if (!findings.ok()) {
+        say(findings.error(), false);
+        return;
+    }
+    if (findings->clean()) {
+        say(QStringLiteral("No local ID is held by two units, and no reservation is open."), true);
+        return;
+    }
+    QStringList lines;
+    for (const registry::Duplicate &duplicate : findings->duplicates) {
+        QStringList units;
+        for (const registry::Unit &unit : duplicate.units)
+            units << sitewrite::describe(unit);
+        lines << QStringLiteral("Local ID %1 is held by %2 units: %3.")
+                     .arg(duplicate.localId)
+                     .arg(duplicate.units.size())
+                     .arg(units.join(QStringLiteral("; ")));
+    }
+    for (const registry::Unit &unit : findings->openReservations)
+        lines << QStringLiteral("Local ID %1 is reserved and open (%2, port %3): a run stopped "
+                                "during a write. Read the unit on that port to see whether it "
+                                "holds the ID.")
+                     .arg(unit.localId, sitewrite::describe(unit), unit.port);
+    say(lines.join(QLatin1Char(' ')), false);
+    // A person releases an open reservation, once sure that no unit holds it.
+    for (const registry::Unit &unit : findings->openReservations) {
+        if (!m_host.confirm(QStringLiteral("Release local ID %1 of network %2? Only if no unit "
+                                           "holds it: a unit written in part may.")
+                                .arg(unit.localId, unit.networkId)))
+            continue;
+        const auto released = m_host.registry().releaseOpen(unit.networkId, unit.localId);
+        if (!released.ok())
+            say(released.error(), false);
+    }
+    refresh();
+}
+
+void SiteDialog::exportCsv()
+{
+    const QString path = m_host.askExportPath(
+        QStringLiteral("registry-%1-%2.csv")
+            .arg(m_networkId.isEmpty() ? QStringLiteral("all") : m_networkId,
+                 QDate::currentDate().toString(Qt::ISODate)));
+    if (path.isEmpty())
+        return;
+    const auto bytes = m_host.registry().exportCsv(m_networkId);
+    if (!bytes.ok()) {
+        say(bytes.error(), false);
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(*bytes) != bytes->size() || !file.flush()) {
+        say(QStringLiteral("Not exported: %1: %2").arg(path, file.errorString()), false);
+        return;
+    }
+    say(QStringLiteral("Exported to %1.").arg(path), true);
+}
+
+void SiteDialog::useLocation()
+{
+    const QString refused = m_host.useLocation(m_location->text().trimmed());
+    if (!refused.isEmpty()) {
+        say(refused, false);
+        return;
+    }
+    m_operator->setText(m_host.registry().operatorName());
+    refresh();
+}

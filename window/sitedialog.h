@@ -1,0 +1,65 @@
+#pragma once
+
+#include "commission/registry.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class PushBut1;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// The site's units as the registry knows them, and the registry itself: where it is (an SQLite
+// file, or the server the site's stations share), who works at this station, the units of the
+// network (today's first), a check for duplicate local IDs and open reservations, and an export
+// for a spreadsheet. The page owns the registry; the dialog asks it for one each time, since
+// choosing another location makes another.
+class SiteDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Host
+    {
+        std::function<Registry &()> registry;
+        // Takes a location's text; returns why it is refused, or nothing.
+        std::function<QString(const QString &text)> useLocation;
+        std::function<QString()> locationText;
+        std::function<void(const QString &name)> setOperatorName;
+        // A file to export to; empty: cancelled.
+        std::function<QString(const QString &suggested)> askExportPath;
+        // Releases an open reservation once the user confirmed that no unit holds it.
+        std::function<bool(const QString &question)> confirm;
+        // Opens the report for the network; null where there is none.
+        std::function<void(const QString &networkId)> report;
+    };
+
+    enum Column { LabelColumn, LocalIdColumn, VerdictColumn, TimeColumn, StationColumn,
+                  OperatorColumn, ColumnCount };
+
+    SiteDialog(const Host &host, const QString &networkId, QWidget *parent = nullptr);
+
+    void refresh();
+    void check();
+    void exportCsv();
+    void useLocation();
+
+    QTableWidget *table() const { return m_table; }
+    QLabel *message() const { return m_message; }
+    QLineEdit *locationEdit() const { return m_location; }
+    QLineEdit *operatorEdit() const { return m_operator; }
+
+private:
+    void say(const QString &text, bool good);
+
+    Host m_host;
+    QString m_networkId;
+    QLineEdit *m_location = nullptr;
+    QLineEdit *m_operator = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_message = nullptr;
+    QList<registry::Unit> m_open; // reservations left open, from the last check
+};
