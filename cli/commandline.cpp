@@ -45,6 +45,12 @@ const QList<CommandInfo> &commands()
          QStringLiteral("Write the named settings only, as apply does with a profile that "
                         "holds just those."),
          true, true},
+        {Invocation::Command::Report, QStringLiteral("report"),
+         QStringLiteral("report [--network ID] [--since DATE] [--html FILE] [--pdf FILE] "
+                        "[--registry LOCATION]"),
+         QStringLiteral("The handover report of a network from the unit registry: every unit "
+                        "read or written since a day, as found and as left, with totals."),
+         false, false},
     };
     return list;
 }
@@ -120,12 +126,13 @@ QString exitCodeText()
         "  0  every unit was read, or written and verified\n"
         "  1  a unit did not take a setting, or could not be verified after a write\n"
         "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, or a\n"
-        "     --log file that is the profile or a record or cannot be written; nothing was done\n"
+        "     --log file that is the profile or a record or cannot be written; nothing was done;\n"
+        "     for report, a registry that cannot be used or a network it does not hold\n"
         "  3  a port could not be opened\n"
         "  4  a unit did not answer or could not be read; nothing was written to it\n"
         "  5  interrupted (Ctrl+C, SIGTERM, SIGHUP); the report says how far each unit got\n"
         "  6  a unit's record row or the --log file could not be written; the report says\n"
-        "     what happened to each unit\n");
+        "     what happened to each unit; for report, its --html or --pdf file\n");
 }
 
 CommandLineResult parse(const QStringList &arguments)
@@ -176,7 +183,35 @@ CommandLineResult parse(const QStringList &arguments)
         QStringLiteral("Add the whole conversation to the end of FILE, each line with its date, "
                        "time and direction, between a heading and the run's outcome."),
         QStringLiteral("FILE"));
+    const bool isReport = info->command == Invocation::Command::Report;
+    const QCommandLineOption registryOption(
+        QStringLiteral("registry"),
+        QStringLiteral("The unit registry: an SQLite file, postgresql://user@host/database or "
+                       "a libpq connection string (default: $LORA_CONFIG_REGISTRY, else the "
+                       "registry file in the application data folder)."),
+        QStringLiteral("LOCATION"));
+    const QCommandLineOption networkOption(
+        QStringLiteral("network"),
+        QStringLiteral("The network's ID or name (default: the registry's only network)."),
+        QStringLiteral("ID"));
+    const QCommandLineOption sinceOption(
+        QStringLiteral("since"),
+        QStringLiteral("The first day, YYYY-MM-DD, from midnight local time (default: today)."),
+        QStringLiteral("DATE"));
+    const QCommandLineOption untilOption(
+        QStringLiteral("until"),
+        QStringLiteral("The last moment, as a report prints it (default: now)."),
+        QStringLiteral("TIME"));
+    const QCommandLineOption htmlOption(QStringLiteral("html"),
+                                        QStringLiteral("Write the report as an HTML page."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                       QStringLiteral("Write the report as a PDF file (A4)."),
+                                       QStringLiteral("FILE"));
     parser.addOption(helpOption);
+    if (isReport)
+        parser.addOptions(
+            {registryOption, networkOption, sinceOption, untilOption, htmlOption, pdfOption});
     if (info->takesPorts) {
         parser.addOption(portOption);
         parser.addOption(baudOption);
@@ -226,7 +261,34 @@ CommandLineResult parse(const QStringList &arguments)
                               info->name);
         invocation.logPath = parser.value(logOption);
     }
+    if (isReport) {
+        if (parser.isSet(registryOption))
+            invocation.registry = parser.value(registryOption);
+        invocation.network = parser.value(networkOption);
+        if (parser.isSet(sinceOption)) {
+            invocation.since = QDate::fromString(parser.value(sinceOption), Qt::ISODate);
+            if (!invocation.since.isValid())
+                return usageError(QStringLiteral("--since %1: give a day as YYYY-MM-DD")
+                                      .arg(parser.value(sinceOption)),
+                                  info->name);
+        }
+        if (parser.isSet(untilOption)) {
+            invocation.until = QDateTime::fromString(parser.value(untilOption), Qt::ISODate);
+            if (!invocation.until.isValid())
+                return usageError(QStringLiteral("--until %1: give a time as "
+                                                 "YYYY-MM-DDTHH:MM:SS+HH:MM")
+                                      .arg(parser.value(untilOption)),
+                                  info->name);
+        }
+        invocation.htmlPath = parser.value(htmlOption);
+        invocation.pdfPath = parser.value(pdfOption);
+        if (parser.isSet(htmlOption) && invocation.htmlPath.isEmpty())
+            return usageError(QStringLiteral("--html needs a file name"), info->name);
+        if (parser.isSet(pdfOption) && invocation.pdfPath.isEmpty())
+            return usageError(QStringLiteral("--pdf needs a file name"), info->name);
+    }
     switch (info->command) {
+    case Invocation::Command::Report:
     case Invocation::Command::Ports:
     case Invocation::Command::Read:
         if (!positional.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,7 @@
 // What the tool was asked to do, from its arguments.
 struct Invocation
 {
-    enum class Command { Ports, Read, Compare, Apply, Set };
+    enum class Command { Ports, Read, Compare, Apply, Set, Report };
 
     Command command = Command::Ports;
     QStringList ports; // in the order given, each once
@@ -18,6 +20,13 @@ struct Invocation
     bool json = false;
     bool quiet = false;
     QString logPath;
+    // report
+    std::optional<QString> registry; // --registry, when given
+    QString network;                 // an ID or a name; empty: the only one
+    QDate since;                     // invalid: today
+    QDateTime until;                 // invalid: now
+    QString htmlPath;
+    QString pdfPath;
 };
 
 // Either an invocation, or a text to print and the status to end with (help, version, or a

@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/portoutcome.h"
+#include "commission/report.h"
 #include "link/portentry.h"
 
 #include <QByteArray>
@@ -29,6 +30,8 @@ QByteArray portsJson(const QList<PortEntry> &ports);
 
 QByteArray reportText(const Report &report);
 QByteArray reportJson(const Report &report);
+// The handover report for people: totals, one line per unit, findings, fingerprint.
+QByteArray handoverText(const report::Report &report);
 // The document of a run refused before any port was opened (exit status 2).
 QByteArray usageJson(const QString &command, const QString &error);
 

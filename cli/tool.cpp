@@ -4,14 +4,18 @@
 #include "cli/conversationfile.h"
 #include "cli/exitstatus.h"
 #include "cli/output.h"
+#include "cli/pdfprogram.h"
 #include "cli/portobserver.h"
 #include "cli/portrunner.h"
 #include "cli/progress.h"
+#include "cli/registryoption.h"
 #include "cli/runfiles.h"
 #include "commission/apply.h"
 #include "commission/localidcounter.h"
 #include "commission/profile.h"
 #include "commission/record.h"
+#include "commission/registry.h"
+#include "commission/report.h"
 #include "commission/unitwrite.h"
 #include "link/conversation.h"
 #include "platform/quitsignals.h"
@@ -21,6 +25,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <atomic>
@@ -103,6 +111,8 @@ int Tool::run(const Invocation &invocation)
     m_command = invocation.command;
     if (invocation.command == Invocation::Command::Ports)
         return runPorts(invocation);
+    if (invocation.command == Invocation::Command::Report)
+        return runReport(invocation);
     return runUnits(invocation);
 }
 
@@ -231,6 +241,7 @@ int Tool::runUnits(const Invocation &invocation)
             };
             break;
         case Invocation::Command::Ports:
+        case Invocation::Command::Report:
             break;
         }
         runners.push_back(std::make_unique<PortRunner>(settings, work));
@@ -295,6 +306,57 @@ int Tool::runUnits(const Invocation &invocation)
     if (!report.logError.isEmpty())
         printError(report.logError);
     return exitstatus::code(report.status);
+}
+
+int Tool::runReport(const Invocation &invocation)
+{
+    const LocationResult location = registryoption::location(invocation.registry);
+    if (!location.ok())
+        return usage(location.error);
+    Registry registry(*location.location);
+    report::Query query;
+    query.networkId = invocation.network;
+    query.since = invocation.since;
+    query.until = invocation.until;
+    const auto gathered = report::gather(registry, query);
+    if (!gathered.ok())
+        return usage(gathered.error());
+    const report::Report &made = *gathered;
+
+    // The files first, so that the JSON's status says whether they were written.
+    ExitStatus status = ExitStatus::Ok;
+    QStringList errors;
+    if (!invocation.htmlPath.isEmpty() || !invocation.pdfPath.isEmpty()) {
+        const QString html = report::toHtml(made);
+        if (!invocation.htmlPath.isEmpty()) {
+            QSaveFile file(invocation.htmlPath);
+            const QByteArray bytes = html.toUtf8();
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                !file.commit())
+                errors << QStringLiteral("Cannot write the page %1: %2")
+                              .arg(invocation.htmlPath, file.errorString());
+        }
+        if (!invocation.pdfPath.isEmpty()) {
+            if (const auto error =
+                    pdfprogram::write(html, invocation.pdfPath, report::footer(made)))
+                errors << *error;
+        }
+    }
+    if (!errors.isEmpty())
+        status = ExitStatus::NotRecorded;
+    if (invocation.json) {
+        QJsonObject document = report::toJson(made).object();
+        document.insert(QStringLiteral("command"), output::commandName(invocation.command));
+        document.insert(QStringLiteral("exitCode"), exitstatus::code(status));
+        document.insert(QStringLiteral("status"), exitstatus::word(status));
+        document.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
+        print(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    } else {
+        print(output::handoverText(made));
+    }
+    for (const QString &error : errors)
+        printError(error);
+    return exitstatus::code(status);
 }
 
 int Tool::usage(const QString &message)
