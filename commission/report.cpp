@@ -401,9 +401,8 @@ QJsonDocument toJson(const Report &report)
 
 QString footer(const Report &report)
 {
-    return QStringLiteral("Network %1 \u00b7 %2 to %3 \u00b7 fingerprint %4")
-        .arg(report.networkId, report.since.date().toString(Qt::ISODate), shownTime(report.until),
-             report.fingerprint);
+    return QStringLiteral("Network %1 \u00b7 since %2 \u00b7 fingerprint %3")
+        .arg(report.networkId, report.since.date().toString(Qt::ISODate), report.fingerprint);
 }
 
 QString toHtml(const Report &report)
@@ -425,11 +424,11 @@ QString toHtml(const Report &report)
         "h1 { font-size: 18pt; margin-bottom: 2pt; }\n"
         "h2 { font-size: 13pt; margin-top: 14pt; margin-bottom: 4pt; color: #00293b; }\n"
         "table { border-collapse: collapse; margin-bottom: 8pt; }\n"
-        "th, td { border: 1px solid #8890a0; padding: 2pt 6pt; text-align: left;"
+        "th, td { border: 1px solid #8890a0; padding: 2px 6px; text-align: left;"
         " vertical-align: top; }\n"
         "th { background-color: #e4e8f0; }\n"
         "th.unit { background-color: #00293b; color: #ffffff; font-size: 11pt; }\n"
-        ".facts th { background-color: transparent; border: none; padding-left: 0; }\n"
+        ".facts th { background-color: transparent; border: none; padding: 1px 16px 1px 0; }\n"
         ".facts td { border: none; }\n"
         ".changed { font-weight: bold; }\n"
         ".warn { color: #b00020; font-weight: bold; }\n"

@@ -16,6 +16,7 @@ namespace report {
 namespace {
 
 constexpr int dotsPerInch = 300;
+constexpr int layoutDotsPerInch = 96;
 // Millimetres: the page's margins, and the band under the text that holds the footer.
 const QMarginsF margins(16, 14, 16, 12);
 constexpr qreal footerBand = 8;
@@ -38,11 +39,18 @@ std::optional<QString> writePdf(const QString &html, const QString &path, const 
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
                                          QPageLayout::Millimeter));
         writer.setCreator(QStringLiteral("lora-config"));
+
+        // The page is laid out at 96 dots per inch, where the CSS pixels of a web page are,
+        // whatever the screen, and drawn scaled onto the writer.
+        QBuffer unused;
+        QPdfWriter layoutDevice(&unused);
+        layoutDevice.setResolution(layoutDotsPerInch);
+        const qreal scale = qreal(dotsPerInch) / layoutDotsPerInch;
         const QRect page = writer.pageLayout().paintRectPixels(dotsPerInch);
-        const QSizeF body(page.width(), page.height() - dots(footerBand));
+        const QSizeF body(page.width() / scale, (page.height() - dots(footerBand)) / scale);
 
         QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
+        document.documentLayout()->setPaintDevice(&layoutDevice);
         document.setHtml(html);
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         document.setPageSize(body);
@@ -53,13 +61,14 @@ std::optional<QString> writePdf(const QString &html, const QString &path, const 
             return QStringLiteral("Cannot write the PDF %1: the PDF writer did not start")
                 .arg(shown);
         QFont small = document.defaultFont();
-        small.setPointSizeF(7.5);
+        small.setPointSizeF(7);
         painter.setFont(small);
         const QFontMetricsF metrics(small, &writer);
         for (int i = 0; i < pages; ++i) {
             if (i > 0)
                 writer.newPage();
             painter.save();
+            painter.scale(scale, scale);
             painter.translate(0, -i * body.height());
             document.drawContents(&painter, QRectF(QPointF(0, i * body.height()), body));
             painter.restore();

@@ -411,6 +411,14 @@ void TestReport::cliFiles()
     QVERIFY(printed.contains(QStringLiteral("SN-B")));
     QVERIFY(printed.contains(QStringLiteral("A0F2")));
 
+    // The command the report prints for checking it gives the same fingerprint.
+    QStringList check = doc.value("check").toString().split(QLatin1Char(' '));
+    QCOMPARE(check.mid(0, 2), (QStringList{"lora-config-cli", "report"}));
+    const Run rerun = runCli(check.mid(2) + QStringList{"--registry", m_path});
+    QVERIFY2(rerun.exitCode == 0, qPrintable(rerun.err));
+    QCOMPARE(QJsonDocument::fromJson(rerun.out).object().value("fingerprint").toString(),
+             made->fingerprint);
+
     // --registry wins over the environment; the text for people names the units.
     const Run text = runCli({"--registry", m_path, "--since", "2026-06-02"},
                             m_dir->filePath(QStringLiteral("elsewhere.sqlite")));
