@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "cli/exitstatus.h"
+#include "cli/registryoption.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,6 +64,12 @@ const QList<CommandInfo> &commands()
          QStringLiteral("release --network ID --local ID [--registry LOCATION]"),
          QStringLiteral("Give back a local ID whose reservation a stopped run left open, once "
                         "you know that no unit holds it."),
+         false, false},
+        {Invocation::Command::Report, QStringLiteral("report"),
+         QStringLiteral("report [--network ID] [--since DATE] [--html FILE] [--pdf FILE] "
+                        "[--registry LOCATION]"),
+         QStringLiteral("The handover report of a network from the unit registry: every unit "
+                        "read or written since a day, as found and as left, with totals."),
          false, false},
     };
     return list;
@@ -143,12 +150,14 @@ QString exitCodeText()
         "  0  every unit was read, or written and verified\n"
         "  1  a unit did not take a setting, or could not be verified after a write\n"
         "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, or a\n"
-        "     --log file that is the profile or a record or cannot be written; nothing was done\n"
+        "     --log file that is the profile or a record or cannot be written; nothing was done;\n"
+        "     for report, a registry that cannot be used or a network it does not hold\n"
         "  3  a port could not be opened\n"
         "  4  a unit did not answer or could not be read; nothing was written to it\n"
         "  5  interrupted (Ctrl+C, SIGTERM, SIGHUP); the report says how far each unit got\n"
         "  6  a unit's record row, its row in the registry or the --log file could not be\n"
-        "     written; the report says what happened to each unit\n"
+        "     written; the report says what happened to each unit; for report, its --html\n"
+        "     or --pdf file\n"
         "  7  the unit registry could not be used; nothing was written to the unit\n"
         "  8  the registry refused the unit: its local ID is another unit's, or it was\n"
         "     commissioned before and may be another unit (see --if-done); nothing was\n"
@@ -203,12 +212,13 @@ CommandLineResult parse(const QStringList &arguments)
         QStringLiteral("Add the whole conversation to the end of FILE, each line with its date, "
                        "time and direction, between a heading and the run's outcome."),
         QStringLiteral("FILE"));
+    const bool isReport = info->command == Invocation::Command::Report;
     const QCommandLineOption registryOption(
         QStringLiteral("registry"),
         QStringLiteral("The unit registry: an SQLite file, a postgresql:// URL or a libpq "
                        "connection string (default: $%1, else the file in the data folder). "
                        "No password: the server's password file holds it.")
-            .arg(QLatin1String(registryVariable)),
+            .arg(QLatin1String(registryoption::environmentVariable)),
         QStringLiteral("LOCATION"));
     const QCommandLineOption operatorOption(
         QStringLiteral("operator"),
@@ -225,14 +235,32 @@ CommandLineResult parse(const QStringList &arguments)
                        "unit: 'keep' (it is that unit; it keeps its ID) or 'renumber' (a second "
                        "unit; it gets a new ID). Without it such a unit is not written."),
         QStringLiteral("keep|renumber"));
-    const QCommandLineOption networkOption(QStringLiteral("network"),
-                                           QStringLiteral("The network ID."), QStringLiteral("ID"));
     const QCommandLineOption localOption(QStringLiteral("local"), QStringLiteral("The local ID."),
                                          QStringLiteral("ID"));
     const QCommandLineOption outputOption(QStringLiteral("output"),
                                           QStringLiteral("Write to FILE instead of stdout."),
                                           QStringLiteral("FILE"));
+    const QCommandLineOption networkOption(
+        QStringLiteral("network"),
+        QStringLiteral("The network's ID or name (default: the registry's only network)."),
+        QStringLiteral("ID"));
+    const QCommandLineOption sinceOption(
+        QStringLiteral("since"),
+        QStringLiteral("The first day, YYYY-MM-DD, from midnight local time (default: today)."),
+        QStringLiteral("DATE"));
+    const QCommandLineOption untilOption(
+        QStringLiteral("until"),
+        QStringLiteral("The last moment, as a report prints it (default: now)."),
+        QStringLiteral("TIME"));
+    const QCommandLineOption htmlOption(QStringLiteral("html"),
+                                        QStringLiteral("Write the report as an HTML page."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                       QStringLiteral("Write the report as a PDF file (A4)."),
+                                       QStringLiteral("FILE"));
     parser.addOption(helpOption);
+    if (isReport)
+        parser.addOptions({sinceOption, untilOption, htmlOption, pdfOption});
     if (info->takesPorts) {
         parser.addOption(portOption);
         parser.addOption(baudOption);
@@ -295,8 +323,8 @@ CommandLineResult parse(const QStringList &arguments)
         invocation.logPath = parser.value(logOption);
     }
     if (info->usesRegistry) {
-        invocation.registry = parser.isSet(registryOption) ? parser.value(registryOption)
-                                                           : qEnvironmentVariable(registryVariable);
+        if (parser.isSet(registryOption))
+            invocation.registry = parser.value(registryOption);
         invocation.operatorName = parser.value(operatorOption);
     }
     if (parser.optionNames().contains(QStringLiteral("label"))) {
@@ -332,15 +360,39 @@ CommandLineResult parse(const QStringList &arguments)
                               info->name);
     }
     if (!info->takesPorts && info->usesRegistry)
-        invocation.networkId = parser.value(networkOption);
+        invocation.network = parser.value(networkOption);
     if (info->command == Invocation::Command::Release) {
         invocation.localId = parser.value(localOption);
-        if (invocation.networkId.isEmpty() || invocation.localId.isEmpty())
+        if (invocation.network.isEmpty() || invocation.localId.isEmpty())
             return usageError(QStringLiteral("release needs --network and --local"), info->name);
     }
     if (info->command == Invocation::Command::Export)
         invocation.outputPath = parser.value(outputOption);
+    if (isReport) {
+        if (parser.isSet(sinceOption)) {
+            invocation.since = QDate::fromString(parser.value(sinceOption), Qt::ISODate);
+            if (!invocation.since.isValid())
+                return usageError(QStringLiteral("--since %1: give a day as YYYY-MM-DD")
+                                      .arg(parser.value(sinceOption)),
+                                  info->name);
+        }
+        if (parser.isSet(untilOption)) {
+            invocation.until = QDateTime::fromString(parser.value(untilOption), Qt::ISODate);
+            if (!invocation.until.isValid())
+                return usageError(QStringLiteral("--until %1: give a time as "
+                                                 "YYYY-MM-DDTHH:MM:SS+HH:MM")
+                                      .arg(parser.value(untilOption)),
+                                  info->name);
+        }
+        invocation.htmlPath = parser.value(htmlOption);
+        invocation.pdfPath = parser.value(pdfOption);
+        if (parser.isSet(htmlOption) && invocation.htmlPath.isEmpty())
+            return usageError(QStringLiteral("--html needs a file name"), info->name);
+        if (parser.isSet(pdfOption) && invocation.pdfPath.isEmpty())
+            return usageError(QStringLiteral("--pdf needs a file name"), info->name);
+    }
     switch (info->command) {
+    case Invocation::Command::Report:
     case Invocation::Command::Ports:
     case Invocation::Command::Read:
     case Invocation::Command::Check:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,7 @@
 // What the tool was asked to do, from its arguments.
 struct Invocation
 {
-    enum class Command { Ports, Read, Compare, Apply, Set, Check, Export, Release };
+    enum class Command { Ports, Read, Compare, Apply, Set, Check, Export, Release, Report };
     // A unit that holds a local ID its network gave before, when it may be another unit.
     enum class IfDone { Stop, Keep, Renumber };
 
@@ -21,14 +23,19 @@ struct Invocation
     bool json = false;
     bool quiet = false;
     QString logPath;
-    // The unit registry: --registry, else LORA_CONFIG_REGISTRY; empty: the default file.
-    QString registry;
+    // The unit registry: --registry when given, else LORA_CONFIG_REGISTRY, else the default.
+    std::optional<QString> registry;
     QHash<QString, QString> labels; // per port: the label on the unit (--label)
     IfDone ifDone = IfDone::Stop;
     QString operatorName; // empty: the login name
-    QString networkId;    // check, export, release
+    QString network;      // check, export, release: an ID; report: an ID or a name
     QString localId;      // release
     QString outputPath;   // export; empty: stdout
+    // report
+    QDate since;     // invalid: today
+    QDateTime until; // invalid: now
+    QString htmlPath;
+    QString pdfPath;
 };
 
 // Either an invocation, or a text to print and the status to end with (help, version, or a
@@ -45,8 +52,6 @@ namespace commandline {
 
 inline const QString toolName = QStringLiteral("lora-config-cli");
 
-// Where the unit registry is when --registry is not given.
-inline const char registryVariable[] = "LORA_CONFIG_REGISTRY";
 
 // The baud rates the unit's adapter is set to, as the window offers them.
 inline const QList<qint32> baudRates{1200, 2400, 4800, 9600};

@@ -138,6 +138,7 @@ QString rawError(const Report &report, const PortOutcome &outcome)
     case Invocation::Command::Check:
     case Invocation::Command::Export:
     case Invocation::Command::Release:
+    case Invocation::Command::Report:
         break;
     }
     return QString();
@@ -289,6 +290,8 @@ QString commandName(Invocation::Command command)
         return QStringLiteral("export");
     case Invocation::Command::Release:
         return QStringLiteral("release");
+    case Invocation::Command::Report:
+        return QStringLiteral("report");
     }
     return QString();
 }
@@ -381,6 +384,7 @@ QByteArray reportText(const Report &report)
         case Invocation::Command::Check:
         case Invocation::Command::Export:
         case Invocation::Command::Release:
+        case Invocation::Command::Report:
             break;
         }
         if (!error.isEmpty())
@@ -496,6 +500,7 @@ QByteArray reportJson(const Report &report)
         case Invocation::Command::Check:
         case Invocation::Command::Export:
         case Invocation::Command::Release:
+        case Invocation::Command::Report:
             break;
         }
         if (!outcome.registryError.isEmpty())
@@ -511,6 +516,53 @@ QByteArray reportJson(const Report &report)
     if (!report.logError.isEmpty())
         document.insert(QStringLiteral("logError"), report.logError);
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+QByteArray handoverText(const report::Report &report)
+{
+    QString text =
+        QStringLiteral("Network %1%2, %3 to %4\n")
+            .arg(report.networkId,
+                 report.networkName.isEmpty() ? QString()
+                                              : QStringLiteral(" (%1)").arg(report.networkName),
+                 record::timeText(report.since), record::timeText(report.until));
+    const report::Totals &t = report.totals;
+    text += QStringLiteral("Units %1: %2 verified, %3 not verified or written in part, %4 failed, "
+                           "%5 nothing needed, %6 read only\n")
+                .arg(t.units)
+                .arg(t.verified)
+                .arg(t.notVerified)
+                .arg(t.failed)
+                .arg(t.nothingNeeded)
+                .arg(t.readOnly);
+    QList<QStringList> rows{{QStringLiteral("Local ID"), QStringLiteral("Label"),
+                             QStringLiteral("Outcome"), QStringLiteral("Time"),
+                             QStringLiteral("Station"), QStringLiteral("Operator")}};
+    for (const report::UnitSection &unit : report.units) {
+        QString outcome = report::outcomeWord(unit.outcome);
+        if (unit.duplicate)
+            outcome += QStringLiteral(", duplicate ID");
+        if (unit.openReservation)
+            outcome += QStringLiteral(", reservation open");
+        rows << QStringList{unit.localId.isEmpty() ? dash : unit.localId,
+                            unit.label.isEmpty() ? dash : unit.label,
+                            outcome,
+                            unit.time,
+                            unit.station,
+                            unit.operatorName};
+    }
+    if (!report.units.isEmpty())
+        text += table(rows);
+    for (const registry::Duplicate &duplicate : report.duplicates)
+        text += QStringLiteral("Local ID %1 is held by %2 units\n")
+                    .arg(duplicate.localId)
+                    .arg(duplicate.units.size());
+    for (const registry::Unit &unit : report.openReservations)
+        text += QStringLiteral("Local ID %1 is reserved and the write did not end (%2, %3)\n")
+                    .arg(unit.localId, unit.station, unit.firstSeen);
+    text += QStringLiteral("Fingerprint %1\nCheck: %2\n")
+                .arg(report.fingerprint, report::checkCommand(report));
+    return text.toUtf8();
 }
 
 QByteArray usageJson(const QString &command, const QString &error)

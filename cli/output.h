@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/portoutcome.h"
+#include "commission/report.h"
 #include "link/portentry.h"
 
 #include <QByteArray>
@@ -31,6 +32,8 @@ QByteArray reportJson(const Report &report);
 QByteArray findingsText(const registry::Findings &findings);
 QByteArray findingsJson(const registry::Findings &findings);
 
+// The handover report for people: totals, one line per unit, findings, fingerprint.
+QByteArray handoverText(const report::Report &report);
 // The document of a run refused before any port was opened (exit status 2).
 QByteArray usageJson(const QString &command, const QString &error);
 

@@ -4,9 +4,11 @@
 #include "cli/conversationfile.h"
 #include "cli/exitstatus.h"
 #include "cli/output.h"
+#include "cli/pdfprogram.h"
 #include "cli/portobserver.h"
 #include "cli/portrunner.h"
 #include "cli/progress.h"
+#include "cli/registryoption.h"
 #include "cli/runfiles.h"
 #include "commission/apply.h"
 #include "commission/profile.h"
@@ -14,6 +16,7 @@
 #include "commission/registry.h"
 #include "commission/registrylocation.h"
 #include "commission/sitewrite.h"
+#include "commission/report.h"
 #include "commission/unitwrite.h"
 #include "link/conversation.h"
 #include "platform/quitsignals.h"
@@ -24,6 +27,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSettings>
 
 #include <atomic>
 #include <memory>
@@ -137,6 +145,8 @@ int Tool::run(const Invocation &invocation)
     case Invocation::Command::Export:
     case Invocation::Command::Release:
         return runRegistry(invocation);
+    case Invocation::Command::Report:
+        return runReport(invocation);
     default:
         return runUnits(invocation);
     }
@@ -144,7 +154,7 @@ int Tool::run(const Invocation &invocation)
 
 int Tool::runRegistry(const Invocation &invocation)
 {
-    const LocationResult location = registrylocation::parse(invocation.registry);
+    const LocationResult location = registryoption::location(invocation.registry);
     if (!location.ok())
         return usage(QStringLiteral("--registry: %1").arg(location.error));
     Registry registry(*location.location);
@@ -160,7 +170,7 @@ int Tool::runRegistry(const Invocation &invocation)
     };
     switch (invocation.command) {
     case Invocation::Command::Check: {
-        const auto findings = registry.check(invocation.networkId);
+        const auto findings = registry.check(invocation.network);
         if (!findings.ok())
             return failed(findings.failure());
         print(invocation.json ? output::findingsJson(*findings) : output::findingsText(*findings));
@@ -169,7 +179,7 @@ int Tool::runRegistry(const Invocation &invocation)
                                  : exitstatus::code(ExitStatus::NotTaken);
     }
     case Invocation::Command::Export: {
-        const auto bytes = registry.exportCsv(invocation.networkId);
+        const auto bytes = registry.exportCsv(invocation.network);
         if (!bytes.ok())
             return failed(bytes.failure());
         if (invocation.outputPath.isEmpty()) {
@@ -185,11 +195,11 @@ int Tool::runRegistry(const Invocation &invocation)
         return exitstatus::code(ExitStatus::Ok);
     }
     case Invocation::Command::Release: {
-        const auto released = registry.releaseOpen(invocation.networkId, invocation.localId);
+        const auto released = registry.releaseOpen(invocation.network, invocation.localId);
         if (!released.ok())
             return failed(released.failure());
         print(QStringLiteral("Released local ID %1 of network %2.\n")
-                  .arg(invocation.localId.toUpper(), invocation.networkId.toUpper())
+                  .arg(invocation.localId.toUpper(), invocation.network.toUpper())
                   .toLocal8Bit());
         return exitstatus::code(ExitStatus::Ok);
     }
@@ -234,7 +244,7 @@ int Tool::runUnits(const Invocation &invocation)
     if (const auto refused = runfiles::check(invocation, record::defaultFolder()))
         return usage(*refused);
 
-    const LocationResult location = registrylocation::parse(invocation.registry);
+    const LocationResult location = registryoption::location(invocation.registry);
     if (!location.ok())
         return usage(QStringLiteral("--registry: %1").arg(location.error));
     job.registry = *location.location;
@@ -331,6 +341,7 @@ int Tool::runUnits(const Invocation &invocation)
         case Invocation::Command::Check:
         case Invocation::Command::Export:
         case Invocation::Command::Release:
+        case Invocation::Command::Report:
             break;
         }
         runners.push_back(std::make_unique<PortRunner>(settings, work));
@@ -375,6 +386,57 @@ int Tool::runUnits(const Invocation &invocation)
     if (!report.logError.isEmpty())
         printError(report.logError);
     return exitstatus::code(report.status);
+}
+
+int Tool::runReport(const Invocation &invocation)
+{
+    const LocationResult location = registryoption::location(invocation.registry);
+    if (!location.ok())
+        return usage(location.error);
+    Registry registry(*location.location);
+    report::Query query;
+    query.networkId = invocation.network;
+    query.since = invocation.since;
+    query.until = invocation.until;
+    const auto gathered = report::gather(registry, query);
+    if (!gathered.ok())
+        return usage(gathered.error());
+    const report::Report &made = *gathered;
+
+    // The files first, so that the JSON's status says whether they were written.
+    ExitStatus status = ExitStatus::Ok;
+    QStringList errors;
+    if (!invocation.htmlPath.isEmpty() || !invocation.pdfPath.isEmpty()) {
+        const QString html = report::toHtml(made);
+        if (!invocation.htmlPath.isEmpty()) {
+            QSaveFile file(invocation.htmlPath);
+            const QByteArray bytes = html.toUtf8();
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                !file.commit())
+                errors << QStringLiteral("Cannot write the page %1: %2")
+                              .arg(invocation.htmlPath, file.errorString());
+        }
+        if (!invocation.pdfPath.isEmpty()) {
+            if (const auto error =
+                    pdfprogram::write(html, invocation.pdfPath, report::footer(made)))
+                errors << *error;
+        }
+    }
+    if (!errors.isEmpty())
+        status = ExitStatus::NotRecorded;
+    if (invocation.json) {
+        QJsonObject document = report::toJson(made).object();
+        document.insert(QStringLiteral("command"), output::commandName(invocation.command));
+        document.insert(QStringLiteral("exitCode"), exitstatus::code(status));
+        document.insert(QStringLiteral("status"), exitstatus::word(status));
+        document.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
+        print(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    } else {
+        print(output::handoverText(made));
+    }
+    for (const QString &error : errors)
+        printError(error);
+    return exitstatus::code(status);
 }
 
 int Tool::usage(const QString &message)

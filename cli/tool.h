@@ -19,6 +19,7 @@ private:
     int runPorts(const Invocation &invocation);
     int runUnits(const Invocation &invocation);
     int runRegistry(const Invocation &invocation);
+    int runReport(const Invocation &invocation);
     int usage(const QString &message);
     void print(const QByteArray &bytes);
     void printError(const QString &message);

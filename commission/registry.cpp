@@ -1146,6 +1146,109 @@ Result<QList<Unit>> Registry::units(const QString &networkId)
     return list;
 }
 
+Result<QList<Network>> Registry::networks()
+{
+    const Result<QSqlDatabase> db = database();
+    if (!db.ok())
+        return db.failure();
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
+    QSqlQuery q(s.db);
+    if (const QSqlError e =
+            s.run(q, QStringLiteral("SELECT network_id, name FROM networks ORDER BY network_id"));
+        failed(e))
+        return forget(failureOf(m_location, e, QStringLiteral("list the networks")));
+    QList<Network> list;
+    while (q.next())
+        list.append({q.value(0).toString(), q.value(1).toString()});
+    return list;
+}
+
+Result<QList<Operation>> Registry::operations(const QString &networkId, const QDateTime &since,
+                                              const QDateTime &until)
+{
+    const auto network = canonical(networkId);
+    if (!network)
+        return badId(QStringLiteral("network ID"), networkId);
+    const Result<QSqlDatabase> db = database();
+    if (!db.ok())
+        return db.failure();
+    const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
+    const QString doing = QStringLiteral("read the operations");
+    // Stored times are local to the station that wrote them, so their text sorts as instants
+    // only within a day either side; the text narrows the rows, the instants decide.
+    const QString pattern = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+    QString where = QStringLiteral(" WHERE o.network_id = ? AND o.happened_at >= ?");
+    QVariantList values{*network, since.toUTC().addDays(-1).toString(pattern)};
+    if (until.isValid()) {
+        where += QStringLiteral(" AND o.happened_at <= ?");
+        values.append(until.toUTC().addDays(1).toString(pattern));
+    }
+    QList<Operation> list;
+    QHash<qint64, int> index;
+    {
+        QSqlQuery q(s.db);
+        if (const QSqlError e = s.run(
+                q,
+                QStringLiteral("SELECT o.id, COALESCE(o.unit, 0), o.network_id, o.local_id,"
+                               " COALESCE(u.status, ''), COALESCE(u.label, ''),"
+                               " COALESCE(u.note, ''), o.happened_at, o.station, o.operator_name,"
+                               " o.operation, o.port, o.adapter_serial, o.profile_name,"
+                               " o.profile_file, o.profile_sha256, o.verdict, o.not_taken,"
+                               " o.message, o.as_left_read_back"
+                               " FROM operations o LEFT JOIN units u ON u.id = o.unit") +
+                    where + QStringLiteral(" ORDER BY o.id"),
+                values);
+            failed(e))
+            return forget(failureOf(m_location, e, doing));
+        while (q.next()) {
+            const QDateTime time = QDateTime::fromString(q.value(7).toString(), Qt::ISODate);
+            if (!time.isValid() || time < since || (until.isValid() && time > until))
+                continue;
+            Operation op;
+            op.id = q.value(0).toLongLong();
+            op.unit = q.value(1).toLongLong();
+            op.networkId = q.value(2).toString();
+            op.localId = q.value(3).toString();
+            op.unitStatus = q.value(4).toString();
+            op.label = q.value(5).toString();
+            op.note = q.value(6).toString();
+            op.time = q.value(7).toString();
+            op.station = q.value(8).toString();
+            op.operatorName = q.value(9).toString();
+            op.operation = q.value(10).toString();
+            op.port = q.value(11).toString();
+            op.adapterSerial = q.value(12).toString();
+            op.profileName = q.value(13).toString();
+            op.profileFile = q.value(14).toString();
+            op.profileSha256 = q.value(15).toString();
+            op.verdict = q.value(16).toString();
+            op.notTaken = q.value(17).toString();
+            op.message = q.value(18).toString();
+            op.asLeftReadBack = q.value(19).toInt() != 0;
+            index.insert(op.id, int(list.size()));
+            list.append(op);
+        }
+    }
+    if (list.isEmpty())
+        return list;
+    QSqlQuery q(s.db);
+    if (const QSqlError e =
+            s.run(q,
+                  QStringLiteral("SELECT s.operation, s.setting, s.as_found, s.as_left FROM "
+                                 "operation_settings s JOIN operations o ON o.id = s.operation") +
+                      where + QStringLiteral(" ORDER BY s.operation, s.ordinal"),
+                  values);
+        failed(e))
+        return forget(failureOf(m_location, e, doing));
+    while (q.next()) {
+        const auto at = index.find(q.value(0).toLongLong());
+        if (at != index.end())
+            list[*at].settings.append(
+                {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    }
+    return list;
+}
+
 Result<QByteArray> Registry::exportCsv(const QString &networkId)
 {
     std::optional<QString> network;

@@ -5,6 +5,7 @@
 #include "commission/unitwrite.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -143,6 +144,46 @@ struct Findings
     bool clean() const { return duplicates.isEmpty() && openReservations.isEmpty(); }
 };
 
+// A network as the registry knows it: its ID and the name of the profile that first used it.
+struct Network
+{
+    QString networkId;
+    QString name;
+};
+
+struct OperationSetting
+{
+    QString setting; // comparison::settingName
+    QString asFound;
+    QString asLeft;
+};
+
+// One recorded read or write, with its unit as the registry holds it now.
+struct Operation
+{
+    qint64 id = 0;   // the registry's row: the order operations were recorded in
+    qint64 unit = 0; // 0: no unit
+    QString networkId;
+    QString localId;
+    QString unitStatus; // "reserved", "holds", "found", "released"; empty: no unit
+    QString label;
+    QString note;
+    QString time; // as stored: ISO 8601 with the offset from UTC
+    QString station;
+    QString operatorName;
+    QString operation; // record::operationApply, record::operationForm, operationRead
+    QString port;
+    QString adapterSerial;
+    QString profileName;
+    QString profileFile;
+    QString profileSha256;
+    QString verdict;
+    QString notTaken; // the captions, separated by ';'
+    QString message;
+    bool asLeftReadBack = false;
+    QList<OperationSetting> settings; // in the settings table's order
+};
+
 struct ImportSummary
 {
     int counters = 0;    // counters imported
@@ -232,6 +273,15 @@ public:
     // Local IDs held by two units of a network, and reservations left open; networkId empty:
     // every network.
     registry::Result<registry::Findings> check(const QString &networkId = {});
+
+    // The networks, by ID.
+    registry::Result<QList<registry::Network>> networks();
+
+    // The operations of a network recorded at or after since and, when until is valid, at or
+    // before it, with their settings, in the order recorded. Times are compared as instants,
+    // whatever offset a station wrote them with.
+    registry::Result<QList<registry::Operation>>
+    operations(const QString &networkId, const QDateTime &since, const QDateTime &until = {});
 
     // The units of a network (not the released), the last seen first.
     registry::Result<QList<registry::Unit>> units(const QString &networkId);

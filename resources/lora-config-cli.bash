@@ -4,11 +4,11 @@ _lora_config_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="ports read compare apply set help"
+    local commands="ports read compare apply set report help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
-        ports | read | compare | apply | set | help)
+        ports | read | compare | apply | set | report | help)
             command=${words[i]}
             break
             ;;
@@ -26,8 +26,19 @@ _lora_config_cli()
         COMPREPLY=($(compgen -W "1200 2400 4800 9600" -- "$cur"))
         return
         ;;
-    --log)
+    --log | --registry)
         _filedir
+        return
+        ;;
+    --html)
+        _filedir html
+        return
+        ;;
+    --pdf)
+        _filedir pdf
+        return
+        ;;
+    --network | --since | --until)
         return
         ;;
     esac
@@ -40,8 +51,9 @@ _lora_config_cli()
     local options="--json --quiet --help"
     case "$command" in
     read | compare | apply | set) options+=" --port --baud --log" ;;
+    report) options+=" --registry --network --since --until --html --pdf" ;;
     help)
-        COMPREPLY=($(compgen -W "ports read compare apply set" -- "$cur"))
+        COMPREPLY=($(compgen -W "ports read compare apply set report" -- "$cur"))
         return
         ;;
     esac

@@ -168,7 +168,8 @@ void TestCli::helpAndVersion_data()
                             "3  a port could not",   "4  a unit did not answer", "5  interrupted",
                             "6  a unit's record row"};
     QTest::newRow("tool") << QStringList{"--help"}
-                          << QStringList{"ports", "read", "compare", "apply", "set"} + codes;
+                          << QStringList{"ports", "read", "compare", "apply", "set", "report"} +
+                                 codes;
     QTest::newRow("help read") << QStringList{"help", "read"}
                                << QStringList{"Usage: lora-config-cli read --port P", "--baud"};
     QTest::newRow("compare") << QStringList{"compare", "--help"}
@@ -177,6 +178,9 @@ void TestCli::helpAndVersion_data()
                            << QStringList{"Usage: lora-config-cli apply PROFILE", "--log"} + codes;
     QTest::newRow("set") << QStringList{"set", "--help"}
                          << QStringList{"channel=1..30", "mcast=ID,ID", "local=ID"};
+    QTest::newRow("report") << QStringList{"report", "--help"}
+                            << QStringList{"Usage: lora-config-cli report [--network ID]",
+                                           "--registry", "--since", "--pdf"};
     QTest::newRow("version") << QStringList{"--version"} << QStringList{"lora-config-cli 1."};
 }
 

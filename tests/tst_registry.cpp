@@ -104,6 +104,8 @@ private slots:
     void oddValuesReachTheServerWhole();
     void exportCsv_data();
     void exportCsv();
+    void operationsInASpan_data();
+    void operationsInASpan();
     void counterImport_data();
     void counterImport();
     void connectionPerThread();
@@ -862,6 +864,71 @@ void TestRegistry::exportCsv()
     QCOMPARE(registry::neutralized(QStringLiteral("\rx")), QStringLiteral("'\rx"));
     QCOMPARE(registry::neutralized(QStringLiteral("0B01")), QStringLiteral("0B01"));
     QCOMPARE(readCsv(registry->exportCsv()->mid(bom.size()))->size(), 4); // every network
+}
+
+void TestRegistry::operationsInASpan_data()
+{
+    engines();
+}
+
+// Stations write their own local time with its offset: the span is cut by instants, not by
+// the text, and every operation comes with its settings in the table's order.
+void TestRegistry::operationsInASpan()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    const auto at = [](int day, int hour, int minute, int offsetHours) {
+        return QDateTime(QDate(2026, 6, day), QTime(hour, minute), Qt::OffsetFromUTC,
+                         offsetHours * 3600);
+    };
+    const auto seen = [&](const QString &net, const QString &id, const QDateTime &time,
+                          const QString &label) {
+        registry::Facts facts = read(label);
+        facts.row.time = time;
+        for (const comparison::Setting setting : comparison::allSettings()) {
+            facts.row.before.append(label + QStringLiteral(" found ") +
+                                    comparison::settingName(setting));
+            facts.row.after.append(label + QStringLiteral(" left ") +
+                                   comparison::settingName(setting));
+        }
+        QVERIFY(registry->recordSeen(net, id, facts).ok());
+    };
+    const QDateTime since = at(2, 8, 0, 0);
+    seen(network, "0001", at(1, 23, 30, -10), "early text, in the span"); // 09:30 UTC
+    seen(network, "0002", at(2, 9, 0, 14), "late text, before the span"); // 19:00 UTC the 1st
+    seen(network, "0003", at(2, 10, 0, 0), "in the span, after until");
+    seen("0002", "0004", at(2, 9, 0, 0), "another network");
+
+    const auto all = registry->operations(network, since);
+    QVERIFY2(all.ok(), qPrintable(all.error()));
+    QStringList labels;
+    for (const registry::Operation &op : *all)
+        labels << op.label;
+    QCOMPARE(labels, (QStringList{"early text, in the span", "in the span, after until"}));
+    const registry::Operation &first = all->first();
+    QCOMPARE(first.localId, QStringLiteral("0001"));
+    QCOMPARE(first.time, record::timeText(at(1, 23, 30, -10)));
+    QCOMPARE(first.operation, registry::operationRead);
+    QCOMPARE(first.unitStatus, QStringLiteral("holds"));
+    QVERIFY(first.asLeftReadBack);
+    QCOMPARE(first.settings.size(), comparison::allSettings().size());
+    for (int i = 0; i < first.settings.size(); ++i) {
+        const QString name = comparison::settingName(comparison::allSettings().at(i));
+        QCOMPARE(first.settings.at(i).setting, name);
+        QCOMPARE(first.settings.at(i).asFound, first.label + QStringLiteral(" found ") + name);
+        QCOMPARE(first.settings.at(i).asLeft, first.label + QStringLiteral(" left ") + name);
+    }
+
+    const auto untilTen = registry->operations(network, since, at(2, 9, 59, 0));
+    QVERIFY(untilTen.ok());
+    QCOMPARE(untilTen->size(), 1);
+    QCOMPARE(untilTen->first().localId, QStringLiteral("0001"));
+
+    const auto networks = registry->networks();
+    QVERIFY(networks.ok());
+    QCOMPARE(networks->size(), 2);
+    QCOMPARE(networks->at(1).networkId, QStringLiteral("0002"));
+    QVERIFY(!registry->operations(QStringLiteral("xyz"), since).ok());
 }
 
 void TestRegistry::counterImport_data()

@@ -50,7 +50,7 @@ echo "== dpkg -L lora-config"
 dpkg -L lora-config
 for f in /usr/bin/lora-config /usr/share/applications/lora-config.desktop \
     /usr/share/icons/hicolor/64x64/apps/lora-config.png /usr/share/lora-config/zlogo.png \
-    /usr/bin/lora-config-cli /usr/share/man/man1/lora-config-cli.1 \
+    /usr/bin/lora-config-cli /usr/bin/lora-config-report-pdf /usr/share/man/man1/lora-config-cli.1 \
     /usr/share/bash-completion/completions/lora-config-cli; do
     [ -f "$f" ] || { echo "missing: $f" >&2; exit 1; }
 done

@@ -14,6 +14,7 @@
 #include "window/portselector.h"
 #include "window/profileeditor.h"
 #include "window/pushbut1.h"
+#include "window/reportdialog.h"
 #include "window/sitedialog.h"
 #include "window/statusline.h"
 #include "window/styles.h"
@@ -803,6 +804,10 @@ void CommissioningPage::showSite()
     };
     host.confirm = [this](const QString &question) {
         return plaindialogs::ask(this, QStringLiteral("Release a local ID?"), question);
+    };
+    host.report = [this](const QString &networkId) {
+        ReportDialog dialog(registry().location(), networkId, this);
+        dialog.exec();
     };
     // The network of the open profile, else of the unit applied last.
     QString network;

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "commission/registry.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The handover report: what a commissioning day left on a site's units, gathered from the unit
+// registry for one network and a span of time, for the customer to keep. It carries a
+// fingerprint of the registry rows it was made from, so that a copy can be checked against the
+// registry later.
+namespace report {
+
+// Which operations: one network, from the start of a day (local time) up to a moment.
+struct Query
+{
+    QString networkId;
+    QDate since;     // invalid: today
+    QDateTime until; // invalid: now, when the report is made
+};
+
+// What the last operation in the span left a unit as.
+enum class Outcome {
+    Verified,      // written and every written setting read back as sent
+    NotVerified,   // written in part, not taken, or not read back
+    Failed,        // stopped before anything went out
+    NothingNeeded, // verified, and it already held every setting
+    ReadOnly,      // only read
+};
+
+struct SettingRow
+{
+    QString name;
+    QString asFound; // at the first operation in the span; empty: the unit does not hold it
+    QString asLeft;  // at the last one
+};
+
+struct UnitSection
+{
+    QString localId;
+    QString label;
+    QString note;
+    QString unitStatus; // as the registry holds it now: reserved, holds, found, released
+    QList<SettingRow> settings;
+    bool asLeftReadBack = false; // false: asLeft is what was sent, not what the unit said
+    Outcome outcome = Outcome::ReadOnly;
+    QString verdict;
+    QString time; // ISO 8601 with offset
+    QString station;
+    QString operatorName;
+    QString operation;
+    QString port;
+    QString profileName;
+    QString notTaken;
+    QString message;
+    int operations = 0; // in the span, this one's included
+    bool duplicate = false;
+    bool openReservation = false;
+};
+
+struct Totals
+{
+    int units = 0;
+    int verified = 0;
+    int notVerified = 0;
+    int failed = 0;
+    int nothingNeeded = 0;
+    int readOnly = 0;
+};
+
+struct Report
+{
+    QString networkId;
+    QString networkName;
+    QDateTime since;
+    QDateTime until;
+    QDateTime made;
+    QStringList profiles;
+    QStringList stations;
+    QStringList operators;
+    QList<UnitSection> units; // by local ID
+    Totals totals;
+    QList<registry::Duplicate> duplicates;
+    QList<registry::Unit> openReservations;
+    int operationCount = 0;
+    QString fingerprint; // SHA-256, lower-case hex
+};
+
+// The network a report is for: the one with that ID or name, or, given nothing, the only one.
+// Refused with the networks listed when there is none such or more than one.
+registry::Result<registry::Network> chooseNetwork(Registry &registry, const QString &idOrName);
+
+// The query with its blanks filled: today, now (to the second).
+Query settled(const Query &query);
+
+registry::Result<Report> gather(Registry &registry, const Query &query);
+
+// SHA-256 over a canonical serialisation of the rows: every field of every operation and its
+// settings, length-prefixed, in the order recorded.
+QString fingerprint(const QList<registry::Operation> &operations);
+// The fingerprint the registry gives now for a report's query; equal while its rows are.
+registry::Result<QString> fingerprintNow(Registry &registry, const Report &report);
+
+// The command that prints the same fingerprint from the registry.
+QString checkCommand(const Report &report);
+
+QString outcomeWord(Outcome outcome); // "verified", "not verified", "failed"...
+
+QJsonDocument toJson(const Report &report);
+// A page that needs nothing beside it; every text from the registry is escaped.
+QString toHtml(const Report &report);
+// The line at the foot of every printed page: site and fingerprint.
+QString footer(const Report &report);
+
+} // namespace report

@@ -1,0 +1,462 @@
+#include "commission/comparison.h"
+#include "commission/registry.h"
+#include "commission/report.h"
+#include "report/pdf.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString network = QStringLiteral("0001");
+const QString site = QStringLiteral("Hall 3 & <east>");
+const QString oddLabel = QStringLiteral("<b>&\"x");
+const QDate day(2026, 6, 2);
+
+QDateTime on(const QDate &date, int hour, int minute)
+{
+    return QDateTime(date, QTime(hour, minute));
+}
+
+// Mode, Channel, SF, Network ID, Local ID, Cast Mode, Destination ID, Multicast IDs. Each unit
+// has destination IDs of its own, so that a value in the printed page names its unit.
+registry::Facts facts(const QString &operation, const QString &verdict, const QDateTime &time,
+                      const QStringList &before, const QStringList &after, const QString &label)
+{
+    registry::Facts facts;
+    facts.row = record::newRow(operation);
+    facts.row.time = time;
+    facts.row.port = QStringLiteral("/dev/ttyUSB0");
+    facts.row.verdict = verdict;
+    facts.row.before = before;
+    facts.row.after = after;
+    facts.profileName = site;
+    facts.label = label;
+    facts.asLeftReadBack = true;
+    facts.wroteAnything = before != after;
+    return facts;
+}
+
+std::unique_ptr<Registry> registryAt(const QString &path)
+{
+    RegistryLocation location;
+    location.sqlitePath = path;
+    return std::make_unique<Registry>(location);
+}
+
+// A commissioning day on one network: units written and verified, written in part, needing
+// nothing, failing before any write, a unit read with an ID that another holds, a reservation
+// a crash left open, and a unit done the day before.
+void fill(Registry &registry)
+{
+    registry.setStation(QStringLiteral("station-1"));
+    registry.setOperatorName(QStringLiteral("ana"));
+
+    auto a = registry.reserve(network, "0010", 1, {}, site);
+    QVERIFY(a.ok());
+    QVERIFY(
+        registry
+            .commit(*a, facts(record::operationApply, "verified", on(day, 9, 0),
+                              {"RUDI", "5", "9", "0001", "0001", "Unicast", "A0F1", ""},
+                              {"RUDI", "7", "9", "0001", "0010", "Unicast", "A0F2", ""}, oddLabel))
+            .ok());
+
+    auto b = registry.reserve(network, "0010", 1, {}, site);
+    QVERIFY(b.ok());
+    registry::Facts partly =
+        facts(record::operationApply, "unverified", on(day, 9, 10),
+              {"Radio", "3", "7", "0009", "", "", "", ""},
+              {"RUDI", "7", "9", "0001", "0011", "Unicast", "B0F2", ""}, QStringLiteral("SN-B"));
+    partly.asLeftReadBack = false;
+    partly.row.message = QStringLiteral("Port /dev/ttyUSB0 is gone (3 of 6 commands written)");
+    QVERIFY(registry.commit(*b, partly).ok());
+
+    registry.setStation(QStringLiteral("station-2"));
+    registry.setOperatorName(QStringLiteral("bo"));
+    const QStringList same{"RUDI", "7", "9", "0001", "0020", "Multicast", "C0F1", "0101 0102"};
+    QVERIFY(registry
+                .recordSeen(network, "0020",
+                            facts(record::operationApply, "verified", on(day, 9, 20), same, same,
+                                  QStringLiteral("SN-C")))
+                .ok());
+    const QStringList dup{"RUDI", "7", "9", "0001", "0020", "Unicast", "D0F1", ""};
+    QVERIFY(registry
+                .recordSeen(network, "0020",
+                            facts(registry::operationRead, {}, on(day, 9, 30), dup, dup,
+                                  QStringLiteral("SN-D")))
+                .ok());
+
+    auto e = registry.reserve(network, "0010", 1, {}, site);
+    QVERIFY(e.ok());
+    registry::Facts failed = facts(record::operationApply, "failed", on(day, 9, 40),
+                                   {"RUDI", "7", "9", "0001", "0005", "Unicast", "E0F1", ""},
+                                   {"", "", "", "", "", "", "", ""}, QStringLiteral("SN-E"));
+    failed.wroteAnything = false;
+    QVERIFY(registry.release(*e, failed).ok());
+
+    QVERIFY(registry.reserve(network, "0010", 1, {}, site).ok()); // left open
+    const QStringList old{"RUDI", "7", "9", "0001", "0030", "Unicast", "F0F1", ""};
+    QVERIFY(registry
+                .recordSeen(network, "0030",
+                            facts(registry::operationRead, {}, on(day.addDays(-1), 12, 0), old, old,
+                                  QStringLiteral("SN-OLD")))
+                .ok());
+}
+
+report::Query dayQuery()
+{
+    report::Query query;
+    query.networkId = network;
+    query.since = day;
+    return query;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qFatal("pdftotext (poppler-utils) did not read %s: %s", qPrintable(path),
+               qPrintable(process.errorString()));
+    // The page's fonts set "fi" as one glyph.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC)
+        .simplified();
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void sectionsAndTotals();
+    void json();
+    void htmlEscapesWhatPeopleTyped();
+    void pdfHoldsEveryValue();
+    void fingerprint_data();
+    void fingerprint();
+    void choosingTheNetwork();
+    void cliFiles();
+    void cliRefusals_data();
+    void cliRefusals();
+
+private:
+    QString m_path;
+    std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestReport::init()
+{
+    m_registry.reset();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("registry.sqlite"));
+    m_registry = registryAt(m_path);
+    fill(*m_registry);
+}
+
+void TestReport::sectionsAndTotals()
+{
+    const auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QCOMPARE(made->networkName, site);
+    QCOMPARE(made->profiles, QStringList{site});
+    QCOMPARE(made->stations, (QStringList{"station-1", "station-2"}));
+    QCOMPARE(made->operators, (QStringList{"ana", "bo"}));
+    QCOMPARE(made->operationCount, 5);
+
+    struct Expected
+    {
+        QString label;
+        report::Outcome outcome;
+        QString destinationFound;
+        QString destinationLeft;
+        bool readBack;
+        bool duplicate;
+    };
+    using report::Outcome;
+    // By local ID; the failed unit's reservation was released and its ID given again.
+    const QList<Expected> expected{
+        {oddLabel, Outcome::Verified, "A0F1", "A0F2", true, false},
+        {"SN-B", Outcome::NotVerified, "", "B0F2", false, false},
+        // release() keeps no label: the write that sent nothing did not make it the unit's.
+        {"", Outcome::Failed, "E0F1", "", true, false},
+        {"SN-C", Outcome::NothingNeeded, "C0F1", "C0F1", true, true},
+        {"SN-D", Outcome::ReadOnly, "D0F1", "D0F1", true, true},
+    };
+    QCOMPARE(made->units.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const report::UnitSection &unit = made->units.at(i);
+        const Expected &want = expected.at(i);
+        QCOMPARE(unit.label, want.label);
+        QCOMPARE(unit.outcome, want.outcome);
+        QCOMPARE(unit.settings.size(), comparison::allSettings().size());
+        const report::SettingRow &destination = unit.settings.at(6);
+        QCOMPARE(destination.name, comparison::settingName(comparison::Setting::DestinationId));
+        QCOMPARE(destination.asFound, want.destinationFound);
+        QCOMPARE(destination.asLeft, want.destinationLeft);
+        QCOMPARE(unit.asLeftReadBack, want.readBack);
+        QCOMPARE(unit.duplicate, want.duplicate);
+        QVERIFY(!unit.openReservation);
+    }
+    QCOMPARE(made->units.at(0).station, QStringLiteral("station-1"));
+    QCOMPARE(made->units.at(3).operatorName, QStringLiteral("bo"));
+    QCOMPARE(made->units.at(0).time, record::timeText(on(day, 9, 0)));
+
+    const report::Totals &t = made->totals;
+    QCOMPARE(
+        (QList<int>{t.units, t.verified, t.notVerified, t.failed, t.nothingNeeded, t.readOnly}),
+        (QList<int>{5, 1, 1, 1, 1, 1}));
+    QCOMPARE(made->duplicates.size(), 1);
+    QCOMPARE(made->duplicates.first().localId, QStringLiteral("0020"));
+    QCOMPARE(made->openReservations.size(), 1);
+}
+
+void TestReport::json()
+{
+    const auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    const QJsonObject doc = report::toJson(*made).object();
+    QCOMPARE(doc.value("networkId").toString(), network);
+    QCOMPARE(doc.value("since").toString(), record::timeText(on(day, 0, 0)));
+    const QJsonObject totals = doc.value("totals").toObject();
+    QCOMPARE(totals.value("units").toInt(), 5);
+    QCOMPARE(totals.value("notVerified").toInt(), 1);
+    QCOMPARE(totals.value("nothingNeeded").toInt(), 1);
+    const QJsonArray units = doc.value("units").toArray();
+    QCOMPARE(units.size(), 5);
+    const QJsonObject first = units.at(0).toObject();
+    QCOMPARE(first.value("label").toString(), oddLabel); // JSON carries the text as it is
+    QCOMPARE(first.value("outcome").toString(), QStringLiteral("verified"));
+    const QJsonObject channel = first.value("settings").toArray().at(1).toObject();
+    QCOMPARE(channel.value("setting").toString(), QStringLiteral("Channel"));
+    QCOMPARE(channel.value("asFound").toString(), QStringLiteral("5"));
+    QCOMPARE(channel.value("asLeft").toString(), QStringLiteral("7"));
+    QCOMPARE(units.at(1).toObject().value("asLeftReadBack").toBool(), false);
+    QCOMPARE(doc.value("duplicates").toArray().size(), 1);
+    QCOMPARE(doc.value("openReservations").toArray().size(), 1);
+    QCOMPARE(doc.value("fingerprint").toString(), made->fingerprint);
+    QVERIFY(doc.value("check").toString().contains(QStringLiteral("--since 2026-06-02")));
+}
+
+void TestReport::htmlEscapesWhatPeopleTyped()
+{
+    const auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    const QString html = report::toHtml(*made);
+    QVERIFY(html.contains(QStringLiteral("&lt;b&gt;&amp;&quot;x")));
+    QVERIFY(html.contains(QStringLiteral("Hall 3 &amp; &lt;east&gt;")));
+    QVERIFY(!html.contains(oddLabel));
+    QVERIFY(!html.contains(site));
+    QVERIFY(!html.contains(QStringLiteral("<b>")));
+    QVERIFY(html.contains(made->fingerprint));
+}
+
+void TestReport::pdfHoldsEveryValue()
+{
+    const auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    const auto error = report::writePdf(report::toHtml(*made), path, report::footer(*made));
+    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    const QString text = pdfText(path);
+    for (const report::UnitSection &unit : made->units) {
+        QVERIFY2(text.contains(unit.label), qPrintable(unit.label));
+        for (const report::SettingRow &row : unit.settings) {
+            for (const QString &value : {row.asFound, row.asLeft}) {
+                if (!value.isEmpty())
+                    QVERIFY2(text.contains(value), qPrintable(row.name + ": " + value));
+            }
+        }
+    }
+    // Table cells come out with or without a blank between them.
+    QVERIFY2(
+        QString(text)
+            .remove(QLatin1Char(' '))
+            .contains(QStringLiteral("UnitsVerifiedNotverified/writteninpartFailedNothingneeded"
+                                     "Readonly511111")),
+        qPrintable(text.left(800)));
+    QVERIFY(text.contains(QStringLiteral("B0F2 *")));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
+    QVERIFY(text.contains(made->fingerprint));
+
+    QVERIFY(report::writePdf(QStringLiteral("<p>x</p>"),
+                             m_dir->filePath(QStringLiteral("missing/report.pdf")))
+                ->contains(QStringLiteral("missing/report.pdf")));
+}
+
+void TestReport::fingerprint_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("nothing") << QString() << false;
+    QTest::newRow("a setting as left")
+        << "UPDATE operation_settings SET as_left = '0B03' WHERE ordinal = 4 AND as_left = '0010'"
+        << true;
+    QTest::newRow("a setting as found")
+        << "UPDATE operation_settings SET as_found = '6' WHERE as_found = '5'" << true;
+    QTest::newRow("a verdict") << "UPDATE operations SET verdict = 'verified' WHERE verdict = "
+                                  "'unverified'"
+                               << true;
+    QTest::newRow("a label") << "UPDATE units SET label = 'SN-Z' WHERE label = 'SN-C'" << true;
+    QTest::newRow("read back") << "UPDATE operations SET as_left_read_back = 1" << true;
+    QTest::newRow("a row before the span")
+        << "UPDATE operation_settings SET as_left = 'x' WHERE as_left = 'F0F1'" << false;
+    QTest::newRow("another network's operation")
+        << "INSERT INTO operations (network_id, happened_at, operation) VALUES ('0002', "
+           "'2026-06-02T10:00:00+00:00', 'read')"
+        << false;
+}
+
+void TestReport::fingerprint()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, changes);
+    const auto before = report::gather(*m_registry, dayQuery());
+    QVERIFY(before.ok());
+    if (!sql.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "side");
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        QVERIFY(q.numRowsAffected() > 0);
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("side");
+    const auto now = report::fingerprintNow(*m_registry, *before);
+    QVERIFY(now.ok());
+    QCOMPARE(*now != before->fingerprint, changes);
+    const auto again = report::gather(*m_registry, dayQuery());
+    QCOMPARE(again->fingerprint, *now);
+}
+
+void TestReport::choosingTheNetwork()
+{
+    QCOMPARE(report::chooseNetwork(*m_registry, {})->networkId, network);
+    QVERIFY(m_registry->recordSeen("00A2", "0001", registry::Facts{}).ok());
+    const auto two = report::chooseNetwork(*m_registry, {});
+    QVERIFY(!two.ok());
+    QVERIFY2(two.error().contains(QStringLiteral("0001 (Hall 3 & <east>), 00A2")),
+             qPrintable(two.error()));
+    QCOMPARE(report::chooseNetwork(*m_registry, "a2")->networkId, QStringLiteral("00A2"));
+    QCOMPARE(report::chooseNetwork(*m_registry, site)->networkId, network);
+    QVERIFY(!report::chooseNetwork(*m_registry, "0003").ok());
+}
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run runCli(const QStringList &args, const QString &registryEnv = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LORA_CONFIG_REGISTRY"));
+    if (!registryEnv.isEmpty())
+        env.insert(QStringLiteral("LORA_CONFIG_REGISTRY"), registryEnv);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LORA_CONFIG_CLI), QStringList{QStringLiteral("report")} + args);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+void TestReport::cliFiles()
+{
+    const auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    const QString html = m_dir->filePath(QStringLiteral("day.html"));
+    const QString pdf = m_dir->filePath(QStringLiteral("day.pdf"));
+    // The registry from the environment; --json with the files.
+    const Run run =
+        runCli({"--since", "2026-06-02", "--json", "--html", html, "--pdf", pdf}, m_path);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QJsonObject doc = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(doc.value("command").toString(), QStringLiteral("report"));
+    QCOMPARE(doc.value("status").toString(), QStringLiteral("ok"));
+    QCOMPARE(doc.value("fingerprint").toString(), made->fingerprint);
+    QCOMPARE(doc.value("totals").toObject().value("verified").toInt(), 1);
+    QFile page(html);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString pageText = QString::fromUtf8(page.readAll());
+    QVERIFY(pageText.contains(QStringLiteral("&lt;b&gt;&amp;&quot;x")));
+    QVERIFY(pageText.contains(made->fingerprint));
+    const QString printed = pdfText(pdf);
+    QVERIFY(printed.contains(QStringLiteral("SN-B")));
+    QVERIFY(printed.contains(QStringLiteral("A0F2")));
+
+    // The command the report prints for checking it gives the same fingerprint.
+    QStringList check = doc.value("check").toString().split(QLatin1Char(' '));
+    QCOMPARE(check.mid(0, 2), (QStringList{"lora-config-cli", "report"}));
+    const Run rerun = runCli(check.mid(2) + QStringList{"--registry", m_path});
+    QVERIFY2(rerun.exitCode == 0, qPrintable(rerun.err));
+    QCOMPARE(QJsonDocument::fromJson(rerun.out).object().value("fingerprint").toString(),
+             made->fingerprint);
+
+    // --registry wins over the environment; the text for people names the units.
+    const Run text = runCli({"--registry", m_path, "--since", "2026-06-02"},
+                            m_dir->filePath(QStringLiteral("elsewhere.sqlite")));
+    QVERIFY2(text.exitCode == 0, qPrintable(text.err));
+    QVERIFY(text.out.contains("SN-C"));
+    QVERIFY(text.out.contains(made->fingerprint.toLatin1()));
+}
+
+void TestReport::cliRefusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("two networks, none chosen") << QStringList{} << 2 << "0001 (Hall 3";
+    QTest::newRow("no such network") << QStringList{"--network", "0007"} << 2 << "no network";
+    QTest::newRow("a day that is none") << QStringList{"--since", "2026-13-01"} << 2 << "--since";
+    QTest::newRow("a location with a password")
+        << QStringList{"--registry", "postgresql://u:secret@host/db"} << 2 << "--registry";
+    QTest::newRow("a PDF into no folder")
+        << QStringList{"--network", "0001", "--pdf", "/nonexistent/x.pdf"} << 6
+        << "/nonexistent/x.pdf";
+    QTest::newRow("a page into no folder")
+        << QStringList{"--network", "0001", "--html", "/nonexistent/x.html"} << 6
+        << "/nonexistent/x.html";
+}
+
+void TestReport::cliRefusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    QVERIFY(m_registry->recordSeen("0002", "0001", registry::Facts{}).ok());
+    if (!args.contains(QStringLiteral("--registry")))
+        args << QStringLiteral("--registry") << m_path;
+    const Run run = runCli(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

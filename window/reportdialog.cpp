@@ -1,0 +1,171 @@
+#include "window/reportdialog.h"
+
+#include "commission/registry.h"
+#include "commission/report.h"
+#include "report/pdf.h"
+#include "window/fonts.h"
+#include "window/plaindialogs.h"
+#include "window/pushbut1.h"
+#include "window/styles.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+const char style_fault[] =
+    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
+
+QString suffixOf(ReportDialog::Format format)
+{
+    return format == ReportDialog::Format::Pdf ? QStringLiteral(".pdf") : QStringLiteral(".html");
+}
+
+} // namespace
+
+ReportDialog::ReportDialog(const RegistryLocation &location, const QString &networkId,
+                           QWidget *parent)
+    : QDialog(parent), m_registry(std::make_unique<Registry>(location)), m_networkId(networkId)
+{
+    setObjectName(QStringLiteral("reportDialog"));
+    setWindowTitle(QStringLiteral("Handover report"));
+    setStyleSheet(QLatin1String(styles::style_page));
+    setFont(font_but());
+    setModal(true);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 16);
+    column->setSpacing(10);
+
+    auto *title = new QLabel(QStringLiteral("Handover report of network %1").arg(networkId), this);
+    title->setObjectName(QStringLiteral("reportTitle"));
+    title->setFont(font_but3());
+    title->setTextFormat(Qt::PlainText);
+    title->setStyleSheet(QLatin1String(styles::style_form_head));
+    column->addWidget(title);
+
+    auto *sinceRow = new QHBoxLayout;
+    auto *caption = new QLabel(QStringLiteral("Units read or written since"), this);
+    caption->setFont(font_but3());
+    caption->setStyleSheet(QLatin1String(styles::style_plain));
+    m_since = new QDateEdit(QDate::currentDate(), this);
+    m_since->setObjectName(QStringLiteral("since"));
+    m_since->setCalendarPopup(true);
+    m_since->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_since->setMaximumDate(QDate::currentDate());
+    m_since->setFont(font_but());
+    m_since->setStyleSheet(QLatin1String(styles::style_cast));
+    m_since->setFixedHeight(32);
+    m_since->setMinimumWidth(170);
+    m_since->setAccessibleName(QStringLiteral("First day of the report"));
+    caption->setBuddy(m_since);
+    sinceRow->addWidget(caption);
+    sinceRow->addWidget(m_since);
+    sinceRow->addStretch(1);
+    column->addLayout(sinceRow);
+
+    m_outcome = new QLabel(this);
+    m_outcome->setObjectName(QStringLiteral("outcome"));
+    m_outcome->setFont(font_but());
+    m_outcome->setTextFormat(Qt::PlainText);
+    m_outcome->setWordWrap(true);
+    m_outcome->setMinimumSize(520, 40);
+    m_outcome->setStyleSheet(QLatin1String(styles::style_green));
+    column->addWidget(m_outcome);
+
+    const auto button = [this](const char *name, const QString &text, const QString &about) {
+        auto *b = new PushBut1(this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(font_but3());
+        b->setText(text);
+        b->setAccessibleDescription(about);
+        b->setFixedHeight(45);
+        b->setMinimumWidth(130);
+        return b;
+    };
+    m_savePdf = button("savePdf", QStringLiteral("Save PDF\u2026"),
+                       QStringLiteral("Writes the report as a PDF file to a file you choose"));
+    m_saveHtml = button("saveHtml", QStringLiteral("Save HTML\u2026"),
+                        QStringLiteral("Writes the report as a web page to a file you choose"));
+    m_close = button("closeReport", QStringLiteral("Close"), QStringLiteral("Closes the dialog"));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch(1);
+    buttons->addWidget(m_savePdf);
+    buttons->addWidget(m_saveHtml);
+    buttons->addWidget(m_close);
+    column->addLayout(buttons);
+
+    connect(m_savePdf, &QPushButton::clicked, this, [this] { save(Format::Pdf); });
+    connect(m_saveHtml, &QPushButton::clicked, this, [this] { save(Format::Html); });
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    askSavePath = [this](const QString &suggested, Format format) {
+        return plaindialogs::saveFileName(
+            this, QStringLiteral("Save the handover report as"), suggested,
+            format == Format::Pdf ? QStringLiteral("PDF files (*.pdf);;All files (*)")
+                                  : QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
+    };
+}
+
+ReportDialog::~ReportDialog() = default;
+
+void ReportDialog::save(Format format)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(
+        QStringLiteral("handover-%1-%2%3")
+            .arg(m_networkId, QDate::currentDate().toString(Qt::ISODate), suffixOf(format)));
+    QString path = askSavePath(suggested, format);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += suffixOf(format);
+    saveTo(path, format);
+}
+
+std::optional<QString> ReportDialog::saveTo(const QString &path, Format format)
+{
+    report::Query query;
+    query.networkId = m_networkId;
+    query.since = m_since->date();
+    const auto made = report::gather(*m_registry, query);
+    if (!made.ok()) {
+        showOutcome(made.error(), true);
+        return made.error();
+    }
+    const QString html = report::toHtml(*made);
+    std::optional<QString> error;
+    if (format == Format::Pdf) {
+        error = report::writePdf(html, path, report::footer(*made));
+    } else {
+        QSaveFile file(path);
+        const QByteArray bytes = html.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            error = QStringLiteral("Cannot write the page %1: %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    if (error) {
+        showOutcome(*error, true);
+        return error;
+    }
+    showOutcome(QStringLiteral("Saved %1 (units: %2, verified: %3; fingerprint %4)")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(made->totals.units)
+                    .arg(made->totals.verified)
+                    .arg(made->fingerprint.left(16) + QStringLiteral("\u2026")),
+                false);
+    return std::nullopt;
+}
+
+void ReportDialog::showOutcome(const QString &text, bool fault)
+{
+    m_outcome->setStyleSheet(QLatin1String(fault ? style_fault : styles::style_green));
+    m_outcome->setText(text);
+}
