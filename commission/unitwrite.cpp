@@ -243,9 +243,8 @@ Outcome write(const PortSettings &port, const Request &request)
     }
 
     // The settings, planned against the unit as it is when the write starts.
-    WriteCheck check;
+    WriteCheck check = conversation::sameUnitCheck(base);
     if (base.mode == TxMode::Rudi) {
-        check.localId = base.localId;
         check.readMulticast = request.form ? request.formMode == TxMode::Rudi
                                            : request.profile && request.profile->multicastIds;
     }
