@@ -288,7 +288,8 @@ ReadResult readUnit(const PortSettings &port)
 
     switch (reading.mode) {
     case TxMode::Unknown:
-        // Not a unit we understand (or none at all): say nothing more to it.
+        // Not a unit we understand (or none at all): ask it nothing more. One that answered is
+        // in command mode and is told to leave it, or it stays deaf to its radio.
         if (chopTrailingSpace(mode).isEmpty()) {
             result.failure =
                 QStringLiteral("The unit did not answer on %1: check the port and the baud rate.")
@@ -298,6 +299,8 @@ ReadResult readUnit(const PortSettings &port)
             result.failure =
                 QStringLiteral("The unit answered an unknown mode %1.").arg(quoted(mode));
             result.trouble = Trouble::UnknownMode;
+            if (link.lineUp())
+                link.send(exitCommand);
         }
         return result;
     case TxMode::Rudi:

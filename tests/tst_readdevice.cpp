@@ -17,6 +17,7 @@ private slots:
     void unreadableChannelStopsCleanly();
     void twelveMulticastIds();
     void emptyPortOnlyClears();
+    void unknownModeLeavesCommandMode();
 };
 
 void TestReadDevice::rudiUnit()
@@ -166,6 +167,20 @@ void TestReadDevice::emptyPortOnlyClears()
     QCOMPARE(rig.window.ch->value(), 5);
     QVERIFY(rig.window.nid->text().isEmpty());
     QCOMPARE(rig.window.pmcast8.size(), 3);
+}
+
+// A unit that answers with a mode the tool does not know is still told to leave command mode,
+// and nothing else.
+void TestReadDevice::unknownModeLeavesCommandMode()
+{
+    UnitRig rig;
+    rig.unit.setReplyOverride("at+mode=?", {{"standby\r\n", 1}});
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), (QStringList{"at+mode=?", "at+exit"}));
+    QCOMPARE(rig.unit.receivedBytes(), QByteArray("+++E+++at+mode=?\rat+exit\r"));
+    QVERIFY(!rig.unit.isCommandMode());
+    QVERIFY2(rig.window.statusText().contains("unknown mode \"standby\""),
+             qPrintable(rig.window.statusText()));
 }
 
 QTEST_MAIN(TestReadDevice)
