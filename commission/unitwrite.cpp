@@ -1,6 +1,7 @@
 #include "commission/unitwrite.h"
 
 #include "link/conversation.h"
+#include "link/heldport.h"
 #include "link/serialenvironment.h"
 #include "link/timing.h"
 
@@ -150,8 +151,12 @@ void takeWrite(Outcome &outcome, const WriteResult &written)
 
 } // namespace
 
-Outcome write(const PortSettings &port, const Request &request)
+Outcome write(const PortSettings &asked, const Request &request)
 {
+    // The port stays open from the first conversation to the last, reboot wait included.
+    HeldPort hold(environmentOf(asked));
+    PortSettings port = asked;
+    port.environment = &hold;
     Outcome outcome;
     if (request.lastRead) {
         outcome.before = *request.lastRead;

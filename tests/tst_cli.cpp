@@ -1,4 +1,5 @@
 #include "link/hexid.h"
+#include "link/timing.h"
 #include "sim/simunit.h"
 #include "unitstates.h"
 
@@ -67,6 +68,7 @@ private slots:
     void counterSkipsOnlyWhatAUnitMayHold();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
+    void portHeldThroughTheReboot();
     void recordUnwritableBeforeTheWrite_data();
     void recordUnwritableBeforeTheWrite();
     void recordLostAfterTheWrite();
@@ -537,6 +539,33 @@ void TestCli::ctrlCInTheMiddleOfAWrite()
     QCOMPARE(unit->state().channel, 7);
     QCOMPARE(unit->state().castMode, QString("mcast"));
     QCOMPARE(recordLines().size(), 2);
+}
+
+// The port stays taken from the first read to the read-back: another program that tries it
+// while the unit reboots is refused, and the unit hears the write's conversations only.
+void TestCli::portHeldThroughTheReboot()
+{
+    auto unit = makeUnit();
+    QProcess *apply = start({"apply", writeProfile("site.json", R"({"channel": 7})"), "--json",
+                             "--port", unit->portName()});
+    QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().contains("at+reboot"), 10'000);
+    // Past the pause after the reboot command, where the port used to be let go; well within
+    // the wait for the unit to boot.
+    QTest::qWait(int(timing::rebootPause.count()) + 400);
+    const Run other = run({"read", "--json", "--port", unit->portName()});
+    // Still in the reboot wait: the read-back has not begun.
+    QCOMPARE(unit->commandTexts().last(), QString("at+reboot"));
+    QCOMPARE(other.exitCode, 3);
+    QCOMPARE(other.result(0).value("status").toString(), QString("port-not-opened"));
+    QVERIFY2(other.result(0).value("error").toString().contains("is busy"),
+             qPrintable(other.result(0).value("error").toString()));
+
+    QVERIFY(apply->waitForFinished(30'000));
+    QCOMPARE(apply->exitCode(), 0);
+    QVERIFY(unit->waitForPortClosed(1000));
+    const QStringList write{"at+plocal=?", "at+pch=7", "at+reboot"};
+    QCOMPARE(unit->commandTexts(), rudiQueries + write + rudiQueries);
+    QCOMPARE(unit->state().channel, 7);
 }
 
 static QByteArray contentOf(const QString &path)
