@@ -116,7 +116,7 @@ CommandLineResult printed(const QString &text)
 QString exitCodeText()
 {
     return QStringLiteral(
-        "Exit status (with several ports, the worst: 5, 1, 6, 4, 3, 0):\n"
+        "Exit status (with several ports, the worst: 5, 1, 7, 6, 4, 3, 0):\n"
         "  0  every unit was read, or written and verified\n"
         "  1  a unit did not take a setting, or could not be verified after a write\n"
         "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, or a\n"
@@ -125,7 +125,9 @@ QString exitCodeText()
         "  4  a unit did not answer or could not be read; nothing was written to it\n"
         "  5  interrupted (Ctrl+C, SIGTERM, SIGHUP); the report says how far each unit got\n"
         "  6  a unit's record row or the --log file could not be written; the report says\n"
-        "     what happened to each unit\n");
+        "     what happened to each unit\n"
+        "  7  a port was lost in the middle (adapter pulled); a unit being written may be\n"
+        "     half-written: the report says how far each write got\n");
 }
 
 CommandLineResult parse(const QStringList &arguments)

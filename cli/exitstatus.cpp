@@ -20,14 +20,16 @@ int rank(ExitStatus status)
         return 2;
     case ExitStatus::NotRecorded:
         return 3;
-    case ExitStatus::NotTaken:
+    case ExitStatus::PortLost:
         return 4;
-    case ExitStatus::Interrupted:
+    case ExitStatus::NotTaken:
         return 5;
-    case ExitStatus::Usage:
+    case ExitStatus::Interrupted:
         return 6;
+    case ExitStatus::Usage:
+        return 7;
     }
-    return 6;
+    return 7;
 }
 
 ExitStatus ofTrouble(Trouble trouble)
@@ -41,10 +43,11 @@ ExitStatus ofTrouble(Trouble trouble)
         return ExitStatus::Usage;
     case Trouble::Interrupted:
         return ExitStatus::Interrupted;
+    case Trouble::LineLost:
+        return ExitStatus::PortLost;
     case Trouble::NoAnswer:
     case Trouble::UnknownMode:
     case Trouble::Unreadable:
-    case Trouble::LineLost:
     case Trouble::Streaming:
     case Trouble::OtherUnit:
         return ExitStatus::NoAnswer;
@@ -71,6 +74,9 @@ ExitStatus ofApply(const unitwrite::Outcome &result)
 {
     if (result.trouble == Trouble::Interrupted)
         return ExitStatus::Interrupted;
+    // Not "not taken": nothing says the unit refused anything, the adapter went away.
+    if (result.trouble == Trouble::LineLost)
+        return ExitStatus::PortLost;
     if (result.verified())
         return ExitStatus::Ok;
     if (result.wroteAnything() || result.verification.verdict == verification::Verdict::NotTaken)
@@ -96,6 +102,8 @@ QString word(ExitStatus status)
         return QStringLiteral("interrupted");
     case ExitStatus::NotRecorded:
         return QStringLiteral("not-recorded");
+    case ExitStatus::PortLost:
+        return QStringLiteral("port-lost");
     }
     return QString();
 }

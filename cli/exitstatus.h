@@ -15,6 +15,7 @@ enum class ExitStatus {
     NoAnswer = 4,      // a unit did not answer or could not be read; nothing was written
     Interrupted = 5,   // stopped by a signal (Ctrl+C) before the end
     NotRecorded = 6,   // a record row or the --log file could not be written
+    PortLost = 7, // the port went away (adapter pulled) in the middle; a write may be half done
 };
 
 namespace exitstatus {
@@ -22,19 +23,19 @@ namespace exitstatus {
 int code(ExitStatus status);
 
 // With several ports the worst one is reported: Interrupted, then NotTaken (a unit may be
-// half-written), NotRecorded (a unit may be written with no trace of it), NoAnswer,
-// PortNotOpened, Ok. Usage ends the tool before any port is used.
+// half-written), PortLost (so may this one), NotRecorded (a unit may be written with no trace of
+// it), NoAnswer, PortNotOpened, Ok. Usage ends the tool before any port is used.
 ExitStatus worse(ExitStatus a, ExitStatus b);
 
 // The status of a read or compare that ended with this trouble.
 ExitStatus ofRead(const ReadResult &read);
 
-// The status of an Apply: written but not verified is NotTaken, whatever stopped it, unless a
-// stop request did.
+// The status of an Apply: written but not verified is NotTaken, unless a stop request or a lost
+// port stopped it.
 ExitStatus ofApply(const unitwrite::Outcome &result);
 
-// "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted", "not-recorded":
-// for JSON.
+// "ok", "not-taken", "usage", "port-not-opened", "no-answer", "interrupted", "not-recorded",
+// "port-lost": for JSON.
 QString word(ExitStatus status);
 
 } // namespace exitstatus

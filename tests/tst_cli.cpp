@@ -68,6 +68,7 @@ private slots:
     void counterSkipsOnlyWhatAUnitMayHold();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
+    void adapterPulledInTheMiddleOfAWrite();
     void portHeldThroughTheReboot();
     void recordUnwritableBeforeTheWrite_data();
     void recordUnwritableBeforeTheWrite();
@@ -166,9 +167,9 @@ void TestCli::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("expected");
-    const QStringList codes{"0  every unit",         "1  a unit did not take",   "2  bad usage",
-                            "3  a port could not",   "4  a unit did not answer", "5  interrupted",
-                            "6  a unit's record row"};
+    const QStringList codes{"0  every unit",          "1  a unit did not take",   "2  bad usage",
+                            "3  a port could not",    "4  a unit did not answer", "5  interrupted",
+                            "6  a unit's record row", "7  a port was lost"};
     QTest::newRow("tool") << QStringList{"--help"}
                           << QStringList{"ports", "read", "compare", "apply", "set"} + codes;
     QTest::newRow("help read") << QStringList{"help", "read"}
@@ -317,23 +318,30 @@ void TestCli::readJson()
     }
 }
 
+enum class ReadFault { NoSuchPort, Silent, AdapterPulled };
+Q_DECLARE_METATYPE(ReadFault)
+
 void TestCli::readFailures_data()
 {
-    QTest::addColumn<bool>("portExists");
+    QTest::addColumn<ReadFault>("fault");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("status");
-    QTest::newRow("no such port") << false << 3 << "port-not-opened";
-    QTest::newRow("silent unit") << true << 4 << "no-answer";
+    QTest::newRow("no such port") << ReadFault::NoSuchPort << 3 << "port-not-opened";
+    QTest::newRow("silent unit") << ReadFault::Silent << 4 << "no-answer";
+    QTest::newRow("adapter pulled mid-read") << ReadFault::AdapterPulled << 7 << "port-lost";
 }
 
 void TestCli::readFailures()
 {
-    QFETCH(bool, portExists);
+    QFETCH(ReadFault, fault);
     QFETCH(int, exitCode);
     QFETCH(QString, status);
     auto unit = makeUnit();
-    unit->setSilent(true);
-    const QString port = portExists ? unit->portName() : QStringLiteral("/dev/nonexistent-tty");
+    unit->setSilent(fault == ReadFault::Silent);
+    if (fault == ReadFault::AdapterPulled)
+        unit->dropLineDuringReply("at+sf=?", 1);
+    const QString port =
+        fault != ReadFault::NoSuchPort ? unit->portName() : QStringLiteral("/dev/nonexistent-tty");
     const Run r = run({"read", "--json", "--port", port});
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.result(0).value("status").toString(), status);
@@ -539,6 +547,33 @@ void TestCli::ctrlCInTheMiddleOfAWrite()
     QCOMPARE(unit->state().channel, 7);
     QCOMPARE(unit->state().castMode, QString("mcast"));
     QCOMPARE(recordLines().size(), 2);
+}
+
+// An adapter pulled in the middle of the settings: the unit may be half-written, and the status
+// says the port was lost, not that the unit refused a setting.
+void TestCli::adapterPulledInTheMiddleOfAWrite()
+{
+    auto unit = makeUnit();
+    unit->dropLineDuringReply("at+sf=10", 0);
+    const Run r =
+        run({"apply", writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10})"),
+             "--json", "--port", unit->portName()});
+    QCOMPARE(r.exitCode, 7);
+    QCOMPARE(r.json().value("status").toString(), QString("port-lost"));
+    const QJsonObject result = r.result(0);
+    QCOMPARE(result.value("status").toString(), QString("port-lost"));
+    QCOMPARE(result.value("exitCode").toInt(), 7);
+    // The driver may have taken the last command before it noticed the adapter was gone.
+    const int written = result.value("commandsWritten").toInt();
+    QVERIFY2(written >= 1, qPrintable(QString::number(written)));
+    QVERIFY2(result.value("error").toString().contains("lost in the middle"),
+             qPrintable(result.value("error").toString()));
+    QCOMPARE(unit->state().channel, 7);
+    const QStringList rows = recordLines();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows.at(0).contains("lost in the middle") &&
+                 rows.at(0).contains(QString("%1 of 2 commands written").arg(written)),
+             qPrintable(rows.at(0)));
 }
 
 // The port stays taken from the first read to the read-back: another program that tries it
