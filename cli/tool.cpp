@@ -18,16 +18,24 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// A stop request lets a record append that is already under way this long to finish.
+constexpr std::chrono::seconds recordGrace{1};
+constexpr std::chrono::milliseconds recordPoll{20};
 
 // What an Apply or a set needs besides its port; shared read-only by the ports' threads.
 struct ApplyJob
@@ -38,7 +46,32 @@ struct ApplyJob
     QString recordFolder;
     QHash<QString, QString> adapterSerials;
     bool typed = false; // set: the settings were typed on the command line
+    // Set when a record append was left behind on a stop request; it may still be blocked.
+    std::atomic<bool> *appendLeft = nullptr;
 };
+
+// Appends the row on a thread of its own. A record folder on a network share that no longer
+// answers blocks the append inside the system, where no signal reaches it; a stop request ends
+// the wait instead, and the append is left to itself. Nothing when it was left.
+std::optional<record::AppendResult> appendUnlessStopped(const QString &folder, const RecordRow &row,
+                                                        const PortSettings &port)
+{
+    auto done = std::make_shared<std::promise<record::AppendResult>>();
+    std::future<record::AppendResult> appended = done->get_future();
+    std::thread([done, folder, row] { done->set_value(record::append(folder, row)); }).detach();
+    std::optional<std::chrono::steady_clock::time_point> giveUp;
+    for (;;) {
+        if (appended.wait_for(recordPoll) == std::future_status::ready)
+            return appended.get();
+        if (!port.stopped())
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (!giveUp)
+            giveUp = now + recordGrace;
+        else if (now >= *giveUp)
+            return std::nullopt;
+    }
+}
 
 PortOutcome applyOn(const PortSettings &port, const ApplyJob &job,
                     const std::optional<QString> &counterId)
@@ -56,10 +89,20 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job,
     context.adapterSerial = job.adapterSerials.value(port.portName);
     context.profileFile = job.recordFile;
     context.profileSha256 = job.sha256;
-    const record::AppendResult appended =
-        record::append(job.recordFolder, unitwrite::recordRow(*outcome.apply, context));
-    if (!appended.appended)
-        outcome.recordError = appended.error;
+    const RecordRow row = unitwrite::recordRow(*outcome.apply, context);
+    const std::optional<record::AppendResult> appended =
+        appendUnlessStopped(job.recordFolder, row, port);
+    if (!appended) {
+        *job.appendLeft = true;
+        outcome.recordError =
+            QStringLiteral("Cannot write the record %1: stopped on request while its row was "
+                           "being written; the record folder did not answer, and the row may be "
+                           "missing")
+                .arg(QDir(job.recordFolder).filePath(record::fileName(row.time.date())));
+        outcome.status = exitstatus::worse(outcome.status, ExitStatus::Interrupted);
+    } else if (!appended->appended) {
+        outcome.recordError = appended->error;
+    }
     if (outcome.apply->verified())
         port.observer->step(
             QStringLiteral("Done: %1")
@@ -117,6 +160,7 @@ int Tool::runUnits(const Invocation &invocation)
 {
     const int count = int(invocation.ports.size());
     ApplyJob job;
+    job.appendLeft = &m_appendLeft;
     std::optional<Profile> profile;
     output::Report report;
     report.command = invocation.command;

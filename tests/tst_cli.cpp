@@ -15,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,7 +74,9 @@ private slots:
     void portHeldThroughTheReboot();
     void recordUnwritableBeforeTheWrite_data();
     void recordUnwritableBeforeTheWrite();
+    void recordLostAfterTheWrite_data();
     void recordLostAfterTheWrite();
+    void ctrlCWhileTheRecordBlocks();
     void logAddsRunAfterRun();
     void logRefused_data();
     void logRefused();
@@ -656,15 +660,30 @@ void TestCli::recordUnwritableBeforeTheWrite()
 
 // A row that cannot be appended after the write is said on stderr, in the report and in the
 // exit status; the unit's own status stays what the unit did.
+void TestCli::recordLostAfterTheWrite_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder";
+    QTest::newRow("a FIFO, which is not waited on") << "fifo"
+                                                    << "it is a FIFO";
+}
+
 void TestCli::recordLostAfterTheWrite()
 {
+    QFETCH(QString, fixture);
+    QFETCH(QString, cause);
     auto unit = makeUnit();
     const QString profile = writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10})");
     QProcess *process = start({"apply", profile, "--json", "--port", unit->portName()});
     QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().contains("at+pch=7"), 10'000);
-    // The check before the write made today's file; a folder takes its place.
+    // The check before the write made today's file; something else takes its place.
     QVERIFY(QFile::remove(todaysRecord()));
-    QVERIFY(QDir().mkpath(todaysRecord()));
+    if (fixture == "folder")
+        QVERIFY(QDir().mkpath(todaysRecord()));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(todaysRecord()).constData(), 0600), 0);
     QVERIFY(process->waitForFinished(30'000));
     QCOMPARE(process->exitCode(), 6);
     const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
@@ -673,11 +692,52 @@ void TestCli::recordLostAfterTheWrite()
     const QJsonObject result = doc.value("results").toArray().at(0).toObject();
     QCOMPARE(result.value("verdict").toString(), QString("verified"));
     QCOMPARE(result.value("status").toString(), QString("ok"));
-    QVERIFY2(result.value("recordError").toString().contains("it is a folder"),
+    QVERIFY2(result.value("recordError").toString().contains(cause),
              qPrintable(result.value("recordError").toString()));
     const QByteArray err = process->readAllStandardError();
     QVERIFY2(err.contains(("lora-config-cli: " + unit->portName() + ": Cannot write the record " +
                            todaysRecord())
+                              .toUtf8()),
+             err);
+    QCOMPARE(unit->state().channel, 7);
+}
+
+// Ctrl+C while the record row cannot be written (a record folder on a share that stopped
+// answering; here another program holds the file's lock): the tool ends at once, says that the
+// row may be missing, and exits as interrupted.
+void TestCli::ctrlCWhileTheRecordBlocks()
+{
+    auto unit = makeUnit();
+    QVERIFY(QDir().mkpath(recordFolder()));
+    const int holder =
+        ::open(QFile::encodeName(todaysRecord()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    const QString profile = writeProfile("site.json", R"({"channel": 7})");
+    QProcess *process = start({"apply", profile, "--json", "--port", unit->portName()});
+    // The read-back is done when the port is let go; the row comes next.
+    QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().count("at+mode=?") == 2, 15'000);
+    QVERIFY(unit->waitForPortClosed(5000));
+    QTest::qWait(300);
+    QCOMPARE(process->state(), QProcess::Running);
+
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(pid_t(process->processId()), SIGINT);
+    QVERIFY(process->waitForFinished(5000));
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    ::close(holder);
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 5);
+    const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
+    QCOMPARE(doc.value("status").toString(), QString("interrupted"));
+    const QJsonObject result = doc.value("results").toArray().at(0).toObject();
+    QCOMPARE(result.value("verdict").toString(), QString("verified"));
+    QVERIFY2(result.value("recordError").toString().contains("the row may be missing"),
+             qPrintable(result.value("recordError").toString()));
+    const QByteArray err = process->readAllStandardError();
+    QVERIFY2(err.contains(("lora-config-cli: " + unit->portName() + ": Cannot write the record " +
+                           todaysRecord() + ": stopped on request")
                               .toUtf8()),
              err);
     QCOMPARE(unit->state().channel, 7);
