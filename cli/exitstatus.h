@@ -8,14 +8,16 @@
 
 // The tool's exit status: one meaning per code, so that a script can act on it.
 enum class ExitStatus {
-    Ok = 0,            // every unit read, or written and verified
+    Ok = 0,            // every unit was read, or written and verified
     NotTaken = 1,      // a unit did not take a setting, or could not be verified after a write
-    Usage = 2,         // bad usage, a bad profile or a bad setting; nothing was done
+    Usage = 2,         // bad usage, a bad profile or setting, a record or --log that cannot be
+                       // used; nothing was done
     PortNotOpened = 3, // a port could not be opened
-    NoAnswer = 4,      // a unit did not answer or could not be read; nothing was written
-    Interrupted = 5,   // stopped by a signal (Ctrl+C) before the end
+    NoAnswer = 4,      // a unit did not answer, could not be read, or is not the unit read;
+                       // nothing was written to it
+    Interrupted = 5,   // stopped by a signal (Ctrl+C, SIGTERM, SIGHUP) before the end
     NotRecorded = 6,   // a record row or the --log file could not be written
-    PortLost = 7, // the port went away (adapter pulled) in the middle; a write may be half done
+    PortLost = 7,      // a port was lost in the middle (adapter pulled); a write may be half done
 };
 
 namespace exitstatus {
