@@ -41,5 +41,8 @@ constexpr milliseconds write(int settingCommands, milliseconds afterReboot, mill
 // when it changes the list, the list (as lines).
 constexpr milliseconds localIdCheck = promptReply;
 constexpr milliseconds writeCheck = localIdCheck + multicastLines;
+// What a Radio write asks before its first setting: channel, SF and network ID, the unit's
+// settings as read standing for the local ID it does not have.
+constexpr milliseconds radioWriteCheck = 3 * promptReply;
 
 } // namespace floors

@@ -11,11 +11,11 @@
 
 #include "floors.h"
 #include "link/gc.h"
-#include "window/qthreadapp.h"
+#include "link/timing.h"
 #include "sim/simunit.h"
+#include "window/qthreadapp.h"
 #include "window/startup.h"
 #include "window/statusline.h"
-#include "link/timing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,8 +43,8 @@ namespace floors {
 constexpr int rudiSettings = 6 + 4 + 4;
 constexpr milliseconds updateRudi = writeCheck + write(rudiSettings, rebootPause, readRudi);
 
-// Update Settings, Radio: channel, SF and network ID.
-constexpr milliseconds updateRadio = write(3, rebootPause, readRadio);
+// Update Settings, Radio: first the check of the unit, then channel, SF and network ID.
+constexpr milliseconds updateRadio = radioWriteCheck + write(3, rebootPause, readRadio);
 
 // Update TX Mode from Radio to RUDI: the one mode command, the shorter reboot pause, and the
 // read-back finds a RUDI unit.

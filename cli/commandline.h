@@ -52,7 +52,6 @@ namespace commandline {
 
 inline const QString toolName = QStringLiteral("lora-config-cli");
 
-
 // The baud rates the unit's adapter is set to, as the window offers them.
 inline const QList<qint32> baudRates{1200, 2400, 4800, 9600};
 

@@ -24,14 +24,16 @@ int rank(ExitStatus status)
         return 4;
     case ExitStatus::NotRecorded:
         return 5;
-    case ExitStatus::NotTaken:
+    case ExitStatus::PortLost:
         return 6;
-    case ExitStatus::Interrupted:
+    case ExitStatus::NotTaken:
         return 7;
-    case ExitStatus::Usage:
+    case ExitStatus::Interrupted:
         return 8;
+    case ExitStatus::Usage:
+        return 9;
     }
-    return 8;
+    return 9;
 }
 
 ExitStatus ofTrouble(Trouble trouble)
@@ -50,10 +52,11 @@ ExitStatus ofTrouble(Trouble trouble)
     case Trouble::IdHeld:
     case Trouble::AlreadyDone:
         return ExitStatus::RegistryRefused;
+    case Trouble::LineLost:
+        return ExitStatus::PortLost;
     case Trouble::NoAnswer:
     case Trouble::UnknownMode:
     case Trouble::Unreadable:
-    case Trouble::LineLost:
     case Trouble::Streaming:
     case Trouble::OtherUnit:
         return ExitStatus::NoAnswer;
@@ -80,6 +83,9 @@ ExitStatus ofApply(const unitwrite::Outcome &result)
 {
     if (result.trouble == Trouble::Interrupted)
         return ExitStatus::Interrupted;
+    // Not "not taken": nothing says the unit refused anything, the adapter went away.
+    if (result.trouble == Trouble::LineLost)
+        return ExitStatus::PortLost;
     if (result.verified())
         return ExitStatus::Ok;
     if (result.wroteAnything() || result.verification.verdict == verification::Verdict::NotTaken)
@@ -109,6 +115,8 @@ QString word(ExitStatus status)
         return QStringLiteral("no-registry");
     case ExitStatus::RegistryRefused:
         return QStringLiteral("registry-refused");
+    case ExitStatus::PortLost:
+        return QStringLiteral("port-lost");
     }
     return QString();
 }

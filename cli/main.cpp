@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -25,5 +26,13 @@ int main(int argc, char *argv[])
         }
         return parsed.exitCode;
     }
-    return Tool().run(*parsed.invocation);
+    Tool tool;
+    const int status = tool.run(*parsed.invocation);
+    if (tool.appendLeft()) {
+        // Its thread may be blocked in the system for good: no waiting for it on the way out.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -15,14 +15,15 @@
 #include "commission/record.h"
 #include "commission/registry.h"
 #include "commission/registrylocation.h"
-#include "commission/sitewrite.h"
 #include "commission/report.h"
+#include "commission/sitewrite.h"
 #include "commission/unitwrite.h"
 #include "link/conversation.h"
 #include "platform/quitsignals.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +35,17 @@
 #include <QSettings>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// A stop request lets a record append that is already under way this long to finish.
+constexpr std::chrono::seconds recordGrace{1};
+constexpr std::chrono::milliseconds recordPoll{20};
 
 // What an Apply or a set needs besides its port; shared read-only by the ports' threads.
 struct ApplyJob
@@ -52,7 +60,32 @@ struct ApplyJob
     QString operatorName;
     QHash<QString, QString> labels;
     sitewrite::IfDone ifDone = sitewrite::IfDone::Ask;
+    // Set when a record append was left behind on a stop request; it may still be blocked.
+    std::atomic<bool> *appendLeft = nullptr;
 };
+
+// Appends the row on a thread of its own. A record folder on a network share that no longer
+// answers blocks the append inside the system, where no signal reaches it; a stop request ends
+// the wait instead, and the append is left to itself. Nothing when it was left.
+std::optional<record::AppendResult> appendUnlessStopped(const QString &folder, const RecordRow &row,
+                                                        const PortSettings &port)
+{
+    auto done = std::make_shared<std::promise<record::AppendResult>>();
+    std::future<record::AppendResult> appended = done->get_future();
+    std::thread([done, folder, row] { done->set_value(record::append(folder, row)); }).detach();
+    std::optional<std::chrono::steady_clock::time_point> giveUp;
+    for (;;) {
+        if (appended.wait_for(recordPoll) == std::future_status::ready)
+            return appended.get();
+        if (!port.stopped())
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (!giveUp)
+            giveUp = now + recordGrace;
+        else if (now >= *giveUp)
+            return std::nullopt;
+    }
+}
 
 // Each port's thread opens the registry on a connection of its own.
 std::unique_ptr<Registry> registryFor(const ApplyJob &job)
@@ -92,10 +125,20 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     outcome.done = result.done;
     outcome.registryError = result.registryError;
     outcome.status = exitstatus::ofApply(*outcome.apply);
-    const record::AppendResult appended =
-        record::append(job.recordFolder, unitwrite::recordRow(*outcome.apply, write.context));
-    if (!appended.appended)
-        outcome.recordError = appended.error;
+    const RecordRow row = unitwrite::recordRow(*outcome.apply, write.context);
+    const std::optional<record::AppendResult> appended =
+        appendUnlessStopped(job.recordFolder, row, port);
+    if (!appended) {
+        *job.appendLeft = true;
+        outcome.recordError =
+            QStringLiteral("Cannot write the record %1: stopped on request while its row was "
+                           "being written; the record folder did not answer, and the row may be "
+                           "missing")
+                .arg(QDir(job.recordFolder).filePath(record::fileName(row.time.date())));
+        outcome.status = exitstatus::worse(outcome.status, ExitStatus::Interrupted);
+    } else if (!appended->appended) {
+        outcome.recordError = appended->error;
+    }
     if (outcome.apply->verified())
         port.observer->step(
             QStringLiteral("Done: %1")
@@ -219,6 +262,7 @@ int Tool::runUnits(const Invocation &invocation)
 {
     const int count = int(invocation.ports.size());
     ApplyJob job;
+    job.appendLeft = &m_appendLeft;
     std::optional<Profile> profile;
     output::Report report;
     report.command = invocation.command;
@@ -399,8 +443,15 @@ int Tool::runReport(const Invocation &invocation)
     query.since = invocation.since;
     query.until = invocation.until;
     const auto gathered = report::gather(registry, query);
-    if (!gathered.ok())
-        return usage(gathered.error());
+    if (!gathered.ok()) {
+        // A network it does not hold is the user's; a registry that cannot be used is not.
+        if (gathered.fault() == registry::Fault::BadInput)
+            return usage(gathered.error());
+        printError(gathered.error());
+        if (m_json)
+            print(output::usageJson(output::commandName(m_command), gathered.error()));
+        return exitstatus::code(ExitStatus::NoRegistry);
+    }
     const report::Report &made = *gathered;
 
     // The files first, so that the JSON's status says whether they were written.

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 #include <cstdio>
 
 // Runs one invocation of the command-line tool: loads what it needs, holds one conversation per
@@ -14,6 +16,10 @@ public:
     explicit Tool(FILE *out = stdout, FILE *err = stderr);
 
     int run(const Invocation &invocation);
+
+    // A record append was left behind on a stop request and may still be blocked in the system:
+    // the process should end without waiting for it.
+    bool appendLeft() const { return m_appendLeft; }
 
 private:
     int runPorts(const Invocation &invocation);
@@ -28,4 +34,5 @@ private:
     FILE *m_err = stderr;
     bool m_json = false;
     Invocation::Command m_command = Invocation::Command::Ports;
+    std::atomic<bool> m_appendLeft{false};
 };

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -19,6 +21,7 @@
 #else
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -61,6 +64,10 @@ const QByteArray lineEnd = QByteArrayLiteral("\r\n");
 
 // The rows need a few kilobytes; refusing before the write beats losing a row after it.
 constexpr qint64 minimumFreeBytes = 64 * 1024;
+
+// Another writer holds a row's lock for milliseconds; one that holds it longer is stuck.
+constexpr std::chrono::seconds lockWait{10};
+constexpr std::chrono::milliseconds lockRetry{50};
 
 QString refusal(const QString &path, const QString &reason)
 {
@@ -209,6 +216,24 @@ std::optional<QString> writeAll(int fd, const QByteArray &bytes)
         if (n == 0)
             return systemError(EIO);
         done += n;
+    }
+    return std::nullopt;
+}
+
+// Rows of other programs (the window, another run of the tool) go to the same file; on a
+// network share appends from two machines are not atomic, and two repairs of one torn row would
+// tear it again. One writer at a time: the lock is let go when the file is closed. A folder that
+// takes no locks is appended to as before.
+std::optional<QString> lockForAppend(int fd)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + lockWait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return std::nullopt;
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return QStringLiteral("another program has held it locked for %1 s")
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(lockWait).count());
+        std::this_thread::sleep_for(lockRetry);
     }
     return std::nullopt;
 }
@@ -376,9 +401,17 @@ AppendResult append(const QString &folder, const RecordRow &row)
     };
     if (const auto fault = makeFolder(folder))
         return refused(*fault);
-    const OpenFile file = openDayFile(result.path);
+    OpenFile file = openDayFile(result.path);
     if (file.fd < 0)
         return refused(file.error);
+    if (const auto locked = lockForAppend(file.fd)) {
+        ::close(file.fd);
+        return refused(*locked);
+    }
+    // What the last writer left, now that none can add to it.
+    struct stat info = {};
+    if (::fstat(file.fd, &info) == 0)
+        file.size = qint64(info.st_size);
     const bool fresh = file.size == 0;
     RecordRow stamped = row;
     stamped.time = time;

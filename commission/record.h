@@ -80,7 +80,9 @@ std::optional<QString> checkWritable(const QString &folder, const QDate &day);
 
 // Appends the row to the file of the row's day in folder (made when missing), with the header
 // first when the file is new. The row is on disk (flushed and synced) when this returns, so a
-// crash later loses no row. Safe to call from several threads: rows never interleave.
+// crash later loses no row. Safe to call from several threads and programs: rows never
+// interleave (the file is locked for the append; a lock held by another program for more than
+// a few seconds is a refusal).
 // The day's file must be a regular file: a link, a FIFO, a device or a folder in its place is
 // refused without waiting on it. A row left torn by a crash (cut short, even inside a quoted
 // field) is closed first, so that it stays a row of its own and the new row reads whole.

@@ -105,8 +105,9 @@ std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
 std::optional<QString> importCountersOnce(Registry &registry, QSettings &settings)
 {
     // Per registry: a station that moves to the site's shared server carries them there too.
-    const QString key = QStringLiteral("registry/countersImported/") +
-                        QString::fromLatin1(registry.location().describe().toUtf8().toPercentEncoding());
+    const QString key =
+        QStringLiteral("registry/countersImported/") +
+        QString::fromLatin1(registry.location().describe().toUtf8().toPercentEncoding());
     if (settings.value(key).toBool())
         return std::nullopt;
     const auto imported = registry.importCounters(settings);

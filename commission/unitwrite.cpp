@@ -1,6 +1,7 @@
 #include "commission/unitwrite.h"
 
 #include "link/conversation.h"
+#include "link/heldport.h"
 #include "link/serialenvironment.h"
 #include "link/timing.h"
 
@@ -156,8 +157,12 @@ Outcome refused(const ConversationTrouble &why)
     return stop(outcome, why);
 }
 
-Outcome write(const PortSettings &port, const Request &asked)
+Outcome write(const PortSettings &given, const Request &asked)
 {
+    // The port stays open from the first conversation to the last, reboot wait included.
+    HeldPort hold(environmentOf(given));
+    PortSettings port = given;
+    port.environment = &hold;
     Outcome outcome;
     if (asked.lastRead) {
         outcome.before = *asked.lastRead;
@@ -257,9 +262,8 @@ Outcome write(const PortSettings &port, const Request &asked)
     }
 
     // The settings, planned against the unit as it is when the write starts.
-    WriteCheck check;
+    WriteCheck check = conversation::sameUnitCheck(base);
     if (base.mode == TxMode::Rudi) {
-        check.localId = base.localId;
         check.readMulticast = request.form ? request.formMode == TxMode::Rudi
                                            : request.profile && request.profile->multicastIds;
     }

@@ -59,6 +59,13 @@ bool AtLink::send(const QString &command)
     return writeRaw(command.toLatin1() + '\r');
 }
 
+// Every byte as it came: a NUL of line noise must not end the text (QByteArray's own
+// conversion stops there, and a noisy answer would read as silence).
+static QString latin1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
 QString AtLink::readReply()
 {
     startReply();
@@ -69,7 +76,7 @@ QString AtLink::readReply()
             break;
         reply += window;
     }
-    return QString::fromLatin1(reply);
+    return latin1(reply);
 }
 
 QStringList AtLink::readReplyLines()
@@ -80,7 +87,7 @@ QStringList AtLink::readReplyLines()
         const QByteArray line = readLine();
         if (line.isEmpty())
             break;
-        lines.append(QString::fromLatin1(line));
+        lines.append(latin1(line));
     }
     return lines;
 }

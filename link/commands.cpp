@@ -1,5 +1,7 @@
 #include "link/commands.h"
 
+#include <algorithm>
+
 namespace commands {
 
 QString channel(int value)
@@ -91,17 +93,57 @@ QString withoutHexPrefix(const QString &id)
     return text.startsWith(hexPrefix) ? text.mid(hexPrefix.size()) : text;
 }
 
-TxMode parseMode(const QString &reply)
+namespace {
+
+// Bytes that no reply holds: control characters and anything beyond ASCII. Before a reply they
+// are line noise (a glitch as the adapter opens, the tail of an earlier answer).
+bool isNoise(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() >= 0x7f;
+}
+
+QString withoutLeadingNoise(const QString &text)
+{
+    int start = 0;
+    while (start < text.size() && isNoise(text.at(start)))
+        ++start;
+    return text.mid(start);
+}
+
+// A reply read whole, noise at its front dropped; failing that, the one line of it that reads
+// (a stray line came first: the unit's answer to the escape, a partial line). Lines that read
+// as different values leave the reply unread: which one is the answer cannot be told.
+template <typename Parse>
+auto fromReply(const QString &reply, Parse parse) -> decltype(parse(reply))
+{
+    if (auto whole = parse(withoutLeadingNoise(reply)))
+        return whole;
+    decltype(parse(reply)) found;
+    for (const QString &line : reply.split(QLatin1Char('\n'))) {
+        const QString text = withoutLeadingNoise(line);
+        if (chopTrailingSpace(text).isEmpty())
+            continue;
+        const auto value = parse(text);
+        if (!value)
+            continue;
+        if (found && *found != *value)
+            return std::nullopt;
+        found = value;
+    }
+    return found;
+}
+
+std::optional<TxMode> modeOf(const QString &reply)
 {
     const QString word = chopTrailingSpace(reply);
     if (word == QLatin1String("rudi"))
         return TxMode::Rudi;
     if (word == QLatin1String("radio"))
         return TxMode::Radio;
-    return TxMode::Unknown;
+    return std::nullopt;
 }
 
-std::optional<int> parseLeadingInt(const QString &reply)
+std::optional<int> leadingIntOf(const QString &reply)
 {
     const QString number = reply.section(QLatin1Char(','), 0, 0).trimmed();
     bool ok = false;
@@ -111,7 +153,7 @@ std::optional<int> parseLeadingInt(const QString &reply)
     return value;
 }
 
-std::optional<QString> parseId(const QString &reply)
+std::optional<QString> idOf(const QString &reply)
 {
     const QString id = withoutHexPrefix(reply);
     // Silence or a bare line end is no ID: taking it would blank the ID at the next write. The
@@ -129,25 +171,27 @@ std::optional<QString> parseId(const QString &reply)
     return id;
 }
 
-CastMode parseCastMode(const QString &reply)
+std::optional<CastMode> castModeOf(const QString &reply)
 {
     const QString word = chopTrailingSpace(reply);
     if (word == QLatin1String("ucast"))
         return CastMode::Unicast;
     if (word == QLatin1String("mcast"))
         return CastMode::Multicast;
-    return CastMode::Blank;
+    return std::nullopt;
 }
 
-std::optional<MulticastReply> parseMulticast(const QStringList &lines)
+// The count line and the ID line at the front of lines, and how many lines they took.
+std::optional<MulticastReply> multicastOf(const QStringList &lines, int *used)
 {
     if (lines.isEmpty())
         return std::nullopt;
     bool ok = false;
-    const int count = chopTrailingSpace(lines.at(0)).trimmed().toInt(&ok, 10);
+    const int count = chopTrailingSpace(withoutLeadingNoise(lines.at(0))).trimmed().toInt(&ok, 10);
     if (!ok)
         return std::nullopt;
     MulticastReply reply;
+    *used = 1;
     if (count <= 0)
         return reply;
     if (lines.size() < 2)
@@ -166,7 +210,54 @@ std::optional<MulticastReply> parseMulticast(const QStringList &lines)
         return std::nullopt;
     for (int i = 0; i < count; ++i)
         reply.shown.append(withoutHexPrefix(reply.all.at(i)));
+    *used = 2;
     return reply;
+}
+
+} // namespace
+
+TxMode parseMode(const QString &reply)
+{
+    return fromReply(reply, modeOf).value_or(TxMode::Unknown);
+}
+
+std::optional<int> parseLeadingInt(const QString &reply)
+{
+    return fromReply(reply, leadingIntOf);
+}
+
+std::optional<QString> parseId(const QString &reply)
+{
+    return fromReply(reply, idOf);
+}
+
+CastMode parseCastMode(const QString &reply)
+{
+    return fromReply(reply, castModeOf).value_or(CastMode::Blank);
+}
+
+std::optional<MulticastReply> parseMulticast(const QStringList &lines)
+{
+    int used = 0;
+    if (auto reply = multicastOf(lines, &used))
+        return reply;
+    // Stray lines before the count: the reply is the one tail of the lines that reads whole.
+    std::optional<MulticastReply> found;
+    for (int start = 1; start < lines.size(); ++start) {
+        auto reply = multicastOf(lines.mid(start), &used);
+        if (!reply)
+            continue;
+        const QStringList rest = lines.mid(start + used);
+        const bool toTheEnd = std::all_of(rest.cbegin(), rest.cend(), [](const QString &line) {
+            return chopTrailingSpace(line).isEmpty();
+        });
+        if (!toTheEnd)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = reply;
+    }
+    return found;
 }
 
 } // namespace commands

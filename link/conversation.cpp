@@ -88,6 +88,17 @@ void step(const PortSettings &port, const QString &text)
         port.observer->step(text);
 }
 
+// The unit on the line is not the one read: the write stops before anything is sent.
+void otherUnit(ConversationTrouble &into, const PortSettings &port, const QString &setting,
+               const QString &now, const QString &before)
+{
+    into.failure = QStringLiteral("Nothing was written: the unit on %1 has %2 %3, but the unit "
+                                  "read before had %2 %4. Another unit is on the adapter")
+                       .arg(port.portName, setting, now, before);
+    into.trouble = Trouble::OtherUnit;
+    into.advice = Advice::ReadFirst;
+}
+
 // Asks one query at a time and stops at the first reply it cannot read.
 class Reader
 {
@@ -277,7 +288,8 @@ ReadResult readUnit(const PortSettings &port)
 
     switch (reading.mode) {
     case TxMode::Unknown:
-        // Not a unit we understand (or none at all): say nothing more to it.
+        // Not a unit we understand (or none at all): ask it nothing more. One that answered is
+        // in command mode and is told to leave it, or it stays deaf to its radio.
         if (chopTrailingSpace(mode).isEmpty()) {
             result.failure =
                 QStringLiteral("The unit did not answer on %1: check the port and the baud rate.")
@@ -287,6 +299,8 @@ ReadResult readUnit(const PortSettings &port)
             result.failure =
                 QStringLiteral("The unit answered an unknown mode %1.").arg(quoted(mode));
             result.trouble = Trouble::UnknownMode;
+            if (link.lineUp())
+                link.send(exitCommand);
         }
         return result;
     case TxMode::Rudi:
@@ -338,6 +352,24 @@ ReadResult readBack(const PortSettings &port)
     }
 }
 
+WriteCheck sameUnitCheck(const UnitReading &read)
+{
+    WriteCheck check;
+    switch (read.mode) {
+    case TxMode::Rudi:
+        check.localId = read.localId;
+        break;
+    case TxMode::Radio:
+        check.channel = read.channel;
+        check.spreadingFactor = read.spreadingFactor;
+        check.networkId = read.networkId;
+        break;
+    case TxMode::Unknown:
+        break;
+    }
+    return check;
+}
+
 std::optional<Command> firstUnsendable(const QList<Command> &commands)
 {
     for (const Command &command : commands) {
@@ -363,18 +395,44 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
             link.send(exitCommand);
         return result;
     };
-    if (check.localId || check.readMulticast)
+    if (check.localId || check.channel || check.spreadingFactor || check.networkId ||
+        check.readMulticast)
         step(port, QStringLiteral("Checking the unit…"));
     if (check.localId) {
         if (!reader.id(localIdQuery, QStringLiteral("local ID"), result.before.localId))
             return stopBeforeWriting();
         if (!hexid::same(*result.before.localId, *check.localId)) {
-            result.failure =
-                QStringLiteral("Nothing was written: the unit on %1 has local ID %2, but the unit "
-                               "read before had local ID %3. Another unit is on the adapter")
-                    .arg(port.portName, *result.before.localId, *check.localId);
-            result.trouble = Trouble::OtherUnit;
-            result.advice = Advice::ReadFirst;
+            otherUnit(result, port, QStringLiteral("local ID"), *result.before.localId,
+                      *check.localId);
+            return stopBeforeWriting();
+        }
+    }
+    if (check.channel) {
+        const QString channel = QStringLiteral("channel");
+        if (!reader.number(channelQuery, channel, result.before.channel))
+            return stopBeforeWriting();
+        if (*result.before.channel != *check.channel) {
+            otherUnit(result, port, channel, QString::number(*result.before.channel),
+                      QString::number(*check.channel));
+            return stopBeforeWriting();
+        }
+    }
+    if (check.spreadingFactor) {
+        const QString sf = QStringLiteral("spreading factor");
+        if (!reader.number(sfQuery, sf, result.before.spreadingFactor))
+            return stopBeforeWriting();
+        if (*result.before.spreadingFactor != *check.spreadingFactor) {
+            otherUnit(result, port, sf, QString::number(*result.before.spreadingFactor),
+                      QString::number(*check.spreadingFactor));
+            return stopBeforeWriting();
+        }
+    }
+    if (check.networkId) {
+        const QString networkId = QStringLiteral("network ID");
+        if (!reader.id(networkIdQuery, networkId, result.before.networkId))
+            return stopBeforeWriting();
+        if (!hexid::same(*result.before.networkId, *check.networkId)) {
+            otherUnit(result, port, networkId, *result.before.networkId, *check.networkId);
             return stopBeforeWriting();
         }
     }

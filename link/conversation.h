@@ -18,6 +18,10 @@ ReadResult readUnit(const PortSettings &port);
 // is asked again, every rebootRetryGap, until rebootGrace has passed.
 ReadResult readBack(const PortSettings &port);
 
+// What a write asks to know that the unit on the line is the one read: its local ID in RUDI
+// mode; channel, spreading factor and network ID in Radio mode.
+WriteCheck sameUnitCheck(const UnitReading &read);
+
 // Makes the commands of a write from the unit's answers to the check.
 using Planner = std::function<QList<Command>(const UnitNow &now)>;
 

@@ -104,6 +104,11 @@ struct WriteCheck
 {
     // The unit's local ID as the last read found it; another ID means another unit.
     std::optional<QString> localId;
+    // A unit in Radio mode has no local ID: its channel, spreading factor and network ID as the
+    // last read found them stand for it; any of them changed means another unit.
+    std::optional<int> channel;
+    std::optional<int> spreadingFactor;
+    std::optional<QString> networkId;
     // Ask for the unit's multicast list: the plan is made against the list as it is now.
     bool readMulticast = false;
 };
@@ -112,6 +117,9 @@ struct WriteCheck
 struct UnitNow
 {
     std::optional<QString> localId;
+    std::optional<int> channel;
+    std::optional<int> spreadingFactor;
+    std::optional<QString> networkId;
     std::optional<commands::MulticastReply> multicast;
 };
 

@@ -1,5 +1,5 @@
-#include "window/focusring.h"
 #include "link/gc.h"
+#include "window/focusring.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
@@ -131,8 +131,9 @@ void TestAccessibility::tabOrder_data()
     QTest::newRow("Quick Guide") << 0 << header;
     QTest::newRow("LoRa Settings") << 1 << header + form;
     QTest::newRow("Commissioning")
-        << 2 << header + QStringList{"openProfile", "newProfile",   "editProfile", "saveProfile",
-                                     "compareUnit", "applyProfile", "openRecords"};
+        << 2 << header + QStringList{"openProfile",  "newProfile", "editProfile",
+                                     "saveProfile",  "unitLabel",  "compareUnit",
+                                     "applyProfile", "siteUnits",  "openRecords"};
     QTest::newRow("Log") << 3 << header + QStringList{"logView", "saveLog"};
 }
 

@@ -78,7 +78,7 @@ void TestApply::apply_data()
     QTest::newRow("the mode differs: mode first with its reboot, then the settings")
         << radio << QString() << QStringList()
         << rudiQueries + QStringList{"at+mode=radio", "at+reboot"} + radioQueries +
-               QStringList{"at+pch=12", "at+reboot"} + radioQueries
+               radioWriteCheck + QStringList{"at+pch=12", "at+reboot"} + radioQueries
         << verification::Verdict::Verified << QStringList();
 
     Profile list;

@@ -1,4 +1,5 @@
 #include "link/hexid.h"
+#include "link/timing.h"
 #include "sim/simunit.h"
 #include "unitstates.h"
 
@@ -14,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,9 +70,13 @@ private slots:
     void registryGivesEachIdOnce();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
+    void adapterPulledInTheMiddleOfAWrite();
+    void portHeldThroughTheReboot();
     void recordUnwritableBeforeTheWrite_data();
     void recordUnwritableBeforeTheWrite();
+    void recordLostAfterTheWrite_data();
     void recordLostAfterTheWrite();
+    void ctrlCWhileTheRecordBlocks();
     void logAddsRunAfterRun();
     void logRefused_data();
     void logRefused();
@@ -164,9 +171,9 @@ void TestCli::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("expected");
-    const QStringList codes{"0  every unit",         "1  a unit did not take",   "2  bad usage",
-                            "3  a port could not",   "4  a unit did not answer", "5  interrupted",
-                            "6  a unit's record row"};
+    const QStringList codes{"0  every unit",          "1  a unit did not take",   "2  bad usage",
+                            "3  a port could not",    "4  a unit did not answer", "5  interrupted",
+                            "6  a unit's record row", "7  a port was lost"};
     QTest::newRow("tool") << QStringList{"--help"}
                           << QStringList{"ports", "read", "compare", "apply", "set", "report"} +
                                  codes;
@@ -319,23 +326,30 @@ void TestCli::readJson()
     }
 }
 
+enum class ReadFault { NoSuchPort, Silent, AdapterPulled };
+Q_DECLARE_METATYPE(ReadFault)
+
 void TestCli::readFailures_data()
 {
-    QTest::addColumn<bool>("portExists");
+    QTest::addColumn<ReadFault>("fault");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("status");
-    QTest::newRow("no such port") << false << 3 << "port-not-opened";
-    QTest::newRow("silent unit") << true << 4 << "no-answer";
+    QTest::newRow("no such port") << ReadFault::NoSuchPort << 3 << "port-not-opened";
+    QTest::newRow("silent unit") << ReadFault::Silent << 4 << "no-answer";
+    QTest::newRow("adapter pulled mid-read") << ReadFault::AdapterPulled << 7 << "port-lost";
 }
 
 void TestCli::readFailures()
 {
-    QFETCH(bool, portExists);
+    QFETCH(ReadFault, fault);
     QFETCH(int, exitCode);
     QFETCH(QString, status);
     auto unit = makeUnit();
-    unit->setSilent(true);
-    const QString port = portExists ? unit->portName() : QStringLiteral("/dev/nonexistent-tty");
+    unit->setSilent(fault == ReadFault::Silent);
+    if (fault == ReadFault::AdapterPulled)
+        unit->dropLineDuringReply("at+sf=?", 1);
+    const QString port =
+        fault != ReadFault::NoSuchPort ? unit->portName() : QStringLiteral("/dev/nonexistent-tty");
     const Run r = run({"read", "--json", "--port", port});
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.result(0).value("status").toString(), status);
@@ -497,7 +511,7 @@ void TestCli::registryGivesEachIdOnce()
     good->clearRecords();
     const Run other =
         run({"apply", profile, "--json", "--port", good->portName(), "--label", "SN-9"});
-    QCOMPARE(other.exitCode, 8);
+    QCOMPARE(other.exitCode, 9);
     QCOMPARE(other.result(0).value("status").toString(), QString("registry-refused"));
     QVERIFY2(other.err.contains("--if-done renumber"), other.err);
     good->waitForPortClosed(1000);
@@ -582,6 +596,60 @@ void TestCli::ctrlCInTheMiddleOfAWrite()
     QCOMPARE(recordLines().size(), 2);
 }
 
+// An adapter pulled in the middle of the settings: the unit may be half-written, and the status
+// says the port was lost, not that the unit refused a setting.
+void TestCli::adapterPulledInTheMiddleOfAWrite()
+{
+    auto unit = makeUnit();
+    unit->dropLineDuringReply("at+sf=10", 0);
+    const Run r =
+        run({"apply", writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10})"),
+             "--json", "--port", unit->portName()});
+    QCOMPARE(r.exitCode, 7);
+    QCOMPARE(r.json().value("status").toString(), QString("port-lost"));
+    const QJsonObject result = r.result(0);
+    QCOMPARE(result.value("status").toString(), QString("port-lost"));
+    QCOMPARE(result.value("exitCode").toInt(), 7);
+    // The driver may have taken the last command before it noticed the adapter was gone.
+    const int written = result.value("commandsWritten").toInt();
+    QVERIFY2(written >= 1, qPrintable(QString::number(written)));
+    QVERIFY2(result.value("error").toString().contains("lost in the middle"),
+             qPrintable(result.value("error").toString()));
+    QCOMPARE(unit->state().channel, 7);
+    const QStringList rows = recordLines();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows.at(0).contains("lost in the middle") &&
+                 rows.at(0).contains(QString("%1 of 2 commands written").arg(written)),
+             qPrintable(rows.at(0)));
+}
+
+// The port stays taken from the first read to the read-back: another program that tries it
+// while the unit reboots is refused, and the unit hears the write's conversations only.
+void TestCli::portHeldThroughTheReboot()
+{
+    auto unit = makeUnit();
+    QProcess *apply = start({"apply", writeProfile("site.json", R"({"channel": 7})"), "--json",
+                             "--port", unit->portName()});
+    QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().contains("at+reboot"), 10'000);
+    // Past the pause after the reboot command, where the port used to be let go; well within
+    // the wait for the unit to boot.
+    QTest::qWait(int(timing::rebootPause.count()) + 400);
+    const Run other = run({"read", "--json", "--port", unit->portName()});
+    // Still in the reboot wait: the read-back has not begun.
+    QCOMPARE(unit->commandTexts().last(), QString("at+reboot"));
+    QCOMPARE(other.exitCode, 3);
+    QCOMPARE(other.result(0).value("status").toString(), QString("port-not-opened"));
+    QVERIFY2(other.result(0).value("error").toString().contains("is busy"),
+             qPrintable(other.result(0).value("error").toString()));
+
+    QVERIFY(apply->waitForFinished(30'000));
+    QCOMPARE(apply->exitCode(), 0);
+    QVERIFY(unit->waitForPortClosed(1000));
+    const QStringList write{"at+plocal=?", "at+pch=7", "at+reboot"};
+    QCOMPARE(unit->commandTexts(), rudiQueries + write + rudiQueries);
+    QCOMPARE(unit->state().channel, 7);
+}
+
 static QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -635,15 +703,30 @@ void TestCli::recordUnwritableBeforeTheWrite()
 
 // A row that cannot be appended after the write is said on stderr, in the report and in the
 // exit status; the unit's own status stays what the unit did.
+void TestCli::recordLostAfterTheWrite_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder";
+    QTest::newRow("a FIFO, which is not waited on") << "fifo"
+                                                    << "it is a FIFO";
+}
+
 void TestCli::recordLostAfterTheWrite()
 {
+    QFETCH(QString, fixture);
+    QFETCH(QString, cause);
     auto unit = makeUnit();
     const QString profile = writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10})");
     QProcess *process = start({"apply", profile, "--json", "--port", unit->portName()});
     QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().contains("at+pch=7"), 10'000);
-    // The check before the write made today's file; a folder takes its place.
+    // The check before the write made today's file; something else takes its place.
     QVERIFY(QFile::remove(todaysRecord()));
-    QVERIFY(QDir().mkpath(todaysRecord()));
+    if (fixture == "folder")
+        QVERIFY(QDir().mkpath(todaysRecord()));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(todaysRecord()).constData(), 0600), 0);
     QVERIFY(process->waitForFinished(30'000));
     QCOMPARE(process->exitCode(), 6);
     const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
@@ -652,11 +735,52 @@ void TestCli::recordLostAfterTheWrite()
     const QJsonObject result = doc.value("results").toArray().at(0).toObject();
     QCOMPARE(result.value("verdict").toString(), QString("verified"));
     QCOMPARE(result.value("status").toString(), QString("ok"));
-    QVERIFY2(result.value("recordError").toString().contains("it is a folder"),
+    QVERIFY2(result.value("recordError").toString().contains(cause),
              qPrintable(result.value("recordError").toString()));
     const QByteArray err = process->readAllStandardError();
     QVERIFY2(err.contains(("lora-config-cli: " + unit->portName() + ": Cannot write the record " +
                            todaysRecord())
+                              .toUtf8()),
+             err);
+    QCOMPARE(unit->state().channel, 7);
+}
+
+// Ctrl+C while the record row cannot be written (a record folder on a share that stopped
+// answering; here another program holds the file's lock): the tool ends at once, says that the
+// row may be missing, and exits as interrupted.
+void TestCli::ctrlCWhileTheRecordBlocks()
+{
+    auto unit = makeUnit();
+    QVERIFY(QDir().mkpath(recordFolder()));
+    const int holder =
+        ::open(QFile::encodeName(todaysRecord()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    const QString profile = writeProfile("site.json", R"({"channel": 7})");
+    QProcess *process = start({"apply", profile, "--json", "--port", unit->portName()});
+    // The read-back is done when the port is let go; the row comes next.
+    QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().count("at+mode=?") == 2, 15'000);
+    QVERIFY(unit->waitForPortClosed(5000));
+    QTest::qWait(300);
+    QCOMPARE(process->state(), QProcess::Running);
+
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(pid_t(process->processId()), SIGINT);
+    QVERIFY(process->waitForFinished(5000));
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    ::close(holder);
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 5);
+    const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
+    QCOMPARE(doc.value("status").toString(), QString("interrupted"));
+    const QJsonObject result = doc.value("results").toArray().at(0).toObject();
+    QCOMPARE(result.value("verdict").toString(), QString("verified"));
+    QVERIFY2(result.value("recordError").toString().contains("the row may be missing"),
+             qPrintable(result.value("recordError").toString()));
+    const QByteArray err = process->readAllStandardError();
+    QVERIFY2(err.contains(("lora-config-cli: " + unit->portName() + ": Cannot write the record " +
+                           todaysRecord() + ": stopped on request")
                               .toUtf8()),
              err);
     QCOMPARE(unit->state().channel, 7);

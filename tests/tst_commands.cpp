@@ -10,6 +10,12 @@ using namespace commands;
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
+// A reply with line noise before it: a NUL and a byte no reply holds.
+static QString noisy(const char *reply)
+{
+    return QString::fromLatin1("\0\xff", 2) + QString::fromLatin1(reply);
+}
+
 class TestCommands : public QObject
 {
     Q_OBJECT
@@ -74,6 +80,10 @@ void TestCommands::mode_data()
     QTest::newRow("leading blank counts") << " rudi" << int(TxMode::Unknown);
     QTest::newRow("empty") << "" << int(TxMode::Unknown);
     QTest::newRow("error") << "error\r\n" << int(TxMode::Unknown);
+    // Line noise before the answer is dropped; two answers are none.
+    QTest::newRow("noise bytes first") << noisy("rudi\r\n") << int(TxMode::Rudi);
+    QTest::newRow("the escape's answer first") << "OK\r\nradio\r\n" << int(TxMode::Radio);
+    QTest::newRow("two modes") << "rudi\r\nradio\r\n" << int(TxMode::Unknown);
 }
 
 void TestCommands::mode()
@@ -95,6 +105,9 @@ void TestCommands::leadingInt_data()
     QTest::newRow("not a number") << "abc\r\n" << std::optional<int>();
     QTest::newRow("nothing before comma") << ",7" << std::optional<int>();
     QTest::newRow("hex is not decimal") << "0x10" << std::optional<int>();
+    QTest::newRow("noise first") << noisy(" 7\r\n") << std::optional<int>(7);
+    QTest::newRow("a partial line first") << "K\r\n12,125kHz\r\n" << std::optional<int>(12);
+    QTest::newRow("two numbers") << "5\r\n7\r\n" << std::optional<int>();
 }
 
 void TestCommands::leadingInt()
@@ -124,6 +137,8 @@ void TestCommands::id_data()
     QTest::newRow("a bare line end") << "\r\n" << std::optional<QString>();
     QTest::newRow("carriage return inside") << "0x12\r34\r\n" << std::optional<QString>();
     QTest::newRow("not ASCII") << QString::fromLatin1("0x1\xe9") << std::optional<QString>();
+    QTest::newRow("noise first") << noisy("0x0010\r\n") << std::optional<QString>("0010");
+    QTest::newRow("two IDs") << "0x01\r\n0x02\r\n" << std::optional<QString>();
 }
 
 void TestCommands::id()
@@ -181,6 +196,11 @@ void TestCommands::multicast_data()
         << QStringList{"1\r\n", "\r\n"} << false << QStringList() << QStringList();
     QTest::newRow("control character in an ID")
         << QStringList{"1\r\n", "0x0\r1\r\n"} << false << QStringList() << QStringList();
+    QTest::newRow("noise and a stray line before the count")
+        << QStringList{noisy("OK\r\n"), "2\r\n", "0x01,0x02\r\n"} << true
+        << QStringList{"0x01", "0x02"} << QStringList{"01", "02"};
+    QTest::newRow("two tails that read are none")
+        << QStringList{"OK\r\n", "1\r\n", "0\r\n"} << false << QStringList() << QStringList();
 }
 
 void TestCommands::multicast()

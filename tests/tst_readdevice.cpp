@@ -17,6 +17,9 @@ private slots:
     void unreadableChannelStopsCleanly();
     void twelveMulticastIds();
     void emptyPortOnlyClears();
+    void unknownModeLeavesCommandMode();
+    void noiseBeforeTheReply_data();
+    void noiseBeforeTheReply();
 };
 
 void TestReadDevice::rudiUnit()
@@ -166,6 +169,53 @@ void TestReadDevice::emptyPortOnlyClears()
     QCOMPARE(rig.window.ch->value(), 5);
     QVERIFY(rig.window.nid->text().isEmpty());
     QCOMPARE(rig.window.pmcast8.size(), 3);
+}
+
+// A unit that answers with a mode the tool does not know is still told to leave command mode,
+// and nothing else.
+void TestReadDevice::unknownModeLeavesCommandMode()
+{
+    UnitRig rig;
+    rig.unit.setReplyOverride("at+mode=?", {{"standby\r\n", 1}});
+    rig.window.but1->click();
+    QCOMPARE(rig.sent(), (QStringList{"at+mode=?", "at+exit"}));
+    QCOMPARE(rig.unit.receivedBytes(), QByteArray("+++E+++at+mode=?\rat+exit\r"));
+    QVERIFY(!rig.unit.isCommandMode());
+    QVERIFY2(rig.window.statusText().contains("unknown mode \"standby\""),
+             qPrintable(rig.window.statusText()));
+}
+
+void TestReadDevice::noiseBeforeTheReply_data()
+{
+    QTest::addColumn<QByteArray>("command"); // the query whose reply comes after noise; empty:
+                                             // the unit answers the escape
+    QTest::addColumn<QByteArray>("reply");
+    const QByteArray noise("\0\xff", 2);
+    QTest::newRow("the escape answered") << QByteArray() << QByteArray("OK\r\n");
+    QTest::newRow("noise bytes before the mode") << QByteArray("at+mode=?") << noise + "rudi\r\n";
+    QTest::newRow("a partial line before the mode")
+        << QByteArray("at+mode=?") << QByteArray("K\r\nrudi\r\n");
+    QTest::newRow("noise bytes before the channel") << QByteArray("at+pch=?") << noise + "5\r\n";
+    QTest::newRow("a partial line before the list")
+        << QByteArray("at+pmcast=?") << QByteArray("xx\r\n3\r\n0x0101,0x0102,0x0103\r\n");
+}
+
+// Line noise before an answer is no silence and no garbled answer: the read goes through.
+void TestReadDevice::noiseBeforeTheReply()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, reply);
+    UnitRig rig;
+    if (command.isEmpty())
+        rig.unit.setEscapeReply(reply);
+    else
+        rig.unit.setReplyOverride(command, {{reply, 1}});
+    rig.window.but1->click();
+    QVERIFY2(statusOk(rig.window), qPrintable(rig.window.statusText()));
+    QCOMPARE(rig.sent(), rudiQueries);
+    QCOMPARE(rig.window.TMode->currentText(), QString("RUDI"));
+    QCOMPARE(rig.window.ch->value(), 5);
+    QCOMPARE(rig.window.pmcast8, (QStringList{"0x0101", "0x0102", "0x0103"}));
 }
 
 QTEST_MAIN(TestReadDevice)

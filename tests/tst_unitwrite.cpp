@@ -1,6 +1,7 @@
 // The one write, told as it happened: what the unit received, what the outcome says, and what
 // the local-ID counter does afterwards.
 #include "commission/unitwrite.h"
+#include "link/conversation.h"
 #include "link/timing.h"
 #include "testunit.h"
 #include "unitstates.h"
@@ -31,6 +32,8 @@ private slots:
     void modeNotTakenSendsNothingElse();
     void counterMovesOnOnlyWhenSomethingWentOut();
     void bannerAfterASlowBootIsAskedAgain();
+    void radioUnitSwappedAfterTheRead_data();
+    void radioUnitSwappedAfterTheRead();
 };
 
 // set local=0A05 on a Radio unit: refused after the read, before anything is sent.
@@ -121,6 +124,65 @@ void TestUnitWrite::bannerAfterASlowBootIsAskedAgain()
     QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary()));
     QCOMPARE(unit->state().channel, 7);
     QCOMPARE(unit->commandTexts().filter("at+mode=?").size(), 3); // the read, two read-backs
+}
+
+void TestUnitWrite::radioUnitSwappedAfterTheRead_data()
+{
+    QTest::addColumn<QString>("changed");  // the setting in which the unit now on the line differs
+    QTest::addColumn<QStringList>("sent"); // by the write, up to its reboot
+    QTest::newRow("the same unit") << "" << radioWriteCheck + QStringList{"at+pch=7", "at+reboot"};
+    QTest::newRow("another channel") << "channel" << QStringList{"at+pch=?", "at+exit"};
+    QTest::newRow("another spreading factor")
+        << "spreading factor" << QStringList{"at+pch=?", "at+sf=?", "at+exit"};
+    QTest::newRow("another network ID") << "network ID" << radioWriteCheck + QStringList{"at+exit"};
+}
+
+// A Radio unit has no local ID: channel, spreading factor and network ID tell whether the unit
+// on the adapter is still the one read. Another one gets nothing but the check.
+void TestUnitWrite::radioUnitSwappedAfterTheRead()
+{
+    QFETCH(QString, changed);
+    QFETCH(QStringList, sent);
+    TestUnit unit;
+    unit->setBootTimeMs(300);
+    unit->setState(radioUnit());
+    const ReadResult read = conversation::readUnit(portOf(*unit));
+    QVERIFY(read.complete);
+    sim::UnitState swapped = radioUnit();
+    if (changed == "channel")
+        swapped.channel = 13;
+    if (changed == "spreading factor")
+        swapped.spreadingFactor = 7;
+    if (changed == "network ID")
+        swapped.networkId = "0x0011";
+    unit->setState(swapped);
+    QVERIFY(unit->waitForPortClosed(1000));
+    unit->clearRecords();
+
+    Profile profile;
+    profile.channel = 7;
+    unitwrite::Request request = unitwrite::fromProfile(profile);
+    request.lastRead = read.reading;
+    const unitwrite::Outcome outcome = unitwrite::write(portOf(*unit), request);
+    QVERIFY(unit->waitForPortClosed(1000));
+    QCOMPARE(unit->commandTexts().mid(0, sent.size()), sent);
+    const RecordRow row =
+        unitwrite::recordRow(outcome, {record::operationApply, unit->portName(), {}, {}, {}});
+    if (changed.isEmpty()) {
+        QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary()));
+        QCOMPARE(unit->state().channel, 7);
+        return;
+    }
+    QCOMPARE(unit->commandTexts(), sent);
+    QCOMPARE(unit->state(), swapped);
+    QCOMPARE(outcome.trouble, Trouble::OtherUnit);
+    QCOMPARE(outcome.advice, Advice::ReadFirst);
+    QVERIFY(!outcome.wroteAnything());
+    QVERIFY2(outcome.failure.startsWith("Nothing was written") &&
+                 outcome.failure.contains(changed) && outcome.failure.contains("Another unit"),
+             qPrintable(outcome.failure));
+    QCOMPARE(row.verdict, verification::verdictWord(verification::Verdict::Failed));
+    QVERIFY2(row.message.endsWith("(nothing written)"), qPrintable(row.message));
 }
 
 QTEST_GUILESS_MAIN(TestUnitWrite)

@@ -118,8 +118,9 @@ void TestWrites::radioWrite()
     rig.window.sf->setValue(8);
     rig.clearRecords();
     rig.window.but4->click();
-    QCOMPARE(rig.sent(),
-             QStringList({"at+pch=1", "at+sf=8", "at+pnetid=0x0010", "at+reboot"}) + radioQueries);
+    QCOMPARE(rig.sent(), radioWriteCheck +
+                             QStringList({"at+pch=1", "at+sf=8", "at+pnetid=0x0010", "at+reboot"}) +
+                             radioQueries);
     QCOMPARE(rig.unit.state().spreadingFactor, 8);
     QCOMPARE(rig.window.sf->value(), 8);
 }
@@ -156,7 +157,7 @@ void TestWrites::rudiWriteOnRadioUnitChainsRadioWrite()
     const QStringList rudiWrite = writeCheck + rudiSettings() + QStringList{"at+reboot"};
     // The Radio write sends what the read-back found: the RUDI write's values.
     const QStringList radioWrite{"at+pch=5", "at+sf=9", "at+pnetid=0x0001", "at+reboot"};
-    QCOMPARE(rig.sent(), rudiWrite + radioQueries + radioWrite + radioQueries);
+    QCOMPARE(rig.sent(), rudiWrite + radioQueries + radioWriteCheck + radioWrite + radioQueries);
     QCOMPARE(rig.window.TMode->currentText(), QString("Radio"));
     // Both verdicts stand, and no mode is said to have been sent.
     const QString status = rig.window.statusText();

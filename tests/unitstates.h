@@ -12,6 +12,9 @@ inline const QStringList rudiQueries{"at+mode=?",       "at+pch=?",    "at+sf=?"
 // What a RUDI write asks before its first setting: is it the same unit, and what list it holds.
 inline const QStringList writeCheck{"at+plocal=?", "at+pmcast=?"};
 
+// What a Radio write asks before its first setting: a unit with the same settings as read.
+inline const QStringList radioWriteCheck{"at+pch=?", "at+sf=?", "at+pnetid=?"};
+
 inline const QStringList radioQueries{"at+mode=?", "at+pch=?", "at+sf=?", "at+pnetid=?", "at+exit"};
 
 inline sim::UnitState radioUnit()

@@ -158,9 +158,10 @@ void SiteDialog::refresh()
     // Today's first, then the last seen first.
     QList<registry::Unit> list = *units;
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    std::stable_sort(list.begin(), list.end(), [&](const registry::Unit &a, const registry::Unit &b) {
-        return a.lastSeen.startsWith(today) && !b.lastSeen.startsWith(today);
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const registry::Unit &a, const registry::Unit &b) {
+                         return a.lastSeen.startsWith(today) && !b.lastSeen.startsWith(today);
+                     });
     m_table->setRowCount(int(list.size()));
     for (int row = 0; row < list.size(); ++row) {
         const registry::Unit &unit = list.at(row);
@@ -170,21 +171,22 @@ void SiteDialog::refresh()
             verdict = QStringLiteral("reserved, open");
         else if (unit.status == registry::Status::Found)
             verdict = QStringLiteral("duplicate: ") + verdict;
-        const QStringList cells{unit.label,
-                                unit.localId,
-                                verdict,
-                                when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                               : unit.lastSeen,
-                                unit.station,
-                                unit.operatorName};
+        const QStringList cells{
+            unit.label,
+            unit.localId,
+            verdict,
+            when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : unit.lastSeen,
+            unit.station,
+            unit.operatorName};
         for (int column = 0; column < cells.size(); ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
     m_table->resizeColumnsToContents();
-    say(list.isEmpty() ? QStringLiteral("No unit of network %1 in the registry yet.").arg(m_networkId)
-                       : QStringLiteral("%1 units of network %2 in the registry %3.")
-                             .arg(list.size())
-                             .arg(m_networkId, m_host.registry().location().describe()),
+    say(list.isEmpty()
+            ? QStringLiteral("No unit of network %1 in the registry yet.").arg(m_networkId)
+            : QStringLiteral("%1 units of network %2 in the registry %3.")
+                  .arg(list.size())
+                  .arg(m_networkId, m_host.registry().location().describe()),
         true);
 }
 
@@ -230,10 +232,10 @@ void SiteDialog::check()
 
 void SiteDialog::exportCsv()
 {
-    const QString path = m_host.askExportPath(
-        QStringLiteral("registry-%1-%2.csv")
-            .arg(m_networkId.isEmpty() ? QStringLiteral("all") : m_networkId,
-                 QDate::currentDate().toString(Qt::ISODate)));
+    const QString path =
+        m_host.askExportPath(QStringLiteral("registry-%1-%2.csv")
+                                 .arg(m_networkId.isEmpty() ? QStringLiteral("all") : m_networkId,
+                                      QDate::currentDate().toString(Qt::ISODate)));
     if (path.isEmpty())
         return;
     const auto bytes = m_host.registry().exportCsv(m_networkId);

@@ -37,8 +37,15 @@ public:
         std::function<void(const QString &networkId)> report;
     };
 
-    enum Column { LabelColumn, LocalIdColumn, VerdictColumn, TimeColumn, StationColumn,
-                  OperatorColumn, ColumnCount };
+    enum Column {
+        LabelColumn,
+        LocalIdColumn,
+        VerdictColumn,
+        TimeColumn,
+        StationColumn,
+        OperatorColumn,
+        ColumnCount
+    };
 
     SiteDialog(const Host &host, const QString &networkId, QWidget *parent = nullptr);
 
