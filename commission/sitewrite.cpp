@@ -182,7 +182,8 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                     }
                     if (job.ifDone == IfDone::Ask) {
                         const QString differs =
-                            !sameLabel ? QStringLiteral("its label is %1, not %2")
+                            !sameLabel ? QStringLiteral("the label given now is %1, the "
+                                                        "registry's %2")
                                              .arg(job.label, unit.label)
                                        : QStringLiteral("its other settings differ from the "
                                                         "profile");
@@ -190,9 +191,8 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                                 refusal(Trouble::AlreadyDone,
                                         QStringLiteral("Nothing was written: the unit holds "
                                                        "local ID %1 of network %2, already "
-                                                       "commissioned as %3; %4, so it may be "
-                                                       "that unit or a second unit with the "
-                                                       "same ID")
+                                                       "given: %3; %4, so it may be that "
+                                                       "unit or a second unit with the same ID")
                                             .arg(*held, *network, describe(unit), differs),
                                         Advice::Decide)};
                     }

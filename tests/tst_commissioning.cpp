@@ -1,11 +1,12 @@
+#include "commission/record.h"
 #include "commission/registry.h"
 #include "commission/registrylocation.h"
-#include "commission/record.h"
 #include "csvreader.h"
 #include "link/gc.h"
 #include "platform/appidentity.h"
 #include "unitrig.h"
 #include "window/commissioningpage.h"
+#include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
 
@@ -43,6 +44,7 @@ private slots:
     void compareMarksWhatDiffers();
     void applyRecordsAndCountsOn();
     void notTakenMovesCounterOn();
+    void unitDoneBeforeIsAskedAbout();
     void recordFailureSaid();
     void applyNeedsPortAndProfile();
     void formWriteRecorded_data();
@@ -599,6 +601,57 @@ void TestCommissioning::notTakenMovesCounterOn()
     QCOMPARE(field(rows.at(1), "Not Taken"), QString("SF"));
     QCOMPARE(field(rows.at(1), "SF Before"), QString("9"));
     QCOMPARE(field(rows.at(1), "SF After"), QString("9"));
+}
+
+// A unit that holds an ID the registry gave, with another label: the technician is asked (with
+// the window taking input again), and the answer decides; the same unit plugged again with its
+// own label is left alone.
+void TestCommissioning::unitDoneBeforeIsAskedAbout()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    page->labelEdit()->setText("SN-1");
+    page->apply();
+    QCOMPARE(rig.unit.state().localId, QString("0x0A01"));
+    QCOMPARE(page->labelEdit()->text(), QString()); // the next unit gets its own
+
+    // Again with its own label: already commissioned, nothing written.
+    rig.clearRecords();
+    page->labelEdit()->setText("SN-1");
+    page->apply();
+    QVERIFY2(page->verdictText().contains("Already commissioned as 0A01"),
+             qPrintable(page->verdictText()));
+    QVERIFY(onlyQuestions(rig.sent()));
+
+    // Another label: asked; "neither" writes nothing, "a second unit" gives the next free ID.
+    int asked = 0;
+    int answer = -1;
+    page->askIfDone = [&](const QString &question) {
+        ++asked;
+        [&] {
+            QVERIFY(!OperationScope::isRunning());
+            QVERIFY2(question.contains("SN-2") && question.contains("SN-1"), qPrintable(question));
+        }();
+        return answer;
+    };
+    rig.clearRecords();
+    page->labelEdit()->setText("SN-2");
+    page->apply();
+    QCOMPARE(asked, 1);
+    QVERIFY(onlyQuestions(rig.sent()));
+    QCOMPARE(rig.unit.state().localId, QString("0x0A01"));
+    answer = 1;
+    page->labelEdit()->setText("SN-2");
+    page->apply();
+    QCOMPARE(asked, 2);
+    QCOMPARE(rig.unit.state().localId, QString("0x0A03"));
+    QVERIFY2(page->verdictText().contains("Local ID 0A03 from the registry"),
+             qPrintable(page->verdictText()));
+    QCOMPARE(registryUnits("0001").size(), 2);
 }
 
 // The unit took the profile, so the counter moves on; but the verdict says that its row is

@@ -637,7 +637,7 @@ void CommissioningPage::apply()
         status->showError(noProfileMessage);
         return;
     }
-    OperationScope scope(m_host.window);
+    std::optional<OperationScope> scope(std::in_place, m_host.window);
     status->clearMessage();
     const PortSettings port = m_host.port(timing::readTimeout);
     QString note;
@@ -675,13 +675,16 @@ void CommissioningPage::apply()
     }
     sitewrite::Result written = sitewrite::write(port, sites, job);
     if (written.outcome.trouble == Trouble::AlreadyDone && askIfDone) {
-        // Whether this is the unit the registry knows, only the technician can tell.
+        // Whether this is the unit the registry knows, only the technician can tell; the
+        // window takes input again while the question is open.
+        scope.reset();
         const int answer = askIfDone(
             wording::say(written.outcome.failure, Advice::None) +
             QStringLiteral(".\n\nIs it that unit (it keeps its local ID and gets the rest of "
                            "the profile), or a second unit (it gets a new local ID)?"));
         if (answer == 0 || answer == 1) {
             job.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
+            scope.emplace(m_host.window);
             written = sitewrite::write(port, sites, job);
         }
     }
@@ -694,6 +697,9 @@ void CommissioningPage::apply()
 
     QStringList text{QStringLiteral("%1: %2").arg(
         port.portName, result.verification.summary(wording::say(result.failure, result.advice)))};
+    // Sentences follow: the verdict ends as one.
+    if (!text.first().endsWith(QLatin1Char('.')))
+        text.first() += QLatin1Char('.');
     if (!note.isEmpty())
         text.prepend(note);
     bool good = result.verified();
