@@ -535,6 +535,8 @@ QByteArray handoverText(const report::Report &report)
                 .arg(t.failed)
                 .arg(t.nothingNeeded)
                 .arg(t.readOnly);
+    if (t.attemptsWithoutUnit > 0)
+        text += QStringLiteral("%1 attempts sent nothing to any unit\n").arg(t.attemptsWithoutUnit);
     QList<QStringList> rows{{QStringLiteral("Local ID"), QStringLiteral("Label"),
                              QStringLiteral("Outcome"), QStringLiteral("Time"),
                              QStringLiteral("Station"), QStringLiteral("Operator")}};

@@ -247,7 +247,12 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
         addOnce(report.profiles, op.profileName.isEmpty() ? op.profileFile : op.profileName);
         addOnce(report.stations, op.station);
         addOnce(report.operators, op.operatorName);
-        // Operations of no unit (none are written so) each stand alone.
+        // A failed write of no unit sent nothing to any unit: counted, not a unit's section.
+        if (op.unit == 0 && op.verdict == QLatin1String("failed")) {
+            ++report.totals.attemptsWithoutUnit;
+            continue;
+        }
+        // Other operations of no unit (a Radio unit names no local ID) each stand alone.
         const qint64 key = op.unit != 0 ? op.unit : -op.id;
         auto at = sectionOf.find(key);
         if (at == sectionOf.end()) {
@@ -376,27 +381,29 @@ QJsonDocument toJson(const Report &report)
     for (const registry::Unit &unit : report.openReservations)
         open.append(unitJson(unit));
     const Totals &t = report.totals;
-    return QJsonDocument(QJsonObject{
-        {QStringLiteral("networkId"), report.networkId},
-        {QStringLiteral("networkName"), report.networkName},
-        {QStringLiteral("since"), record::timeText(report.since)},
-        {QStringLiteral("until"), record::timeText(report.until)},
-        {QStringLiteral("made"), record::timeText(report.made)},
-        {QStringLiteral("profiles"), textArray(report.profiles)},
-        {QStringLiteral("stations"), textArray(report.stations)},
-        {QStringLiteral("operators"), textArray(report.operators)},
-        {QStringLiteral("totals"), QJsonObject{{QStringLiteral("units"), t.units},
-                                               {QStringLiteral("verified"), t.verified},
-                                               {QStringLiteral("notVerified"), t.notVerified},
-                                               {QStringLiteral("failed"), t.failed},
-                                               {QStringLiteral("nothingNeeded"), t.nothingNeeded},
-                                               {QStringLiteral("readOnly"), t.readOnly}}},
-        {QStringLiteral("units"), units},
-        {QStringLiteral("duplicates"), duplicates},
-        {QStringLiteral("openReservations"), open},
-        {QStringLiteral("operations"), report.operationCount},
-        {QStringLiteral("fingerprint"), report.fingerprint},
-        {QStringLiteral("check"), checkCommand(report)}});
+    return QJsonDocument(
+        QJsonObject{{QStringLiteral("networkId"), report.networkId},
+                    {QStringLiteral("networkName"), report.networkName},
+                    {QStringLiteral("since"), record::timeText(report.since)},
+                    {QStringLiteral("until"), record::timeText(report.until)},
+                    {QStringLiteral("made"), record::timeText(report.made)},
+                    {QStringLiteral("profiles"), textArray(report.profiles)},
+                    {QStringLiteral("stations"), textArray(report.stations)},
+                    {QStringLiteral("operators"), textArray(report.operators)},
+                    {QStringLiteral("totals"),
+                     QJsonObject{{QStringLiteral("units"), t.units},
+                                 {QStringLiteral("verified"), t.verified},
+                                 {QStringLiteral("notVerified"), t.notVerified},
+                                 {QStringLiteral("failed"), t.failed},
+                                 {QStringLiteral("nothingNeeded"), t.nothingNeeded},
+                                 {QStringLiteral("readOnly"), t.readOnly},
+                                 {QStringLiteral("attemptsWithoutUnit"), t.attemptsWithoutUnit}}},
+                    {QStringLiteral("units"), units},
+                    {QStringLiteral("duplicates"), duplicates},
+                    {QStringLiteral("openReservations"), open},
+                    {QStringLiteral("operations"), report.operationCount},
+                    {QStringLiteral("fingerprint"), report.fingerprint},
+                    {QStringLiteral("check"), checkCommand(report)}});
 }
 
 QString footer(const Report &report)
@@ -463,6 +470,11 @@ QString toHtml(const Report &report)
                 .arg(t.failed)
                 .arg(t.nothingNeeded)
                 .arg(t.readOnly);
+    if (t.attemptsWithoutUnit > 0)
+        html += QStringLiteral("<p>%1 attempts sent nothing to any unit (a port not opened, a "
+                               "unit that did not answer, a write refused before it began); "
+                               "they are in the registry's export.</p>\n")
+                    .arg(t.attemptsWithoutUnit);
 
     html += QStringLiteral("<h2>Findings</h2>\n");
     if (report.duplicates.isEmpty() && report.openReservations.isEmpty())

@@ -70,6 +70,9 @@ struct Totals
     int failed = 0;
     int nothingNeeded = 0;
     int readOnly = 0;
+    // Writes that reached no unit of the registry and sent nothing (a port not opened, a unit
+    // that did not answer, a write refused before its first byte): not units, only counted.
+    int attemptsWithoutUnit = 0;
 };
 
 struct Report

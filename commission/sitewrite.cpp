@@ -233,11 +233,14 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             result.registryError = settled.error();
         return result;
     }
-    // A write the registry refused ties its row to no unit: which unit it was is not known.
+    // A write the registry refused ties its row to no unit: which unit it was is not known. A
+    // write that sent nothing claims no ID: it ties its row to a unit the registry knows, if any.
     const bool refusedHere =
         result.outcome.trouble == Trouble::AlreadyDone || result.outcome.trouble == Trouble::IdHeld;
-    if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts,
-                                       refusedHere ? Tie::None : Tie::Claim))
+    const Tie tie = refusedHere                      ? Tie::None
+                    : result.outcome.wroteAnything() ? Tie::Claim
+                                                     : Tie::Known;
+    if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts, tie))
         result.registryError = *error;
     return result;
 }

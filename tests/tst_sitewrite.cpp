@@ -1,6 +1,7 @@
 // The one write with the unit registry around it, against simulated units: every local ID given
 // once, whatever became of the write, and a unit done before recognised instead of renumbered.
 #include "commission/registry.h"
+#include "commission/report.h"
 #include "commission/sitewrite.h"
 #include "link/timing.h"
 #include "testunit.h"
@@ -160,6 +161,15 @@ void TestSiteWrite::doneUnitIsNotRenumbered()
     QCOMPARE(*renumbered.reserved, QString("0A02"));
     QCOMPARE(unit->state().localId, QString("0x0A02"));
     QVERIFY(m_registry->check()->clean());
+
+    // The handover report: two units (the questions asked wrote nothing to any unit).
+    report::Query query;
+    query.networkId = network;
+    const auto made = report::gather(*m_registry, query);
+    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QCOMPARE(made->totals.units, 2);
+    QCOMPARE(made->totals.verified, 2);
+    QCOMPARE(made->totals.attemptsWithoutUnit, 2);
 }
 
 // The start moved back (or a copy of the profile elsewhere starting over): no ID given twice.
