@@ -297,6 +297,14 @@ int Tool::runUnits(const Invocation &invocation)
     job.ifDone = invocation.ifDone == Invocation::IfDone::Keep       ? sitewrite::IfDone::Keep
                  : invocation.ifDone == Invocation::IfDone::Renumber ? sitewrite::IfDone::Renumber
                                                                      : sitewrite::IfDone::Ask;
+    // The counters an earlier version kept are carried into the registry before the first
+    // apply; a registry that cannot be used says so on each port.
+    if (profile && invocation.command == Invocation::Command::Apply &&
+        profile->localId.kind == LocalIdRule::Kind::Counter) {
+        Registry registry(job.registry);
+        QSettings settings;
+        sitewrite::importCountersOnce(registry, settings);
+    }
     // One local ID for several units is a duplicate by construction.
     if (profile && profile->localId.kind == LocalIdRule::Kind::Fixed && count > 1 &&
         (invocation.command == Invocation::Command::Apply ||

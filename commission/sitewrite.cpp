@@ -140,6 +140,15 @@ QString describe(const registry::Unit &unit)
 Result write(const PortSettings &port, Registry &registry, const Job &job)
 {
     Result result;
+    if (job.recordOnly) {
+        result.outcome = unitwrite::write(port, job.request);
+        const registry::Facts facts =
+            registry::factsOf(result.outcome, job.context, job.profileName, job.label);
+        const Tie tie = result.outcome.wroteAnything() ? Tie::Claim : Tie::Known;
+        if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts, tie))
+            result.registryError = *error;
+        return result;
+    }
     // A registry that cannot be used stops the write before anything goes to the unit.
     if (const auto opened = registry.open(); !opened.ok()) {
         result.outcome = unitwrite::refused(refusal(

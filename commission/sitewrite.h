@@ -32,6 +32,9 @@ struct Job
     QString profileName;
     QString label; // typed or scanned: ties the unit's row to the physical unit
     IfDone ifDone = IfDone::Ask;
+    // The window's form writes what the technician typed, as it always has: the registry only
+    // records it (a registry that cannot be used is reported afterwards, not a refusal).
+    bool recordOnly = false;
 };
 
 struct Result

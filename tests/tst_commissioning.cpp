@@ -774,6 +774,11 @@ void TestCommissioning::formWriteRecorded()
     QCOMPARE(field(row, "Verdict"), verdict);
     QCOMPARE(field(row, "Not Taken"), notTaken);
     QVERIFY2(field(row, "Message").contains(message), qPrintable(field(row, "Message")));
+    // The registry knows which unit holds the local ID the form wrote, whatever the verdict.
+    const QList<registry::Unit> units = registryUnits("0001");
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units.first().localId, QString("0010"));
+    QCOMPARE(units.first().verdict, verdict);
 }
 
 void TestCommissioning::choicesRemembered()

@@ -1,11 +1,14 @@
 #include "window/qthreadapp.h"
 
+#include "commission/sitewrite.h"
+
 #include "commission/readback.h"
 #include "commission/record.h"
 #include "commission/writeplan.h"
 #include "link/conversation.h"
 #include "link/gc.h"
 #include "link/hexid.h"
+#include "link/serialenvironment.h"
 #include "link/timing.h"
 #include "window/commissioningpage.h"
 #include "window/conversationlog.h"
@@ -15,16 +18,14 @@
 #include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
-#include "link/serialenvironment.h"
-#include "link/timing.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/windowaccess.h"
 #include "window/wording.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -732,19 +733,28 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
                           const QStringList &notes)
 {
     // The row must be writable before the unit is touched: a write nobody can trace is not made.
-    if (const auto refused =
-            record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
+    if (const auto refused = record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
         report(*refused + QStringLiteral(" Nothing was written."));
         return;
     }
-    const unitwrite::Outcome outcome = unitwrite::write(port, request);
+    // Into the unit registry too, so that it knows which unit holds which local ID.
+    sitewrite::Job job;
+    job.request = request;
+    job.context = formContext(port);
+    job.recordOnly = true;
+    const sitewrite::Result written = sitewrite::write(port, tab_commission->registry(), job);
+    const unitwrite::Outcome &outcome = written.outcome;
     notePortTrouble(outcome.trouble);
+    const QStringList registryNote =
+        written.registryError.isEmpty()
+            ? QStringList()
+            : QStringList{QStringLiteral("Not in the registry: %1.").arg(written.registryError)};
     if (!outcome.sentWhole) {
         if (!outcome.wroteAnything()) {
             report(failureText(outcome));
             return;
         }
-        report((QStringList{failureText(outcome)} + recordWrite(port, outcome))
+        report((QStringList{failureText(outcome)} + recordWrite(port, outcome) + registryNote)
                    .join(QLatin1Char(' ')));
         return;
     }
@@ -759,22 +769,28 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
     }
     QStringList text{writeVerdict(outcome)};
     text += recordWrite(port, outcome);
+    text += registryNote;
     text += notes;
     if (outcome.trouble != Trouble::Interrupted)
         text += takeRead(port, outcome.back);
-    if (outcome.verified())
+    if (outcome.verified() && registryNote.isEmpty())
         inform(text.join(QLatin1Char(' ')));
     else
         report(text.join(QLatin1Char(' ')));
 }
 
-QStringList QthreadApp::recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome)
+unitwrite::RecordContext QthreadApp::formContext(const PortSettings &port) const
 {
     unitwrite::RecordContext context;
     context.operation = record::operationForm;
     context.port = port.portName;
     context.adapterSerial = adapterSerial(port.portName);
-    const RecordRow row = unitwrite::recordRow(outcome, context);
+    return context;
+}
+
+QStringList QthreadApp::recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome)
+{
+    const RecordRow row = unitwrite::recordRow(outcome, formContext(port));
     const record::AppendResult appended = record::append(record::defaultFolder(), row);
     if (appended.appended)
         return {};
