@@ -8,10 +8,10 @@
 
 class QSettings;
 
-// The local-ID counter of one profile: the ID the next unit gets and, after a verified Apply,
-// the one after it. The next ID is kept between runs in a QSettings store, under the profile
-// file's absolute path, so that every profile file counts on its own. Not thread-safe: callers
-// that apply to several units at once hand out the IDs from one thread.
+// The local-ID counter as earlier versions kept it, one per profile file in the settings
+// (group "localIdCounter/<percent-encoded absolute path>", keys start and next). Local IDs now
+// come from the unit registry, which carries these counters over once
+// (Registry::importCounters); this class stays to read and write that store.
 class LocalIdCounter
 {
 public:

@@ -1,3 +1,4 @@
+#include "commission/localidcounter.h"
 #include "commission/record.h"
 #include "commission/registry.h"
 #include "commission/registrylocation.h"
@@ -45,6 +46,7 @@ private slots:
     void applyRecordsAndCountsOn();
     void notTakenMovesCounterOn();
     void unitDoneBeforeIsAskedAbout();
+    void earlierCountersCarriedOver();
     void recordFailureSaid();
     void applyNeedsPortAndProfile();
     void formWriteRecorded_data();
@@ -652,6 +654,25 @@ void TestCommissioning::unitDoneBeforeIsAskedAbout()
     QVERIFY2(page->verdictText().contains("Local ID 0A03 from the registry"),
              qPrintable(page->verdictText()));
     QCOMPARE(registryUnits("0001").size(), 2);
+}
+
+// A batch that an earlier version counted goes on where it stopped, not at its first ID.
+void TestCommissioning::earlierCountersCarriedOver()
+{
+    const QString path = writeProfile(R"({"format": "lora-config-profile", "version": 1,
+        "settings": {"networkId": "0001", "localId": {"rule": "counter", "start": "0A01",
+                     "step": 2}}})");
+    {
+        QSettings store;
+        LocalIdCounter earlier(&store, path, {LocalIdRule::Kind::Counter, "0A01", 2});
+        earlier.advance();
+        earlier.advance();
+    }
+    UnitRig rig;
+    CommissioningPage *page = rig.window.tab_commission;
+    QVERIFY(page->openProfile(path));
+    page->apply();
+    QCOMPARE(rig.unit.state().localId, QString("0x0A05"));
 }
 
 // The unit took the profile, so the counter moves on; but the verdict says that its row is
