@@ -1,5 +1,5 @@
-// What the unit registry adds to an Apply: one reservation and its commit (with the write's
-// record of every setting), on an SQLite file and on a PostgreSQL server, beside the Apply's
+// What the unit registry adds to an Apply: a look-up of the ID the unit holds, one reservation
+// and its commit (with the write's record of every setting), on an SQLite file and on a PostgreSQL server, beside the Apply's
 // protocol floor. The PostgreSQL server is one of its own (tools/pg-test-server.sh, with fsync
 // on) unless a location is given.
 //
@@ -67,6 +67,12 @@ std::optional<Figures> measure(const QString &text, int runs, QTextStream &err)
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
         timer.restart();
+        // An Apply first looks up the ID the unit holds (a unit done before), then reserves.
+        const auto known = registry.findUnit(QStringLiteral("0001"), QStringLiteral("0010"));
+        if (!known.ok()) {
+            err << known.error() << '\n';
+            return std::nullopt;
+        }
         const auto reservation = registry.reserve(QStringLiteral("0001"), QStringLiteral("0A01"), 1,
                                                   QStringLiteral("/dev/ttyUSB0"));
         const auto committed =
@@ -124,7 +130,7 @@ int main(int argc, char *argv[])
     if (!onSqlite || !onPostgres)
         return 1;
 
-    out << "| Registry, reserve + commit (median of " << runs
+    out << "| Registry, look-up + reserve + commit (median of " << runs
         << ") | Median | Min | Max | First open | Share of an Apply (6600 ms) |\n";
     out << "|---|---|---|---|---|---|\n";
     const auto row = [&](const char *name, const Figures &f) {
