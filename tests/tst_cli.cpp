@@ -1,3 +1,4 @@
+#include "commission/sitewrite.h"
 #include "link/hexid.h"
 #include "link/timing.h"
 #include "sim/simunit.h"
@@ -68,6 +69,7 @@ private slots:
     void applyOnFourUnitsAtOnce();
     void oneOfFourFails();
     void registryGivesEachIdOnce();
+    void windowAndToolTogether();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
     void adapterPulledInTheMiddleOfAWrite();
@@ -531,6 +533,49 @@ void TestCli::registryGivesEachIdOnce()
     for (const char *id : {"0A01", "0A02", "0A03"})
         QVERIFY2(csv.contains(QString(",0B00,%1,").arg(id)), qPrintable(csv));
     QVERIFY2(csv.contains("SN-9"), qPrintable(csv));
+}
+
+// The window (the engine's write on this process's side) and the tool at the same time, on one
+// machine's registry: no ID given twice.
+void TestCli::windowAndToolTogether()
+{
+    const QByteArray settings =
+        R"({"networkId": "0001", "localId": {"rule": "counter", "start": "0A01"}})";
+    Profile profile;
+    profile.networkId = "0001";
+    profile.localId = {LocalIdRule::Kind::Counter, "0A01", 1};
+    std::vector<std::unique_ptr<sim::SimUnit>> toolUnits;
+    QStringList args{"apply", writeProfile("site.json", settings), "--json"};
+    for (int i = 0; i < 3; ++i) {
+        toolUnits.push_back(makeUnit());
+        args << "--port" << toolUnits.back()->portName();
+    }
+    QProcess *tool = start(args);
+    // The registry the tool uses by default, as the window on this machine finds it.
+    Registry registry(*registrylocation::parse(m_home->filePath("data/lora-config/lora-config/"
+                                                                "registry.sqlite"))
+                           .location);
+    QStringList given;
+    std::vector<std::unique_ptr<sim::SimUnit>> windowUnits;
+    for (int i = 0; i < 3; ++i) {
+        windowUnits.push_back(makeUnit());
+        sitewrite::Job job;
+        job.request = unitwrite::fromProfile(profile);
+        job.context.operation = record::operationApply;
+        const PortSettings port{windowUnits.back()->portName(), 9600, timing::readTimeout};
+        const sitewrite::Result written = sitewrite::write(port, registry, job);
+        QVERIFY2(written.outcome.verified(), qPrintable(written.outcome.failure));
+        given << *written.reserved;
+    }
+    QVERIFY(tool->waitForFinished(60'000));
+    QCOMPARE(tool->exitCode(), 0);
+    const QJsonArray results =
+        QJsonDocument::fromJson(tool->readAllStandardOutput()).object().value("results").toArray();
+    for (const QJsonValue &result : results)
+        given << result.toObject().value("counterLocalId").toString();
+    given.sort();
+    QCOMPARE(given, QStringList({"0A01", "0A02", "0A03", "0A04", "0A05", "0A06"}));
+    QVERIFY(registry.check()->clean());
 }
 
 void TestCli::setWritesOnlyTheNamedSettings()
