@@ -225,6 +225,17 @@ void TestCli::refusedBeforeAnyPort_data()
                             << "\"sf=six\": the spreading factor is a number from 7 to 12";
     QTest::newRow("set id") << QStringList{"set", "--port", "P", "local=12345"}
                             << "\"local=12345\": an ID is 1 to 4 hex digits";
+    QTest::newRow("one local ID for two units")
+        << QStringList{"set", "--port", "P", "--port", "Q", "local=0A05"}
+        << "local ID 0A05 cannot be given to 2 units at once";
+    QTest::newRow("label of no port")
+        << QStringList{"apply", "site.json", "--port", "P", "--port", "Q", "--label", "SN-1"}
+        << "--label SN-1: with several ports, give PORT=LABEL";
+    QTest::newRow("if-done") << QStringList{"apply", "site.json", "--port", "P", "--if-done", "yes"}
+                             << "--if-done yes: use keep or renumber";
+    QTest::newRow("registry with a password")
+        << QStringList{"read", "--port", "P", "--registry", "postgresql://u:secret@host/db"}
+        << "--registry";
     QTest::newRow("set mode") << QStringList{"set", "--port", "P", "mode=lora"}
                               << "the mode is rudi or radio";
     QTest::newRow("set cast") << QStringList{"set", "--port", "P", "cast=broad"}
