@@ -199,7 +199,7 @@ int Tool::runRegistry(const Invocation &invocation)
 {
     const LocationResult location = registryoption::location(invocation.registry);
     if (!location.ok())
-        return usage(QStringLiteral("--registry: %1").arg(location.error));
+        return usage(location.error);
     Registry registry(*location.location);
     if (!invocation.operatorName.isEmpty())
         registry.setOperatorName(invocation.operatorName);
@@ -290,7 +290,7 @@ int Tool::runUnits(const Invocation &invocation)
 
     const LocationResult location = registryoption::location(invocation.registry);
     if (!location.ok())
-        return usage(QStringLiteral("--registry: %1").arg(location.error));
+        return usage(location.error);
     job.registry = *location.location;
     job.operatorName = invocation.operatorName;
     job.labels = invocation.labels;
