@@ -7,7 +7,7 @@ set -euo pipefail
 # The same packages as tools/setup.sh: the tests build against Qt's private GUI headers too, and
 # the registry's run against SQLite and a PostgreSQL server of their own.
 "$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" cmake g++ make qtbase5-dev qtbase5-private-dev libqt5serialport5-dev \
-    libudev-dev pkg-config postgresql libqt5sql5-sqlite libqt5sql5-psql
+    libudev-dev pkg-config postgresql libqt5sql5-sqlite libqt5sql5-psql poppler-utils
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-asan"
