@@ -81,14 +81,6 @@ static const QString keyBaudRate = QStringLiteral("port/baudRate");
 static const QString keyRegistry = QStringLiteral("registry/location");
 static const QString keyOperator = QStringLiteral("registry/operator");
 
-static const char style_table[] =
-    "background-color: rgba(0,41,59,255); color: rgba(20,220,50,255); gridline-color: "
-    "rgba(200,140,255,255); border-style: solid; border-radius: 3px; border-width: 0.5px; "
-    "border-color: rgba(200,140,255,255);";
-static const char style_table_head[] =
-    "background-color: rgba(0,41,59,255); color: rgba(0,190,255,255); border-style: None;";
-static const char style_verdict_bad[] =
-    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
 static const QColor differsColour(200, 140, 255);
 static const QColor notTakenColour(255, 80, 80);
 
@@ -201,12 +193,12 @@ void CommissioningPage::build()
     // A scanner types the label and presses Enter: the label is kept, nothing is written.
     connect(m_labelEdit, &QLineEdit::returnPressed, this, [this] { m_apply->setFocus(); });
 
-    m_table =
-        make<QTableWidget>(this, "comparison", QRect(20, 140, 950, 238), font_but(), style_table);
+    m_table = make<QTableWidget>(this, "comparison", QRect(20, 140, 950, 238), font_but(),
+                                 styles::style_table);
     m_table->setColumnCount(ColumnCount);
     m_table->setHorizontalHeaderLabels({QStringLiteral("Setting"), QStringLiteral("Unit"),
                                         QStringLiteral("Profile"), QStringLiteral("Result")});
-    m_table->horizontalHeader()->setStyleSheet(QLatin1String(style_table_head));
+    m_table->horizontalHeader()->setStyleSheet(QLatin1String(styles::style_table_head));
     m_table->horizontalHeader()->setFont(font_but3());
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -547,7 +539,7 @@ void CommissioningPage::showVerdict(const QString &text, bool good)
         return;
     m_verdictLabel->setText(text);
     m_verdictLabel->setToolTip(text);
-    m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : style_verdict_bad));
+    m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
 }
 
 void CommissioningPage::compare()

@@ -1,6 +1,7 @@
 #include "window/profileeditor.h"
 
 #include "commission/comparison.h"
+#include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
 #include "window/pushbut1.h"
@@ -28,8 +29,6 @@ static const QString profileFilter = QStringLiteral("Profiles (*.json);;All file
 // The window's frame colour, and the one that marks a field that cannot be saved.
 static const char frameColour[] = "border-color: rgba(200,140,255,255)";
 static const char invalidFrameColour[] = "border-color: rgba(255,80,80,255)";
-static const char style_message[] =
-    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
 
 // A field whose setting is kept shows its value dimmed: it is not what will be saved.
 static const QString style_value = QStringLiteral("QLineEdit {%1} QLineEdit:disabled {color: "
@@ -114,22 +113,13 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     m_outcome->setWordWrap(true);
     m_outcome->setMinimumHeight(40);
     m_outcome->setStyleSheet(QLatin1String(styles::style_green));
-    const auto button = [this](const char *name, const QString &text, const QString &about) {
-        auto *b = new PushBut1(this);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(font_but3());
-        b->setText(text);
-        b->setAccessibleDescription(about);
-        b->setFixedHeight(45);
-        b->setMinimumWidth(130);
-        return b;
-    };
-    m_save = button("saveEdited", QStringLiteral("Save"),
-                    QStringLiteral("Writes the profile to its file, after showing what changes"));
-    m_saveAs = button("saveEditedAs", QStringLiteral("Save As\u2026"),
-                      QStringLiteral("Writes the profile to a file you choose"));
-    m_close = button("closeEditor", QStringLiteral("Close"),
-                     QStringLiteral("Closes the editor; what was not saved is not kept"));
+    m_save =
+        dialogButton(this, "saveEdited", QStringLiteral("Save"),
+                     QStringLiteral("Writes the profile to its file, after showing what changes"));
+    m_saveAs = dialogButton(this, "saveEditedAs", QStringLiteral("Save As\u2026"),
+                            QStringLiteral("Writes the profile to a file you choose"));
+    m_close = dialogButton(this, "closeEditor", QStringLiteral("Close"),
+                           QStringLiteral("Closes the editor; what was not saved is not kept"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(m_outcome, 1);
@@ -198,7 +188,7 @@ void ProfileEditor::addRow(const QString &key, const QString &caption, const QSt
     note->setObjectName(key + QStringLiteral(".message"));
     note->setTextFormat(Qt::PlainText);
     note->setFont(font_but());
-    note->setStyleSheet(QLatin1String(style_message));
+    note->setStyleSheet(QLatin1String(styles::style_fault));
     note->setMinimumHeight(QFontMetrics(font_but()).height() + 2);
     m_messages.insert(key, note);
 }
@@ -420,7 +410,7 @@ bool ProfileEditor::saveTo(const QString &path)
     const auto say = [this](const QString &text, bool good) {
         m_outcome->setText(text);
         m_outcome->setToolTip(text);
-        m_outcome->setStyleSheet(QLatin1String(good ? styles::style_green : style_message));
+        m_outcome->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
     };
     const ProfileCheck checked = check();
     if (!checked.ok()) {

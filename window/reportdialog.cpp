@@ -3,6 +3,7 @@
 #include "commission/registry.h"
 #include "commission/report.h"
 #include "report/pdf.h"
+#include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
 #include "window/pushbut1.h"
@@ -18,9 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char style_fault[] =
-    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
 
 QString suffixOf(ReportDialog::Format format)
 {
@@ -79,21 +77,14 @@ ReportDialog::ReportDialog(const RegistryLocation &location, const QString &netw
     m_outcome->setStyleSheet(QLatin1String(styles::style_green));
     column->addWidget(m_outcome);
 
-    const auto button = [this](const char *name, const QString &text, const QString &about) {
-        auto *b = new PushBut1(this);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(font_but3());
-        b->setText(text);
-        b->setAccessibleDescription(about);
-        b->setFixedHeight(45);
-        b->setMinimumWidth(130);
-        return b;
-    };
-    m_savePdf = button("savePdf", QStringLiteral("Save PDF\u2026"),
-                       QStringLiteral("Writes the report as a PDF file to a file you choose"));
-    m_saveHtml = button("saveHtml", QStringLiteral("Save HTML\u2026"),
-                        QStringLiteral("Writes the report as a web page to a file you choose"));
-    m_close = button("closeReport", QStringLiteral("Close"), QStringLiteral("Closes the dialog"));
+    m_savePdf =
+        dialogButton(this, "savePdf", QStringLiteral("Save PDF\u2026"),
+                     QStringLiteral("Writes the report as a PDF file to a file you choose"));
+    m_saveHtml =
+        dialogButton(this, "saveHtml", QStringLiteral("Save HTML\u2026"),
+                     QStringLiteral("Writes the report as a web page to a file you choose"));
+    m_close = dialogButton(this, "closeReport", QStringLiteral("Close"),
+                           QStringLiteral("Closes the dialog"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);
@@ -166,6 +157,6 @@ std::optional<QString> ReportDialog::saveTo(const QString &path, Format format)
 
 void ReportDialog::showOutcome(const QString &text, bool fault)
 {
-    m_outcome->setStyleSheet(QLatin1String(fault ? style_fault : styles::style_green));
+    m_outcome->setStyleSheet(QLatin1String(fault ? styles::style_fault : styles::style_green));
     m_outcome->setText(text);
 }

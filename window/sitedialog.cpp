@@ -1,6 +1,7 @@
 #include "window/sitedialog.h"
 
 #include "commission/sitewrite.h"
+#include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/pushbut1.h"
 #include "window/styles.h"
@@ -17,15 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-static const char style_bad[] =
-    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
-static const char style_table[] =
-    "background-color: rgba(0,41,59,255); color: rgba(20,220,50,255); gridline-color: "
-    "rgba(200,140,255,255); border-style: solid; border-radius: 3px; border-width: 0.5px; "
-    "border-color: rgba(200,140,255,255);";
-static const char style_table_head[] =
-    "background-color: rgba(0,41,59,255); color: rgba(0,190,255,255); border-style: None;";
 
 SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *parent)
     : QDialog(parent), m_host(host), m_networkId(networkId)
@@ -50,16 +42,6 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
         edit->setAccessibleName(accessible);
         return edit;
     };
-    const auto button = [this](const char *name, const QString &text, const QString &about) {
-        auto *b = new PushBut1(this);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(font_but3());
-        b->setText(text);
-        b->setAccessibleDescription(about);
-        b->setFixedHeight(45);
-        b->setMinimumWidth(130);
-        return b;
-    };
 
     m_location = field("registryLocation", QStringLiteral("Registry"));
     m_location->setText(m_host.locationText());
@@ -67,8 +49,8 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
                                                   "user@server/site for a shared one"));
     m_operator = field("operatorName", QStringLiteral("Operator"));
     m_operator->setText(m_host.registry().operatorName());
-    auto *use = button("useRegistry", QStringLiteral("Use"),
-                       QStringLiteral("Uses the registry named in the field"));
+    auto *use = dialogButton(this, "useRegistry", QStringLiteral("Use"),
+                             QStringLiteral("Uses the registry named in the field"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(caption(QStringLiteral("Registry")), 0, 0);
@@ -80,12 +62,12 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("siteUnits"));
     m_table->setFont(font_but());
-    m_table->setStyleSheet(QLatin1String(style_table));
+    m_table->setStyleSheet(QLatin1String(styles::style_table));
     m_table->setColumnCount(ColumnCount);
     m_table->setHorizontalHeaderLabels({QStringLiteral("Label"), QStringLiteral("Local ID"),
                                         QStringLiteral("Verdict"), QStringLiteral("Time"),
                                         QStringLiteral("Station"), QStringLiteral("Operator")});
-    m_table->horizontalHeader()->setStyleSheet(QLatin1String(style_table_head));
+    m_table->horizontalHeader()->setStyleSheet(QLatin1String(styles::style_table_head));
     m_table->horizontalHeader()->setFont(font_but3());
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
@@ -101,16 +83,19 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     m_message->setMinimumHeight(50);
     m_message->setStyleSheet(QLatin1String(styles::style_green));
 
-    auto *checkButton = button("checkRegistry", QStringLiteral("Check"),
-                               QStringLiteral("Lists local IDs two units hold and reservations "
-                                              "left open"));
-    auto *exportButton = button("exportRegistry", QStringLiteral("Export CSV\u2026"),
-                                QStringLiteral("Writes every read and write of the network to a "
-                                               "CSV file"));
-    auto *reportButton = button("siteReport", QStringLiteral("Report\u2026"),
-                                QStringLiteral("Makes the handover report of the network"));
+    auto *checkButton =
+        dialogButton(this, "checkRegistry", QStringLiteral("Check"),
+                     QStringLiteral("Lists local IDs two units hold and reservations "
+                                    "left open"));
+    auto *exportButton =
+        dialogButton(this, "exportRegistry", QStringLiteral("Export CSV\u2026"),
+                     QStringLiteral("Writes every read and write of the network to a "
+                                    "CSV file"));
+    auto *reportButton = dialogButton(this, "siteReport", QStringLiteral("Report\u2026"),
+                                      QStringLiteral("Makes the handover report of the network"));
     reportButton->setVisible(bool(m_host.report));
-    auto *close = button("closeSite", QStringLiteral("Close"), QStringLiteral("Closes the list"));
+    auto *close =
+        dialogButton(this, "closeSite", QStringLiteral("Close"), QStringLiteral("Closes the list"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(checkButton);
     buttons->addWidget(exportButton);
@@ -138,7 +123,7 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
 void SiteDialog::say(const QString &text, bool good)
 {
     m_message->setText(text);
-    m_message->setStyleSheet(QLatin1String(good ? styles::style_green : style_bad));
+    m_message->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
 }
 
 void SiteDialog::refresh()

@@ -62,5 +62,15 @@ inline constexpr char style_status[] =
 // The tab titles in the captions' blue: style_tabs alone draws them in the background colour.
 inline constexpr char style_tab_titles[] = "color: rgba(0,190,255,255);";
 inline constexpr char style_form_head[] = "border-style: None;color: rgba(20,220,50,255);";
+// A verdict or message that reports a fault: the theme's background, a red that reads as one.
+inline constexpr char style_fault[] =
+    "background-color: rgba(0,41,59,255); color: rgba(255,80,80,255); border-style: None;";
+// Tables of settings and units: the fields' green on the theme, framed in its violet.
+inline constexpr char style_table[] =
+    "background-color: rgba(0,41,59,255); color: rgba(20,220,50,255); gridline-color: "
+    "rgba(200,140,255,255); border-style: solid; border-radius: 3px; border-width: 0.5px; "
+    "border-color: rgba(200,140,255,255);";
+inline constexpr char style_table_head[] =
+    "background-color: rgba(0,41,59,255); color: rgba(0,190,255,255); border-style: None;";
 
 } // namespace styles

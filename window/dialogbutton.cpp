@@ -1,0 +1,17 @@
+#include "window/dialogbutton.h"
+
+#include "window/fonts.h"
+#include "window/pushbut1.h"
+
+PushBut1 *dialogButton(QWidget *parent, const char *name, const QString &text,
+                       const QString &description)
+{
+    auto *button = new PushBut1(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(font_but3());
+    button->setText(text);
+    button->setAccessibleDescription(description);
+    button->setFixedHeight(45);
+    button->setMinimumWidth(130);
+    return button;
+}
