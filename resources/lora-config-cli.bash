@@ -4,11 +4,11 @@ _lora_config_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="ports read compare apply set report help"
+    local commands="ports read compare apply set check export release report help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
-        ports | read | compare | apply | set | report | help)
+        ports | read | compare | apply | set | check | export | release | report | help)
             command=${words[i]}
             break
             ;;
@@ -26,8 +26,12 @@ _lora_config_cli()
         COMPREPLY=($(compgen -W "1200 2400 4800 9600" -- "$cur"))
         return
         ;;
-    --log | --registry)
+    --log | --registry | --output)
         _filedir
+        return
+        ;;
+    --if-done)
+        COMPREPLY=($(compgen -W "keep renumber" -- "$cur"))
         return
         ;;
     --html)
@@ -38,7 +42,7 @@ _lora_config_cli()
         _filedir pdf
         return
         ;;
-    --network | --since | --until)
+    --network | --since | --until | --local | --label | --operator)
         return
         ;;
     esac
@@ -50,10 +54,14 @@ _lora_config_cli()
 
     local options="--json --quiet --help"
     case "$command" in
-    read | compare | apply | set) options+=" --port --baud --log" ;;
-    report) options+=" --registry --network --since --until --html --pdf" ;;
+    read | compare) options+=" --port --baud --log --registry --operator" ;;
+    apply | set) options+=" --port --baud --log --registry --operator --label --if-done" ;;
+    check) options+=" --registry --operator --network" ;;
+    export) options+=" --registry --operator --network --output" ;;
+    release) options+=" --registry --operator --network --local" ;;
+    report) options+=" --registry --operator --network --since --until --html --pdf" ;;
     help)
-        COMPREPLY=($(compgen -W "ports read compare apply set report" -- "$cur"))
+        COMPREPLY=($(compgen -W "ports read compare apply set check export release report" -- "$cur"))
         return
         ;;
     esac
