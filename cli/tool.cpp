@@ -205,8 +205,10 @@ int Tool::runRegistry(const Invocation &invocation)
         registry.setOperatorName(invocation.operatorName);
     const auto failed = [this](const registry::Failure &failure) {
         printError(failure.message);
-        const ExitStatus status =
-            failure.fault == registry::Fault::BadInput ? ExitStatus::Usage : ExitStatus::NoRegistry;
+        // A bad ID or nothing open to release is the user's to mend; anything else the registry's.
+        const bool asked =
+            failure.fault == registry::Fault::BadInput || failure.fault == registry::Fault::NotOpen;
+        const ExitStatus status = asked ? ExitStatus::Usage : ExitStatus::NoRegistry;
         if (m_json)
             print(output::usageJson(output::commandName(m_command), failure.message));
         return exitstatus::code(status);

@@ -233,6 +233,9 @@ void TestCli::refusedBeforeAnyPort_data()
         << "--label SN-1: with several ports, give PORT=LABEL";
     QTest::newRow("if-done") << QStringList{"apply", "site.json", "--port", "P", "--if-done", "yes"}
                              << "--if-done yes: use keep or renumber";
+    QTest::newRow("release of nothing open")
+        << QStringList{"release", "--network", "42", "--local", "A01"}
+        << "No reservation of local ID 0A01 in network 0042 is open";
     QTest::newRow("registry with a password")
         << QStringList{"read", "--port", "P", "--registry", "postgresql://u:secret@host/db"}
         << "--registry";
