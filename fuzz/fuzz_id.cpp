@@ -1,8 +1,8 @@
 // ID replies go into the form and from there into the next write, so whatever parseId lets
 // through must be safe to send and must read back as itself.
-#include "link/commands.h"
-#include "fuzzsupport.h"
 #include "commission/readback.h"
+#include "fuzzsupport.h"
+#include "link/commands.h"
 
 using namespace commands;
 
@@ -12,17 +12,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<QString> id = parseId(reply);
 
     // The unit's IDs are one to four hex digits, with or without the prefix; anything else is
-    // a garbled reply and refused.
-    QString digits = fuzz::stripTrailingWhite(reply);
-    if (digits.startsWith(hexPrefix))
-        digits = digits.mid(hexPrefix.size());
-    bool hex = !digits.isEmpty() && digits.size() <= 4;
-    for (const QChar c : digits)
-        hex = hex && QStringLiteral("0123456789abcdefABCDEF").contains(c);
-    FUZZ_CHECK(hex == bool(id));
+    // a garbled reply and refused. Line noise before the reply, or a stray line beside it, is
+    // read past.
+    const auto hexId = [](const QString &text) -> std::optional<QString> {
+        QString digits = fuzz::stripTrailingWhite(text);
+        if (digits.startsWith(hexPrefix))
+            digits = digits.mid(hexPrefix.size());
+        bool hex = !digits.isEmpty() && digits.size() <= 4;
+        for (const QChar c : digits)
+            hex = hex && QStringLiteral("0123456789abcdefABCDEF").contains(c);
+        return hex ? std::optional<QString>(digits) : std::nullopt;
+    };
+    const std::optional<QString> expected = fuzz::meant(reply, hexId);
+    FUZZ_CHECK(bool(expected) == bool(id));
     if (!id)
         return 0;
-    FUZZ_CHECK(*id == digits);
+    FUZZ_CHECK(*id == *expected);
 
     for (const QChar c : *id) {
         FUZZ_CHECK(c.category() != QChar::Other_Control);

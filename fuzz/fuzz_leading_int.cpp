@@ -1,6 +1,6 @@
 // Channel and spreading factor replies ("7,868.100MHz"): the number before the first comma.
-#include "link/commands.h"
 #include "fuzzsupport.h"
+#include "link/commands.h"
 
 using namespace commands;
 
@@ -8,8 +8,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString reply = fuzz::latin1(data, size);
     const std::optional<int> value = parseLeadingInt(reply);
-    const int comma = reply.indexOf(QLatin1Char(','));
-    const std::optional<int> expected = fuzz::readsAsInt(comma < 0 ? reply : reply.left(comma));
+    // The number before the first comma, of the reply past any line noise or of its one line
+    // that has such a number.
+    const auto number = [](const QString &text) {
+        const int comma = text.indexOf(QLatin1Char(','));
+        return fuzz::readsAsInt(comma < 0 ? text : text.left(comma));
+    };
+    const std::optional<int> expected = fuzz::meant(reply, number);
 
     FUZZ_CHECK(value.has_value() == expected.has_value());
     if (!value)

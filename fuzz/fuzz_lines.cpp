@@ -1,6 +1,6 @@
 // Splitting a reply into lines, and the two helpers every parser trims replies with.
-#include "link/commands.h"
 #include "fuzzsupport.h"
+#include "link/commands.h"
 
 using namespace commands;
 

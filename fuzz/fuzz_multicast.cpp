@@ -1,8 +1,8 @@
 // The multicast reply: a count line, then the unit's list on one line. What parseMulticast
 // returns fills the form and is the base the next write is reconciled against.
-#include "link/commands.h"
-#include "fuzzsupport.h"
 #include "commission/readback.h"
+#include "fuzzsupport.h"
+#include "link/commands.h"
 
 #include <algorithm>
 
@@ -13,8 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList lines = fuzz::replyLines(data, size);
     const std::optional<MulticastReply> reply = parseMulticast(lines);
 
-    const std::optional<int> count = lines.isEmpty() ? std::nullopt : fuzz::readsAsInt(lines[0]);
-    if (!count) {
+    // The count line: the first line past any line noise, or a later one when stray lines came
+    // first. No line that reads as a count: no list.
+    QList<int> counts;
+    for (const QString &line : lines) {
+        if (const auto count = fuzz::readsAsInt(fuzz::dropLeadingNoise(line)))
+            counts.append(std::max(*count, 0));
+    }
+    if (counts.isEmpty()) {
         FUZZ_CHECK(!reply);
         return 0;
     }
@@ -22,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     FUZZ_CHECK(reply->shown.size() <= reply->all.size());
-    FUZZ_CHECK(reply->shown.size() == std::max(*count, 0));
+    FUZZ_CHECK(counts.contains(int(reply->shown.size())));
     // Entries later go into add and delete commands one by one.
     for (const QString &entry : reply->all) {
         FUZZ_CHECK(isSendable(entry));

@@ -98,4 +98,41 @@ inline std::optional<int> readsAsInt(const QString &text)
     return int(value);
 }
 
+// Bytes that no reply holds (control characters, anything beyond ASCII): before a reply they are
+// line noise, and the tool reads past them.
+inline bool isNoise(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() >= 0x7f;
+}
+
+inline QString dropLeadingNoise(const QString &text)
+{
+    int begin = 0;
+    while (begin < text.size() && isNoise(text.at(begin)))
+        ++begin;
+    return text.mid(begin);
+}
+
+// What a reply says by the model of one clean reply: the whole reply once the noise before it
+// is dropped; failing that, the one value its lines read as (lines that read differently: no
+// value, since which one answered cannot be told).
+template <typename Model> auto meant(const QString &reply, Model model) -> decltype(model(reply))
+{
+    if (auto whole = model(dropLeadingNoise(reply)))
+        return whole;
+    decltype(model(reply)) found;
+    for (const QString &line : reply.split(QLatin1Char('\n'))) {
+        const QString text = dropLeadingNoise(line);
+        if (stripTrailingWhite(text).isEmpty())
+            continue;
+        const auto value = model(text);
+        if (!value)
+            continue;
+        if (found && *found != *value)
+            return decltype(model(reply))();
+        found = value;
+    }
+    return found;
+}
+
 } // namespace fuzz
