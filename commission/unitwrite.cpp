@@ -207,7 +207,8 @@ Outcome write(const PortSettings &given, const Request &asked)
     if (request.profile) {
         outcome.plan = comparison::plan(before, *request.profile, request.counterId);
         if (outcome.plan.isEmpty()) {
-            // Already as asked: one read, no write, no reboot.
+            // Already as asked: one read, no write, no reboot; that read is the unit as left.
+            outcome.readBack = before;
             verify(before);
             return outcome;
         }

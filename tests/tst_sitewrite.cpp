@@ -128,6 +128,9 @@ void TestSiteWrite::doneUnitIsNotRenumbered()
     const sitewrite::Result again =
         sitewrite::write(portOf(*unit), *m_registry, jobOf(counterProfile()));
     QVERIFY(again.alreadyCommissioned());
+    // Its row says what it holds: the one read is the unit as left.
+    QVERIFY(again.outcome.readBack);
+    QCOMPARE(unitwrite::recordRow(again.outcome, {}).after.value(4), QString("0A01"));
     QCOMPARE(again.done->label, QString("SN-1"));
     QVERIFY(!again.reserved);
     QCOMPARE(unit->commandTexts(), rudiQueries);
