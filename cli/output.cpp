@@ -168,7 +168,7 @@ QString registryText(const PortOutcome &outcome)
 {
     const unitwrite::Outcome &result = *outcome.apply;
     if (outcome.done && !result.wroteAnything() && result.verified())
-        return QStringLiteral("  Already commissioned as %1; nothing was written\n")
+        return QStringLiteral("  Already commissioned as %1\n")
             .arg(sitewrite::describe(*outcome.done));
     QString text;
     if (outcome.done && !outcome.counterId && result.wroteAnything())

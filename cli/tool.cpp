@@ -272,7 +272,10 @@ int Tool::runUnits(const Invocation &invocation)
     if (!invocation.profilePath.isEmpty()) {
         const ProfileResult loaded = profile::load(invocation.profilePath);
         if (!loaded.ok())
-            return usage(QStringLiteral("%1: %2").arg(invocation.profilePath, loaded.error));
+            // A syntax error names the file with its line and column already.
+            return usage(loaded.syntaxError
+                             ? loaded.error
+                             : QStringLiteral("%1: %2").arg(invocation.profilePath, loaded.error));
         profile = loaded.profile;
         report.profileFile = QFileInfo(invocation.profilePath).fileName();
         job.recordFile = report.profileFile;

@@ -696,7 +696,7 @@ void CommissioningPage::apply()
         text.prepend(note);
     bool good = result.verified();
     if (written.alreadyCommissioned())
-        text << QStringLiteral("Already commissioned as %1; nothing was written.")
+        text << QStringLiteral("Already commissioned as %1.")
                     .arg(sitewrite::describe(*written.done));
     else if (written.reserved && result.wroteAnything())
         text << QStringLiteral("Local ID %1 from the registry.").arg(*written.reserved);
