@@ -459,6 +459,24 @@ Failure badId(const QString &what, const QString &text)
             QStringLiteral("The %1 \"%2\" is not 1 to 4 hex digits").arg(what, text)};
 }
 
+// A network ID and a local ID as the tables hold them, or which of them is not an ID.
+struct Ids
+{
+    QString network;
+    QString local;
+};
+
+Result<Ids> idsOf(const QString &networkId, const QString &localId)
+{
+    const auto network = canonical(networkId);
+    if (!network)
+        return badId(QStringLiteral("network ID"), networkId);
+    const auto local = canonical(localId);
+    if (!local)
+        return badId(QStringLiteral("local ID"), localId);
+    return Ids{*network, *local};
+}
+
 } // namespace
 
 namespace registry {
@@ -837,12 +855,9 @@ Result<Done> Registry::release(const Reservation &reservation, const std::option
 
 Result<Done> Registry::releaseOpen(const QString &networkId, const QString &localId)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
-    const auto local = canonical(localId);
-    if (!local)
-        return badId(QStringLiteral("local ID"), localId);
+    const Result<Ids> ids = idsOf(networkId, localId);
+    if (!ids.ok())
+        return ids.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -860,14 +875,14 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
                           {time,
                            QStringLiteral("Open reservation released by %1 at %2 on %3")
                                .arg(m_operator, m_station, time),
-                           *local, *network});
+                           ids->local, ids->network});
                 failed(e))
                 return e;
             if (q.numRowsAffected() < 1)
                 return Failure{Fault::NotOpen,
                                QStringLiteral("No reservation of local ID %1 in network %2 is "
                                               "open")
-                                   .arg(*local, *network)};
+                                   .arg(ids->local, ids->network)};
             return Done{};
         }));
 }
@@ -875,12 +890,9 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
 Result<Done> Registry::checkFixed(const QString &networkId, const QString &localId,
                                   const QString &label)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
-    const auto local = canonical(localId);
-    if (!local)
-        return badId(QStringLiteral("local ID"), localId);
+    const Result<Ids> ids = idsOf(networkId, localId);
+    if (!ids.ok())
+        return ids.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -890,7 +902,7 @@ Result<Done> Registry::checkFixed(const QString &networkId, const QString &local
                                   QStringLiteral("SELECT ") + unitColumns +
                                       QStringLiteral(" WHERE n.network_id = ? AND u.local_id = ?"
                                                      " AND u.status <> 'released' ORDER BY u.id"),
-                                  {*network, *local});
+                                  {ids->network, ids->local});
         failed(e))
         return forget(failureOf(m_location, e, QStringLiteral("check a fixed local ID")));
     while (q.next()) {
@@ -899,7 +911,7 @@ Result<Done> Registry::checkFixed(const QString &networkId, const QString &local
             continue;
         return Failure{Fault::Held,
                        QStringLiteral("Local ID %1 of network %2 is another unit's: %3 %4")
-                           .arg(*local, *network,
+                           .arg(ids->local, ids->network,
                                 unit.status == Status::Reserved ? QStringLiteral("reserved")
                                                                 : QStringLiteral("commissioned"),
                                 unitText(unit))};
@@ -909,12 +921,9 @@ Result<Done> Registry::checkFixed(const QString &networkId, const QString &local
 
 Result<std::optional<Unit>> Registry::findUnit(const QString &networkId, const QString &localId)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
-    const auto local = canonical(localId);
-    if (!local)
-        return badId(QStringLiteral("local ID"), localId);
+    const Result<Ids> ids = idsOf(networkId, localId);
+    if (!ids.ok())
+        return ids.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -926,7 +935,7 @@ Result<std::optional<Unit>> Registry::findUnit(const QString &networkId, const Q
                       QStringLiteral(" WHERE n.network_id = ? AND u.local_id = ?"
                                      " AND u.status <> 'released'"
                                      " ORDER BY CASE WHEN u.claim IS NULL THEN 1 ELSE 0 END, u.id"),
-                  {*network, *local});
+                  {ids->network, ids->local});
         failed(e))
         return forget(failureOf(m_location, e, QStringLiteral("look up a unit")));
     if (!q.next())
@@ -937,19 +946,16 @@ Result<std::optional<Unit>> Registry::findUnit(const QString &networkId, const Q
 Result<Unit> Registry::recordSeen(const QString &networkId, const QString &localId,
                                   const Facts &facts)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
-    const auto local = canonical(localId);
-    if (!local)
-        return badId(QStringLiteral("local ID"), localId);
+    const Result<Ids> ids = idsOf(networkId, localId);
+    if (!ids.ok())
+        return ids.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     const auto seen = [&]() -> Attempt<Unit> {
         qint64 netRow = 0;
-        if (const QSqlError e = networkRow(s, *network, facts.profileName, netRow); failed(e))
+        if (const QSqlError e = networkRow(s, ids->network, facts.profileName, netRow); failed(e))
             return e;
         const QString time = now();
         qint64 row = 0;
@@ -959,7 +965,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
             if (const QSqlError e = s.run(q,
                                           QStringLiteral("SELECT id, label FROM units WHERE "
                                                          "network = ? AND claim = ?"),
-                                          {netRow, *local});
+                                          {netRow, ids->local});
                 failed(e))
                 return e;
             if (q.next()) {
@@ -989,7 +995,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
                         s.run(q,
                               QStringLiteral("SELECT id FROM units WHERE network = ? AND "
                                              "local_id = ? AND status = 'found' AND label = ?"),
-                              {netRow, *local, facts.label});
+                              {netRow, ids->local, facts.label});
                     failed(e))
                     return e;
                 if (q.next())
@@ -1008,8 +1014,8 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
                             "INSERT INTO units (network, local_id, status, claim, label,"
                             " first_seen, last_seen, station, operator_name, port, profile_name)"
                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
-                        {netRow, *local, duplicate ? statusFound : statusHolds,
-                         duplicate ? QVariant() : QVariant(*local), facts.label, time, time,
+                        {netRow, ids->local, duplicate ? statusFound : statusHolds,
+                         duplicate ? QVariant() : QVariant(ids->local), facts.label, time, time,
                          m_station, m_operator, facts.row.port, facts.profileName});
                     failed(e))
                     return e;
@@ -1019,7 +1025,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
             }
         }
         if (const QSqlError e =
-                recordOperation(s, row, *network, *local, facts, m_station, m_operator);
+                recordOperation(s, row, ids->network, ids->local, facts, m_station, m_operator);
             failed(e))
             return e;
         Unit unit;
