@@ -199,10 +199,15 @@ QString applyText(const unitwrite::Outcome &result)
         QList<QStringList> rows{{QStringLiteral("Setting"), QStringLiteral("Before"),
                                  QStringLiteral("Sent"), QStringLiteral("Read back"), QString()}};
         for (const verification::SettingCheck &check : result.verification.checks) {
-            rows << QStringList{
-                check.name, check.before.isEmpty() ? dash : check.before,
-                check.sent.isEmpty() ? dash : check.sent, check.held.isEmpty() ? dash : check.held,
-                check.taken ? QStringLiteral("taken") : QStringLiteral("NOT TAKEN")};
+            // A setting that no command went out for was not sent: the unit held it already,
+            // or the write stopped before it.
+            const QString sent = !check.wasSent || check.sent.isEmpty() ? dash : check.sent;
+            const QString mark = !check.wasSent ? (check.taken ? QStringLiteral("already held")
+                                                               : QStringLiteral("NOT SENT"))
+                                 : check.taken  ? QStringLiteral("taken")
+                                                : QStringLiteral("NOT TAKEN");
+            rows << QStringList{check.name, check.before.isEmpty() ? dash : check.before, sent,
+                                check.held.isEmpty() ? dash : check.held, mark};
         }
         text += table(rows);
     }
@@ -217,6 +222,7 @@ QJsonArray checksJson(const verification::Verification &verification)
                                   {QStringLiteral("name"), check.name},
                                   {QStringLiteral("before"), check.before},
                                   {QStringLiteral("sent"), check.sent},
+                                  {QStringLiteral("wasSent"), check.wasSent},
                                   {QStringLiteral("readBack"), check.held},
                                   {QStringLiteral("taken"), check.taken}});
     }

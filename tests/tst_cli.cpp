@@ -536,6 +536,16 @@ void TestCli::registryGivesEachIdOnce()
                                 "SN-9", "--if-done", "renumber"});
     QCOMPARE(renumbered.exitCode, 0);
     QCOMPARE(renumbered.result(0).value("counterLocalId").toString(), QString("0A03"));
+    // The network ID it held already went out to it no more: not "sent".
+    bool networkChecked = false;
+    for (const QJsonValue &check : renumbered.result(0).value("checks").toArray()) {
+        if (check.toObject().value("setting") != "networkId")
+            continue;
+        networkChecked = true;
+        QVERIFY(!check.toObject().value("wasSent").toBool());
+        QVERIFY(check.toObject().value("taken").toBool());
+    }
+    QVERIFY(networkChecked);
 
     // The registry's check and export say what every unit holds.
     const Run check = run({"check", "--json"});
