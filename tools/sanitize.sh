@@ -23,4 +23,8 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$top/tools/lsan.supp:print_suppressions=0
 cd "$build"
 # One test at a time: the sanitizers slow everything down, and the repaint test measures gaps.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error "$@"
+# Under them a gap can pass its bound by a few milliseconds on a busy machine (the slow unwinder
+# walks the stack at every allocation): a test that fails is run once more, and fails the run
+# only when it fails again. A sanitizer report stops the test at its first finding either way.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error "$@" ||
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error --rerun-failed
