@@ -53,7 +53,8 @@ void TestHighDpi::initTestCase()
     m_window = new QthreadApp;
     showTool(*m_window, QGuiApplication::primaryScreen()->availableGeometry());
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QCOMPARE(m_window->Com_Select->count(), 2);
+    // Listed once the window has painted.
+    QTRY_COMPARE(m_window->Com_Select->count(), 2);
 }
 
 void TestHighDpi::cleanupTestCase()

@@ -82,9 +82,10 @@ void TestWindow::initTestCase()
         return QList<PortEntry>{{"COM3", "USB", false}, {"COM10", "USB", false}};
     });
     m_window = new QthreadApp;
-    // The ports as the start-up lists them, in the first turn of the event loop after the show.
+    // The ports as the start-up lists them, once the window has painted.
     showTool(*m_window, QGuiApplication::primaryScreen()->availableGeometry());
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_COMPARE(m_window->Com_Select->count(), 2);
 }
 
 // Every widget against its row: parent and place among its siblings (which decides what lies

@@ -58,17 +58,73 @@ void matchFontsToScale()
     QApplication::setFont(font);
 }
 
+namespace {
+
+// Lists the ports and restores the last run's choices in the event loop's turn after the
+// window's first paint, or before the first input that reaches the tool if that comes sooner.
+// Listing costs tens of milliseconds (the platform resolves every tty) that would delay the
+// first paint; nobody chooses a port in a window not yet seen, and a click or key that comes
+// before the list still finds it there.
+class PortsAfterFirstPaint : public QObject
+{
+public:
+    explicit PortsAfterFirstPaint(QthreadApp &window) : QObject(&window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (watched == &m_window && !m_queued) {
+                m_queued = true;
+                // Queued twice: what the paint pass itself queues runs before the list is taken.
+                QTimer::singleShot(
+                    0, this, [this] { QTimer::singleShot(0, this, &PortsAfterFirstPaint::list); });
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            list();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void list()
+    {
+        if (m_listed)
+            return;
+        m_listed = true;
+        qApp->removeEventFilter(this);
+        m_window.portSelector->watchPlatform();
+        // The last run's port, baud rate and profile, once the ports are listed.
+        m_window.tab_commission->restoreChoices();
+        deleteLater();
+    }
+
+    QthreadApp &m_window;
+    bool m_queued = false;
+    bool m_listed = false;
+};
+
+} // namespace
+
 void showTool(QthreadApp &window, const QRect &area)
 {
     window.setWindowOpacity(0.96);
     window.show();
     window.move(centredPosition(area, window.rect()));
-    // Listing the ports costs tens of milliseconds (the platform resolves every tty), so the
-    // window is shown first. Calls queued here run in the event loop's first turn, before the
-    // input that the window system queued: the list is there before a person can open it.
-    QTimer::singleShot(0, window.portSelector, &PortSelector::watchPlatform);
-    // The last run's port, baud rate and profile, once the ports are listed.
-    QTimer::singleShot(0, window.tab_commission, &CommissioningPage::restoreChoices);
+    new PortsAfterFirstPaint(window);
 }
 
 int startTool(int &argc, char *argv[])

@@ -24,8 +24,8 @@ qreal fontScale();
 // before the window is built.
 void matchFontsToScale();
 
-// Shows the window centred on `area`, then, in the event loop's first turn and before any input
-// reaches it, lists the ports (and starts following them) and restores the last run's choices.
+// Shows the window centred on `area`, then, once it has painted and before any input reaches the
+// tool, lists the ports (and starts following them) and restores the last run's choices.
 void showTool(QthreadApp &window, const QRect &area);
 
 // The whole program: fonts, images, application, window, port list, event loop. Returns the
