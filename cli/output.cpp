@@ -273,6 +273,12 @@ QString say(const QString &failure, Advice advice)
         return failure + QStringLiteral(". If it is that unit, run the command again with "
                                         "'--if-done keep'; if it is a second unit, with "
                                         "'--if-done renumber' to give it a new local ID.");
+    case Advice::CorrectLabel:
+        return failure + QStringLiteral(". Scan the label on this unit again and give it with "
+                                        "'--label'.");
+    case Advice::OtherId:
+        return failure + QStringLiteral(". Give this unit another local ID or network ID; "
+                                        "'lora-config-cli check' shows the unit that holds it.");
     }
     return failure;
 }

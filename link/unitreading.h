@@ -74,6 +74,8 @@ enum class Advice {
     ReadAgain,  // the unit stopped answering: read it again
     ReadFirst,  // another unit is on the line: read it before writing
     Decide,     // a unit already commissioned: keep its local ID, or give it a new one
+    CorrectLabel, // the label is another unit's: scan or type the unit's own label
+    OtherId,      // the (network, local ID) pair is another unit's: give the unit another
 };
 
 // Why a conversation stopped short, in facts; empty failure when it did not.
