@@ -91,6 +91,8 @@ private slots:
     void factsOfAWrite();
     void crashLeavesReservationOpen_data();
     void crashLeavesReservationOpen();
+    void releaseAnswersEveryEvidence_data();
+    void releaseAnswersEveryEvidence();
     void fixedIdsAndDoneUnits_data();
     void fixedIdsAndDoneUnits();
     void duplicatesFromReads_data();
@@ -577,6 +579,42 @@ void TestRegistry::crashLeavesReservationOpen()
     QCOMPARE(registry->releaseOpen(network, "0C01").fault(), Fault::NotOpen);
     QCOMPARE(registry->check(network)->openReservations.size(), 1); // 0C02's, still running
     QCOMPARE(registry->reserve(network, "0C01", 1, {})->localId, QStringLiteral("0C01"));
+}
+
+void TestRegistry::releaseAnswersEveryEvidence_data()
+{
+    engines();
+}
+
+// A reservation that a read since says a unit may hold is released only by a person who names
+// that read; one a read shows held by its own unit is no longer open.
+void TestRegistry::releaseAnswersEveryEvidence()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    Registry::Claim claim;
+    claim.networkId = network;
+    claim.start = "0C01";
+    claim.label = "SN-1";
+    QVERIFY(registry->reserve(claim).ok());
+    // Another unit answers with the reserved ID.
+    QCOMPARE(registry->recordSeen(network, "0C01", read("SN-2"))->status, Status::Found);
+    const auto findings = registry->check(network);
+    QCOMPARE(findings->open.size(), 1);
+    const registry::OpenReservation open = findings->open.first();
+    QCOMPARE(open.evidence.size(), 1);
+    QCOMPARE(open.unit.station, registry->station());
+    QVERIFY(!open.releaseAdvised());
+    QCOMPARE(registry->releaseOpen(network, "0C01", true).fault(), Fault::MayBeHeld);
+    QCOMPARE(registry->releaseOpen(network, "0C01", true, {open.evidence.first().id + 1}).fault(),
+             Fault::MayBeHeld);
+    QVERIFY(registry->releaseOpen(network, "0C01", true, {open.evidence.first().id}).ok());
+
+    // The unit it was reserved for, read holding it: held, seen, no longer open.
+    claim.start = "0C05";
+    QVERIFY(registry->reserve(claim).ok());
+    QCOMPARE(registry->recordSeen(network, "0C05", read("SN-1"))->status, Status::Holds);
+    QVERIFY(registry->check(network)->open.isEmpty());
 }
 
 void TestRegistry::fixedIdsAndDoneUnits_data()
