@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,8 @@ struct Invocation
     QString operatorName; // empty: the login name
     QString network;      // check, export, release: an ID; report: an ID or a name
     QString localId;      // release
+    bool force = false;       // release: a young reservation, or one evidence names
+    QList<qint64> evidence;   // release: the operations looked at
     QString outputPath;   // export; empty: stdout
     // report
     QDate since;     // invalid: today

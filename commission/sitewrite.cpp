@@ -152,8 +152,13 @@ bool formChangesPair(const unitwrite::Request &request)
             canonical(request.form->localId) != canonical(before.localId));
 }
 
-ConversationTrouble registryRefusal(const registry::Failure &failure)
+ConversationTrouble registryRefusal(const registry::Failure &given, const Registry &registry)
 {
+    registry::Failure failure = given;
+    // The refusals of the registry's rules name the registry that holds them.
+    if (failure.fault == registry::Fault::Held || failure.fault == registry::Fault::LabelHeld ||
+        failure.fault == registry::Fault::IdsUsedUp)
+        failure.message += QStringLiteral(" (registry %1)").arg(registry.location().describe());
     switch (failure.fault) {
     case registry::Fault::Held:
         return refusal(Trouble::IdHeld, QStringLiteral("Nothing was written: %1").arg(failure.message),
@@ -246,7 +251,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             if (held) {
                 const auto found = registry.findUnit(*network, *held);
                 if (!found.ok())
-                    return {std::nullopt, registryRefusal(found.failure())};
+                    return {std::nullopt, registryRefusal(found.failure(), registry)};
                 if (*found) {
                     const registry::Unit &unit = **found;
                     result.done = unit;
@@ -297,21 +302,21 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                 if (held) {
                     const auto found = registry.findUnit(*network, *held);
                     if (!found.ok())
-                        return {std::nullopt, registryRefusal(found.failure())};
+                        return {std::nullopt, registryRefusal(found.failure(), registry)};
                     if (*found && (job.label.isEmpty() || (*found)->label.isEmpty() ||
                                    (*found)->label == job.label))
                         self = (*found)->row;
                 }
                 const auto label = registry.checkLabel(*network, job.label, claim.shownLocalId);
                 if (!label.ok())
-                    return {std::nullopt, registryRefusal(label.failure())};
+                    return {std::nullopt, registryRefusal(label.failure(), registry)};
                 return {};
             }
             claim.localId = *id;
         }
         const auto reserved = registry.reserve(claim);
         if (!reserved.ok())
-            return {std::nullopt, registryRefusal(reserved.failure())};
+            return {std::nullopt, registryRefusal(reserved.failure(), registry)};
         reservation = *reserved;
         result.reserved = reserved->localId;
         return {rule == LocalIdRule::Kind::Counter ? std::optional<QString>(reserved->localId)
@@ -327,7 +332,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             return std::nullopt;
         const auto found = registry.findUnit(*network, *local);
         if (!found.ok())
-            return registryRefusal(found.failure());
+            return registryRefusal(found.failure(), registry);
         if (!*found || (*found)->row == self || (reservation && (*found)->row == reservation->unit))
             return std::nullopt;
         const registry::Unit &unit = **found;
@@ -363,6 +368,8 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             result.registryError = done.error();
         else
             settled = *done;
+        result.reservedHeld = facts.networkAfter == reservation->networkId &&
+                              facts.localAfter == reservation->localId;
     } else {
         // A write that sent nothing claims no ID: it ties its row to a unit the registry knows.
         if (refusedHere || !result.outcome.wroteAnything()) {

@@ -45,6 +45,7 @@ struct Result
     // outcome that wrote nothing, it was already commissioned as the profile asks.
     std::optional<registry::Unit> done;
     std::optional<QString> reserved; // the local ID reserved for this unit (given or released)
+    bool reservedHeld = false;       // the unit holds it as left (read back, or sent)
     QString registryError;           // the write is not in the registry (the unit may be written)
     // The unit was read back on a (network, local ID) pair this other unit holds: the verdict
     // is a conflict, recorded as a duplicate.
