@@ -537,9 +537,9 @@ struct SeenAt
 
 // Records a unit seen holding local (its network's row netRow) and ties the facts' operation
 // to it. Who the unit is: for a read (strict false), the unit that holds the ID unless the
-// labels differ; for a write (strict), only the unit the write found (self) or one with the
-// write's label: a write that left its unit on another unit's pair is a conflict, recorded as
-// a duplicate (found). A read that shows a reservation or an unseen holding settles it.
+// labels differ; for a write (strict), only the unit the write found (self), one with the
+// write's label, or the holder of a pair the write did not change: a write that moved its unit
+// onto another unit's pair is a conflict, recorded as a duplicate (found). A read that shows a reservation or an unseen holding settles it.
 QSqlError seenAt(const Sql &s, qint64 netRow, const QString &networkId, const QString &local,
                  const Facts &facts, bool strict, qint64 self, const QString &station,
                  const QString &operatorName, SeenAt &out)
@@ -561,9 +561,12 @@ QSqlError seenAt(const Sql &s, qint64 netRow, const QString &networkId, const QS
         }
     }
     const bool sameLabel = !facts.label.isEmpty() && holderLabel == facts.label;
-    const bool sameUnit =
-        row != 0 && (strict ? row == self || sameLabel
-                            : facts.label.isEmpty() || holderLabel.isEmpty() || sameLabel);
+    const bool noLabelSays = facts.label.isEmpty() || holderLabel.isEmpty() || sameLabel;
+    // A write that left the unit on the pair it was read on did not put it there: by its ID it
+    // is the unit that holds it, unless a label says otherwise.
+    const bool stayed = facts.networkBefore == networkId && facts.localBefore == local;
+    const bool sameUnit = row != 0 && (strict ? row == self || sameLabel || (stayed && noLabelSays)
+                                              : noLabelSays);
     if (sameUnit) {
         // What a read shows settles the ID's life: the unit holds it, seen.
         QString set = QStringLiteral("UPDATE units SET last_seen = ?");
