@@ -178,8 +178,8 @@ QString registryText(const PortOutcome &outcome)
     // given back.
     if (outcome.counterId && outcome.counterIdHeld)
         text += QStringLiteral("  Local ID from the registry: %1%2\n")
-                    .arg(*outcome.counterId, result.readBack ? QString()
-                                                             : QStringLiteral(" (sent, not read back)"));
+                    .arg(*outcome.counterId,
+                         result.readBack ? QString() : QStringLiteral(" (sent, not read back)"));
     if (outcome.conflictWith)
         text += QStringLiteral("  CONFLICT: local ID %1 of network %2 is held by another unit as "
                                "well: %3. Give this unit another local ID; 'lora-config-cli "
@@ -214,8 +214,8 @@ QString applyText(const unitwrite::Outcome &result)
             // A setting that no command went out for was not sent: the unit held it already,
             // or the write stopped before it.
             const QString sent = !check.wasSent || check.sent.isEmpty() ? dash : check.sent;
-            const QString mark = !check.wasSent ? (check.taken ? QStringLiteral("already held")
-                                                               : QStringLiteral("NOT SENT"))
+            const QString mark = !check.wasSent     ? (check.taken ? QStringLiteral("already held")
+                                                                   : QStringLiteral("NOT SENT"))
                                  : !result.readBack ? QStringLiteral("sent, not read back")
                                  : check.taken      ? QStringLiteral("taken")
                                                     : QStringLiteral("NOT TAKEN");
@@ -453,8 +453,8 @@ QByteArray findingsText(const registry::Findings &findings)
                                                       .arg(open.ageSeconds);
         text += QStringLiteral("Network %1: local ID %2 is reserved, %3, at station %4 (%5, "
                                "port %6).\n")
-                    .arg(unit.networkId, unit.localId, age, unit.station,
-                         sitewrite::describe(unit), unit.port);
+                    .arg(unit.networkId, unit.localId, age, unit.station, sitewrite::describe(unit),
+                         unit.port);
         QStringList evidence;
         for (const registry::Evidence &seen : open.evidence) {
             text += QStringLiteral("  Evidence: operation %1, %2 at %3 on %4: %5\n")
@@ -554,7 +554,8 @@ QByteArray reportJson(const Report &report)
                          verification::verdictWord(result.verification.verdict));
             entry.insert(QStringLiteral("summary"),
                          result.verification.summary(say(result.failure, result.advice)));
-            entry.insert(QStringLiteral("checks"), checksJson(result.verification, result.readBack.has_value()));
+            entry.insert(QStringLiteral("checks"),
+                         checksJson(result.verification, result.readBack.has_value()));
             entry.insert(QStringLiteral("modeWritten"), result.modeWritten);
             entry.insert(QStringLiteral("commandsWritten"), result.commandsWritten);
             entry.insert(QStringLiteral("commandsPlanned"), result.commandsPlanned);

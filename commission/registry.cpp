@@ -451,11 +451,11 @@ QSqlError recordOperation(const Sql &s, const QVariant &unitRow, const QString &
     const qint64 operation = q.value(0).toLongLong();
     const QList<comparison::Setting> settings = comparison::allSettings();
     for (int i = 0; i < settings.size(); ++i) {
-        if (const QSqlError e =
-                s.run(QStringLiteral("INSERT INTO operation_settings (operation, ordinal, setting,"
-                                     " as_found, as_left, sent_not_read) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {operation, i, comparison::settingName(settings.at(i)), row.before.value(i),
-                       row.after.value(i), facts.sentNotRead.value(i) ? 1 : 0});
+        if (const QSqlError e = s.run(
+                QStringLiteral("INSERT INTO operation_settings (operation, ordinal, setting,"
+                               " as_found, as_left, sent_not_read) VALUES (?, ?, ?, ?, ?, ?)"),
+                {operation, i, comparison::settingName(settings.at(i)), row.before.value(i),
+                 row.after.value(i), facts.sentNotRead.value(i) ? 1 : 0});
             failed(e))
             return e;
     }
@@ -500,8 +500,7 @@ QSqlError openReservation(const Sql &s, const QString &networkId, const QString 
         QSqlQuery q(s.db);
         if (const QSqlError e = s.run(q,
                                       QStringLiteral("SELECT COALESCE(reserved_at, -1), ") +
-                                          s.clock() +
-                                          QStringLiteral(" FROM units WHERE id = ?"),
+                                          s.clock() + QStringLiteral(" FROM units WHERE id = ?"),
                                       {open.unit.row});
             failed(e))
             return e;
@@ -521,9 +520,8 @@ QSqlError openReservation(const Sql &s, const QString &networkId, const QString 
         failed(e))
         return e;
     while (q.next())
-        open.evidence.append({q.value(0).toLongLong(), q.value(1).toString(),
-                              q.value(2).toString(), q.value(3).toString(),
-                              q.value(4).toString()});
+        open.evidence.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                              q.value(3).toString(), q.value(4).toString()});
     found = true;
     return {};
 }
@@ -539,7 +537,8 @@ struct SeenAt
 // to it. Who the unit is: for a read (strict false), the unit that holds the ID unless the
 // labels differ; for a write (strict), only the unit the write found (self), one with the
 // write's label, or the holder of a pair the write did not change: a write that moved its unit
-// onto another unit's pair is a conflict, recorded as a duplicate (found). A read that shows a reservation or an unseen holding settles it.
+// onto another unit's pair is a conflict, recorded as a duplicate (found). A read that shows a
+// reservation or an unseen holding settles it.
 QSqlError seenAt(const Sql &s, qint64 netRow, const QString &networkId, const QString &local,
                  const Facts &facts, bool strict, qint64 self, const QString &station,
                  const QString &operatorName, SeenAt &out)
@@ -565,8 +564,8 @@ QSqlError seenAt(const Sql &s, qint64 netRow, const QString &networkId, const QS
     // A write that left the unit on the pair it was read on did not put it there: by its ID it
     // is the unit that holds it, unless a label says otherwise.
     const bool stayed = facts.networkBefore == networkId && facts.localBefore == local;
-    const bool sameUnit = row != 0 && (strict ? row == self || sameLabel || (stayed && noLabelSays)
-                                              : noLabelSays);
+    const bool sameUnit =
+        row != 0 && (strict ? row == self || sameLabel || (stayed && noLabelSays) : noLabelSays);
     if (sameUnit) {
         // What a read shows settles the ID's life: the unit holds it, seen.
         QString set = QStringLiteral("UPDATE units SET last_seen = ?");
@@ -1060,14 +1059,14 @@ Result<Reservation> Registry::reserve(const Claim &claim)
             const QString time = now();
             QSqlQuery q(s.db);
             if (continued != 0) {
-                if (const QSqlError e = s.run(
-                        QStringLiteral("UPDATE units SET status = 'reserved', local_id = ?,"
-                                       " claim = ?, seen = 1, last_seen = ?, station = ?,"
-                                       " operator_name = ?, port = ?, profile_name = ?,"
-                                       " reserved_at = ") +
-                            s.clock() + QStringLiteral(" WHERE id = ?"),
-                        {*id, *id, time, m_station, m_operator, claim.port, claim.profileName,
-                         continued});
+                if (const QSqlError e =
+                        s.run(QStringLiteral("UPDATE units SET status = 'reserved', local_id = ?,"
+                                             " claim = ?, seen = 1, last_seen = ?, station = ?,"
+                                             " operator_name = ?, port = ?, profile_name = ?,"
+                                             " reserved_at = ") +
+                                  s.clock() + QStringLiteral(" WHERE id = ?"),
+                              {*id, *id, time, m_station, m_operator, claim.port, claim.profileName,
+                               continued});
                     failed(e))
                     return e;
                 return Reservation{continued, *network, *id};
@@ -1145,9 +1144,8 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
                     values << facts.label;
                 }
                 values << reservation.unit;
-                if (const QSqlError e =
-                        s.run(q, set + QStringLiteral(" WHERE id = ? AND status = 'reserved'"),
-                              values);
+                if (const QSqlError e = s.run(
+                        q, set + QStringLiteral(" WHERE id = ? AND status = 'reserved'"), values);
                     failed(e))
                     return e;
                 if (q.numRowsAffected() != 1)
@@ -1187,9 +1185,9 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
                 failed(e))
                 return e;
             if (facts.networkAfter.isEmpty() || facts.localAfter.isEmpty()) {
-                if (const QSqlError e = recordOperation(s, QVariant(QVariant::LongLong),
-                                                        facts.networkAfter, QString(), facts,
-                                                        m_station, m_operator);
+                if (const QSqlError e =
+                        recordOperation(s, QVariant(QVariant::LongLong), facts.networkAfter,
+                                        QString(), facts, m_station, m_operator);
                     failed(e))
                     return e;
                 settled.tied = false;
@@ -1241,9 +1239,9 @@ Result<Settled> Registry::recordWrite(const Facts &facts, qint64 self)
         s, m_location, QStringLiteral("record a unit"), [&]() -> Attempt<Settled> {
             Settled settled;
             if (facts.networkAfter.isEmpty() || facts.localAfter.isEmpty()) {
-                if (const QSqlError e = recordOperation(s, QVariant(QVariant::LongLong),
-                                                        facts.networkAfter, facts.localAfter,
-                                                        facts, m_station, m_operator);
+                if (const QSqlError e =
+                        recordOperation(s, QVariant(QVariant::LongLong), facts.networkAfter,
+                                        facts.localAfter, facts, m_station, m_operator);
                     failed(e))
                     return e;
                 return settled;
@@ -1368,12 +1366,12 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
                     unanswered << QString::number(seen.id);
             }
             if (!unanswered.isEmpty())
-                return Failure{Fault::MayBeHeld,
-                               QStringLiteral("Local ID %1 of network %2 is not released: "
-                                              "operation %3 since it was reserved says a unit "
-                                              "may hold it")
-                                   .arg(ids->local, ids->network,
-                                        unanswered.join(QStringLiteral(", ")))};
+                return Failure{
+                    Fault::MayBeHeld,
+                    QStringLiteral("Local ID %1 of network %2 is not released: "
+                                   "operation %3 since it was reserved says a unit "
+                                   "may hold it")
+                        .arg(ids->local, ids->network, unanswered.join(QStringLiteral(", ")))};
             if (!force && open.ageSeconds >= 0 && open.ageSeconds < longestWriteSeconds())
                 return Failure{Fault::MayBeHeld,
                                QStringLiteral("Local ID %1 of network %2 is not released: it was "

@@ -192,9 +192,9 @@ struct Findings
 // Where a write's unit is now, as the registry recorded it.
 struct Settled
 {
-    Unit unit;                          // the unit's row (holds, or found in a conflict)
-    std::optional<Unit> conflictWith;   // another unit that holds the pair this unit holds
-    bool tied = false;                  // recorded for a unit (else for no unit: no pair)
+    Unit unit;                        // the unit's row (holds, or found in a conflict)
+    std::optional<Unit> conflictWith; // another unit that holds the pair this unit holds
+    bool tied = false;                // recorded for a unit (else for no unit: no pair)
 };
 
 // The longest a write can take, from its first read to its read-back, at the slowest line

@@ -161,13 +161,16 @@ ConversationTrouble registryRefusal(const registry::Failure &given, const Regist
         failure.message += QStringLiteral(" (registry %1)").arg(registry.location().describe());
     switch (failure.fault) {
     case registry::Fault::Held:
-        return refusal(Trouble::IdHeld, QStringLiteral("Nothing was written: %1").arg(failure.message),
+        return refusal(Trouble::IdHeld,
+                       QStringLiteral("Nothing was written: %1").arg(failure.message),
                        Advice::OtherId);
     case registry::Fault::LabelHeld:
-        return refusal(Trouble::IdHeld, QStringLiteral("Nothing was written: %1").arg(failure.message),
+        return refusal(Trouble::IdHeld,
+                       QStringLiteral("Nothing was written: %1").arg(failure.message),
                        Advice::CorrectLabel);
     case registry::Fault::IdsUsedUp:
-        return refusal(Trouble::IdHeld, QStringLiteral("Nothing was written: %1").arg(failure.message));
+        return refusal(Trouble::IdHeld,
+                       QStringLiteral("Nothing was written: %1").arg(failure.message));
     default:
         return refusal(Trouble::Registry,
                        QStringLiteral("Nothing was written: %1").arg(failure.message));
@@ -201,7 +204,8 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
         const registry::Facts facts =
             registry::factsOf(result.outcome, job.context, job.profileName, job.label);
         if (!result.outcome.wroteAnything()) {
-            if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts, Tie::Known))
+            if (const auto error =
+                    recordFacts(registry, unitAfter(result.outcome), facts, Tie::Known))
                 result.registryError = *error;
             return result;
         }
@@ -262,8 +266,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                     // A write that died after the ID went out, tried again: no read has shown
                     // the unit holding it yet, and this one does.
                     const bool unsettled = unit.status == registry::Status::Reserved || !unit.seen;
-                    if ((sameLabel && (sameSettings || unsettled)) ||
-                        job.ifDone == IfDone::Keep) {
+                    if ((sameLabel && (sameSettings || unsettled)) || job.ifDone == IfDone::Keep) {
                         // The unit the registry knows: it keeps its ID.
                         if (!sameLabel)
                             keptLabel = unit.label;
@@ -324,8 +327,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                 std::nullopt};
     };
     // After the mode's reboot the unit is looked up again: another unit may be on the line.
-    request.checkAfterMode =
-        [&](const UnitReading &after) -> std::optional<ConversationTrouble> {
+    request.checkAfterMode = [&](const UnitReading &after) -> std::optional<ConversationTrouble> {
         const std::optional<QString> network = canonical(after.networkId);
         const std::optional<QString> local = canonical(after.localId);
         if (!network || !local)

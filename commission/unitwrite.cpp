@@ -370,8 +370,8 @@ std::chrono::milliseconds longestWrite(qint32 baudRate)
 {
     using std::chrono::milliseconds;
     // A command of a few dozen bytes, answered at the end of the longest reply the tool takes.
-    const milliseconds answer =
-        timing::writeTimeout(64, baudRate) + timing::replyTimeLimit(baudRate, timing::txModeReadTimeout);
+    const milliseconds answer = timing::writeTimeout(64, baudRate) +
+                                timing::replyTimeLimit(baudRate, timing::txModeReadTimeout);
     const int queries = 9; // mode, channel, SF, network, local, destination, cast, list, exit
     const milliseconds escape = 2 * timing::escapeGap + timing::escapeSettle + answer;
     const milliseconds read =

@@ -73,11 +73,11 @@ struct Outcome
     bool sentWhole = false;     // every command of the write and its reboot went out
     int commandsWritten = 0;    // settings commands that reached the unit
     int commandsPlanned = 0;
-    QString lastCommand;                 // the last command that went out
-    QList<Command> commands;             // every command the write meant to send
-    QList<Command> sentCommands;         // those that went out
-    ReadResult back;                     // the read after the last reboot, complete or not
-    std::optional<UnitReading> readBack; // back.reading where that read was complete
+    QString lastCommand;                  // the last command that went out
+    QList<Command> commands;              // every command the write meant to send
+    QList<Command> sentCommands;          // those that went out
+    ReadResult back;                      // the read after the last reboot, complete or not
+    std::optional<UnitReading> readBack;  // back.reading where that read was complete
     std::optional<UnitReading> afterMode; // the read after the mode's reboot, where complete
     verification::Verification verification;
     Trouble trouble = Trouble::None; // why the write did not end verified, where it says

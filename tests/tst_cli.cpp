@@ -521,8 +521,8 @@ void TestCli::registryRulesAsExitStatuses()
 
     // A reservation of a run still going is not released on a word.
     {
-        Registry registry(*registrylocation::parse(m_home->filePath(
-                                                       "data/lora-config/lora-config/registry.sqlite"))
+        Registry registry(*registrylocation::parse(
+                               m_home->filePath("data/lora-config/lora-config/registry.sqlite"))
                                .location);
         QVERIFY(registry.reserve("0B00", "0C01", 1, "ttyUSB9").ok());
     }

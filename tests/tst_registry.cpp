@@ -517,7 +517,8 @@ void TestRegistry::factsOfAWrite()
     outcome.expected = outcome.before;
     outcome.expected.channel = 7;
     outcome.expected.localId = QStringLiteral("0B01");
-    outcome.sentCommands = {{QStringLiteral("at+pch=7"), comparison::settingName(comparison::Setting::Channel)}};
+    outcome.sentCommands = {
+        {QStringLiteral("at+pch=7"), comparison::settingName(comparison::Setting::Channel)}};
     outcome.failure = QStringLiteral("the line was lost");
     unitwrite::RecordContext context;
     context.operation = record::operationApply;
@@ -571,7 +572,8 @@ void TestRegistry::crashLeavesReservationOpen()
     QCOMPARE(registry->reserve(network, "0C01", 1, {})->localId, QStringLiteral("0C02"));
     // Its age is the registry's; younger than the longest write, its write may still be going.
     const registry::OpenReservation &open = findings->open.first();
-    QVERIFY2(open.ageSeconds >= 0 && open.ageSeconds < 60, qPrintable(QString::number(open.ageSeconds)));
+    QVERIFY2(open.ageSeconds >= 0 && open.ageSeconds < 60,
+             qPrintable(QString::number(open.ageSeconds)));
     QVERIFY(open.evidence.isEmpty());
     QVERIFY(!open.releaseAdvised());
     QCOMPARE(registry->releaseOpen(network, "c01").fault(), Fault::MayBeHeld);

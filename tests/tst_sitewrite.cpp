@@ -375,8 +375,8 @@ void TestSiteWrite::pairAnotherUnitHoldsIsRefusedBeforeAnyByte()
 void TestSiteWrite::pairMovedOntoAnotherUnitIsAConflict()
 {
     TestUnit holder;
-    QVERIFY(sitewrite::write(portOf(*holder), *m_registry, jobOf(counterProfile()))
-                .outcome.verified());
+    QVERIFY(
+        sitewrite::write(portOf(*holder), *m_registry, jobOf(counterProfile())).outcome.verified());
 
     Profile channelOnly;
     channelOnly.channel = 7;
@@ -451,7 +451,8 @@ void TestSiteWrite::labelAnotherUnitHoldsIsRefused()
     }
     // No label: nothing to refuse.
     TestUnit third;
-    QVERIFY(sitewrite::write(portOf(*third), *m_registry, jobOf(counterProfile())).outcome.verified());
+    QVERIFY(
+        sitewrite::write(portOf(*third), *m_registry, jobOf(counterProfile())).outcome.verified());
     QCOMPARE(m_registry->units(network)->size(), 2);
 }
 
