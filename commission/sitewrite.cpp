@@ -423,6 +423,8 @@ std::optional<QString> recordRead(Registry &registry, const ReadResult &read,
     facts.profileName = profileName;
     facts.label = label;
     facts.asLeftReadBack = read.complete;
+    // Only a whole read settles what it shows.
+    facts.pairSeen = read.complete;
     return recordFacts(registry, read.reading, facts, Tie::Known);
 }
 
