@@ -684,6 +684,10 @@ void TestCli::ctrlCInTheMiddleOfAWrite()
 {
     auto unit = makeUnit();
     auto other = makeUnit();
+    // Two units moved into network 0002 with their own local IDs: one pair each.
+    sim::UnitState second = other->state();
+    second.localId = "0x0011";
+    other->setState(second);
     const QString profile =
         writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10, "networkId": "0002",
                          "destinationId": "0030", "castMode": "unicast"})");
