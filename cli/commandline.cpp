@@ -61,9 +61,12 @@ const QList<CommandInfo> &commands()
                         "spreadsheet."),
          false, false},
         {Invocation::Command::Release, QStringLiteral("release"),
-         QStringLiteral("release --network ID --local ID [--registry LOCATION]"),
+         QStringLiteral("release --network ID --local ID [--force [--evidence OP ...]] "
+                        "[--registry LOCATION]"),
          QStringLiteral("Give back a local ID whose reservation a stopped run left open, once "
-                        "you know that no unit holds it."),
+                        "you know that no unit holds it. Refused while a run may still be "
+                        "writing it, or while an operation says a unit may hold it, unless "
+                        "--force names every such operation with --evidence."),
          false, false},
         {Invocation::Command::Report, QStringLiteral("report"),
          QStringLiteral("report [--network ID] [--since DATE] [--html FILE] [--pdf FILE] "
@@ -243,6 +246,15 @@ CommandLineResult parse(const QStringList &arguments)
         QStringLiteral("keep|renumber"));
     const QCommandLineOption localOption(QStringLiteral("local"), QStringLiteral("The local ID."),
                                          QStringLiteral("ID"));
+    const QCommandLineOption forceOption(
+        QStringLiteral("force"),
+        QStringLiteral("Release a reservation younger than the longest write, or one that "
+                       "operations say a unit may hold (each named with --evidence)."));
+    const QCommandLineOption evidenceOption(
+        QStringLiteral("evidence"),
+        QStringLiteral("An operation that 'check' lists for the reservation, looked at and "
+                       "found to leave no unit holding the ID. Once per operation."),
+        QStringLiteral("OP"));
     const QCommandLineOption outputOption(QStringLiteral("output"),
                                           QStringLiteral("Write to FILE instead of stdout."),
                                           QStringLiteral("FILE"));
@@ -280,7 +292,7 @@ CommandLineResult parse(const QStringList &arguments)
     if (!info->takesPorts && info->usesRegistry)
         parser.addOption(networkOption);
     if (info->command == Invocation::Command::Release)
-        parser.addOption(localOption);
+        parser.addOptions({localOption, forceOption, evidenceOption});
     if (info->command == Invocation::Command::Export)
         parser.addOption(outputOption);
     parser.addOption(jsonOption);
@@ -371,6 +383,19 @@ CommandLineResult parse(const QStringList &arguments)
         invocation.localId = parser.value(localOption);
         if (invocation.network.isEmpty() || invocation.localId.isEmpty())
             return usageError(QStringLiteral("release needs --network and --local"), info->name);
+        invocation.force = parser.isSet(forceOption);
+        for (const QString &value : parser.values(evidenceOption)) {
+            bool ok = false;
+            const qint64 operation = value.toLongLong(&ok);
+            if (!ok || operation < 1)
+                return usageError(
+                    QStringLiteral("--evidence %1: give an operation's number as 'check' lists it")
+                        .arg(value),
+                    info->name);
+            invocation.evidence.append(operation);
+        }
+        if (!invocation.evidence.isEmpty() && !invocation.force)
+            return usageError(QStringLiteral("--evidence goes with --force"), info->name);
     }
     if (info->command == Invocation::Command::Export)
         invocation.outputPath = parser.value(outputOption);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,10 +28,12 @@ struct Invocation
     std::optional<QString> registry;
     QHash<QString, QString> labels; // per port: the label on the unit (--label)
     IfDone ifDone = IfDone::Stop;
-    QString operatorName; // empty: the login name
-    QString network;      // check, export, release: an ID; report: an ID or a name
-    QString localId;      // release
-    QString outputPath;   // export; empty: stdout
+    QString operatorName;   // empty: the login name
+    QString network;        // check, export, release: an ID; report: an ID or a name
+    QString localId;        // release
+    bool force = false;     // release: a young reservation, or one evidence names
+    QList<qint64> evidence; // release: the operations looked at
+    QString outputPath;     // export; empty: stdout
     // report
     QDate since;     // invalid: today
     QDateTime until; // invalid: now

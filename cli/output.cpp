@@ -174,9 +174,21 @@ QString registryText(const PortOutcome &outcome)
     if (outcome.done && !outcome.counterId && result.wroteAnything())
         text += QStringLiteral("  Kept its local ID: already commissioned as %1\n")
                     .arg(sitewrite::describe(*outcome.done));
-    // Only a unit that got something may hold the reserved ID; otherwise it was given back.
-    if (outcome.counterId && result.wroteAnything())
-        text += QStringLiteral("  Local ID from the registry: %1\n").arg(*outcome.counterId);
+    // Only a unit the local-ID command went out to holds the reserved ID; otherwise it was
+    // given back.
+    if (outcome.counterId && outcome.counterIdHeld)
+        text += QStringLiteral("  Local ID from the registry: %1%2\n")
+                    .arg(*outcome.counterId,
+                         result.readBack ? QString() : QStringLiteral(" (sent, not read back)"));
+    if (outcome.conflictWith)
+        text += QStringLiteral("  CONFLICT: local ID %1 of network %2 is held by another unit as "
+                               "well: %3. Give this unit another local ID; 'lora-config-cli "
+                               "check' lists the two\n")
+                    .arg(outcome.conflictWith->localId, outcome.conflictWith->networkId,
+                         sitewrite::describe(*outcome.conflictWith));
+    if (outcome.identityUnchecked)
+        text += QStringLiteral("  Identity not checked: a unit in Radio mode reports no local "
+                               "ID, and holds none in the registry\n");
     return text;
 }
 
@@ -202,10 +214,11 @@ QString applyText(const unitwrite::Outcome &result)
             // A setting that no command went out for was not sent: the unit held it already,
             // or the write stopped before it.
             const QString sent = !check.wasSent || check.sent.isEmpty() ? dash : check.sent;
-            const QString mark = !check.wasSent ? (check.taken ? QStringLiteral("already held")
-                                                               : QStringLiteral("NOT SENT"))
-                                 : check.taken  ? QStringLiteral("taken")
-                                                : QStringLiteral("NOT TAKEN");
+            const QString mark = !check.wasSent     ? (check.taken ? QStringLiteral("already held")
+                                                                   : QStringLiteral("NOT SENT"))
+                                 : !result.readBack ? QStringLiteral("sent, not read back")
+                                 : check.taken      ? QStringLiteral("taken")
+                                                    : QStringLiteral("NOT TAKEN");
             rows << QStringList{check.name, check.before.isEmpty() ? dash : check.before, sent,
                                 check.held.isEmpty() ? dash : check.held, mark};
         }
@@ -214,7 +227,17 @@ QString applyText(const unitwrite::Outcome &result)
     return text;
 }
 
-QJsonArray checksJson(const verification::Verification &verification)
+// One word per setting for scripts: what is known of it after the write.
+QString checkState(const verification::SettingCheck &check, bool readBack)
+{
+    if (!check.wasSent)
+        return check.taken ? QStringLiteral("already-held") : QStringLiteral("not-sent");
+    if (!readBack)
+        return QStringLiteral("sent-not-read");
+    return check.taken ? QStringLiteral("taken") : QStringLiteral("not-taken");
+}
+
+QJsonArray checksJson(const verification::Verification &verification, bool readBack)
 {
     QJsonArray checks;
     for (const verification::SettingCheck &check : verification.checks) {
@@ -224,7 +247,8 @@ QJsonArray checksJson(const verification::Verification &verification)
                                   {QStringLiteral("sent"), check.sent},
                                   {QStringLiteral("wasSent"), check.wasSent},
                                   {QStringLiteral("readBack"), check.held},
-                                  {QStringLiteral("taken"), check.taken}});
+                                  {QStringLiteral("taken"), check.taken},
+                                  {QStringLiteral("state"), checkState(check, readBack)}});
     }
     return checks;
 }
@@ -273,6 +297,12 @@ QString say(const QString &failure, Advice advice)
         return failure + QStringLiteral(". If it is that unit, run the command again with "
                                         "'--if-done keep'; if it is a second unit, with "
                                         "'--if-done renumber' to give it a new local ID.");
+    case Advice::CorrectLabel:
+        return failure + QStringLiteral(". Scan the label on this unit again and give it with "
+                                        "'--label'.");
+    case Advice::OtherId:
+        return failure + QStringLiteral(". Give this unit another local ID or network ID; "
+                                        "'lora-config-cli check' shows the unit that holds it.");
     }
     return failure;
 }
@@ -415,11 +445,38 @@ QByteArray findingsText(const registry::Findings &findings)
         for (const registry::Unit &unit : duplicate.units)
             text += QStringLiteral("  %1\n").arg(sitewrite::describe(unit));
     }
-    for (const registry::Unit &unit : findings.openReservations)
-        text += QStringLiteral("Network %1: local ID %2 is reserved, left open by a run that "
-                               "did not end (%3, port %4). Once no unit holds it: "
-                               "lora-config-cli release --network %1 --local %2\n")
-                    .arg(unit.networkId, unit.localId, sitewrite::describe(unit), unit.port);
+    for (const registry::OpenReservation &open : findings.open) {
+        const registry::Unit &unit = open.unit;
+        const QString age = open.ageSeconds < 0 ? QStringLiteral("of unknown age")
+                                                : QStringLiteral("%1 s ago by the registry's "
+                                                                 "clock")
+                                                      .arg(open.ageSeconds);
+        text += QStringLiteral("Network %1: local ID %2 is reserved, %3, at station %4 (%5, "
+                               "port %6).\n")
+                    .arg(unit.networkId, unit.localId, age, unit.station, sitewrite::describe(unit),
+                         unit.port);
+        QStringList evidence;
+        for (const registry::Evidence &seen : open.evidence) {
+            text += QStringLiteral("  Evidence: operation %1, %2 at %3 on %4: %5\n")
+                        .arg(seen.id)
+                        .arg(seen.operation, seen.station, seen.time, seen.verdict);
+            evidence << QStringLiteral("--evidence %1").arg(seen.id);
+        }
+        if (open.releaseAdvised())
+            text += QStringLiteral("  Left open by a run that did not end; nothing since says a "
+                                   "unit holds it. Once you know none does: lora-config-cli "
+                                   "release --network %1 --local %2\n")
+                        .arg(unit.networkId, unit.localId);
+        else if (!open.evidence.isEmpty())
+            text += QStringLiteral("  A unit may hold it: read the unit these operations name. "
+                                   "Only when none holds it: lora-config-cli release --network "
+                                   "%1 --local %2 --force %3\n")
+                        .arg(unit.networkId, unit.localId, evidence.join(QLatin1Char(' ')));
+        else
+            text += QStringLiteral("  Its write may still be going (a write takes up to %1 s): "
+                                   "do not release it yet.\n")
+                        .arg(registry::longestWriteSeconds());
+    }
     return text.toLocal8Bit();
 }
 
@@ -435,8 +492,20 @@ QByteArray findingsJson(const registry::Findings &findings)
                                       {QStringLiteral("units"), units}});
     }
     QJsonArray open;
-    for (const registry::Unit &unit : findings.openReservations)
-        open.append(unitJson(unit));
+    for (const registry::OpenReservation &reservation : findings.open) {
+        QJsonObject entry = unitJson(reservation.unit);
+        entry.insert(QStringLiteral("ageSeconds"), reservation.ageSeconds);
+        QJsonArray evidence;
+        for (const registry::Evidence &seen : reservation.evidence)
+            evidence.append(QJsonObject{{QStringLiteral("operation"), seen.id},
+                                        {QStringLiteral("kind"), seen.operation},
+                                        {QStringLiteral("station"), seen.station},
+                                        {QStringLiteral("time"), seen.time},
+                                        {QStringLiteral("verdict"), seen.verdict}});
+        entry.insert(QStringLiteral("evidence"), evidence);
+        entry.insert(QStringLiteral("releaseAdvised"), reservation.releaseAdvised());
+        open.append(entry);
+    }
     return QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("check")},
                                      {QStringLiteral("clean"), findings.clean()},
                                      {QStringLiteral("duplicates"), duplicates},
@@ -485,7 +554,8 @@ QByteArray reportJson(const Report &report)
                          verification::verdictWord(result.verification.verdict));
             entry.insert(QStringLiteral("summary"),
                          result.verification.summary(say(result.failure, result.advice)));
-            entry.insert(QStringLiteral("checks"), checksJson(result.verification));
+            entry.insert(QStringLiteral("checks"),
+                         checksJson(result.verification, result.readBack.has_value()));
             entry.insert(QStringLiteral("modeWritten"), result.modeWritten);
             entry.insert(QStringLiteral("commandsWritten"), result.commandsWritten);
             entry.insert(QStringLiteral("commandsPlanned"), result.commandsPlanned);
@@ -493,9 +563,13 @@ QByteArray reportJson(const Report &report)
                 entry.insert(QStringLiteral("before"), settingsJson(result.first.reading));
             if (result.readBack)
                 entry.insert(QStringLiteral("after"), settingsJson(*result.readBack));
-            // Only a unit that got something may hold the reserved ID.
-            if (outcome.counterId && result.wroteAnything())
+            // Only a unit the local-ID command went out to holds the reserved ID.
+            if (outcome.counterId && outcome.counterIdHeld)
                 entry.insert(QStringLiteral("counterLocalId"), *outcome.counterId);
+            if (outcome.conflictWith)
+                entry.insert(QStringLiteral("conflictWith"), unitJson(*outcome.conflictWith));
+            // A unit in Radio mode reports no local ID: who it is was not checked.
+            entry.insert(QStringLiteral("identityChecked"), !outcome.identityUnchecked);
             if (!outcome.recordError.isEmpty())
                 entry.insert(QStringLiteral("recordError"), outcome.recordError);
             if (outcome.done)

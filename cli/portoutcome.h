@@ -14,11 +14,14 @@ struct PortOutcome
 {
     QString port;
     ExitStatus status = ExitStatus::Ok;
-    ReadResult read;                         // read
-    apply::CompareResult compare;            // compare
-    std::optional<unitwrite::Outcome> apply; // apply, set
-    std::optional<QString> counterId;        // the local ID the registry reserved for this unit
-    std::optional<registry::Unit> done;      // the unit held an ID its network gave before
-    QString recordError;                     // the record row could not be written
-    QString registryError;                   // the registry's row could not be written
+    ReadResult read;                            // read
+    apply::CompareResult compare;               // compare
+    std::optional<unitwrite::Outcome> apply;    // apply, set
+    std::optional<QString> counterId;           // the local ID the registry reserved for this unit
+    std::optional<registry::Unit> done;         // the unit held an ID its network gave before
+    bool counterIdHeld = false;                 // the unit holds counterId as the write left it
+    std::optional<registry::Unit> conflictWith; // read back on a pair this other unit holds
+    bool identityUnchecked = false;             // left in Radio mode: no local ID to check
+    QString recordError;                        // the record row could not be written
+    QString registryError;                      // the registry's row could not be written
 };

@@ -123,6 +123,9 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     outcome.apply = result.outcome;
     outcome.counterId = result.reserved;
     outcome.done = result.done;
+    outcome.counterIdHeld = result.reservedHeld;
+    outcome.conflictWith = result.conflictWith;
+    outcome.identityUnchecked = result.identityUnchecked;
     outcome.registryError = result.registryError;
     outcome.status = exitstatus::ofApply(*outcome.apply);
     const RecordRow row = unitwrite::recordRow(*outcome.apply, write.context);
@@ -206,8 +209,9 @@ int Tool::runRegistry(const Invocation &invocation)
     const auto failed = [this](const registry::Failure &failure) {
         printError(failure.message);
         // A bad ID or nothing open to release is the user's to mend; anything else the registry's.
-        const bool asked =
-            failure.fault == registry::Fault::BadInput || failure.fault == registry::Fault::NotOpen;
+        const bool asked = failure.fault == registry::Fault::BadInput ||
+                           failure.fault == registry::Fault::NotOpen ||
+                           failure.fault == registry::Fault::MayBeHeld;
         const ExitStatus status = asked ? ExitStatus::Usage : ExitStatus::NoRegistry;
         if (m_json)
             print(output::usageJson(output::commandName(m_command), failure.message));
@@ -240,7 +244,8 @@ int Tool::runRegistry(const Invocation &invocation)
         return exitstatus::code(ExitStatus::Ok);
     }
     case Invocation::Command::Release: {
-        const auto released = registry.releaseOpen(invocation.network, invocation.localId);
+        const auto released = registry.releaseOpen(invocation.network, invocation.localId,
+                                                   invocation.force, invocation.evidence);
         if (!released.ok())
             return failed(released.failure());
         print(QStringLiteral("Released local ID %1 of network %2.\n")

@@ -25,12 +25,15 @@ class QThread;
 //   1. r = registry.reserve(network, start, step, port); a failure stops the Apply before
 //      anything goes to the unit (the registry cannot be reached or written, IDs used up);
 //   2. outcome = unitwrite::write(...) with r->localId as the counter's ID;
-//   3. facts = registry::factsOf(outcome, context); when facts.wroteAnything, commit(*r, facts):
-//      the ID is the unit's, verified or not, written whole or in part; else release(*r, facts).
-// A reservation that a crash leaves open stays open; only a person releases it (releaseOpen).
+//   3. facts = registry::factsOf(outcome, context); settle(*r, facts): the pair the unit holds
+//      as left (read back, else as first read plus the commands that went out) decides. The
+//      reserved ID is the unit's when it holds it (seen when read back, else not yet seen);
+//      otherwise the reservation is released and the unit recorded at the pair it holds.
+// A reservation that a crash leaves open stays open until a read shows the unit that holds it
+// or a person releases it (releaseOpen), which evidence and the reservation's age can refuse.
 namespace registry {
 
-inline constexpr int schemaVersion = 1; // the newest schema this tool makes and reads
+inline constexpr int schemaVersion = 2; // the newest schema this tool makes and reads
 
 enum class Fault {
     CannotOpen,        // the file cannot be made or opened, or the server refused the login
@@ -44,7 +47,9 @@ enum class Fault {
     BadInput,          // an ID that is not an ID, a step out of range
     IdsUsedUp,         // no free ID from the start by the step up to FFFF
     Held,              // the local ID is another unit's
+    LabelHeld,         // the label is another unit's (one that holds another ID)
     NotOpen,           // the reservation is no longer open, or something went out
+    MayBeHeld,         // a release that evidence or the reservation's age says may free a held ID
     Failed,            // another database error, with the database's words
 };
 
@@ -102,6 +107,32 @@ struct Unit
     QString port;
     QString profileName;
     QString verdict; // of the last write or read recorded for it; empty when none
+    qint64 row = 0;  // the registry's row
+    // Holds: whether a read showed the unit holding the ID, or only the command went out.
+    bool seen = true;
+};
+
+// A recorded operation that says a unit may hold a reserved ID: one tied to the reservation's
+// unit, or one that read or wrote that (network, local ID) since it was reserved.
+struct Evidence
+{
+    qint64 id = 0; // the registry's row, as `release --evidence` takes it
+    QString time;
+    QString station;
+    QString operation; // record::operationApply, ..., operationRead
+    QString verdict;
+};
+
+// A reservation no write has settled: given to a write still going, or left by one that died.
+struct OpenReservation
+{
+    Unit unit;
+    // Seconds since it was reserved, by the registry's clock (the server's, not a station's);
+    // -1 where the registry does not know (made by an earlier version).
+    qint64 ageSeconds = -1;
+    QList<Evidence> evidence;
+    // Released safely: no evidence says a unit may hold the ID, and no write can still be going.
+    bool releaseAdvised() const;
 };
 
 struct Reservation
@@ -117,9 +148,20 @@ struct Facts
     RecordRow row; // time, operation, operator, computer, port, adapter, profile, values...
     QString profileName;
     QString label;
-    bool wroteAnything = false; // something that may set the local ID went out
-    // row.after was read back from the unit; otherwise it is what may have gone out.
+    bool wroteAnything = false; // something went out to the unit
+    // row.after was read back from the unit; otherwise it is the unit as first read with what
+    // the commands that went out set (sentNotRead marks those).
     bool asLeftReadBack = false;
+    QList<bool> sentNotRead; // per setting, in the order of row.after
+    // The (network, local ID) pair the unit holds as left; empty when it holds none (Radio
+    // mode, or not read).
+    QString networkAfter;
+    QString localAfter;
+    // That pair was read from the unit (the first read, or the read-back), not only sent.
+    bool pairSeen = true;
+    // The ID the unit held, read at the start (as networkAfter and localAfter).
+    QString networkBefore;
+    QString localBefore;
 };
 
 inline const QString operationRead = QStringLiteral("read");
@@ -138,11 +180,26 @@ struct Duplicate
 
 struct Findings
 {
+    // Two units on one pair: one seen holding an ID another holds, or a write that left its
+    // unit on a pair another unit holds (a conflict).
     QList<Duplicate> duplicates;
     QList<Unit> openReservations;
+    QList<OpenReservation> open; // the same, with age and evidence, in the same order
 
     bool clean() const { return duplicates.isEmpty() && openReservations.isEmpty(); }
 };
+
+// Where a write's unit is now, as the registry recorded it.
+struct Settled
+{
+    Unit unit;                        // the unit's row (holds, or found in a conflict)
+    std::optional<Unit> conflictWith; // another unit that holds the pair this unit holds
+    bool tied = false;                // recorded for a unit (else for no unit: no pair)
+};
+
+// The longest a write can take, from its first read to its read-back, at the slowest line
+// speed: a reservation younger than this may belong to a write still going.
+qint64 longestWriteSeconds();
 
 // A network as the registry knows it: its ID and the name of the profile that first used it.
 struct Network
@@ -156,6 +213,7 @@ struct OperationSetting
     QString setting; // comparison::settingName
     QString asFound;
     QString asLeft;
+    bool sentNotRead = false; // as left is a value sent and not read back
 };
 
 // One recorded read or write, with its unit as the registry holds it now.
@@ -244,8 +302,51 @@ public:
     registry::Result<registry::Done>
     release(const registry::Reservation &reservation,
             const std::optional<registry::Facts> &facts = std::nullopt);
-    // A person releases a reservation left open (a crash during a write).
-    registry::Result<registry::Done> releaseOpen(const QString &networkId, const QString &localId);
+    // A person releases a reservation left open (a crash during a write). Refused (MayBeHeld)
+    // where an operation since the reservation says a unit may hold the ID, unless force is
+    // given with every such operation in evidence, and where the reservation is younger than
+    // longestWriteSeconds() (its write may still be going), unless force is given.
+    registry::Result<registry::Done> releaseOpen(const QString &networkId, const QString &localId,
+                                                 bool force = false,
+                                                 const QList<qint64> &evidence = {});
+
+    // Before the first byte of a write, the (network, local ID) pair it will leave, reserved in
+    // one transaction with the label: localId empty takes the first free ID from start by step
+    // (a counter); otherwise that ID (fixed, typed, or kept while the network ID changes).
+    // shownLocalId is the ID the unit on the line holds in this network now, if any.
+    // The label: a live unit with it that a read showed holding another ID refuses the write
+    // (LabelHeld); one whose reservation or unseen holding a read never confirmed is the same
+    // unit tried again: its row is continued (a counter gives it the same ID). A pair another
+    // unit holds or has reserved refuses the write (Held).
+    struct Claim
+    {
+        QString networkId;
+        QString localId; // empty: a counter's next free ID
+        QString start;
+        int step = 1;
+        QString label;
+        QString shownLocalId;
+        QString port;
+        QString profileName;
+    };
+    registry::Result<registry::Reservation> reserve(const Claim &claim);
+
+    // Refuses (LabelHeld) a label that a live unit of the network holds while the unit on the
+    // line shows another ID (shownLocalId, empty: none) and a read showed that unit holding its
+    // ID. Nothing for an empty label.
+    registry::Result<registry::Done> checkLabel(const QString &networkId, const QString &label,
+                                                const QString &shownLocalId);
+
+    // After a write that had a reservation: the unit holds the reserved pair as left
+    // (facts.networkAfter, facts.localAfter), and it is the unit's (seen when read back), or it
+    // does not, and the reservation is released and the unit recorded at the pair it holds (a
+    // conflict where another unit holds that). Records the write.
+    registry::Result<registry::Settled> settle(const registry::Reservation &reservation,
+                                               const registry::Facts &facts);
+    // A write without a reservation: the unit recorded at the pair it holds as left; self is
+    // the unit's row as the write found it (0: none). Another unit holding that pair is a
+    // conflict, unless its label is this write's. A unit with no pair: recorded for no unit.
+    registry::Result<registry::Settled> recordWrite(const registry::Facts &facts, qint64 self);
 
     // A fixed local ID: refused when another unit of the network holds or has reserved it. A
     // unit with the same (non-empty) label is the same unit; the face skips the check when the

@@ -137,16 +137,90 @@ QString describe(const registry::Unit &unit)
     return text;
 }
 
+namespace {
+
+// A form write that gives the unit another local or network ID than it was read with.
+bool formChangesPair(const unitwrite::Request &request)
+{
+    if (!request.form || !request.lastRead)
+        return false;
+    const UnitReading &before = *request.lastRead;
+    if (canonical(request.form->networkId) != canonical(before.networkId))
+        return true;
+    return request.formMode == TxMode::Rudi &&
+           (before.mode != TxMode::Rudi ||
+            canonical(request.form->localId) != canonical(before.localId));
+}
+
+ConversationTrouble registryRefusal(const registry::Failure &given, const Registry &registry)
+{
+    registry::Failure failure = given;
+    // The refusals of the registry's rules name the registry that holds them.
+    if (failure.fault == registry::Fault::Held || failure.fault == registry::Fault::LabelHeld ||
+        failure.fault == registry::Fault::IdsUsedUp)
+        failure.message += QStringLiteral(" (registry %1)").arg(registry.location().describe());
+    switch (failure.fault) {
+    case registry::Fault::Held:
+        return refusal(Trouble::IdHeld,
+                       QStringLiteral("Nothing was written: %1").arg(failure.message),
+                       Advice::OtherId);
+    case registry::Fault::LabelHeld:
+        return refusal(Trouble::IdHeld,
+                       QStringLiteral("Nothing was written: %1").arg(failure.message),
+                       Advice::CorrectLabel);
+    case registry::Fault::IdsUsedUp:
+        return refusal(Trouble::IdHeld,
+                       QStringLiteral("Nothing was written: %1").arg(failure.message));
+    default:
+        return refusal(Trouble::Registry,
+                       QStringLiteral("Nothing was written: %1").arg(failure.message));
+    }
+}
+
+// Read back on a pair another unit holds: two units answer to one address, which is no
+// verified write.
+void markConflict(Result &result, const registry::Settled &settled, const registry::Facts &facts)
+{
+    if (!settled.conflictWith)
+        return;
+    result.conflictWith = settled.conflictWith;
+    if (!result.outcome.readBack)
+        return;
+    verification::Verification &v = result.outcome.verification;
+    v.verdict = verification::Verdict::Conflict;
+    v.failure = QStringLiteral("the unit holds local ID %1 of network %2, which %3 holds too")
+                    .arg(facts.localAfter, facts.networkAfter, describe(*settled.conflictWith));
+}
+
+} // namespace
+
 Result write(const PortSettings &port, Registry &registry, const Job &job)
 {
     Result result;
-    if (job.recordOnly) {
+    const bool recordOnly = job.recordOnly && !formChangesPair(job.request);
+    if (recordOnly) {
+        // Never refused for the registry: the unit is recorded where the write left it.
         result.outcome = unitwrite::write(port, job.request);
         const registry::Facts facts =
             registry::factsOf(result.outcome, job.context, job.profileName, job.label);
-        const Tie tie = result.outcome.wroteAnything() ? Tie::Claim : Tie::Known;
-        if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts, tie))
-            result.registryError = *error;
+        if (!result.outcome.wroteAnything()) {
+            if (const auto error =
+                    recordFacts(registry, unitAfter(result.outcome), facts, Tie::Known))
+                result.registryError = *error;
+            return result;
+        }
+        qint64 self = 0;
+        if (!facts.networkBefore.isEmpty() && !facts.localBefore.isEmpty()) {
+            const auto found = registry.findUnit(facts.networkBefore, facts.localBefore);
+            if (found.ok() && *found)
+                self = (*found)->row;
+        }
+        const auto settled = registry.recordWrite(facts, self);
+        if (!settled.ok())
+            result.registryError = settled.error();
+        else
+            markConflict(result, *settled, facts);
+        result.identityUnchecked = facts.networkAfter.isEmpty() || facts.localAfter.isEmpty();
         return result;
     }
     // A registry that cannot be used stops the write before anything goes to the unit.
@@ -157,6 +231,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
     }
 
     std::optional<registry::Reservation> reservation;
+    qint64 self = 0; // the unit's row where the write found it
     QString keptLabel = job.label;
     unitwrite::Request request = job.request;
     const LocalIdRule::Kind rule =
@@ -165,17 +240,22 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
         const std::optional<QString> network = networkAfter(request, before);
         if (!network || modeAfter(request, before) != TxMode::Rudi)
             return {}; // no local ID to give: a unit left in Radio mode holds none
+        // The ID the unit holds in the network it is written into, if any.
+        const std::optional<QString> held =
+            before.mode == TxMode::Rudi && canonical(before.networkId) == network
+                ? canonical(before.localId)
+                : std::nullopt;
+        Registry::Claim claim;
+        claim.networkId = *network;
+        claim.label = job.label;
+        claim.shownLocalId = held.value_or(QString());
+        claim.port = port.portName;
+        claim.profileName = job.profileName;
         if (rule == LocalIdRule::Kind::Counter) {
-            const std::optional<QString> held =
-                before.mode == TxMode::Rudi && canonical(before.networkId) == network
-                    ? canonical(before.localId)
-                    : std::nullopt;
             if (held) {
                 const auto found = registry.findUnit(*network, *held);
                 if (!found.ok())
-                    return {std::nullopt,
-                            refusal(Trouble::Registry,
-                                    QStringLiteral("Nothing was written: %1").arg(found.error()))};
+                    return {std::nullopt, registryRefusal(found.failure(), registry)};
                 if (*found) {
                     const registry::Unit &unit = **found;
                     result.done = unit;
@@ -183,10 +263,14 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                         comparison::plan(before, *request.profile, *held).isEmpty();
                     const bool sameLabel =
                         job.label.isEmpty() || unit.label.isEmpty() || unit.label == job.label;
-                    if ((sameSettings && sameLabel) || job.ifDone == IfDone::Keep) {
+                    // A write that died after the ID went out, tried again: no read has shown
+                    // the unit holding it yet, and this one does.
+                    const bool unsettled = unit.status == registry::Status::Reserved || !unit.seen;
+                    if ((sameLabel && (sameSettings || unsettled)) || job.ifDone == IfDone::Keep) {
                         // The unit the registry knows: it keeps its ID.
                         if (!sameLabel)
                             keptLabel = unit.label;
+                        self = unit.row;
                         return {*held, std::nullopt};
                     }
                     if (job.ifDone == IfDone::Ask) {
@@ -205,52 +289,105 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                                             .arg(*held, *network, describe(unit), differs),
                                         Advice::Decide)};
                     }
+                    // Renumbered: a second unit, not the one its ID names.
+                    claim.shownLocalId.clear();
                 }
             }
-            const auto reserved =
-                registry.reserve(*network, request.profile->localId.value,
-                                 request.profile->localId.step, port.portName, job.profileName);
-            if (!reserved.ok())
-                return {std::nullopt,
-                        refusal(reserved.fault() == registry::Fault::IdsUsedUp ? Trouble::IdHeld
-                                                                               : Trouble::Registry,
-                                QStringLiteral("Nothing was written: %1").arg(reserved.error()))};
-            reservation = *reserved;
-            result.reserved = reserved->localId;
-            return {reserved->localId, std::nullopt};
+            claim.start = request.profile->localId.value;
+            claim.step = request.profile->localId.step;
+        } else {
+            std::optional<QString> id = idAsked(request, before);
+            // A network ID changed while the local ID stays: the unit takes a new pair.
+            if (!id && before.mode == TxMode::Rudi && canonical(before.networkId) != network)
+                id = canonical(before.localId);
+            if (!id) {
+                // The pair stays: the unit is the one on it, unless its label says otherwise.
+                if (held) {
+                    const auto found = registry.findUnit(*network, *held);
+                    if (!found.ok())
+                        return {std::nullopt, registryRefusal(found.failure(), registry)};
+                    if (*found && (job.label.isEmpty() || (*found)->label.isEmpty() ||
+                                   (*found)->label == job.label))
+                        self = (*found)->row;
+                }
+                const auto label = registry.checkLabel(*network, job.label, claim.shownLocalId);
+                if (!label.ok())
+                    return {std::nullopt, registryRefusal(label.failure(), registry)};
+                return {};
+            }
+            claim.localId = *id;
         }
-        if (const std::optional<QString> id = idAsked(request, before)) {
-            const auto free = registry.checkFixed(*network, *id, job.label);
-            if (!free.ok())
-                return {std::nullopt,
-                        refusal(free.fault() == registry::Fault::Held ? Trouble::IdHeld
-                                                                      : Trouble::Registry,
-                                QStringLiteral("Nothing was written: %1").arg(free.error()))};
-        }
-        return {};
+        const auto reserved = registry.reserve(claim);
+        if (!reserved.ok())
+            return {std::nullopt, registryRefusal(reserved.failure(), registry)};
+        reservation = *reserved;
+        result.reserved = reserved->localId;
+        return {rule == LocalIdRule::Kind::Counter ? std::optional<QString>(reserved->localId)
+                                                   : std::nullopt,
+                std::nullopt};
+    };
+    // After the mode's reboot the unit is looked up again: another unit may be on the line.
+    request.checkAfterMode = [&](const UnitReading &after) -> std::optional<ConversationTrouble> {
+        const std::optional<QString> network = canonical(after.networkId);
+        const std::optional<QString> local = canonical(after.localId);
+        if (!network || !local)
+            return std::nullopt;
+        const auto found = registry.findUnit(*network, *local);
+        if (!found.ok())
+            return registryRefusal(found.failure(), registry);
+        if (!*found || (*found)->row == self || (reservation && (*found)->row == reservation->unit))
+            return std::nullopt;
+        const registry::Unit &unit = **found;
+        if (unit.label.isEmpty() || unit.label == job.label)
+            return std::nullopt;
+        return refusal(Trouble::IdHeld,
+                       QStringLiteral("Only the mode was written: after its reboot the unit on "
+                                      "%1 holds local ID %2 of network %3, which is %4; this "
+                                      "write is for %5. Another unit is on the adapter")
+                           .arg(port.portName, *local, *network, describe(unit),
+                                job.label.isEmpty() ? QStringLiteral("a unit with no label")
+                                                    : QStringLiteral("label %1").arg(job.label)),
+                       Advice::ReadFirst);
     };
     result.outcome = unitwrite::write(port, request);
 
-    const registry::Facts facts =
+    registry::Facts facts =
         registry::factsOf(result.outcome, job.context, job.profileName, keptLabel);
-    if (reservation) {
-        // The reserved ID is the unit's as soon as anything went out; only a write that sent
-        // nothing gives it back.
-        const auto settled = facts.wroteAnything ? registry.commit(*reservation, facts)
-                                                 : registry.release(*reservation, facts);
-        if (!settled.ok())
-            result.registryError = settled.error();
-        return result;
-    }
-    // A write the registry refused ties its row to no unit: which unit it was is not known. A
-    // write that sent nothing claims no ID: it ties its row to a unit the registry knows, if any.
+    result.identityUnchecked = result.outcome.wroteAnything() &&
+                               (facts.networkAfter.isEmpty() || facts.localAfter.isEmpty());
+    // A write the registry refused ties its row to no unit: which unit it was is not known.
     const bool refusedHere =
         result.outcome.trouble == Trouble::AlreadyDone || result.outcome.trouble == Trouble::IdHeld;
-    const Tie tie = refusedHere                      ? Tie::None
-                    : result.outcome.wroteAnything() ? Tie::Claim
-                                                     : Tie::Known;
-    if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts, tie))
-        result.registryError = *error;
+    if (refusedHere || result.outcome.trouble == Trouble::OtherUnit) {
+        facts.networkAfter.clear();
+        facts.localAfter.clear();
+    }
+    std::optional<registry::Settled> settled;
+    if (reservation) {
+        // The reserved pair is the unit's when it holds it as left; otherwise it is free again.
+        const auto done = registry.settle(*reservation, facts);
+        if (!done.ok())
+            result.registryError = done.error();
+        else
+            settled = *done;
+        result.reservedHeld = facts.networkAfter == reservation->networkId &&
+                              facts.localAfter == reservation->localId;
+    } else {
+        // A write that sent nothing claims no ID: it ties its row to a unit the registry knows.
+        if (refusedHere || !result.outcome.wroteAnything()) {
+            if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts,
+                                               refusedHere ? Tie::None : Tie::Known))
+                result.registryError = *error;
+        } else {
+            const auto done = registry.recordWrite(facts, self);
+            if (!done.ok())
+                result.registryError = done.error();
+            else
+                settled = *done;
+        }
+    }
+    if (settled)
+        markConflict(result, *settled, facts);
     return result;
 }
 
@@ -286,6 +423,8 @@ std::optional<QString> recordRead(Registry &registry, const ReadResult &read,
     facts.profileName = profileName;
     facts.label = label;
     facts.asLeftReadBack = read.complete;
+    // Only a whole read settles what it shows.
+    facts.pairSeen = read.complete;
     return recordFacts(registry, read.reading, facts, Tie::Known);
 }
 

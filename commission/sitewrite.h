@@ -32,8 +32,9 @@ struct Job
     QString profileName;
     QString label; // typed or scanned: ties the unit's row to the physical unit
     IfDone ifDone = IfDone::Ask;
-    // The window's form writes what the technician typed, as it always has: the registry only
-    // records it (a registry that cannot be used is reported afterwards, not a refusal).
+    // The window's form writes what the technician typed: the registry records it (a registry
+    // that cannot be used is reported afterwards, not a refusal), unless the form changes the
+    // local or network ID: then the pair it leaves is reserved first like any other write's.
     bool recordOnly = false;
 };
 
@@ -43,8 +44,15 @@ struct Result
     // The unit held an ID its network gave before: the registry's unit. With a verified
     // outcome that wrote nothing, it was already commissioned as the profile asks.
     std::optional<registry::Unit> done;
-    std::optional<QString> reserved; // the counter ID reserved for this unit (given or released)
+    std::optional<QString> reserved; // the local ID reserved for this unit (given or released)
+    bool reservedHeld = false;       // the unit holds it as left (read back, or sent)
     QString registryError;           // the write is not in the registry (the unit may be written)
+    // The unit was read back on a (network, local ID) pair this other unit holds: the verdict
+    // is a conflict, recorded as a duplicate.
+    std::optional<registry::Unit> conflictWith;
+    // The unit is left in Radio mode, which reports no local ID: who it is was not checked,
+    // and it holds no pair.
+    bool identityUnchecked = false;
 
     bool alreadyCommissioned() const
     {

@@ -235,6 +235,7 @@ Outcome write(const PortSettings &given, const Request &asked)
         if (!outcome.back.complete)
             return stop(outcome, outcome.back, named);
         base = outcome.back.reading;
+        outcome.afterMode = base;
         if (modeOnly || base.mode != *request.mode) {
             // Nothing more to write, or the unit did not take the mode: then nothing else was
             // sent, and nothing else is "not taken".
@@ -259,6 +260,11 @@ Outcome write(const PortSettings &given, const Request &asked)
                          comparison::valueText(base, setting),
                          comparison::valueText(before, setting));
             return stop(outcome, swapped, named);
+        }
+        // Those every unit of a site shares: who the unit is, its local ID says.
+        if (request.checkAfterMode && base.mode == TxMode::Rudi) {
+            if (const auto other = request.checkAfterMode(base))
+                return stop(outcome, *other, named);
         }
     }
 
@@ -322,6 +328,61 @@ Outcome write(const PortSettings &given, const Request &asked)
     outcome.readBack = outcome.back.reading;
     verify(outcome.back.reading);
     return outcome;
+}
+
+bool AsLeft::identitySeen() const
+{
+    return !sentNotRead.contains(Setting::Mode) && !sentNotRead.contains(Setting::NetworkId) &&
+           !sentNotRead.contains(Setting::LocalId);
+}
+
+AsLeft asLeft(const Outcome &outcome)
+{
+    AsLeft left;
+    if (outcome.readBack) {
+        left.reading = *outcome.readBack;
+        left.readBack = true;
+        return left;
+    }
+    left.reading = outcome.afterMode ? *outcome.afterMode : outcome.before;
+    if (outcome.modeSent && !outcome.afterMode) {
+        comparison::copySetting(outcome.expected, left.reading, Setting::Mode);
+        left.sentNotRead << Setting::Mode;
+    }
+    for (const Setting setting : comparison::allSettings()) {
+        if (setting == Setting::Mode)
+            continue;
+        const QString name = comparison::settingName(setting);
+        const bool sent = std::any_of(
+            outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
+                return c.field == name || (setting == Setting::MulticastIds &&
+                                           c.field.startsWith(QLatin1String("Multicast")));
+            });
+        if (!sent)
+            continue;
+        comparison::copySetting(outcome.expected, left.reading, setting);
+        left.sentNotRead << setting;
+    }
+    return left;
+}
+
+std::chrono::milliseconds longestWrite(qint32 baudRate)
+{
+    using std::chrono::milliseconds;
+    // A command of a few dozen bytes, answered at the end of the longest reply the tool takes.
+    const milliseconds answer = timing::writeTimeout(64, baudRate) +
+                                timing::replyTimeLimit(baudRate, timing::txModeReadTimeout);
+    const int queries = 9; // mode, channel, SF, network, local, destination, cast, list, exit
+    const milliseconds escape = 2 * timing::escapeGap + timing::escapeSettle + answer;
+    const milliseconds read =
+        escape + queries * answer + timing::radioExitPause + timing::conversationGap;
+    const milliseconds reboot =
+        timing::rebootWait + timing::rebootGrace + timing::rebootRetryGap + answer;
+    // Channel, SF, network, local, cast, destination, and a list of ten replaced whole.
+    const int commandCount = 6 + 2 * 10;
+    const milliseconds settings = commandCount * (timing::settingPause + answer);
+    const milliseconds modeWrite = timing::settingPause + answer + timing::txModeRebootPause;
+    return 3 * read + modeWrite + settings + timing::rebootPause + 2 * reboot;
 }
 
 RecordRow recordRow(const Outcome &outcome, const RecordContext &context)

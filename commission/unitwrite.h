@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -54,6 +55,9 @@ struct Request
     // Called once with the unit as it is before the write, before the first byte goes out; its
     // counter ID replaces counterId, its refusal ends the write with nothing sent.
     std::function<LocalIdChoice(const UnitReading &before)> chooseLocalId;
+    // Called with the unit as read after the mode's reboot, where that read shows a unit in
+    // RUDI mode: who it is, looked up again. A trouble ends the write after the mode only.
+    std::function<std::optional<ConversationTrouble>(const UnitReading &afterMode)> checkAfterMode;
 };
 
 Request fromProfile(const Profile &profile, const std::optional<QString> &counterId = {});
@@ -69,11 +73,12 @@ struct Outcome
     bool sentWhole = false;     // every command of the write and its reboot went out
     int commandsWritten = 0;    // settings commands that reached the unit
     int commandsPlanned = 0;
-    QString lastCommand;                 // the last command that went out
-    QList<Command> commands;             // every command the write meant to send
-    QList<Command> sentCommands;         // those that went out
-    ReadResult back;                     // the read after the last reboot, complete or not
-    std::optional<UnitReading> readBack; // back.reading where that read was complete
+    QString lastCommand;                  // the last command that went out
+    QList<Command> commands;              // every command the write meant to send
+    QList<Command> sentCommands;          // those that went out
+    ReadResult back;                      // the read after the last reboot, complete or not
+    std::optional<UnitReading> readBack;  // back.reading where that read was complete
+    std::optional<UnitReading> afterMode; // the read after the mode's reboot, where complete
     verification::Verification verification;
     Trouble trouble = Trouble::None; // why the write did not end verified, where it says
     QString failure;                 // the facts of that trouble, without advice
@@ -86,6 +91,23 @@ struct Outcome
 };
 
 Outcome write(const PortSettings &port, const Request &request);
+
+// The unit as a write left it, as far as is known: the read-back; else the unit as last read
+// with what the commands that went out set, each of those marked sent and not read back.
+struct AsLeft
+{
+    UnitReading reading;
+    QList<comparison::Setting> sentNotRead;
+    bool readBack = false;
+    // The mode, network ID and local ID were read, not only sent.
+    bool identitySeen() const;
+};
+AsLeft asLeft(const Outcome &outcome);
+
+// The longest a write can take at this line speed, from the first read to the read-back's end:
+// three conversations of every query each answered at the last moment, both reboots with their
+// grace, and every command a write can send (the settings and a multicast list replaced whole).
+std::chrono::milliseconds longestWrite(qint32 baudRate);
 
 // A write that did not start: nothing was read or sent.
 Outcome refused(const ConversationTrouble &why);

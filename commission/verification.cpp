@@ -29,6 +29,8 @@ QString verdictWord(Verdict verdict)
         return QStringLiteral("unverified");
     case Verdict::Failed:
         return QStringLiteral("failed");
+    case Verdict::Conflict:
+        return QStringLiteral("conflict");
     }
     return {};
 }
@@ -110,6 +112,8 @@ QString Verification::summary(const QString &failureText) const
                (why.isEmpty() ? QStringLiteral("the unit was not read back") : why);
     case Verdict::Failed:
         return QStringLiteral("Failed, nothing written: ") + why;
+    case Verdict::Conflict:
+        return QStringLiteral("Written, not verified: ") + why;
     }
     return {};
 }

@@ -16,10 +16,12 @@ enum class Verdict {
     Verified,   // every written setting was read back as sent (or nothing had to be written)
     NotTaken,   // at least one written setting reads back otherwise
     Unverified, // written, but the unit could not be read back
-    Failed      // stopped before writing: port not opened, unit not read, counter used up
+    Failed,     // stopped before writing: port not opened, unit not read, counter used up
+    // Read back as written, but on a (network, local ID) pair another unit holds: not verified.
+    Conflict
 };
 
-// "verified", "not taken", "unverified", "failed": the record's verdict column.
+// "verified", "not taken", "unverified", "failed", "conflict": the record's verdict column.
 QString verdictWord(Verdict verdict);
 
 struct SettingCheck
@@ -40,7 +42,7 @@ struct Verification
 {
     Verdict verdict = Verdict::Unverified;
     QList<SettingCheck> checks; // one per written setting, in the order of allSettings()
-    QString failure;            // why, for Unverified and Failed; may be empty otherwise
+    QString failure;            // why, for Unverified, Failed and Conflict; may be empty otherwise
     // Settings asked for that the unit does not hold in the mode it is left in (RUDI settings
     // of a unit in Radio mode): never sent, never taken.
     QList<comparison::Setting> notApplied;

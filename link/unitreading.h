@@ -69,11 +69,13 @@ enum class Trouble {
 // in its own terms (a button, a command); the failure text itself holds only the facts.
 enum class Advice {
     None,
-    Replug,     // the adapter is gone: plug it in again and look for the port again
-    PowerCycle, // the unit kept talking: switch it off and on, then read it
-    ReadAgain,  // the unit stopped answering: read it again
-    ReadFirst,  // another unit is on the line: read it before writing
-    Decide,     // a unit already commissioned: keep its local ID, or give it a new one
+    Replug,       // the adapter is gone: plug it in again and look for the port again
+    PowerCycle,   // the unit kept talking: switch it off and on, then read it
+    ReadAgain,    // the unit stopped answering: read it again
+    ReadFirst,    // another unit is on the line: read it before writing
+    Decide,       // a unit already commissioned: keep its local ID, or give it a new one
+    CorrectLabel, // the label is another unit's: scan or type the unit's own label
+    OtherId,      // the (network, local ID) pair is another unit's: give the unit another one
 };
 
 // Why a conversation stopped short, in facts; empty failure when it did not.

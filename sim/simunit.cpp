@@ -217,6 +217,18 @@ void SimUnit::clearIgnoredSettings()
     m_model.clearIgnoredSettings();
 }
 
+void SimUnit::alsoSetOn(const QByteArray &commandPrefix, const QByteArray &setCommand)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.alsoSetOn(commandPrefix, setCommand);
+}
+
+void SimUnit::swapOnReboot(const UnitState &other)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_model.swapOnReboot(other);
+}
+
 void SimUnit::dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

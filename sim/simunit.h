@@ -50,6 +50,8 @@ public:
                          int durationMs = 60'000) override;
     void ignoreSetting(const QByteArray &commandPrefix) override;
     void clearIgnoredSettings() override;
+    void alsoSetOn(const QByteArray &commandPrefix, const QByteArray &setCommand) override;
+    void swapOnReboot(const UnitState &other) override;
     // The unit closes its side after these bytes: the tool's port fails like a pulled
     // adapter, and the unit stays dead.
     void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop) override;

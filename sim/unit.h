@@ -51,6 +51,11 @@ public:
                                  int durationMs = 60'000) = 0;
     virtual void ignoreSetting(const QByteArray &commandPrefix) = 0;
     virtual void clearIgnoredSettings() = 0;
+    // Firmware that moves a setting on its own: a set command starting with the prefix also
+    // runs the other set command (at+pch= moving the local ID with at+plocal=0x0A03, say).
+    virtual void alsoSetOn(const QByteArray &commandPrefix, const QByteArray &setCommand) = 0;
+    // Another unit on the adapter after the next reboot: the unit holds this from then on.
+    virtual void swapOnReboot(const UnitState &other) = 0;
     // The unit hangs up after these bytes of its reply: the tool's port fails like a pulled
     // adapter, and the unit stays dead.
     virtual void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop) = 0;

@@ -257,6 +257,10 @@ QByteArray UnitModel::execute(const QByteArray &line, qint64 atUs)
         return okReply;
     }
     if (line == "at+reboot") {
+        if (m_swapOnReboot) {
+            m_state = *m_swapOnReboot;
+            m_swapOnReboot.reset();
+        }
         m_commandMode = false;
         m_deafUntilUs = atUs + qint64(m_bootTimeMs) * 1000;
         m_unitWatch.reset();
@@ -275,6 +279,14 @@ QByteArray UnitModel::execute(const QByteArray &line, qint64 atUs)
         return errorReply;
     if (!isIgnored(line))
         m_state = changed;
+    for (const auto &[prefix, also] : m_alsoSet) {
+        const int at = also.indexOf('=');
+        if (line.startsWith(prefix) && at > 0) {
+            UnitState moved = m_state;
+            if (applySetting(also.left(at), also.mid(at + 1), moved))
+                m_state = moved;
+        }
+    }
     return okReply;
 }
 

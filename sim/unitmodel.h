@@ -6,6 +6,7 @@
 #include <QByteArrayList>
 #include <QHash>
 #include <QList>
+#include <QPair>
 
 #include <optional>
 
@@ -75,6 +76,14 @@ public:
     // Set commands starting with this prefix answer OK but change nothing.
     void ignoreSetting(const QByteArray &commandPrefix);
     void clearIgnoredSettings() { m_ignoredPrefixes.clear(); }
+    // A set command starting with the prefix runs setCommand as well, like firmware that
+    // moves one setting when another is set.
+    void alsoSetOn(const QByteArray &commandPrefix, const QByteArray &setCommand)
+    {
+        m_alsoSet.append({commandPrefix, setCommand});
+    }
+    // The next reboot ends with another unit on the line, holding this.
+    void swapOnReboot(const UnitState &other) { m_swapOnReboot = other; }
     // Sends only the first bytes of the reply to this command, then hangs up the line.
     void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop);
     void clearLineDrops() { m_lineDrops.clear(); }
@@ -116,6 +125,8 @@ private:
     bool m_silent = false;
     QHash<QByteArray, QList<ReplyBurst>> m_overrides;
     QByteArrayList m_ignoredPrefixes;
+    QList<QPair<QByteArray, QByteArray>> m_alsoSet;
+    std::optional<UnitState> m_swapOnReboot;
     QHash<QByteArray, int> m_lineDrops;
     int m_bootTimeMs = defaultBootTimeMs;
     QByteArray m_bootBanner;

@@ -54,6 +54,11 @@ public:
         m_model.ignoreSetting(commandPrefix);
     }
     void clearIgnoredSettings() override { m_model.clearIgnoredSettings(); }
+    void alsoSetOn(const QByteArray &commandPrefix, const QByteArray &setCommand) override
+    {
+        m_model.alsoSetOn(commandPrefix, setCommand);
+    }
+    void swapOnReboot(const UnitState &other) override { m_model.swapOnReboot(other); }
     void dropLineDuringReply(const QByteArray &command, int bytesBeforeDrop) override
     {
         m_model.dropLineDuringReply(command, bytesBeforeDrop);

@@ -69,6 +69,7 @@ private slots:
     void applyOnFourUnitsAtOnce();
     void oneOfFourFails();
     void registryGivesEachIdOnce();
+    void registryRulesAsExitStatuses();
     void windowAndToolTogether();
     void setWritesOnlyTheNamedSettings();
     void ctrlCInTheMiddleOfAWrite();
@@ -487,6 +488,56 @@ void TestCli::oneOfFourFails()
 
 // The registry gives each ID once: an ID reserved for a unit that got nothing goes back, the next
 // unit gets the next one, and a unit done before is recognised instead of renumbered.
+// What the registry's rules refuse or find, as a script sees it: a label another unit holds (9),
+// a unit left on another unit's pair ("conflict", 1), a young reservation not released (2).
+void TestCli::registryRulesAsExitStatuses()
+{
+    const QString profile = writeProfile(
+        "site.json", R"({"networkId": "0B00", "localId": {"rule": "counter", "start": "0A01"}})");
+    auto first = makeUnit();
+    QCOMPARE(run({"apply", profile, "--port", first->portName(), "--label", "SN-1"}).exitCode, 0);
+
+    auto second = makeUnit();
+    const Run label =
+        run({"apply", profile, "--json", "--port", second->portName(), "--label", "SN-1"});
+    QCOMPARE(label.exitCode, 9);
+    QVERIFY2(label.err.contains("Scan the label"), label.err);
+    second->waitForPortClosed(1000);
+    QCOMPARE(second->commandTexts(), rudiQueries);
+
+    // Firmware that moves the local ID when the channel is set.
+    auto moving = makeUnit();
+    moving->alsoSetOn("at+pch=", "at+plocal=0x0A01");
+    const Run conflict =
+        run({"apply", writeProfile("channel.json", R"({"networkId": "0B00", "channel": 7})"),
+             "--json", "--port", moving->portName()});
+    QCOMPARE(conflict.exitCode, 1);
+    QCOMPARE(conflict.result(0).value("verdict").toString(), QString("conflict"));
+    QCOMPARE(conflict.result(0).value("conflictWith").toObject().value("label").toString(),
+             QString("SN-1"));
+    const Run check = run({"check", "--network", "0B00"});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.out.contains("local ID 0A01 is held by 2 units"), check.out);
+
+    // A reservation of a run still going is not released on a word.
+    {
+        Registry registry(*registrylocation::parse(
+                               m_home->filePath("data/lora-config/lora-config/registry.sqlite"))
+                               .location);
+        QVERIFY(registry.reserve("0B00", "0C01", 1, "ttyUSB9").ok());
+    }
+    const Run open = run({"check", "--json", "--network", "0B00"});
+    const QJsonArray reservations =
+        QJsonDocument::fromJson(open.out).object().value("openReservations").toArray();
+    QCOMPARE(reservations.size(), 1);
+    QVERIFY(!reservations.first().toObject().value("releaseAdvised").toBool());
+    QVERIFY(reservations.first().toObject().value("ageSeconds").toInt() >= 0);
+    const Run young = run({"release", "--network", "0B00", "--local", "0C01"});
+    QCOMPARE(young.exitCode, 2);
+    QVERIFY2(young.err.contains("may still be going"), young.err);
+    QCOMPARE(run({"release", "--network", "0B00", "--local", "0C01", "--force"}).exitCode, 0);
+}
+
 void TestCli::registryGivesEachIdOnce()
 {
     auto silent = makeUnit();
@@ -633,6 +684,10 @@ void TestCli::ctrlCInTheMiddleOfAWrite()
 {
     auto unit = makeUnit();
     auto other = makeUnit();
+    // Two units moved into network 0002 with their own local IDs: one pair each.
+    sim::UnitState second = other->state();
+    second.localId = "0x0011";
+    other->setState(second);
     const QString profile =
         writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10, "networkId": "0002",
                          "destinationId": "0030", "castMode": "unicast"})");

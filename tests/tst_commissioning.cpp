@@ -51,6 +51,8 @@ private slots:
     void applyNeedsPortAndProfile();
     void formWriteRecorded_data();
     void formWriteRecorded();
+    void formWriteOntoAHeldPairRefused();
+    void applyOntoAnotherUnitsPairIsAConflict();
     void choicesRemembered();
     void recordsFolderOpened();
 
@@ -800,6 +802,72 @@ void TestCommissioning::formWriteRecorded()
     QCOMPARE(units.size(), 1);
     QCOMPARE(units.first().localId, QString("0010"));
     QCOMPARE(units.first().verdict, verdict);
+}
+
+// Update Settings that gives the unit a local ID another unit holds: refused before any byte,
+// with the registry, the holder and what to do on the line under the header.
+void TestCommissioning::formWriteOntoAHeldPairRefused()
+{
+    {
+        Registry registry(*registrylocation::parse({}).location);
+        Registry::Claim claim;
+        claim.networkId = "0001";
+        claim.localId = "0A07";
+        claim.label = "SN-7";
+        QVERIFY(registry.reserve(claim).ok());
+    }
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.on_but1();
+    QVERIFY(statusOk(w));
+    const sim::UnitState before = rig.unit.state();
+    rig.clearRecords();
+    w.lid->setText("0x0A07");
+    w.lms();
+    QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    const QString said = w.statusText();
+    QVERIFY2(said.contains("Nothing was written") && said.contains("SN-7") &&
+                 said.contains(registrylocation::defaultSqlitePath()) &&
+                 said.contains("another local ID"),
+             qPrintable(said));
+    QVERIFY(onlyQuestions(rig.sent()));
+    QVERIFY(rig.unit.state() == before);
+
+    // A free ID is reserved and then the unit's.
+    w.lid->setText("0x0A08");
+    w.lms();
+    QVERIFY2(w.statusLine->kind() == StatusLine::Kind::Info, qPrintable(w.statusText()));
+    QCOMPARE(rig.unit.state().localId, QString("0x0A08"));
+    const QList<registry::Unit> units = registryUnits("0001");
+    QCOMPARE(units.size(), 2);
+    QCOMPARE(units.first().localId, QString("0A08"));
+}
+
+// Firmware that moves the local ID with the channel lands the unit on another unit's pair: the
+// page says it is a conflict, not a verified write.
+void TestCommissioning::applyOntoAnotherUnitsPairIsAConflict()
+{
+    {
+        Registry registry(*registrylocation::parse({}).location);
+        Registry::Claim claim;
+        claim.networkId = "0001";
+        claim.localId = "0B01";
+        claim.label = "SN-9";
+        QVERIFY(registry.reserve(claim).ok());
+    }
+    UnitRig rig;
+    rig.unit.alsoSetOn("at+pch=", "at+plocal=0x0B01");
+    CommissioningPage *page = rig.window.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(R"({"format": "lora-config-profile", "version": 1,
+        "settings": {"channel": 7}})")));
+    page->apply();
+    QCOMPARE(rig.window.statusLine->kind(), StatusLine::Kind::Error);
+    QVERIFY2(page->verdictText().contains("Written, not verified") &&
+                 page->verdictText().contains("SN-9") &&
+                 page->verdictText().contains("another local ID"),
+             qPrintable(page->verdictText()));
+    const QList<QStringList> rows = recordRows();
+    QCOMPARE(field(rows.last(), "Verdict"), QString("conflict"));
 }
 
 void TestCommissioning::choicesRemembered()

@@ -91,6 +91,8 @@ private slots:
     void factsOfAWrite();
     void crashLeavesReservationOpen_data();
     void crashLeavesReservationOpen();
+    void releaseAnswersEveryEvidence_data();
+    void releaseAnswersEveryEvidence();
     void fixedIdsAndDoneUnits_data();
     void fixedIdsAndDoneUnits();
     void duplicatesFromReads_data();
@@ -361,12 +363,15 @@ void TestRegistry::schema()
         QVERIFY2(opened.ok(), qPrintable(opened.error()));
         QCOMPARE(*opened, registry::schemaVersion);
     }
-    QCOMPARE(registryAt(location)->open().value(), 1); // opened again, not made again
+    // opened again, not made again
+    QCOMPARE(registryAt(location)->open().value(), registry::schemaVersion);
     QSqlDatabase db = inspect(location);
     QSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("SELECT version FROM schema_version")));
-    QVERIFY(q.next());
-    QCOMPARE(q.value(0).toInt(), 1);
+    QVERIFY(q.exec(QStringLiteral("SELECT version FROM schema_version ORDER BY version")));
+    for (int version = 1; version <= registry::schemaVersion; ++version) {
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), version);
+    }
     QVERIFY(!q.next());
     for (const QString table : {"networks", "units", "operations", "operation_settings"})
         QVERIFY2(db.tables().contains(table), qPrintable(table));
@@ -384,7 +389,8 @@ void TestRegistry::schema()
         " SELECT id, '0A02', 'holds', '0A03', 't', 't' FROM networks WHERE network_id = '0009'")));
 
     // A registry that a newer tool migrated further is not touched.
-    QVERIFY(q.exec(QStringLiteral("INSERT INTO schema_version VALUES (2, 'later')")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO schema_version VALUES (%1, 'later')")
+                       .arg(registry::schemaVersion + 1)));
     q.finish();
     db.close();
     const auto newer = registryAt(location)->open();
@@ -499,21 +505,44 @@ void TestRegistry::commitAndRelease()
 
 void TestRegistry::factsOfAWrite()
 {
-    // A write cut off before its read-back: "as left" is what may have gone out.
+    // A write cut off before its read-back, after the channel and before the local ID: as left
+    // is the unit as read with only the channel laid over it, marked sent and not read back.
     unitwrite::Outcome outcome;
     outcome.commandsPlanned = 2;
     outcome.commandsWritten = 1;
+    outcome.before.mode = commands::TxMode::Rudi;
+    outcome.before.networkId = QStringLiteral("0001");
     outcome.before.localId = QStringLiteral("0001");
+    outcome.before.channel = 5;
+    outcome.expected = outcome.before;
+    outcome.expected.channel = 7;
     outcome.expected.localId = QStringLiteral("0B01");
+    outcome.sentCommands = {
+        {QStringLiteral("at+pch=7"), comparison::settingName(comparison::Setting::Channel)}};
     outcome.failure = QStringLiteral("the line was lost");
     unitwrite::RecordContext context;
     context.operation = record::operationApply;
-    const registry::Facts facts = registry::factsOf(outcome, context, "Site A");
+    registry::Facts facts = registry::factsOf(outcome, context, "Site A");
     QVERIFY(facts.wroteAnything);
     QVERIFY(!facts.asLeftReadBack);
     const int localId = comparison::allSettings().indexOf(comparison::Setting::LocalId);
+    const int channel = comparison::allSettings().indexOf(comparison::Setting::Channel);
     QCOMPARE(facts.row.before.at(localId), QStringLiteral("0001"));
+    QCOMPARE(facts.row.after.at(localId), QStringLiteral("0001"));
+    QCOMPARE(facts.row.after.at(channel), QStringLiteral("7"));
+    QVERIFY(facts.sentNotRead.at(channel));
+    QVERIFY(!facts.sentNotRead.at(localId));
+    // The pair it holds was read, not only sent: the reserved ID never went out.
+    QCOMPARE(facts.localAfter, QStringLiteral("0001"));
+    QVERIFY(facts.pairSeen);
+
+    // Once the local-ID command went out, the unit holds the ID, not yet seen.
+    outcome.sentCommands.append({QStringLiteral("at+plocal=0x0B01"),
+                                 comparison::settingName(comparison::Setting::LocalId)});
+    facts = registry::factsOf(outcome, context, "Site A");
     QCOMPARE(facts.row.after.at(localId), QStringLiteral("0B01"));
+    QCOMPARE(facts.localAfter, QStringLiteral("0B01"));
+    QVERIFY(!facts.pairSeen);
 
     outcome.commandsWritten = 0;
     QVERIFY(!registry::factsOf(outcome, context).wroteAnything);
@@ -541,10 +570,53 @@ void TestRegistry::crashLeavesReservationOpen()
     QCOMPARE(findings->openReservations.first().port, QStringLiteral("ttyUSB3"));
     // It stays open: nothing gives the ID again until a person releases it.
     QCOMPARE(registry->reserve(network, "0C01", 1, {})->localId, QStringLiteral("0C02"));
-    QVERIFY(registry->releaseOpen(network, "c01").ok());
+    // Its age is the registry's; younger than the longest write, its write may still be going.
+    const registry::OpenReservation &open = findings->open.first();
+    QVERIFY2(open.ageSeconds >= 0 && open.ageSeconds < 60,
+             qPrintable(QString::number(open.ageSeconds)));
+    QVERIFY(open.evidence.isEmpty());
+    QVERIFY(!open.releaseAdvised());
+    QCOMPARE(registry->releaseOpen(network, "c01").fault(), Fault::MayBeHeld);
+    QVERIFY(registry->releaseOpen(network, "c01", true).ok());
     QCOMPARE(registry->releaseOpen(network, "0C01").fault(), Fault::NotOpen);
     QCOMPARE(registry->check(network)->openReservations.size(), 1); // 0C02's, still running
     QCOMPARE(registry->reserve(network, "0C01", 1, {})->localId, QStringLiteral("0C01"));
+}
+
+void TestRegistry::releaseAnswersEveryEvidence_data()
+{
+    engines();
+}
+
+// A reservation that a read since says a unit may hold is released only by a person who names
+// that read; one a read shows held by its own unit is no longer open.
+void TestRegistry::releaseAnswersEveryEvidence()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    Registry::Claim claim;
+    claim.networkId = network;
+    claim.start = "0C01";
+    claim.label = "SN-1";
+    QVERIFY(registry->reserve(claim).ok());
+    // Another unit answers with the reserved ID.
+    QCOMPARE(registry->recordSeen(network, "0C01", read("SN-2"))->status, Status::Found);
+    const auto findings = registry->check(network);
+    QCOMPARE(findings->open.size(), 1);
+    const registry::OpenReservation open = findings->open.first();
+    QCOMPARE(open.evidence.size(), 1);
+    QCOMPARE(open.unit.station, registry->station());
+    QVERIFY(!open.releaseAdvised());
+    QCOMPARE(registry->releaseOpen(network, "0C01", true).fault(), Fault::MayBeHeld);
+    QCOMPARE(registry->releaseOpen(network, "0C01", true, {open.evidence.first().id + 1}).fault(),
+             Fault::MayBeHeld);
+    QVERIFY(registry->releaseOpen(network, "0C01", true, {open.evidence.first().id}).ok());
+
+    // The unit it was reserved for, read holding it: held, seen, no longer open.
+    claim.start = "0C05";
+    QVERIFY(registry->reserve(claim).ok());
+    QCOMPARE(registry->recordSeen(network, "0C05", read("SN-1"))->status, Status::Holds);
+    QVERIFY(registry->check(network)->open.isEmpty());
 }
 
 void TestRegistry::fixedIdsAndDoneUnits_data()

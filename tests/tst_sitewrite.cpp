@@ -54,6 +54,15 @@ private slots:
     void editedStartNeverGivesAnIdAgain();
     void fixedIdAnotherUnitHoldsIsRefused();
     void unusableRegistryStopsBeforeAnyByte();
+    void killedRunSettlesOnTheNextRead_data();
+    void killedRunSettlesOnTheNextRead();
+    void idNeverSentIsReleased();
+    void retryWithTheSameLabelContinuesTheUnit();
+    void pairAnotherUnitHoldsIsRefusedBeforeAnyByte();
+    void pairMovedOntoAnotherUnitIsAConflict();
+    void unitSwappedDuringTheModesReboot();
+    void radioUnitHoldsNoPair();
+    void labelAnotherUnitHoldsIsRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -219,6 +228,232 @@ void TestSiteWrite::unusableRegistryStopsBeforeAnyByte()
     QCOMPARE(r.outcome.trouble, Trouble::Registry);
     QVERIFY(unit->commandTexts().isEmpty());
     QCOMPARE(unit->state(), sim::UnitState());
+}
+
+// A run killed after the local ID went out leaves its reservation open; the next run that
+// reads the unit holding the ID settles it instead of keeping it reserved.
+void TestSiteWrite::killedRunSettlesOnTheNextRead_data()
+{
+    QTest::addColumn<bool>("wholeWrite"); // the killed run got through every setting
+    QTest::newRow("killed before its commit") << true;
+    QTest::newRow("killed after the local ID") << false;
+}
+
+void TestSiteWrite::killedRunSettlesOnTheNextRead()
+{
+    QFETCH(bool, wholeWrite);
+    Registry::Claim claim;
+    claim.networkId = network;
+    claim.start = "0A01";
+    claim.label = "SN-1";
+    QCOMPARE(m_registry->reserve(claim)->localId, QString("0A01"));
+    TestUnit unit;
+    sim::UnitState state = unit->state();
+    state.localId = "0x0A01";
+    if (wholeWrite)
+        state.channel = 7;
+    unit->setState(state);
+
+    const sitewrite::Result again =
+        sitewrite::write(portOf(*unit), *m_registry, jobOf(counterProfile(), "SN-1"));
+    QVERIFY2(again.outcome.verified(), qPrintable(again.outcome.verification.summary()));
+    QCOMPARE(again.outcome.wroteAnything(), !wholeWrite);
+    QVERIFY(!again.reserved);
+    QCOMPARE(unit->state().localId, QString("0x0A01"));
+    const auto findings = m_registry->check();
+    QVERIFY(findings->clean());
+    const auto units = m_registry->units(network);
+    QCOMPARE(units->size(), 1);
+    QCOMPARE(units->first().status, registry::Status::Holds);
+    QVERIFY(units->first().seen);
+    QCOMPARE(units->first().label, QString("SN-1"));
+    QCOMPARE(m_registry->releaseOpen(network, "0A01", true).fault(), registry::Fault::NotOpen);
+}
+
+// A write that dies before the local-ID command: the reserved ID was never the unit's. As left
+// is the unit as read with only the commands that went out.
+void TestSiteWrite::idNeverSentIsReleased()
+{
+    TestUnit first;
+    first->dropLineDuringReply("at+pch=7", 0);
+    const sitewrite::Result a =
+        sitewrite::write(portOf(*first), *m_registry, jobOf(counterProfile(), "SN-1"));
+    QVERIFY(a.outcome.wroteAnything());
+    QVERIFY2(a.registryError.isEmpty(), qPrintable(a.registryError));
+    QCOMPARE(first->state().localId, QString("0x0010"));
+
+    const auto ops = m_registry->operations(network, QDateTime::currentDateTime().addDays(-1));
+    QCOMPARE(ops->size(), 1);
+    QCOMPARE(ops->first().localId, QString("0010"));
+    QVERIFY(!ops->first().asLeftReadBack);
+    for (const registry::OperationSetting &setting : ops->first().settings) {
+        const bool channel = setting.setting == "Channel";
+        QCOMPARE(setting.sentNotRead, channel);
+        if (setting.setting == "Local ID")
+            QCOMPARE(setting.asLeft, QString("0010"));
+    }
+
+    TestUnit second;
+    sim::UnitState state = second->state();
+    state.localId = "0x0011"; // not the first unit's
+    second->setState(state);
+    const sitewrite::Result b =
+        sitewrite::write(portOf(*second), *m_registry, jobOf(counterProfile()));
+    QVERIFY(b.reserved);
+    QCOMPARE(*b.reserved, QString("0A01"));
+    QVERIFY(m_registry->check()->clean());
+}
+
+// The local ID went out, the read-back did not come: the unit holds it, not yet seen. Tried
+// again with its label, it is the same unit: one record, settled by the read.
+void TestSiteWrite::retryWithTheSameLabelContinuesTheUnit()
+{
+    TestUnit first;
+    first->dropLineDuringReply("at+plocal=0x0A01", 0);
+    const sitewrite::Result a =
+        sitewrite::write(portOf(*first), *m_registry, jobOf(counterProfile(), "SN-1"));
+    QVERIFY(a.registryError.isEmpty());
+    auto units = m_registry->units(network);
+    QCOMPARE(units->size(), 1);
+    QCOMPARE(units->first().localId, QString("0A01"));
+    QVERIFY(!units->first().seen);
+
+    TestUnit again; // the same unit, plugged in again
+    again->setState(first->state());
+    const sitewrite::Result b =
+        sitewrite::write(portOf(*again), *m_registry, jobOf(counterProfile(), "SN-1"));
+    QVERIFY2(b.outcome.verified(), qPrintable(b.outcome.failure));
+    QCOMPARE(again->state().localId, QString("0x0A01"));
+    units = m_registry->units(network);
+    QCOMPARE(units->size(), 1);
+    QVERIFY(units->first().seen);
+    QVERIFY(m_registry->check()->clean());
+
+    // A unit that never took it, tried again with its label, gets the same ID again.
+    TestUnit third;
+    third->dropLineDuringReply("at+plocal=0x0A02", 0);
+    sitewrite::write(portOf(*third), *m_registry, jobOf(counterProfile(), "SN-3"));
+    TestUnit fresh; // the unit as it was: the command did not reach its store
+    const sitewrite::Result c =
+        sitewrite::write(portOf(*fresh), *m_registry, jobOf(counterProfile(), "SN-3"));
+    QCOMPARE(*c.reserved, QString("0A02"));
+    QVERIFY(c.outcome.verified());
+    QCOMPARE(m_registry->units(network)->size(), 2);
+    QVERIFY(m_registry->check()->clean());
+}
+
+void TestSiteWrite::pairAnotherUnitHoldsIsRefusedBeforeAnyByte()
+{
+    // Another unit holds 0010 in network 0002.
+    Registry::Claim claim;
+    claim.networkId = "0002";
+    claim.localId = "0010";
+    claim.label = "SN-9";
+    QVERIFY(m_registry->reserve(claim).ok());
+
+    // A profile that moves the unit to network 0002 and keeps its local ID 0010.
+    Profile moves;
+    moves.networkId = "0002";
+    TestUnit unit;
+    const sitewrite::Result refused =
+        sitewrite::write(portOf(*unit), *m_registry, jobOf(moves, "SN-1"));
+    QCOMPARE(refused.outcome.trouble, Trouble::IdHeld);
+    QCOMPARE(refused.outcome.advice, Advice::OtherId);
+    QVERIFY2(refused.outcome.failure.contains("SN-9"), qPrintable(refused.outcome.failure));
+    QCOMPARE(unit->commandTexts(), rudiQueries);
+
+    // Free, the pair is reserved before the first byte and the unit's afterwards.
+    moves.networkId = "0003";
+    const sitewrite::Result written =
+        sitewrite::write(portOf(*unit), *m_registry, jobOf(moves, "SN-1"));
+    QVERIFY(written.outcome.verified());
+    QCOMPARE(*written.reserved, QString("0010"));
+    QCOMPARE(m_registry->units("0003")->first().label, QString("SN-1"));
+}
+
+// Firmware that moves the local ID when the channel is set puts the unit on another's pair.
+void TestSiteWrite::pairMovedOntoAnotherUnitIsAConflict()
+{
+    TestUnit holder;
+    QVERIFY(
+        sitewrite::write(portOf(*holder), *m_registry, jobOf(counterProfile())).outcome.verified());
+
+    Profile channelOnly;
+    channelOnly.channel = 7;
+    TestUnit unit;
+    unit->alsoSetOn("at+pch=", "at+plocal=0x0A01");
+    const sitewrite::Result r = sitewrite::write(portOf(*unit), *m_registry, jobOf(channelOnly));
+    QCOMPARE(r.outcome.verification.verdict, verification::Verdict::Conflict);
+    QVERIFY(!r.outcome.verified());
+    QVERIFY(r.conflictWith);
+    QCOMPARE(r.conflictWith->localId, QString("0A01"));
+    const auto findings = m_registry->check();
+    QCOMPARE(findings->duplicates.size(), 1);
+    QCOMPARE(findings->duplicates.first().localId, QString("0A01"));
+    const auto ops = m_registry->operations(network, QDateTime::currentDateTime().addDays(-1));
+    QCOMPARE(ops->last().verdict, QString("conflict"));
+}
+
+// After the mode's reboot another unit (of the same site: same channel, SF and network) is on
+// the adapter: its local ID says who it is.
+void TestSiteWrite::unitSwappedDuringTheModesReboot()
+{
+    TestUnit other;
+    QVERIFY(sitewrite::write(portOf(*other), *m_registry, jobOf(counterProfile(), "SN-2"))
+                .outcome.verified());
+
+    TestUnit unit;
+    sim::UnitState radio = radioUnit();
+    radio.channel = 7;
+    radio.spreadingFactor = other->state().spreadingFactor;
+    radio.networkId = other->state().networkId;
+    unit->setState(radio);
+    unit->swapOnReboot(other->state());
+    Profile rudi = counterProfile();
+    rudi.mode = commands::TxMode::Rudi;
+    const sitewrite::Result r = sitewrite::write(portOf(*unit), *m_registry, jobOf(rudi, "SN-1"));
+    QCOMPARE(r.outcome.trouble, Trouble::IdHeld);
+    QVERIFY(r.outcome.modeSent);
+    QVERIFY2(r.outcome.failure.contains("SN-2"), qPrintable(r.outcome.failure));
+    QCOMPARE(unit->state(), other->state()); // only the mode went out
+    QVERIFY(m_registry->check()->clean());
+    QCOMPARE(m_registry->units(network)->size(), 1);
+}
+
+void TestSiteWrite::radioUnitHoldsNoPair()
+{
+    Profile radio;
+    radio.mode = commands::TxMode::Radio;
+    radio.channel = 7;
+    TestUnit unit;
+    const sitewrite::Result r = sitewrite::write(portOf(*unit), *m_registry, jobOf(radio, "SN-1"));
+    QVERIFY(r.outcome.verified());
+    QVERIFY(r.identityUnchecked);
+    QVERIFY(m_registry->units(network)->isEmpty());
+}
+
+void TestSiteWrite::labelAnotherUnitHoldsIsRefused()
+{
+    TestUnit first;
+    QVERIFY(sitewrite::write(portOf(*first), *m_registry, jobOf(counterProfile(), "SN-1"))
+                .outcome.verified());
+
+    Profile fixed;
+    fixed.localId = {LocalIdRule::Kind::Fixed, "0B07", 1};
+    for (const Profile &profile : {counterProfile(), fixed, Profile()}) {
+        TestUnit second;
+        const sitewrite::Result r =
+            sitewrite::write(portOf(*second), *m_registry, jobOf(profile, "SN-1"));
+        QCOMPARE(r.outcome.trouble, Trouble::IdHeld);
+        QCOMPARE(r.outcome.advice, Advice::CorrectLabel);
+        QVERIFY2(r.outcome.failure.contains("0A01"), qPrintable(r.outcome.failure));
+        QCOMPARE(second->commandTexts(), rudiQueries);
+    }
+    // No label: nothing to refuse.
+    TestUnit third;
+    QVERIFY(
+        sitewrite::write(portOf(*third), *m_registry, jobOf(counterProfile())).outcome.verified());
+    QCOMPARE(m_registry->units(network)->size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSiteWrite)

@@ -698,11 +698,19 @@ void CommissioningPage::apply()
     if (written.alreadyCommissioned())
         text << QStringLiteral("Already commissioned as %1.")
                     .arg(sitewrite::describe(*written.done));
-    else if (written.reserved && result.wroteAnything())
-        text << QStringLiteral("Local ID %1 from the registry.").arg(*written.reserved);
+    else if (written.reserved && written.reservedHeld)
+        text << (result.readBack
+                     ? QStringLiteral("Local ID %1 from the registry.").arg(*written.reserved)
+                     : QStringLiteral("Local ID %1 from the registry (sent, not read back).")
+                           .arg(*written.reserved));
     else if (written.done && result.wroteAnything())
         text << QStringLiteral("It kept its local ID: already commissioned as %1.")
                     .arg(sitewrite::describe(*written.done));
+    if (written.conflictWith)
+        text << QStringLiteral("Give this unit another local ID; Site Units\u2026 lists the two.");
+    if (written.identityUnchecked)
+        text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID, "
+                               "and holds none in the registry.");
     if (!written.registryError.isEmpty()) {
         text << QStringLiteral("Not in the registry: %1.").arg(written.registryError);
         good = false;

@@ -686,6 +686,10 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
         return QStringLiteral("Written, but the unit did not take: %1.")
             .arg(parts.join(QStringLiteral("; ")));
     }
+    if (outcome.readBack && checked.verdict == verification::Verdict::Conflict)
+        return QStringLiteral("Written, but not verified: %1. Give this unit another local ID; "
+                              "Site Units\u2026 lists the two.")
+            .arg(checked.failure);
     if (outcome.readBack) {
         // Only what this write sent: a change it did not make is not its to claim.
         UnitReading from;
@@ -768,6 +772,8 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
         pmcast11.clear();
     }
     QStringList text{writeVerdict(outcome)};
+    if (written.identityUnchecked)
+        text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID.");
     text += recordWrite(port, outcome);
     text += registryNote;
     text += notes;

@@ -196,19 +196,53 @@ void SiteDialog::check()
                      .arg(duplicate.units.size())
                      .arg(units.join(QStringLiteral("; ")));
     }
-    for (const registry::Unit &unit : findings->openReservations)
-        lines << QStringLiteral("Local ID %1 is reserved and open (%2, port %3): a run stopped "
-                                "during a write. Read the unit on that port to see whether it "
-                                "holds the ID.")
-                     .arg(unit.localId, sitewrite::describe(unit), unit.port);
+    for (const registry::OpenReservation &open : findings->open) {
+        const registry::Unit &unit = open.unit;
+        const QString age =
+            open.ageSeconds < 0
+                ? QStringLiteral("of unknown age")
+                : QStringLiteral("for %1 s by the registry's clock").arg(open.ageSeconds);
+        QString line =
+            QStringLiteral("Local ID %1 is reserved and open %2, at %3 (%4, port %5).")
+                .arg(unit.localId, age, unit.station, sitewrite::describe(unit), unit.port);
+        QStringList seen;
+        for (const registry::Evidence &evidence : open.evidence)
+            seen << QStringLiteral("operation %1 (%2 at %3, %4)")
+                        .arg(evidence.id)
+                        .arg(evidence.operation, evidence.station, evidence.time);
+        if (!seen.isEmpty())
+            line += QStringLiteral(" A unit may hold it: %1. Read that unit.")
+                        .arg(seen.join(QStringLiteral(", ")));
+        else if (!open.releaseAdvised())
+            line += QStringLiteral(" Its write may still be going.");
+        else
+            line += QStringLiteral(" A run stopped during a write. Read the unit on that port to "
+                                   "see whether it holds the ID.");
+        lines << line;
+    }
     say(lines.join(QLatin1Char(' ')), false);
-    // A person releases an open reservation, once sure that no unit holds it.
-    for (const registry::Unit &unit : findings->openReservations) {
-        if (!m_host.confirm(QStringLiteral("Release local ID %1 of network %2? Only if no unit "
-                                           "holds it: a unit written in part may.")
-                                .arg(unit.localId, unit.networkId)))
+    // A person releases an open reservation, once sure that no unit holds it; never one whose
+    // write may still be going.
+    for (const registry::OpenReservation &open : findings->open) {
+        const registry::Unit &unit = open.unit;
+        if (open.evidence.isEmpty() && !open.releaseAdvised())
             continue;
-        const auto released = m_host.registry().releaseOpen(unit.networkId, unit.localId);
+        QList<qint64> looked;
+        for (const registry::Evidence &evidence : open.evidence)
+            looked << evidence.id;
+        const QString question =
+            looked.isEmpty()
+                ? QStringLiteral("Release local ID %1 of network %2? Only if no unit holds it: a "
+                                 "unit written in part may.")
+                      .arg(unit.localId, unit.networkId)
+                : QStringLiteral("Release local ID %1 of network %2? The operations listed say "
+                                 "a unit may hold it: only if you read that unit and it holds "
+                                 "another ID.")
+                      .arg(unit.localId, unit.networkId);
+        if (!m_host.confirm(question))
+            continue;
+        const auto released =
+            m_host.registry().releaseOpen(unit.networkId, unit.localId, !looked.isEmpty(), looked);
         if (!released.ok())
             say(released.error(), false);
     }

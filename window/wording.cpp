@@ -18,6 +18,12 @@ QString say(const QString &failure, Advice advice)
         return failure + QStringLiteral(": click Read Device first.");
     case Advice::Decide:
         return failure + QStringLiteral(". Apply again and say whether it is that unit.");
+    case Advice::CorrectLabel:
+        return failure + QStringLiteral(". Scan the label on this unit again, or correct the "
+                                        "label typed.");
+    case Advice::OtherId:
+        return failure + QStringLiteral(". Give this unit another local ID or network ID; Site "
+                                        "Units\u2026 shows the unit that holds it.");
     }
     return failure;
 }
