@@ -1,6 +1,7 @@
 #include "commission/report.h"
 
 #include "commission/verification.h"
+#include "commission/visibletext.h"
 #include "link/hexid.h"
 
 #include <QCryptographicHash>
@@ -80,9 +81,11 @@ QString valueOrDash(const QString &value)
     return value.isEmpty() ? QStringLiteral("\u2013") : value;
 }
 
+// Markup shown as text, and characters that would reorder or hide the text around them made
+// visible: a page shows what the registry holds, never what a label makes it look like.
 QString escaped(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return visibletext::visible(text).toHtmlEscaped();
 }
 
 QJsonArray textArray(const QStringList &list)
@@ -242,13 +245,15 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
 
     // One section per unit of the registry; the operations come in the order recorded.
     QMap<qint64, int> sectionOf;
-    QList<QString> sortKeys;
+    QList<QList<const Operation *>> visits;
     for (const Operation &op : *operations) {
         addOnce(report.profiles, op.profileName.isEmpty() ? op.profileFile : op.profileName);
         addOnce(report.stations, op.station);
         addOnce(report.operators, op.operatorName);
-        // A failed write of no unit sent nothing to any unit: counted, not a unit's section.
-        if (op.unit == 0 && op.verdict == QLatin1String("failed")) {
+        // A write that sent nothing gave no unit anything: of no unit, or of a reservation it
+        // released, it is counted, not a unit's section.
+        if (op.verdict == QLatin1String("failed") &&
+            (op.unit == 0 || op.unitStatus == QLatin1String("released"))) {
             ++report.totals.attemptsWithoutUnit;
             continue;
         }
@@ -256,37 +261,58 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
         const qint64 key = op.unit != 0 ? op.unit : -op.id;
         auto at = sectionOf.find(key);
         if (at == sectionOf.end()) {
-            UnitSection section;
-            for (const registry::OperationSetting &setting : op.settings)
-                section.settings.append({setting.setting, setting.asFound, QString()});
-            at = sectionOf.insert(key, int(report.units.size()));
-            report.units.append(section);
+            at = sectionOf.insert(key, int(visits.size()));
+            visits.append(QList<const Operation *>());
         }
-        UnitSection &section = report.units[*at];
-        section.localId = op.localId;
-        section.label = op.label;
-        section.note = op.note;
-        section.unitStatus = op.unitStatus;
-        section.asLeftReadBack = op.asLeftReadBack;
-        section.outcome = outcomeOf(op);
-        section.verdict = op.verdict;
-        section.time = op.time;
-        section.station = op.station;
-        section.operatorName = op.operatorName;
-        section.operation = op.operation;
-        section.port = op.port;
-        section.profileName = op.profileName.isEmpty() ? op.profileFile : op.profileName;
-        section.notTaken = op.notTaken;
-        section.message = op.message;
-        ++section.operations;
-        for (const registry::OperationSetting &setting : op.settings) {
-            auto row = std::find_if(section.settings.begin(), section.settings.end(),
-                                    [&](const SettingRow &r) { return r.name == setting.setting; });
-            if (row == section.settings.end())
-                row = section.settings.insert(section.settings.end(),
-                                              {setting.setting, setting.asFound, QString()});
-            row->asLeft = setting.asLeft;
+        visits[*at].append(&op);
+    }
+    for (const QList<const Operation *> &ops : visits) {
+        // The heading is the write that made the ID the unit's: the first that was more than a
+        // read and did not fail before its first byte. Later visits do not hide it.
+        const Operation *heading = ops.first();
+        for (const Operation *op : ops) {
+            const Outcome outcome = outcomeOf(*op);
+            if (outcome != Outcome::ReadOnly && outcome != Outcome::Failed) {
+                heading = op;
+                break;
+            }
         }
+        const Operation &last = *ops.last();
+        UnitSection section;
+        section.localId = last.localId;
+        section.label = last.label;
+        section.note = last.note;
+        section.unitStatus = last.unitStatus;
+        section.asLeftReadBack = last.asLeftReadBack;
+        section.outcome = outcomeOf(*heading);
+        section.verdict = heading->verdict;
+        section.time = heading->time;
+        section.station = heading->station;
+        section.operatorName = heading->operatorName;
+        section.operation = heading->operation;
+        section.port = heading->port;
+        section.profileName =
+            heading->profileName.isEmpty() ? heading->profileFile : heading->profileName;
+        section.notTaken = heading->notTaken;
+        section.message = heading->message;
+        section.operations = int(ops.size());
+        for (const registry::OperationSetting &setting : ops.first()->settings)
+            section.settings.append({setting.setting, setting.asFound, QString()});
+        for (const Operation *op : ops) {
+            if (op != heading)
+                section.otherVisits.append({op->time, op->operation, op->verdict, outcomeOf(*op),
+                                            op->station, op->operatorName, op->port});
+            for (const registry::OperationSetting &setting : op->settings) {
+                auto row =
+                    std::find_if(section.settings.begin(), section.settings.end(),
+                                 [&](const SettingRow &r) { return r.name == setting.setting; });
+                if (row == section.settings.end())
+                    row = section.settings.insert(section.settings.end(),
+                                                  {setting.setting, setting.asFound, QString()});
+                row->asLeft = setting.asLeft;
+            }
+        }
+        report.units.append(section);
     }
     // A released reservation's ID may be given again: it names no unit any more.
     for (UnitSection &section : report.units) {
@@ -349,6 +375,15 @@ QJsonDocument toJson(const Report &report)
             settings.append(QJsonObject{{QStringLiteral("setting"), row.name},
                                         {QStringLiteral("asFound"), row.asFound},
                                         {QStringLiteral("asLeft"), row.asLeft}});
+        QJsonArray visits;
+        for (const Visit &visit : section.otherVisits)
+            visits.append(QJsonObject{{QStringLiteral("time"), visit.time},
+                                      {QStringLiteral("operation"), visit.operation},
+                                      {QStringLiteral("verdict"), visit.verdict},
+                                      {QStringLiteral("outcome"), outcomeWord(visit.outcome)},
+                                      {QStringLiteral("station"), visit.station},
+                                      {QStringLiteral("operator"), visit.operatorName},
+                                      {QStringLiteral("port"), visit.port}});
         units.append(QJsonObject{{QStringLiteral("localId"), section.localId},
                                  {QStringLiteral("label"), section.label},
                                  {QStringLiteral("note"), section.note},
@@ -367,6 +402,7 @@ QJsonDocument toJson(const Report &report)
                                  {QStringLiteral("asLeftReadBack"), section.asLeftReadBack},
                                  {QStringLiteral("duplicate"), section.duplicate},
                                  {QStringLiteral("openReservation"), section.openReservation},
+                                 {QStringLiteral("otherVisits"), visits},
                                  {QStringLiteral("settings"), settings}});
     }
     QJsonArray duplicates;
@@ -541,9 +577,21 @@ QString toHtml(const Report &report)
         if (!section.profileName.isEmpty())
             facts << QStringLiteral("profile %1").arg(escaped(section.profileName));
         if (section.operations > 1)
-            facts << QStringLiteral("%1 operations in the span; as found at the first")
+            facts << QStringLiteral("%1 operations in the span; as found at the first, as left "
+                                    "at the last")
                          .arg(section.operations);
         QString more = facts.join(QStringLiteral(", "));
+        for (const Visit &visit : section.otherVisits) {
+            QString line = QStringLiteral("Also %1 at %2: %3")
+                               .arg(escaped(visit.operation), escaped(shownTime(visit.time)),
+                                    escaped(visit.verdict.isEmpty() ? outcomeWord(visit.outcome)
+                                                                    : visit.verdict));
+            if (!visit.station.isEmpty())
+                line += QStringLiteral(", station %1").arg(escaped(visit.station));
+            if (!visit.operatorName.isEmpty())
+                line += QStringLiteral(", operator %1").arg(escaped(visit.operatorName));
+            more += QStringLiteral("<br>") + line;
+        }
         if (!section.message.isEmpty())
             more += QStringLiteral("<br>") + escaped(section.message);
         if (!section.notTaken.isEmpty())

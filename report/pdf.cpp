@@ -1,5 +1,7 @@
 #include "report/pdf.h"
 
+#include "commission/outputfile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace report {
@@ -31,6 +32,8 @@ qreal dots(qreal millimetres)
 std::optional<QString> writePdf(const QString &html, const QString &path, const QString &footer)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    if (const auto refused = outputfile::refusal(path, QStringLiteral("the PDF")))
+        return refused;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -85,11 +88,7 @@ std::optional<QString> writePdf(const QString &html, const QString &path, const 
         }
         painter.end();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size() ||
-        !file.commit())
-        return QStringLiteral("Cannot write the PDF %1: %2").arg(shown, file.errorString());
-    return std::nullopt;
+    return outputfile::write(path, pdf.data(), QStringLiteral("the PDF"));
 }
 
 } // namespace report

@@ -11,6 +11,7 @@
 #include "window/formview.h"
 #include "window/operationscope.h"
 #include "window/plaindialogs.h"
+#include "window/plaintooltip.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
 #include "window/pushbut1.h"
@@ -521,7 +522,7 @@ void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
         const QStringList texts{row.name, row.unitValue, row.profileValue, mark};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts.at(column));
-            item->setToolTip(texts.at(column));
+            item->setToolTip(plainToolTip(texts.at(column)));
             if (column == SettingColumn)
                 item->setForeground(QColor(0, 190, 255));
             else if (colour.isValid())
@@ -538,7 +539,7 @@ void CommissioningPage::showVerdict(const QString &text, bool good)
     if (!m_verdictLabel)
         return;
     m_verdictLabel->setText(text);
-    m_verdictLabel->setToolTip(text);
+    m_verdictLabel->setToolTip(plainToolTip(text));
     m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
 }
 
