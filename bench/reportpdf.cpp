@@ -1,10 +1,10 @@
-// The handover report of a large network as PDF: the page made from the report (report::toHtml)
-// and laid out and written (report::writePdf), as lora-config-report-pdf does. The units are
+// The handover report of a large network: the page (report::toHtml) and the PDF
+// (report::writePdf, as lora-config-report-pdf makes it). The units are
 // made in memory, each with every setting, a label and a later visit, so that what is timed is
 // the page and the PDF, not a registry. With --registry the report is gathered from an SQLite
 // registry of that many units first (slow to fill: one transaction per reservation and commit).
 //
-// usage: bench-reportpdf [UNITS] [--registry]
+// usage: bench-reportpdf [UNITS] [--registry] [--keep FILE.pdf]
 #include "commission/comparison.h"
 #include "commission/registry.h"
 #include "commission/report.h"
@@ -127,9 +127,12 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const bool fromRegistry = args.contains(QStringLiteral("--registry"));
     int units = 20000;
-    for (const QString &arg : args.mid(1)) {
-        if (!arg.startsWith(QLatin1Char('-')))
-            units = qMax(1, arg.toInt());
+    QString kept;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--keep") && i + 1 < args.size())
+            kept = args.at(++i);
+        else if (!args.at(i).startsWith(QLatin1Char('-')))
+            units = qMax(1, args.at(i).toInt());
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -148,9 +151,9 @@ int main(int argc, char *argv[])
     const QString html = report::toHtml(*made);
     const double htmlMs = timer.nsecsElapsed() / 1e6;
 
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("report.pdf")) : kept;
     timer.restart();
-    if (const auto error = report::writePdf(html, path, report::footer(*made))) {
+    if (const auto error = report::writePdf(*made, path)) {
         err << *error << '\n';
         return 1;
     }

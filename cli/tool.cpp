@@ -534,17 +534,14 @@ int Tool::runReport(const Invocation &invocation)
     // The files first, so that the JSON's status says whether they were written.
     ExitStatus status = ExitStatus::Ok;
     QStringList errors;
-    if (!invocation.htmlPath.isEmpty() || !invocation.pdfPath.isEmpty()) {
-        const QString html = report::toHtml(made);
-        if (!invocation.htmlPath.isEmpty()) {
-            if (const auto error = outputfile::write(invocation.htmlPath, html.toUtf8(), pageWhat))
-                errors << *error;
-        }
-        if (!invocation.pdfPath.isEmpty()) {
-            if (const auto error =
-                    pdfprogram::write(html, invocation.pdfPath, report::footer(made)))
-                errors << *error;
-        }
+    if (!invocation.htmlPath.isEmpty()) {
+        if (const auto error =
+                outputfile::write(invocation.htmlPath, report::toHtml(made).toUtf8(), pageWhat))
+            errors << *error;
+    }
+    if (!invocation.pdfPath.isEmpty()) {
+        if (const auto error = pdfprogram::write(made, invocation.pdfPath))
+            errors << *error;
     }
     if (!errors.isEmpty())
         status = ExitStatus::NotRecorded;

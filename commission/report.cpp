@@ -21,7 +21,6 @@ namespace report {
 namespace {
 
 const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm");
-const QString notReadBackMark = QStringLiteral("*");
 
 QString fourDigits(quint32 value)
 {
@@ -442,21 +441,192 @@ QJsonDocument toJson(const Report &report)
                     {QStringLiteral("check"), checkCommand(report)}});
 }
 
+namespace {
+
+QList<Outcome> allOutcomes()
+{
+    return {Outcome::Verified, Outcome::NotVerified, Outcome::Failed, Outcome::NothingNeeded,
+            Outcome::ReadOnly};
+}
+
+Outcome outcomeFromWord(const QString &word)
+{
+    for (const Outcome outcome : allOutcomes()) {
+        if (outcomeWord(outcome) == word)
+            return outcome;
+    }
+    return Outcome::ReadOnly;
+}
+
+QDateTime timeFrom(const QJsonValue &value)
+{
+    return QDateTime::fromString(value.toString(), Qt::ISODate);
+}
+
+QStringList textsFrom(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue &text : value.toArray())
+        list << text.toString();
+    return list;
+}
+
+registry::Unit unitFrom(const QJsonObject &o)
+{
+    registry::Unit unit;
+    unit.localId = o.value(QStringLiteral("localId")).toString();
+    unit.label = o.value(QStringLiteral("label")).toString();
+    unit.station = o.value(QStringLiteral("station")).toString();
+    unit.operatorName = o.value(QStringLiteral("operator")).toString();
+    unit.firstSeen = o.value(QStringLiteral("firstSeen")).toString();
+    unit.lastSeen = o.value(QStringLiteral("lastSeen")).toString();
+    return unit;
+}
+
+} // namespace
+
+Report fromJson(const QJsonDocument &document)
+{
+    const QJsonObject doc = document.object();
+    const auto text = [](const QJsonObject &o, const char *key) {
+        return o.value(QLatin1String(key)).toString();
+    };
+    Report report;
+    report.networkId = text(doc, "networkId");
+    report.networkName = text(doc, "networkName");
+    report.since = timeFrom(doc.value(QStringLiteral("since")));
+    report.until = timeFrom(doc.value(QStringLiteral("until")));
+    report.made = timeFrom(doc.value(QStringLiteral("made")));
+    report.profiles = textsFrom(doc.value(QStringLiteral("profiles")));
+    report.stations = textsFrom(doc.value(QStringLiteral("stations")));
+    report.operators = textsFrom(doc.value(QStringLiteral("operators")));
+    const QJsonObject totals = doc.value(QStringLiteral("totals")).toObject();
+    const auto count = [&totals](const char *key) {
+        return totals.value(QLatin1String(key)).toInt();
+    };
+    report.totals = {
+        count("units"),         count("verified"), count("notVerified"),        count("failed"),
+        count("nothingNeeded"), count("readOnly"), count("attemptsWithoutUnit")};
+    for (const QJsonValue &value : doc.value(QStringLiteral("units")).toArray()) {
+        const QJsonObject o = value.toObject();
+        UnitSection section;
+        section.localId = text(o, "localId");
+        section.label = text(o, "label");
+        section.note = text(o, "note");
+        section.unitStatus = text(o, "unitStatus");
+        section.outcome = outcomeFromWord(text(o, "outcome"));
+        section.verdict = text(o, "verdict");
+        section.time = text(o, "time");
+        section.station = text(o, "station");
+        section.operatorName = text(o, "operator");
+        section.operation = text(o, "operation");
+        section.port = text(o, "port");
+        section.profileName = text(o, "profile");
+        section.notTaken = text(o, "notTaken");
+        section.message = text(o, "message");
+        section.operations = o.value(QStringLiteral("operations")).toInt();
+        section.asLeftReadBack = o.value(QStringLiteral("asLeftReadBack")).toBool();
+        section.duplicate = o.value(QStringLiteral("duplicate")).toBool();
+        section.openReservation = o.value(QStringLiteral("openReservation")).toBool();
+        for (const QJsonValue &visit : o.value(QStringLiteral("otherVisits")).toArray()) {
+            const QJsonObject v = visit.toObject();
+            section.otherVisits.append({text(v, "time"), text(v, "operation"), text(v, "verdict"),
+                                        outcomeFromWord(text(v, "outcome")), text(v, "station"),
+                                        text(v, "operator"), text(v, "port")});
+        }
+        for (const QJsonValue &setting : o.value(QStringLiteral("settings")).toArray()) {
+            const QJsonObject r = setting.toObject();
+            section.settings.append({text(r, "setting"), text(r, "asFound"), text(r, "asLeft")});
+        }
+        report.units.append(section);
+    }
+    for (const QJsonValue &value : doc.value(QStringLiteral("duplicates")).toArray()) {
+        const QJsonObject o = value.toObject();
+        registry::Duplicate duplicate;
+        duplicate.networkId = report.networkId;
+        duplicate.localId = text(o, "localId");
+        for (const QJsonValue &unit : o.value(QStringLiteral("units")).toArray())
+            duplicate.units.append(unitFrom(unit.toObject()));
+        report.duplicates.append(duplicate);
+    }
+    for (const QJsonValue &unit : doc.value(QStringLiteral("openReservations")).toArray())
+        report.openReservations.append(unitFrom(unit.toObject()));
+    report.operationCount = doc.value(QStringLiteral("operations")).toInt();
+    report.fingerprint = text(doc, "fingerprint");
+    return report;
+}
+
+bool asLeftMarked(const UnitSection &section)
+{
+    return section.outcome != Outcome::ReadOnly && !section.asLeftReadBack;
+}
+
+QString sectionTitle(const UnitSection &section)
+{
+    QString title = QStringLiteral("Local ID %1").arg(valueOrDash(section.localId));
+    if (!section.label.isEmpty())
+        title += QStringLiteral(" \u00b7 ") + section.label;
+    return title + QStringLiteral(" \u00b7 ") + outcomeWord(section.outcome);
+}
+
+QList<SectionLine> sectionLines(const UnitSection &section)
+{
+    QStringList facts;
+    facts << QStringLiteral("Verdict: %1").arg(valueOrDash(section.verdict));
+    facts << QStringLiteral("%1 at %2").arg(section.operation, shownTime(section.time));
+    if (!section.station.isEmpty())
+        facts << QStringLiteral("station %1").arg(section.station);
+    if (!section.operatorName.isEmpty())
+        facts << QStringLiteral("operator %1").arg(section.operatorName);
+    if (!section.port.isEmpty())
+        facts << QStringLiteral("port %1").arg(section.port);
+    if (!section.profileName.isEmpty())
+        facts << QStringLiteral("profile %1").arg(section.profileName);
+    if (section.operations > 1)
+        facts << QStringLiteral("%1 operations in the span; as found at the first, as left at "
+                                "the last")
+                     .arg(section.operations);
+    QList<SectionLine> lines{{facts.join(QStringLiteral(", "))}};
+    for (const Visit &visit : section.otherVisits) {
+        QString line =
+            QStringLiteral("Also %1 at %2: %3")
+                .arg(visit.operation, shownTime(visit.time),
+                     visit.verdict.isEmpty() ? outcomeWord(visit.outcome) : visit.verdict);
+        if (!visit.station.isEmpty())
+            line += QStringLiteral(", station %1").arg(visit.station);
+        if (!visit.operatorName.isEmpty())
+            line += QStringLiteral(", operator %1").arg(visit.operatorName);
+        lines.append({line});
+    }
+    if (!section.message.isEmpty())
+        lines.append({section.message});
+    if (!section.notTaken.isEmpty())
+        lines.append({QStringLiteral("Not taken: ") +
+                      section.notTaken.split(QLatin1Char(';')).join(QStringLiteral(", "))});
+    if (asLeftMarked(section))
+        lines.append({QStringLiteral("%1 As left: sent, not read back from the unit.")
+                          .arg(notReadBackMark)});
+    if (section.duplicate)
+        lines.append({QStringLiteral("Another unit holds this local ID too."), true});
+    if (section.openReservation)
+        lines.append({QStringLiteral("Its reservation is still open."), true});
+    if (!section.note.isEmpty())
+        lines.append({QStringLiteral("Note: ") + section.note});
+    return lines;
+}
+
 QString footer(const Report &report)
 {
     return QStringLiteral("Network %1 \u00b7 since %2 \u00b7 fingerprint %3")
         .arg(report.networkId, report.since.date().toString(Qt::ISODate), report.fingerprint);
 }
 
-QString toHtml(const Report &report)
+QString pageHead(const Report &report)
 {
     const QString site =
         report.networkName.isEmpty()
             ? QStringLiteral("Network %1").arg(report.networkId)
             : QStringLiteral("%1 (network %2)").arg(report.networkName, report.networkId);
-    const auto listOrDash = [](const QStringList &list) {
-        return escaped(valueOrDash(list.join(QStringLiteral(", "))));
-    };
     QString html;
     html += QStringLiteral(
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Handover report: ");
@@ -478,6 +648,19 @@ QString toHtml(const Report &report)
         ".small { font-size: 8pt; color: #404a58; }\n"
         "code { font-family: monospace; }\n"
         "</style></head>\n<body>\n");
+    return html;
+}
+
+QString frontHtml(const Report &report)
+{
+    const QString site =
+        report.networkName.isEmpty()
+            ? QStringLiteral("Network %1").arg(report.networkId)
+            : QStringLiteral("%1 (network %2)").arg(report.networkName, report.networkId);
+    const auto listOrDash = [](const QStringList &list) {
+        return escaped(valueOrDash(list.join(QStringLiteral(", "))));
+    };
+    QString html = pageHead(report);
     html += QStringLiteral("<h1>Handover report</h1>\n<p class=\"small\">Made %1</p>\n")
                 .arg(escaped(shownTime(report.made)));
     html += QStringLiteral("<table class=\"facts\" cellspacing=\"0\" cellpadding=\"2\">\n");
@@ -540,82 +723,44 @@ QString toHtml(const Report &report)
     html += QStringLiteral("<h2>Units</h2>\n");
     if (report.units.isEmpty())
         html += QStringLiteral("<p>No unit was read or written in this span.</p>\n");
-    bool anyNotReadBack = false;
-    for (const UnitSection &section : report.units) {
-        const bool written = section.outcome != Outcome::ReadOnly;
-        const bool marked = written && !section.asLeftReadBack;
-        anyNotReadBack = anyNotReadBack || marked;
-        QString title = QStringLiteral("Local ID %1").arg(escaped(valueOrDash(section.localId)));
-        if (!section.label.isEmpty())
-            title += QStringLiteral(" \u00b7 ") + escaped(section.label);
-        title += QStringLiteral(" \u00b7 ") + escaped(outcomeWord(section.outcome));
-        // The heading rows repeat when a page breaks the table.
-        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
-                               "border=\"1\">\n<thead>\n<tr><th class=\"unit\" colspan=\"3\">%1"
-                               "</th></tr>\n")
-                    .arg(title);
-        html += QStringLiteral("<tr><th>Setting</th><th>As found</th><th>As left</th></tr>\n"
-                               "</thead>\n");
-        for (const SettingRow &row : section.settings) {
-            const bool changed = row.asFound != row.asLeft;
-            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td%3>%4%5</td></tr>\n")
-                        .arg(escaped(row.name), escaped(valueOrDash(row.asFound)),
-                             changed ? QStringLiteral(" class=\"changed\"") : QString(),
-                             escaped(valueOrDash(row.asLeft)),
-                             marked ? QStringLiteral(" ") + notReadBackMark : QString());
-        }
-        QStringList facts;
-        facts << QStringLiteral("Verdict: %1").arg(escaped(valueOrDash(section.verdict)));
-        facts << QStringLiteral("%1 at %2")
-                     .arg(escaped(section.operation), escaped(shownTime(section.time)));
-        if (!section.station.isEmpty())
-            facts << QStringLiteral("station %1").arg(escaped(section.station));
-        if (!section.operatorName.isEmpty())
-            facts << QStringLiteral("operator %1").arg(escaped(section.operatorName));
-        if (!section.port.isEmpty())
-            facts << QStringLiteral("port %1").arg(escaped(section.port));
-        if (!section.profileName.isEmpty())
-            facts << QStringLiteral("profile %1").arg(escaped(section.profileName));
-        if (section.operations > 1)
-            facts << QStringLiteral("%1 operations in the span; as found at the first, as left "
-                                    "at the last")
-                         .arg(section.operations);
-        QString more = facts.join(QStringLiteral(", "));
-        for (const Visit &visit : section.otherVisits) {
-            QString line = QStringLiteral("Also %1 at %2: %3")
-                               .arg(escaped(visit.operation), escaped(shownTime(visit.time)),
-                                    escaped(visit.verdict.isEmpty() ? outcomeWord(visit.outcome)
-                                                                    : visit.verdict));
-            if (!visit.station.isEmpty())
-                line += QStringLiteral(", station %1").arg(escaped(visit.station));
-            if (!visit.operatorName.isEmpty())
-                line += QStringLiteral(", operator %1").arg(escaped(visit.operatorName));
-            more += QStringLiteral("<br>") + line;
-        }
-        if (!section.message.isEmpty())
-            more += QStringLiteral("<br>") + escaped(section.message);
-        if (!section.notTaken.isEmpty())
-            more += QStringLiteral("<br>Not taken: ") +
-                    escaped(section.notTaken.split(QLatin1Char(';')).join(QStringLiteral(", ")));
-        if (marked)
-            more += QStringLiteral("<br>%1 As left: sent, not read back from the unit.")
-                        .arg(notReadBackMark);
-        if (section.duplicate)
-            more += QStringLiteral("<br><span class=\"warn\">Another unit holds this local ID "
-                                   "too.</span>");
-        if (section.openReservation)
-            more += QStringLiteral("<br><span class=\"warn\">Its reservation is still "
-                                   "open.</span>");
-        if (!section.note.isEmpty())
-            more += QStringLiteral("<br>Note: ") + escaped(section.note);
-        html += QStringLiteral("<tr><td colspan=\"3\" class=\"small\">%1</td></tr>\n</table>\n")
-                    .arg(more);
+    return html;
+}
+
+QString unitHtml(const UnitSection &section)
+{
+    const bool marked = asLeftMarked(section);
+    // The heading rows repeat when a page breaks the table.
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
+                                  "border=\"1\">\n<thead>\n<tr><th class=\"unit\" colspan=\"3\">"
+                                  "%1</th></tr>\n")
+                       .arg(escaped(sectionTitle(section)));
+    html += QStringLiteral("<tr><th>Setting</th><th>As found</th><th>As left</th></tr>\n"
+                           "</thead>\n");
+    for (const SettingRow &row : section.settings) {
+        const bool changed = row.asFound != row.asLeft;
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td%3>%4%5</td></tr>\n")
+                    .arg(escaped(row.name), escaped(valueOrDash(row.asFound)),
+                         changed ? QStringLiteral(" class=\"changed\"") : QString(),
+                         escaped(valueOrDash(row.asLeft)),
+                         marked ? QStringLiteral(" ") + notReadBackMark : QString());
     }
-    if (anyNotReadBack)
+    QStringList lines;
+    for (const SectionLine &line : sectionLines(section))
+        lines << (line.warning
+                      ? QStringLiteral("<span class=\"warn\">%1</span>").arg(escaped(line.text))
+                      : escaped(line.text));
+    html += QStringLiteral("<tr><td colspan=\"3\" class=\"small\">%1</td></tr>\n</table>\n")
+                .arg(lines.join(QStringLiteral("<br>")));
+    return html;
+}
+
+QString closingHtml(const Report &report)
+{
+    QString html;
+    if (std::any_of(report.units.begin(), report.units.end(), asLeftMarked))
         html += QStringLiteral("<p class=\"small\">%1 marks a value that was sent to the unit but "
                                "not read back from it.</p>\n")
                     .arg(notReadBackMark);
-
     html +=
         QStringLiteral("<h2>Fingerprint</h2>\n<p><code>%1</code></p>\n").arg(report.fingerprint);
     html += QStringLiteral(
@@ -625,8 +770,20 @@ QString toHtml(const Report &report)
                 "unchanged.</p>\n")
                 .arg(report.operationCount)
                 .arg(escaped(checkCommand(report)));
-    html += QStringLiteral("</body></html>\n");
     return html;
+}
+
+QString pageEnd()
+{
+    return QStringLiteral("</body></html>\n");
+}
+
+QString toHtml(const Report &report)
+{
+    QString html = frontHtml(report);
+    for (const UnitSection &section : report.units)
+        html += unitHtml(section);
+    return html + closingHtml(report) + pageEnd();
 }
 
 } // namespace report

@@ -133,8 +133,33 @@ QString checkCommand(const Report &report);
 QString outcomeWord(Outcome outcome); // "verified", "not verified", "failed"...
 
 QJsonDocument toJson(const Report &report);
-// A page that needs nothing beside it; every text from the registry is escaped.
+// The report as toJson wrote it; what the document does not hold stays empty.
+Report fromJson(const QJsonDocument &document);
+
+// A page that needs nothing beside it; every text from the registry is escaped, and what would
+// reorder or hide text is shown (visibletext).
 QString toHtml(const Report &report);
+// The page in its parts, for the PDF, which draws the units itself: frontHtml (pageHead, the
+// facts, the totals, the findings and the heading of the units), unitHtml for each unit,
+// closingHtml (the fingerprint) and pageEnd.
+QString pageHead(const Report &report); // up to and with <body>: the title and the style
+QString frontHtml(const Report &report);
+QString unitHtml(const UnitSection &section);
+QString closingHtml(const Report &report);
+QString pageEnd();
+
+// A unit's section in words, as the page and the PDF show it (not escaped): its title, and the
+// lines under its settings (the heading write, its other visits, messages, warnings).
+struct SectionLine
+{
+    QString text;
+    bool warning = false;
+};
+QString sectionTitle(const UnitSection &section);
+QList<SectionLine> sectionLines(const UnitSection &section);
+// A written unit whose as-left values were sent, not read back: they carry notReadBackMark.
+bool asLeftMarked(const UnitSection &section);
+inline const QString notReadBackMark = QStringLiteral("*");
 // The line at the foot of every printed page: site and fingerprint.
 QString footer(const Report &report);
 

@@ -280,7 +280,7 @@ void TestReport::pdfHoldsEveryValue()
     const auto made = report::gather(*m_registry, dayQuery());
     QVERIFY(made.ok());
     const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
-    const auto error = report::writePdf(report::toHtml(*made), path, report::footer(*made));
+    const auto error = report::writePdf(*made, path);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
     const QString text = pdfText(path);
     for (const report::UnitSection &unit : made->units) {
@@ -303,8 +303,7 @@ void TestReport::pdfHoldsEveryValue()
     QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
     QVERIFY(text.contains(made->fingerprint));
 
-    QVERIFY(report::writePdf(QStringLiteral("<p>x</p>"),
-                             m_dir->filePath(QStringLiteral("missing/report.pdf")))
+    QVERIFY(report::writePdf(*made, m_dir->filePath(QStringLiteral("missing/report.pdf")))
                 ->contains(QStringLiteral("missing/report.pdf")));
 }
 
@@ -470,7 +469,7 @@ void TestReport::textThatReordersOrHidesIsShown()
     QVERIFY(csv.contains(QStringLiteral("SN-<U+202E>ABC-<U+202A><U+202B>")));
 
     const QString path = m_dir->filePath(QStringLiteral("bidi.pdf"));
-    QVERIFY(!report::writePdf(html, path, report::footer(*made)));
+    QVERIFY(!report::writePdf(*made, path));
     const QString printed = pdfText(path);
     QVERIFY2(printed.contains(QStringLiteral("SN-<U+202E>ABC")), qPrintable(printed.left(1500)));
 }
@@ -493,7 +492,7 @@ void TestReport::failedWriteLeavesTheOldFile()
     small.rlim_cur = 4096;
     const auto handler = ::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const auto error = report::writePdf(report::toHtml(*made), path, report::footer(*made));
+    const auto error = report::writePdf(*made, path);
     ::setrlimit(RLIMIT_FSIZE, &was);
     ::signal(SIGXFSZ, handler);
     QVERIFY(error);

@@ -139,10 +139,10 @@ std::optional<QString> ReportDialog::saveTo(const QString &path, Format format)
         showOutcome(made.error(), true);
         return made.error();
     }
-    const QString html = report::toHtml(*made);
     const std::optional<QString> error =
-        format == Format::Pdf ? report::writePdf(html, path, report::footer(*made))
-                              : outputfile::write(path, html.toUtf8(), QStringLiteral("the page"));
+        format == Format::Pdf
+            ? report::writePdf(*made, path)
+            : outputfile::write(path, report::toHtml(*made).toUtf8(), QStringLiteral("the page"));
     if (error) {
         showOutcome(*error, true);
         return error;
