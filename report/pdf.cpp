@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -214,7 +215,7 @@ private:
     {
         const qreal inner = width - 2 * padX();
         qreal textHeight = metrics.height();
-        if (metrics.horizontalAdvance(shown) > inner)
+        if (advance(metrics, shown) > inner)
             textHeight = metrics
                              .boundingRect(QRectF(0, 0, inner, 1e9),
                                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown)
@@ -222,12 +223,25 @@ private:
         return textHeight + 2 * padY();
     }
 
+    // Values repeat from unit to unit (modes, channels, the settings' names): each short text is
+    // shaped once for its width.
+    qreal advance(const QFontMetricsF &metrics, const QString &shown) const
+    {
+        if (shown.size() > 24)
+            return metrics.horizontalAdvance(shown);
+        const auto key = qMakePair(&metrics, shown);
+        auto at = m_advances.constFind(key);
+        if (at == m_advances.constEnd())
+            at = m_advances.insert(key, metrics.horizontalAdvance(shown));
+        return *at;
+    }
+
     void text(QPainter &painter, const QFontMetricsF &metrics, const QString &shown,
               const QRectF &cell) const
     {
         const QRectF inner = cell.adjusted(padX(), padY(), -padX(), -padY());
         // One line, the usual case, is set without the line breaker.
-        if (metrics.horizontalAdvance(shown) <= inner.width())
+        if (advance(metrics, shown) <= inner.width())
             painter.drawText(QPointF(inner.left(), inner.top() + metrics.ascent()), shown);
         else
             painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
@@ -245,6 +259,7 @@ private:
     std::optional<QFontMetricsF> m_smallMetrics;
     std::optional<QFontMetricsF> m_smallBoldMetrics;
     std::vector<qreal> m_columns;
+    mutable QHash<QPair<const QFontMetricsF *, QString>, qreal> m_advances;
 };
 
 } // namespace
