@@ -57,9 +57,12 @@ struct Flow
 // One table row of a unit: the title band, the column heads, a setting, or the lines below.
 struct Row
 {
-    enum class Kind { Title, Head, Setting, Lines } kind;
+    enum class Kind { Title, Head, Setting, Line } kind;
     int setting = -1; // for Kind::Setting
     qreal height = 0;
+    SectionLine line; // for Kind::Line, as shown
+    bool first = false;
+    bool last = false;
 };
 
 // Where a row of a unit is drawn.
@@ -111,11 +114,16 @@ public:
                                     cells.at(c), columnWidth(c)));
             list.push_back({Row::Kind::Setting, i, tallest});
         }
-        qreal lines = 2 * padY() - 2 * padYText();
-        for (const SectionLine &line : sectionLines(section))
-            lines += height(line.warning ? *m_smallBoldMetrics : *m_smallMetrics,
-                            visibletext::visible(line.text), m_width);
-        list.push_back({Row::Kind::Lines, -1, lines});
+        // The lines below, each a row of its own, so that a unit with many visits breaks
+        // between them.
+        const QList<SectionLine> lines = sectionLines(section);
+        for (int l = 0; l < lines.size(); ++l) {
+            Row row{Row::Kind::Line, -1, 0, lines.at(l), l == 0, l + 1 == lines.size()};
+            row.line.text = visibletext::visible(row.line.text);
+            row.height = height(metricsOf(row.line), row.line.text, m_width) - 2 * padY() +
+                         (row.first ? padY() : 0) + (row.last ? padY() : 0);
+            list.push_back(row);
+        }
         return list;
     }
 
@@ -160,20 +168,18 @@ public:
             }
             break;
         }
-        case Row::Kind::Lines: {
-            const QRectF cell(0, y, m_width, row.height);
+        case Row::Kind::Line: {
             painter.setPen(border);
-            painter.drawRect(cell);
-            qreal at = y + padY() - padYText();
-            for (const SectionLine &line : sectionLines(section)) {
-                const QFontMetricsF &metrics = line.warning ? *m_smallBoldMetrics : *m_smallMetrics;
-                const QString shown = visibletext::visible(line.text);
-                const qreal lineHeight = height(metrics, shown, m_width);
-                painter.setFont(line.warning ? m_smallBold : m_small);
-                painter.setPen(line.warning ? warnInk : smallInk);
-                text(painter, metrics, shown, QRectF(0, at, m_width, lineHeight));
-                at += lineHeight;
-            }
+            painter.drawLine(QPointF(0, y), QPointF(0, y + row.height));
+            painter.drawLine(QPointF(m_width, y), QPointF(m_width, y + row.height));
+            if (row.last)
+                painter.drawLine(QPointF(0, y + row.height), QPointF(m_width, y + row.height));
+            const qreal top = y + (row.first ? padY() : 0);
+            const qreal bottom = y + row.height - (row.last ? padY() : 0);
+            painter.setFont(row.line.warning ? m_smallBold : m_small);
+            painter.setPen(row.line.warning ? warnInk : smallInk);
+            textIn(painter, metricsOf(row.line), row.line.text,
+                   QRectF(padX(), top, m_width - 2 * padX(), bottom - top));
             break;
         }
         }
@@ -184,8 +190,6 @@ public:
 private:
     qreal padX() const { return dots(1.2); }
     qreal padY() const { return dots(0.8); }
-    // Lines in one cell stand closer than rows.
-    qreal padYText() const { return dots(0.5); }
 
     qreal columnWidth(int c) const { return m_columns.at(c + 1) - m_columns.at(c); }
     QRectF cellRect(int c, qreal y, qreal height) const
@@ -236,10 +240,20 @@ private:
         return *at;
     }
 
+    const QFontMetricsF &metricsOf(const SectionLine &line) const
+    {
+        return line.warning ? *m_smallBoldMetrics : *m_smallMetrics;
+    }
+
     void text(QPainter &painter, const QFontMetricsF &metrics, const QString &shown,
               const QRectF &cell) const
     {
-        const QRectF inner = cell.adjusted(padX(), padY(), -padX(), -padY());
+        textIn(painter, metrics, shown, cell.adjusted(padX(), padY(), -padX(), -padY()));
+    }
+
+    void textIn(QPainter &painter, const QFontMetricsF &metrics, const QString &shown,
+                const QRectF &inner) const
+    {
         // One line, the usual case, is set without the line breaker.
         if (advance(metrics, shown) <= inner.width())
             painter.drawText(QPointF(inner.left(), inner.top() + metrics.ascent()), shown);

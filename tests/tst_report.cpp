@@ -149,6 +149,7 @@ private slots:
     void json();
     void htmlEscapesWhatPeopleTyped();
     void pdfHoldsEveryValue();
+    void pdfBreaksALongUnitBetweenLines();
     void fingerprint_data();
     void fingerprint();
     void choosingTheNetwork();
@@ -307,6 +308,30 @@ void TestReport::pdfHoldsEveryValue()
                 ->contains(QStringLiteral("missing/report.pdf")));
 }
 
+void TestReport::pdfBreaksALongUnitBetweenLines()
+{
+    // A unit read again and again (a script polling it) has a line per visit: they go on over
+    // the following pages, under its title repeated, none lost below a page's foot.
+    auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    report::Report long_ = *made;
+    for (int i = 0; i < 150; ++i)
+        long_.units[0].otherVisits.append(
+            {record::timeText(on(day, 10, i % 60)),
+             registry::operationRead,
+             {},
+             report::Outcome::ReadOnly,
+             QStringLiteral("st-%1").arg(i, 3, 10, QLatin1Char('0'))});
+    const QString path = m_dir->filePath(QStringLiteral("long.pdf"));
+    QVERIFY(!report::writePdf(long_, path));
+    const QString text = pdfText(path);
+    for (int i = 0; i < 150; ++i)
+        QVERIFY2(text.contains(QStringLiteral("station st-%1").arg(i, 3, 10, QLatin1Char('0'))),
+                 qPrintable(QString::number(i)));
+    QVERIFY2(text.count(QStringLiteral("Local ID 0010")) >= 3, qPrintable(text.left(3000)));
+    QVERIFY(text.contains(QStringLiteral("Page 4 of ")));
+}
+
 void TestReport::fingerprint_data()
 {
     QTest::addColumn<QString>("sql");
@@ -373,7 +398,8 @@ void TestReport::headedByTheWriteThatGaveTheId()
     // that sent nothing.
     const auto registry = registryAt(m_dir->filePath(QStringLiteral("visits.sqlite")));
     registry->setStation(QStringLiteral("station-1"));
-    const QDate today = QDate::currentDate();
+    // Yesterday: the hours below are past whenever the test runs.
+    const QDate today = QDate::currentDate().addDays(-1);
     const QStringList before{"RUDI", "5", "9", "0001", "0001", "Unicast", "A0F1", ""};
     const QStringList after{"RUDI", "7", "9", "0001", "0010", "Unicast", "A0F2", ""};
     const auto failedAttempt = [&](int hour) {
@@ -407,6 +433,7 @@ void TestReport::headedByTheWriteThatGaveTheId()
 
     report::Query query;
     query.networkId = network;
+    query.since = today;
     const auto made = report::gather(*registry, query);
     QVERIFY2(made.ok(), qPrintable(made.error()));
     QCOMPARE(made->units.size(), 2);
