@@ -454,7 +454,7 @@ void CommissioningPage::showProfile()
     const QString file = QFileInfo(m_path).fileName();
     m_profileLabel->setText(
         m_profile->name.isEmpty() ? file : QStringLiteral("%1  (%2)").arg(m_profile->name, file));
-    m_profileLabel->setToolTip(QDir::toNativeSeparators(m_path));
+    m_profileLabel->setToolTip(plainToolTip(QDir::toNativeSeparators(m_path)));
     const LocalIdRule &rule = m_profile->localId;
     switch (rule.kind) {
     case LocalIdRule::Kind::Keep:
