@@ -16,7 +16,8 @@ enum class ExitStatus {
     NoAnswer = 4,      // a unit did not answer, could not be read, or is not the unit read;
                        // nothing was written to it
     Interrupted = 5,   // stopped by a signal (Ctrl+C, SIGTERM, SIGHUP) before the end
-    NotRecorded = 6,   // a record row, the registry's row or the --log file could not be written
+    NotRecorded = 6,   // a record row, the registry's row, the --log file, an output file or
+                       // stdout could not be written
     PortLost = 7,      // a port was lost in the middle (adapter pulled); a write may be half done
     NoRegistry = 8,    // the unit registry could not be used; nothing was written to the unit
     // The registry refused the unit: the local ID to give is another unit's, or the unit was

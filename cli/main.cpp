@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "cli/exitstatus.h"
 #include "cli/output.h"
 #include "cli/tool.h"
 #include "platform/appidentity.h"
@@ -8,8 +9,27 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+
+// A standard stream the shell closed (>&-) would be the next file opened: a port, the log, the
+// output file; what is printed would go into it. It is held by /dev/null opened for reading,
+// where every write fails and is reported.
+static void holdClosedStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", O_RDONLY); // the lowest free descriptor: this one
+    }
+}
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_UNIX
+    holdClosedStreams();
+#endif
     QCoreApplication app(argc, argv);
     setAppIdentity();
     QCoreApplication::setApplicationVersion(QStringLiteral(LORA_CONFIG_VERSION));
@@ -23,6 +43,11 @@ int main(int argc, char *argv[])
         if (parsed.toStderr && QCoreApplication::arguments().contains(QStringLiteral("--json"))) {
             const QByteArray doc = output::usageJson(QString(), parsed.text.trimmed());
             std::fwrite(doc.constData(), 1, size_t(doc.size()), stdout);
+        }
+        // Help that did not reach stdout is no success either.
+        if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && parsed.exitCode == 0) {
+            std::fputs("lora-config-cli: cannot write the output to stdout\n", stderr);
+            return exitstatus::code(ExitStatus::NotRecorded);
         }
         return parsed.exitCode;
     }

@@ -4,6 +4,7 @@
 
 #include "commission/comparison.h"
 #include "commission/record.h"
+#include "commission/visibletext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,8 +22,13 @@ namespace {
 const QString dash = QStringLiteral("-");
 
 // Columns padded to their widest cell; the last one is not padded.
-QString table(const QList<QStringList> &rows, int indent = 2)
+// Cells come from units and labels: what would move the terminal's text about is shown instead.
+QString table(QList<QStringList> rows, int indent = 2)
 {
+    for (QStringList &row : rows) {
+        for (QString &cell : row)
+            cell = visibletext::visible(cell);
+    }
     QList<int> widths;
     for (const QStringList &row : rows) {
         for (int i = 0; i < row.size(); ++i) {

@@ -2,28 +2,30 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 
 namespace pdfprogram {
 
 namespace {
 
-// A report of a few hundred units lays out in seconds; a program that hangs is not waited for.
-constexpr int timeoutMs = 120000;
+// 20,000 units take about half a minute (bench-reportpdf); a program that hangs is not waited
+// for.
+constexpr int timeoutMs = 300000;
 
 } // namespace
 
-std::optional<QString> write(const QString &html, const QString &path, const QString &footer)
+std::optional<QString> write(const report::Report &report, const QString &path)
 {
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(programName);
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, {path, footer});
+    process.start(program, {path});
     if (!process.waitForStarted())
         return QStringLiteral("Cannot write the PDF %1: %2 cannot be started (%3)")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(program),
                  process.errorString());
-    process.write(html.toUtf8());
+    process.write(report::toJson(report).toJson(QJsonDocument::Compact));
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

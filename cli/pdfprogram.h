@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commission/report.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,8 +12,8 @@ namespace pdfprogram {
 
 inline const QString programName = QStringLiteral("lora-config-report-pdf");
 
-// Hands it the page on stdin and the path and footer as arguments, and waits for it. The
+// Hands it the report on stdin (as JSON) and the path as its argument, and waits for it. The
 // reason when no PDF was written.
-std::optional<QString> write(const QString &html, const QString &path, const QString &footer);
+std::optional<QString> write(const report::Report &report, const QString &path);
 
 } // namespace pdfprogram

@@ -11,6 +11,7 @@
 #include "cli/registryoption.h"
 #include "cli/runfiles.h"
 #include "commission/apply.h"
+#include "commission/outputfile.h"
 #include "commission/profile.h"
 #include "commission/record.h"
 #include "commission/registry.h"
@@ -19,6 +20,7 @@
 #include "commission/sitewrite.h"
 #include "commission/unitwrite.h"
 #include "link/conversation.h"
+#include "link/portchoice.h"
 #include "platform/quitsignals.h"
 
 #include <QCoreApplication>
@@ -31,17 +33,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <thread>
 #include <vector>
 
 namespace {
+
+const QString exportWhat = QStringLiteral("the export");
+const QString pageWhat = QStringLiteral("the page");
+const QString pdfWhat = QStringLiteral("the PDF");
 
 // A stop request lets a record append that is already under way this long to finish.
 constexpr std::chrono::seconds recordGrace{1};
@@ -184,18 +191,63 @@ int Tool::run(const Invocation &invocation)
 {
     m_json = invocation.json;
     m_command = invocation.command;
+    int status = 0;
     switch (invocation.command) {
     case Invocation::Command::Ports:
-        return runPorts(invocation);
+        status = runPorts(invocation);
+        break;
     case Invocation::Command::Check:
     case Invocation::Command::Export:
     case Invocation::Command::Release:
-        return runRegistry(invocation);
+        status = runRegistry(invocation);
+        break;
     case Invocation::Command::Report:
-        return runReport(invocation);
-    default:
-        return runUnits(invocation);
+        status = runReport(invocation);
+        break;
+    default: {
+        Invocation once = invocation;
+        if (const auto refused = oneNamePerPort(once))
+            status = usage(*refused);
+        else
+            status = runUnits(once);
+        break;
     }
+    }
+    // What a script reads from stdout is the result: output that did not get there (a full
+    // disk, a closed pipe or stdout) is no success.
+    if (std::fflush(m_out) != 0 && m_outError.isEmpty())
+        m_outError = QString::fromLocal8Bit(std::strerror(errno));
+    if (!m_outError.isEmpty() || std::ferror(m_out)) {
+        printError(QStringLiteral("cannot write the output to stdout: %1")
+                       .arg(m_outError.isEmpty() ? QStringLiteral("write error") : m_outError));
+        if (status != exitstatus::code(ExitStatus::Usage))
+            status =
+                exitstatus::code(exitstatus::worse(ExitStatus(status), ExitStatus::NotRecorded));
+    }
+    return status;
+}
+
+std::optional<QString> Tool::oneNamePerPort(Invocation &invocation)
+{
+    // One adapter under two names (a link in /dev/serial/by-id and its target) would get two
+    // conversations at once on one unit: it is used once, under the name given first.
+    for (const PortAlias &alias : portAliases(invocation.ports)) {
+        const auto label = invocation.labels.constFind(alias.name);
+        if (label != invocation.labels.constEnd()) {
+            const auto firstLabel = invocation.labels.constFind(alias.first);
+            if (firstLabel != invocation.labels.constEnd() && *firstLabel != *label)
+                return QStringLiteral("--port %1 and --port %2 are one adapter (%3) with two "
+                                      "labels, %4 and %5; give it once")
+                    .arg(alias.first, alias.name, alias.device, *firstLabel, *label);
+            const QString moved = *label;
+            invocation.labels.remove(alias.name);
+            invocation.labels.insert(alias.first, moved);
+        }
+        invocation.ports.removeOne(alias.name);
+        printError(QStringLiteral("--port %1 is the adapter of --port %2 (%3): used once, as %2")
+                       .arg(alias.name, alias.first, alias.device));
+    }
+    return std::nullopt;
 }
 
 int Tool::runRegistry(const Invocation &invocation)
@@ -203,9 +255,15 @@ int Tool::runRegistry(const Invocation &invocation)
     const LocationResult location = registryoption::location(invocation.registry);
     if (!location.ok())
         return usage(location.error);
+    if (invocation.command == Invocation::Command::Export && !invocation.outputPath.isEmpty()) {
+        if (const auto refused = outputfile::refusal(invocation.outputPath, exportWhat))
+            return usage(*refused);
+    }
     Registry registry(*location.location);
     if (!invocation.operatorName.isEmpty())
         registry.setOperatorName(invocation.operatorName);
+    // Only release writes; a check or an export reads a registry that takes no writes too.
+    registry.setReadOnly(invocation.command != Invocation::Command::Release);
     const auto failed = [this](const registry::Failure &failure) {
         printError(failure.message);
         // A bad ID or nothing open to release is the user's to mend; anything else the registry's.
@@ -235,10 +293,8 @@ int Tool::runRegistry(const Invocation &invocation)
             print(*bytes);
             return exitstatus::code(ExitStatus::Ok);
         }
-        QFile file(invocation.outputPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(*bytes) != bytes->size() || !file.flush()) {
-            printError(QStringLiteral("%1: %2").arg(invocation.outputPath, file.errorString()));
+        if (const auto error = outputfile::write(invocation.outputPath, *bytes, exportWhat)) {
+            printError(*error);
             return exitstatus::code(ExitStatus::NotRecorded);
         }
         return exitstatus::code(ExitStatus::Ok);
@@ -455,7 +511,15 @@ int Tool::runReport(const Invocation &invocation)
     const LocationResult location = registryoption::location(invocation.registry);
     if (!location.ok())
         return usage(location.error);
+    for (const auto &[path, what] :
+         {std::pair(invocation.htmlPath, pageWhat), std::pair(invocation.pdfPath, pdfWhat)}) {
+        if (path.isEmpty())
+            continue;
+        if (const auto refused = outputfile::refusal(path, what))
+            return usage(*refused);
+    }
     Registry registry(*location.location);
+    registry.setReadOnly(true);
     report::Query query;
     query.networkId = invocation.network;
     query.since = invocation.since;
@@ -475,21 +539,14 @@ int Tool::runReport(const Invocation &invocation)
     // The files first, so that the JSON's status says whether they were written.
     ExitStatus status = ExitStatus::Ok;
     QStringList errors;
-    if (!invocation.htmlPath.isEmpty() || !invocation.pdfPath.isEmpty()) {
-        const QString html = report::toHtml(made);
-        if (!invocation.htmlPath.isEmpty()) {
-            QSaveFile file(invocation.htmlPath);
-            const QByteArray bytes = html.toUtf8();
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-                !file.commit())
-                errors << QStringLiteral("Cannot write the page %1: %2")
-                              .arg(invocation.htmlPath, file.errorString());
-        }
-        if (!invocation.pdfPath.isEmpty()) {
-            if (const auto error =
-                    pdfprogram::write(html, invocation.pdfPath, report::footer(made)))
-                errors << *error;
-        }
+    if (!invocation.htmlPath.isEmpty()) {
+        if (const auto error =
+                outputfile::write(invocation.htmlPath, report::toHtml(made).toUtf8(), pageWhat))
+            errors << *error;
+    }
+    if (!invocation.pdfPath.isEmpty()) {
+        if (const auto error = pdfprogram::write(made, invocation.pdfPath))
+            errors << *error;
     }
     if (!errors.isEmpty())
         status = ExitStatus::NotRecorded;
@@ -518,8 +575,11 @@ int Tool::usage(const QString &message)
 
 void Tool::print(const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
-    std::fflush(m_out);
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out) != size_t(bytes.size()) ||
+        std::fflush(m_out) != 0) {
+        if (m_outError.isEmpty())
+            m_outError = QString::fromLocal8Bit(std::strerror(errno));
+    }
 }
 
 void Tool::printError(const QString &message)

@@ -3,8 +3,10 @@
 #include "cli/commandline.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <atomic>
+#include <optional>
 
 #include <cstdio>
 
@@ -22,6 +24,9 @@ public:
     bool appendLeft() const { return m_appendLeft; }
 
 private:
+    // Drops the second name of a port given under two (a link and its target). The reason when
+    // they cannot be made one.
+    std::optional<QString> oneNamePerPort(Invocation &invocation);
     int runPorts(const Invocation &invocation);
     int runUnits(const Invocation &invocation);
     int runRegistry(const Invocation &invocation);
@@ -32,6 +37,7 @@ private:
 
     FILE *m_out = stdout;
     FILE *m_err = stderr;
+    QString m_outError; // why stdout did not take what was printed; empty: it did
     bool m_json = false;
     Invocation::Command m_command = Invocation::Command::Ports;
     std::atomic<bool> m_appendLeft{false};

@@ -2,6 +2,7 @@
 
 #include "commission/comparison.h"
 #include "commission/profile.h"
+#include "commission/visibletext.h"
 #include "link/hexid.h"
 
 #include <QDateTime>
@@ -666,6 +667,34 @@ Result<Ids> idsOf(const QString &networkId, const QString &localId)
     return Ids{*network, *local};
 }
 
+// The schema of a registry opened only to read it: there must be one, and not a newer one.
+Result<int> readableSchema(const Sql &s, const RegistryLocation &location)
+{
+    QSqlQuery q(s.db);
+    if (const QSqlError e = s.run(q, QStringLiteral("SELECT MAX(version) FROM schema_version"));
+        failed(e)) {
+        Failure failure = failureOf(location, e, QStringLiteral("open"));
+        if (failure.fault == Fault::Failed)
+            failure = {Fault::CannotOpen, QStringLiteral("Cannot open the registry %1: it holds "
+                                                         "no registry (%2)")
+                                              .arg(location.describe(), e.text())};
+        return failure;
+    }
+    const int found = q.next() ? q.value(0).toInt() : 0;
+    if (found > schemaVersion)
+        return Failure{Fault::NewerSchema,
+                       QStringLiteral("Cannot open the registry %1: a newer version of this tool "
+                                      "made it (schema %2; this one knows %3)")
+                           .arg(location.describe())
+                           .arg(found)
+                           .arg(schemaVersion)};
+    if (found < 1)
+        return Failure{Fault::CannotOpen,
+                       QStringLiteral("Cannot open the registry %1: it holds no registry yet")
+                           .arg(location.describe())};
+    return found;
+}
+
 } // namespace
 
 namespace registry {
@@ -750,7 +779,7 @@ QByteArray csv(const QList<QStringList> &rows)
     for (const QStringList &row : rows) {
         QStringList cells;
         for (const QString &cell : row)
-            cells.append(neutralized(cell));
+            cells.append(neutralized(visibletext::visible(cell)));
         bytes += record::csvLine(cells);
     }
     return bytes;
@@ -801,6 +830,8 @@ Result<QSqlDatabase> Registry::database()
     if (!QSqlDatabase::isDriverAvailable(driver))
         return refuse(Fault::CannotOpen,
                       QStringLiteral("Qt's SQL driver %1 is not installed").arg(driver));
+    if (!postgres && m_readOnly && !QFileInfo(m_location.sqlitePath).isFile())
+        return refuse(Fault::CannotOpen, QStringLiteral("there is no registry file there"));
     if (!postgres) {
         const QString folder = QFileInfo(m_location.sqlitePath).absolutePath();
         if (!QDir().mkpath(folder))
@@ -910,6 +941,41 @@ Result<QSqlDatabase> Registry::database()
             }
             return schemaVersion;
         });
+    if (!version.ok()) {
+        db.close();
+        if (m_readOnly &&
+            (version.fault() == Fault::ReadOnly || version.fault() == Fault::CannotOpen))
+            return openToRead(db);
+        return version.failure();
+    }
+    m_ready = true;
+    return db;
+}
+
+// A registry that takes no writes, opened for reading as it is.
+Result<QSqlDatabase> Registry::openToRead(QSqlDatabase db)
+{
+    const bool postgres = m_location.engine == RegistryLocation::Engine::Postgres;
+    if (!postgres)
+        db.setConnectOptions(sqliteOptions + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        return failureOf(m_location, db.lastError(), QStringLiteral("open"));
+    const Sql s{db, postgres};
+    Result<int> version = readableSchema(s, m_location);
+    // A registry in write-ahead-log mode is read through files beside it; in a folder that
+    // takes no writes they cannot be made, and the file is read as it lies.
+    if (!version.ok() && !postgres &&
+        (version.fault() == Fault::CannotOpen || version.fault() == Fault::ReadOnly)) {
+        db.close();
+        db.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(m_location.sqlitePath).absoluteFilePath()).toString() +
+            QStringLiteral("?immutable=1"));
+        db.setConnectOptions(sqliteOptions +
+                             QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (!db.open())
+            return failureOf(m_location, db.lastError(), QStringLiteral("open"));
+        version = readableSchema(s, m_location);
+    }
     if (!version.ok()) {
         db.close();
         return version.failure();

@@ -253,7 +253,8 @@ struct ImportSummary
 QStringList exportHeader();
 // A cell that a spreadsheet would run as a formula (=, +, -, @, tab, CR first) begins with '.
 QString neutralized(const QString &cell);
-// UTF-8 with a byte order mark, CRLF line ends, RFC 4180 quoting, formula cells neutralized.
+// UTF-8 with a byte order mark, CRLF line ends, RFC 4180 quoting, formula cells neutralized,
+// bidirectional and control characters made visible (visibletext).
 QByteArray csv(const QList<QStringList> &rows);
 
 // The network file system a folder lies on, or nothing; registrylocation::networkFileSystem
@@ -282,6 +283,12 @@ public:
     QString station() const { return m_station; }
     QString operatorName() const { return m_operator; }
     const RegistryLocation &location() const { return m_location; }
+
+    // For reports and exports, which only read: the registry is opened as it is, without making
+    // or migrating its schema and without the check that it takes writes, so that a registry
+    // that takes none (a file on read-only media, a database this user may only read) can still
+    // be reported on. Set before the first call.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     // Opens the registry, makes or migrates its schema and checks that it takes writes. Every
     // call below does this first; a face calls it to report a registry it cannot use early.
@@ -400,6 +407,7 @@ public:
 
 private:
     registry::Result<QSqlDatabase> database();
+    registry::Result<QSqlDatabase> openToRead(QSqlDatabase db);
     registry::Failure forget(registry::Failure failure);
     template <typename T> registry::Result<T> kept(registry::Result<T> result)
     {
@@ -413,6 +421,7 @@ private:
     QString m_connection; // empty until first used
     QThread *m_thread = nullptr;
     bool m_ready = false;
+    bool m_readOnly = false;
     QString m_station;
     QString m_operator;
 };

@@ -1,6 +1,7 @@
 #include "commission/report.h"
 
 #include "commission/verification.h"
+#include "commission/visibletext.h"
 #include "link/hexid.h"
 
 #include <QCryptographicHash>
@@ -20,7 +21,6 @@ namespace report {
 namespace {
 
 const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm");
-const QString notReadBackMark = QStringLiteral("*");
 
 QString fourDigits(quint32 value)
 {
@@ -80,9 +80,11 @@ QString valueOrDash(const QString &value)
     return value.isEmpty() ? QStringLiteral("\u2013") : value;
 }
 
+// Markup shown as text, and characters that would reorder or hide the text around them made
+// visible: a page shows what the registry holds, never what a label makes it look like.
 QString escaped(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return visibletext::visible(text).toHtmlEscaped();
 }
 
 QJsonArray textArray(const QStringList &list)
@@ -242,13 +244,15 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
 
     // One section per unit of the registry; the operations come in the order recorded.
     QMap<qint64, int> sectionOf;
-    QList<QString> sortKeys;
+    QList<QList<const Operation *>> visits;
     for (const Operation &op : *operations) {
         addOnce(report.profiles, op.profileName.isEmpty() ? op.profileFile : op.profileName);
         addOnce(report.stations, op.station);
         addOnce(report.operators, op.operatorName);
-        // A failed write of no unit sent nothing to any unit: counted, not a unit's section.
-        if (op.unit == 0 && op.verdict == QLatin1String("failed")) {
+        // A write that sent nothing gave no unit anything: of no unit, or of a reservation it
+        // released, it is counted, not a unit's section.
+        if (op.verdict == QLatin1String("failed") &&
+            (op.unit == 0 || op.unitStatus == QLatin1String("released"))) {
             ++report.totals.attemptsWithoutUnit;
             continue;
         }
@@ -256,37 +260,58 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
         const qint64 key = op.unit != 0 ? op.unit : -op.id;
         auto at = sectionOf.find(key);
         if (at == sectionOf.end()) {
-            UnitSection section;
-            for (const registry::OperationSetting &setting : op.settings)
-                section.settings.append({setting.setting, setting.asFound, QString()});
-            at = sectionOf.insert(key, int(report.units.size()));
-            report.units.append(section);
+            at = sectionOf.insert(key, int(visits.size()));
+            visits.append(QList<const Operation *>());
         }
-        UnitSection &section = report.units[*at];
-        section.localId = op.localId;
-        section.label = op.label;
-        section.note = op.note;
-        section.unitStatus = op.unitStatus;
-        section.asLeftReadBack = op.asLeftReadBack;
-        section.outcome = outcomeOf(op);
-        section.verdict = op.verdict;
-        section.time = op.time;
-        section.station = op.station;
-        section.operatorName = op.operatorName;
-        section.operation = op.operation;
-        section.port = op.port;
-        section.profileName = op.profileName.isEmpty() ? op.profileFile : op.profileName;
-        section.notTaken = op.notTaken;
-        section.message = op.message;
-        ++section.operations;
-        for (const registry::OperationSetting &setting : op.settings) {
-            auto row = std::find_if(section.settings.begin(), section.settings.end(),
-                                    [&](const SettingRow &r) { return r.name == setting.setting; });
-            if (row == section.settings.end())
-                row = section.settings.insert(section.settings.end(),
-                                              {setting.setting, setting.asFound, QString()});
-            row->asLeft = setting.asLeft;
+        visits[*at].append(&op);
+    }
+    for (const QList<const Operation *> &ops : visits) {
+        // The heading is the write that made the ID the unit's: the first that was more than a
+        // read and did not fail before its first byte. Later visits do not hide it.
+        const Operation *heading = ops.first();
+        for (const Operation *op : ops) {
+            const Outcome outcome = outcomeOf(*op);
+            if (outcome != Outcome::ReadOnly && outcome != Outcome::Failed) {
+                heading = op;
+                break;
+            }
         }
+        const Operation &last = *ops.last();
+        UnitSection section;
+        section.localId = last.localId;
+        section.label = last.label;
+        section.note = last.note;
+        section.unitStatus = last.unitStatus;
+        section.asLeftReadBack = last.asLeftReadBack;
+        section.outcome = outcomeOf(*heading);
+        section.verdict = heading->verdict;
+        section.time = heading->time;
+        section.station = heading->station;
+        section.operatorName = heading->operatorName;
+        section.operation = heading->operation;
+        section.port = heading->port;
+        section.profileName =
+            heading->profileName.isEmpty() ? heading->profileFile : heading->profileName;
+        section.notTaken = heading->notTaken;
+        section.message = heading->message;
+        section.operations = int(ops.size());
+        for (const registry::OperationSetting &setting : ops.first()->settings)
+            section.settings.append({setting.setting, setting.asFound, QString()});
+        for (const Operation *op : ops) {
+            if (op != heading)
+                section.otherVisits.append({op->time, op->operation, op->verdict, outcomeOf(*op),
+                                            op->station, op->operatorName, op->port});
+            for (const registry::OperationSetting &setting : op->settings) {
+                auto row =
+                    std::find_if(section.settings.begin(), section.settings.end(),
+                                 [&](const SettingRow &r) { return r.name == setting.setting; });
+                if (row == section.settings.end())
+                    row = section.settings.insert(section.settings.end(),
+                                                  {setting.setting, setting.asFound, QString()});
+                row->asLeft = setting.asLeft;
+            }
+        }
+        report.units.append(section);
     }
     // A released reservation's ID may be given again: it names no unit any more.
     for (UnitSection &section : report.units) {
@@ -349,6 +374,15 @@ QJsonDocument toJson(const Report &report)
             settings.append(QJsonObject{{QStringLiteral("setting"), row.name},
                                         {QStringLiteral("asFound"), row.asFound},
                                         {QStringLiteral("asLeft"), row.asLeft}});
+        QJsonArray visits;
+        for (const Visit &visit : section.otherVisits)
+            visits.append(QJsonObject{{QStringLiteral("time"), visit.time},
+                                      {QStringLiteral("operation"), visit.operation},
+                                      {QStringLiteral("verdict"), visit.verdict},
+                                      {QStringLiteral("outcome"), outcomeWord(visit.outcome)},
+                                      {QStringLiteral("station"), visit.station},
+                                      {QStringLiteral("operator"), visit.operatorName},
+                                      {QStringLiteral("port"), visit.port}});
         units.append(QJsonObject{{QStringLiteral("localId"), section.localId},
                                  {QStringLiteral("label"), section.label},
                                  {QStringLiteral("note"), section.note},
@@ -367,6 +401,7 @@ QJsonDocument toJson(const Report &report)
                                  {QStringLiteral("asLeftReadBack"), section.asLeftReadBack},
                                  {QStringLiteral("duplicate"), section.duplicate},
                                  {QStringLiteral("openReservation"), section.openReservation},
+                                 {QStringLiteral("otherVisits"), visits},
                                  {QStringLiteral("settings"), settings}});
     }
     QJsonArray duplicates;
@@ -406,21 +441,192 @@ QJsonDocument toJson(const Report &report)
                     {QStringLiteral("check"), checkCommand(report)}});
 }
 
+namespace {
+
+QList<Outcome> allOutcomes()
+{
+    return {Outcome::Verified, Outcome::NotVerified, Outcome::Failed, Outcome::NothingNeeded,
+            Outcome::ReadOnly};
+}
+
+Outcome outcomeFromWord(const QString &word)
+{
+    for (const Outcome outcome : allOutcomes()) {
+        if (outcomeWord(outcome) == word)
+            return outcome;
+    }
+    return Outcome::ReadOnly;
+}
+
+QDateTime timeFrom(const QJsonValue &value)
+{
+    return QDateTime::fromString(value.toString(), Qt::ISODate);
+}
+
+QStringList textsFrom(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue &text : value.toArray())
+        list << text.toString();
+    return list;
+}
+
+registry::Unit unitFrom(const QJsonObject &o)
+{
+    registry::Unit unit;
+    unit.localId = o.value(QStringLiteral("localId")).toString();
+    unit.label = o.value(QStringLiteral("label")).toString();
+    unit.station = o.value(QStringLiteral("station")).toString();
+    unit.operatorName = o.value(QStringLiteral("operator")).toString();
+    unit.firstSeen = o.value(QStringLiteral("firstSeen")).toString();
+    unit.lastSeen = o.value(QStringLiteral("lastSeen")).toString();
+    return unit;
+}
+
+} // namespace
+
+Report fromJson(const QJsonDocument &document)
+{
+    const QJsonObject doc = document.object();
+    const auto text = [](const QJsonObject &o, const char *key) {
+        return o.value(QLatin1String(key)).toString();
+    };
+    Report report;
+    report.networkId = text(doc, "networkId");
+    report.networkName = text(doc, "networkName");
+    report.since = timeFrom(doc.value(QStringLiteral("since")));
+    report.until = timeFrom(doc.value(QStringLiteral("until")));
+    report.made = timeFrom(doc.value(QStringLiteral("made")));
+    report.profiles = textsFrom(doc.value(QStringLiteral("profiles")));
+    report.stations = textsFrom(doc.value(QStringLiteral("stations")));
+    report.operators = textsFrom(doc.value(QStringLiteral("operators")));
+    const QJsonObject totals = doc.value(QStringLiteral("totals")).toObject();
+    const auto count = [&totals](const char *key) {
+        return totals.value(QLatin1String(key)).toInt();
+    };
+    report.totals = {
+        count("units"),         count("verified"), count("notVerified"),        count("failed"),
+        count("nothingNeeded"), count("readOnly"), count("attemptsWithoutUnit")};
+    for (const QJsonValue &value : doc.value(QStringLiteral("units")).toArray()) {
+        const QJsonObject o = value.toObject();
+        UnitSection section;
+        section.localId = text(o, "localId");
+        section.label = text(o, "label");
+        section.note = text(o, "note");
+        section.unitStatus = text(o, "unitStatus");
+        section.outcome = outcomeFromWord(text(o, "outcome"));
+        section.verdict = text(o, "verdict");
+        section.time = text(o, "time");
+        section.station = text(o, "station");
+        section.operatorName = text(o, "operator");
+        section.operation = text(o, "operation");
+        section.port = text(o, "port");
+        section.profileName = text(o, "profile");
+        section.notTaken = text(o, "notTaken");
+        section.message = text(o, "message");
+        section.operations = o.value(QStringLiteral("operations")).toInt();
+        section.asLeftReadBack = o.value(QStringLiteral("asLeftReadBack")).toBool();
+        section.duplicate = o.value(QStringLiteral("duplicate")).toBool();
+        section.openReservation = o.value(QStringLiteral("openReservation")).toBool();
+        for (const QJsonValue &visit : o.value(QStringLiteral("otherVisits")).toArray()) {
+            const QJsonObject v = visit.toObject();
+            section.otherVisits.append({text(v, "time"), text(v, "operation"), text(v, "verdict"),
+                                        outcomeFromWord(text(v, "outcome")), text(v, "station"),
+                                        text(v, "operator"), text(v, "port")});
+        }
+        for (const QJsonValue &setting : o.value(QStringLiteral("settings")).toArray()) {
+            const QJsonObject r = setting.toObject();
+            section.settings.append({text(r, "setting"), text(r, "asFound"), text(r, "asLeft")});
+        }
+        report.units.append(section);
+    }
+    for (const QJsonValue &value : doc.value(QStringLiteral("duplicates")).toArray()) {
+        const QJsonObject o = value.toObject();
+        registry::Duplicate duplicate;
+        duplicate.networkId = report.networkId;
+        duplicate.localId = text(o, "localId");
+        for (const QJsonValue &unit : o.value(QStringLiteral("units")).toArray())
+            duplicate.units.append(unitFrom(unit.toObject()));
+        report.duplicates.append(duplicate);
+    }
+    for (const QJsonValue &unit : doc.value(QStringLiteral("openReservations")).toArray())
+        report.openReservations.append(unitFrom(unit.toObject()));
+    report.operationCount = doc.value(QStringLiteral("operations")).toInt();
+    report.fingerprint = text(doc, "fingerprint");
+    return report;
+}
+
+bool asLeftMarked(const UnitSection &section)
+{
+    return section.outcome != Outcome::ReadOnly && !section.asLeftReadBack;
+}
+
+QString sectionTitle(const UnitSection &section)
+{
+    QString title = QStringLiteral("Local ID %1").arg(valueOrDash(section.localId));
+    if (!section.label.isEmpty())
+        title += QStringLiteral(" \u00b7 ") + section.label;
+    return title + QStringLiteral(" \u00b7 ") + outcomeWord(section.outcome);
+}
+
+QList<SectionLine> sectionLines(const UnitSection &section)
+{
+    QStringList facts;
+    facts << QStringLiteral("Verdict: %1").arg(valueOrDash(section.verdict));
+    facts << QStringLiteral("%1 at %2").arg(section.operation, shownTime(section.time));
+    if (!section.station.isEmpty())
+        facts << QStringLiteral("station %1").arg(section.station);
+    if (!section.operatorName.isEmpty())
+        facts << QStringLiteral("operator %1").arg(section.operatorName);
+    if (!section.port.isEmpty())
+        facts << QStringLiteral("port %1").arg(section.port);
+    if (!section.profileName.isEmpty())
+        facts << QStringLiteral("profile %1").arg(section.profileName);
+    if (section.operations > 1)
+        facts << QStringLiteral("%1 operations in the span; as found at the first, as left at "
+                                "the last")
+                     .arg(section.operations);
+    QList<SectionLine> lines{{facts.join(QStringLiteral(", "))}};
+    for (const Visit &visit : section.otherVisits) {
+        QString line =
+            QStringLiteral("Also %1 at %2: %3")
+                .arg(visit.operation, shownTime(visit.time),
+                     visit.verdict.isEmpty() ? outcomeWord(visit.outcome) : visit.verdict);
+        if (!visit.station.isEmpty())
+            line += QStringLiteral(", station %1").arg(visit.station);
+        if (!visit.operatorName.isEmpty())
+            line += QStringLiteral(", operator %1").arg(visit.operatorName);
+        lines.append({line});
+    }
+    if (!section.message.isEmpty())
+        lines.append({section.message});
+    if (!section.notTaken.isEmpty())
+        lines.append({QStringLiteral("Not taken: ") +
+                      section.notTaken.split(QLatin1Char(';')).join(QStringLiteral(", "))});
+    if (asLeftMarked(section))
+        lines.append({QStringLiteral("%1 As left: sent, not read back from the unit.")
+                          .arg(notReadBackMark)});
+    if (section.duplicate)
+        lines.append({QStringLiteral("Another unit holds this local ID too."), true});
+    if (section.openReservation)
+        lines.append({QStringLiteral("Its reservation is still open."), true});
+    if (!section.note.isEmpty())
+        lines.append({QStringLiteral("Note: ") + section.note});
+    return lines;
+}
+
 QString footer(const Report &report)
 {
     return QStringLiteral("Network %1 \u00b7 since %2 \u00b7 fingerprint %3")
         .arg(report.networkId, report.since.date().toString(Qt::ISODate), report.fingerprint);
 }
 
-QString toHtml(const Report &report)
+QString pageHead(const Report &report)
 {
     const QString site =
         report.networkName.isEmpty()
             ? QStringLiteral("Network %1").arg(report.networkId)
             : QStringLiteral("%1 (network %2)").arg(report.networkName, report.networkId);
-    const auto listOrDash = [](const QStringList &list) {
-        return escaped(valueOrDash(list.join(QStringLiteral(", "))));
-    };
     QString html;
     html += QStringLiteral(
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Handover report: ");
@@ -442,6 +648,19 @@ QString toHtml(const Report &report)
         ".small { font-size: 8pt; color: #404a58; }\n"
         "code { font-family: monospace; }\n"
         "</style></head>\n<body>\n");
+    return html;
+}
+
+QString frontHtml(const Report &report)
+{
+    const QString site =
+        report.networkName.isEmpty()
+            ? QStringLiteral("Network %1").arg(report.networkId)
+            : QStringLiteral("%1 (network %2)").arg(report.networkName, report.networkId);
+    const auto listOrDash = [](const QStringList &list) {
+        return escaped(valueOrDash(list.join(QStringLiteral(", "))));
+    };
+    QString html = pageHead(report);
     html += QStringLiteral("<h1>Handover report</h1>\n<p class=\"small\">Made %1</p>\n")
                 .arg(escaped(shownTime(report.made)));
     html += QStringLiteral("<table class=\"facts\" cellspacing=\"0\" cellpadding=\"2\">\n");
@@ -504,70 +723,44 @@ QString toHtml(const Report &report)
     html += QStringLiteral("<h2>Units</h2>\n");
     if (report.units.isEmpty())
         html += QStringLiteral("<p>No unit was read or written in this span.</p>\n");
-    bool anyNotReadBack = false;
-    for (const UnitSection &section : report.units) {
-        const bool written = section.outcome != Outcome::ReadOnly;
-        const bool marked = written && !section.asLeftReadBack;
-        anyNotReadBack = anyNotReadBack || marked;
-        QString title = QStringLiteral("Local ID %1").arg(escaped(valueOrDash(section.localId)));
-        if (!section.label.isEmpty())
-            title += QStringLiteral(" \u00b7 ") + escaped(section.label);
-        title += QStringLiteral(" \u00b7 ") + escaped(outcomeWord(section.outcome));
-        // The heading rows repeat when a page breaks the table.
-        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
-                               "border=\"1\">\n<thead>\n<tr><th class=\"unit\" colspan=\"3\">%1"
-                               "</th></tr>\n")
-                    .arg(title);
-        html += QStringLiteral("<tr><th>Setting</th><th>As found</th><th>As left</th></tr>\n"
-                               "</thead>\n");
-        for (const SettingRow &row : section.settings) {
-            const bool changed = row.asFound != row.asLeft;
-            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td%3>%4%5</td></tr>\n")
-                        .arg(escaped(row.name), escaped(valueOrDash(row.asFound)),
-                             changed ? QStringLiteral(" class=\"changed\"") : QString(),
-                             escaped(valueOrDash(row.asLeft)),
-                             marked ? QStringLiteral(" ") + notReadBackMark : QString());
-        }
-        QStringList facts;
-        facts << QStringLiteral("Verdict: %1").arg(escaped(valueOrDash(section.verdict)));
-        facts << QStringLiteral("%1 at %2")
-                     .arg(escaped(section.operation), escaped(shownTime(section.time)));
-        if (!section.station.isEmpty())
-            facts << QStringLiteral("station %1").arg(escaped(section.station));
-        if (!section.operatorName.isEmpty())
-            facts << QStringLiteral("operator %1").arg(escaped(section.operatorName));
-        if (!section.port.isEmpty())
-            facts << QStringLiteral("port %1").arg(escaped(section.port));
-        if (!section.profileName.isEmpty())
-            facts << QStringLiteral("profile %1").arg(escaped(section.profileName));
-        if (section.operations > 1)
-            facts << QStringLiteral("%1 operations in the span; as found at the first")
-                         .arg(section.operations);
-        QString more = facts.join(QStringLiteral(", "));
-        if (!section.message.isEmpty())
-            more += QStringLiteral("<br>") + escaped(section.message);
-        if (!section.notTaken.isEmpty())
-            more += QStringLiteral("<br>Not taken: ") +
-                    escaped(section.notTaken.split(QLatin1Char(';')).join(QStringLiteral(", ")));
-        if (marked)
-            more += QStringLiteral("<br>%1 As left: sent, not read back from the unit.")
-                        .arg(notReadBackMark);
-        if (section.duplicate)
-            more += QStringLiteral("<br><span class=\"warn\">Another unit holds this local ID "
-                                   "too.</span>");
-        if (section.openReservation)
-            more += QStringLiteral("<br><span class=\"warn\">Its reservation is still "
-                                   "open.</span>");
-        if (!section.note.isEmpty())
-            more += QStringLiteral("<br>Note: ") + escaped(section.note);
-        html += QStringLiteral("<tr><td colspan=\"3\" class=\"small\">%1</td></tr>\n</table>\n")
-                    .arg(more);
+    return html;
+}
+
+QString unitHtml(const UnitSection &section)
+{
+    const bool marked = asLeftMarked(section);
+    // The heading rows repeat when a page breaks the table.
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
+                                  "border=\"1\">\n<thead>\n<tr><th class=\"unit\" colspan=\"3\">"
+                                  "%1</th></tr>\n")
+                       .arg(escaped(sectionTitle(section)));
+    html += QStringLiteral("<tr><th>Setting</th><th>As found</th><th>As left</th></tr>\n"
+                           "</thead>\n");
+    for (const SettingRow &row : section.settings) {
+        const bool changed = row.asFound != row.asLeft;
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td%3>%4%5</td></tr>\n")
+                    .arg(escaped(row.name), escaped(valueOrDash(row.asFound)),
+                         changed ? QStringLiteral(" class=\"changed\"") : QString(),
+                         escaped(valueOrDash(row.asLeft)),
+                         marked ? QStringLiteral(" ") + notReadBackMark : QString());
     }
-    if (anyNotReadBack)
+    QStringList lines;
+    for (const SectionLine &line : sectionLines(section))
+        lines << (line.warning
+                      ? QStringLiteral("<span class=\"warn\">%1</span>").arg(escaped(line.text))
+                      : escaped(line.text));
+    html += QStringLiteral("<tr><td colspan=\"3\" class=\"small\">%1</td></tr>\n</table>\n")
+                .arg(lines.join(QStringLiteral("<br>")));
+    return html;
+}
+
+QString closingHtml(const Report &report)
+{
+    QString html;
+    if (std::any_of(report.units.begin(), report.units.end(), asLeftMarked))
         html += QStringLiteral("<p class=\"small\">%1 marks a value that was sent to the unit but "
                                "not read back from it.</p>\n")
                     .arg(notReadBackMark);
-
     html +=
         QStringLiteral("<h2>Fingerprint</h2>\n<p><code>%1</code></p>\n").arg(report.fingerprint);
     html += QStringLiteral(
@@ -577,8 +770,20 @@ QString toHtml(const Report &report)
                 "unchanged.</p>\n")
                 .arg(report.operationCount)
                 .arg(escaped(checkCommand(report)));
-    html += QStringLiteral("</body></html>\n");
     return html;
+}
+
+QString pageEnd()
+{
+    return QStringLiteral("</body></html>\n");
+}
+
+QString toHtml(const Report &report)
+{
+    QString html = frontHtml(report);
+    for (const UnitSection &section : report.units)
+        html += unitHtml(section);
+    return html + closingHtml(report) + pageEnd();
 }
 
 } // namespace report

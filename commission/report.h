@@ -23,7 +23,7 @@ struct Query
     QDateTime until; // invalid: now, when the report is made
 };
 
-// What the last operation in the span left a unit as.
+// What an operation left a unit as.
 enum class Outcome {
     Verified,      // written and every written setting read back as sent
     NotVerified,   // written in part, not taken, or not read back
@@ -39,6 +39,21 @@ struct SettingRow
     QString asLeft;  // at the last one
 };
 
+// A read or write of a unit besides the one its section is headed by.
+struct Visit
+{
+    QString time; // ISO 8601 with offset
+    QString operation;
+    QString verdict;
+    Outcome outcome = Outcome::ReadOnly;
+    QString station;
+    QString operatorName;
+    QString port;
+};
+
+// One unit: headed by the write that gave it its ID (the first write in the span that sent
+// something; a unit only read is headed by its first read), its settings as found at the first
+// operation in the span and as left at the last, and every other visit below.
 struct UnitSection
 {
     QString localId;
@@ -46,7 +61,8 @@ struct UnitSection
     QString note;
     QString unitStatus; // as the registry holds it now: reserved, holds, found, released
     QList<SettingRow> settings;
-    bool asLeftReadBack = false; // false: asLeft is what was sent, not what the unit said
+    bool asLeftReadBack = false; // of the last operation; false: asLeft is what was sent
+    // The heading operation's.
     Outcome outcome = Outcome::ReadOnly;
     QString verdict;
     QString time; // ISO 8601 with offset
@@ -57,11 +73,13 @@ struct UnitSection
     QString profileName;
     QString notTaken;
     QString message;
-    int operations = 0; // in the span, this one's included
+    int operations = 0;       // in the span, this one's included
+    QList<Visit> otherVisits; // in the order recorded
     bool duplicate = false;
     bool openReservation = false;
 };
 
+// Units counted once each, by the outcome of the write that heads their section.
 struct Totals
 {
     int units = 0;
@@ -71,7 +89,8 @@ struct Totals
     int nothingNeeded = 0;
     int readOnly = 0;
     // Writes that reached no unit of the registry and sent nothing (a port not opened, a unit
-    // that did not answer, a write refused before its first byte): not units, only counted.
+    // that did not answer, a write refused before its first byte, a reservation released
+    // because nothing went out): not units, only counted.
     int attemptsWithoutUnit = 0;
 };
 
@@ -114,8 +133,33 @@ QString checkCommand(const Report &report);
 QString outcomeWord(Outcome outcome); // "verified", "not verified", "failed"...
 
 QJsonDocument toJson(const Report &report);
-// A page that needs nothing beside it; every text from the registry is escaped.
+// The report as toJson wrote it; what the document does not hold stays empty.
+Report fromJson(const QJsonDocument &document);
+
+// A page that needs nothing beside it; every text from the registry is escaped, and what would
+// reorder or hide text is shown (visibletext).
 QString toHtml(const Report &report);
+// The page in its parts, for the PDF, which draws the units itself: frontHtml (pageHead, the
+// facts, the totals, the findings and the heading of the units), unitHtml for each unit,
+// closingHtml (the fingerprint) and pageEnd.
+QString pageHead(const Report &report); // up to and with <body>: the title and the style
+QString frontHtml(const Report &report);
+QString unitHtml(const UnitSection &section);
+QString closingHtml(const Report &report);
+QString pageEnd();
+
+// A unit's section in words, as the page and the PDF show it (not escaped): its title, and the
+// lines under its settings (the heading write, its other visits, messages, warnings).
+struct SectionLine
+{
+    QString text;
+    bool warning = false;
+};
+QString sectionTitle(const UnitSection &section);
+QList<SectionLine> sectionLines(const UnitSection &section);
+// A written unit whose as-left values were sent, not read back: they carry notReadBackMark.
+bool asLeftMarked(const UnitSection &section);
+inline const QString notReadBackMark = QStringLiteral("*");
 // The line at the foot of every printed page: site and fingerprint.
 QString footer(const Report &report);
 

@@ -1,5 +1,8 @@
 #include "link/portchoice.h"
 
+#include <QFileInfo>
+#include <QHash>
+
 #include <algorithm>
 
 static const PortEntry *findByName(const QList<PortEntry> &ports, const QString &name)
@@ -41,4 +44,36 @@ QString choosePort(const QList<PortEntry> &before, const QList<PortEntry> &after
             return port.name;
     }
     return after.isEmpty() ? QString() : after.first().name;
+}
+
+QString portDevice(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    // As the serial port takes a name: a path as it is, anything else under /dev.
+    const QString path = name.startsWith(QLatin1Char('/')) ||
+                                 name.startsWith(QLatin1String("./")) ||
+                                 name.startsWith(QLatin1String("../"))
+                             ? name
+                             : QStringLiteral("/dev/") + name;
+    const QString device = QFileInfo(path).canonicalFilePath();
+    return device.isEmpty() ? name : device;
+#else
+    // COM3 and com3 are one port.
+    return name.toUpper();
+#endif
+}
+
+QList<PortAlias> portAliases(const QStringList &names)
+{
+    QList<PortAlias> aliases;
+    QHash<QString, QString> firstOf; // device -> the first name given for it
+    for (const QString &name : names) {
+        const QString device = portDevice(name);
+        const auto at = firstOf.constFind(device);
+        if (at == firstOf.constEnd())
+            firstOf.insert(device, name);
+        else
+            aliases.append({name, *at, device});
+    }
+    return aliases;
 }

@@ -3,6 +3,8 @@
 //                                                            IDs from 0001, one per line out
 //   registryworker open LOCATION                             opens the registry; prints the
 //                                                            fault's number and message
+//   registryworker export LOCATION                           exports it, opened only to read;
+//                                                            prints the CSV or the fault
 // Exit status 0 when everything went through, 1 when the registry refused, 2 on bad arguments.
 #include "commission/registry.h"
 
@@ -30,6 +32,16 @@ int main(int argc, char *argv[])
             return 1;
         }
         out << "open " << *opened << '\n';
+        return 0;
+    }
+    if (args.at(0) == QLatin1String("export") && args.size() == 2) {
+        registry.setReadOnly(true);
+        const auto bytes = registry.exportCsv();
+        if (!bytes.ok()) {
+            out << int(bytes.fault()) << ' ' << bytes.error() << '\n';
+            return 1;
+        }
+        out << QString::fromUtf8(*bytes);
         return 0;
     }
     if (args.at(0) != QLatin1String("allocate") || args.size() != 5)

@@ -63,6 +63,7 @@ private slots:
     void ports();
     void readText();
     void readJson();
+    void oneAdapterUnderTwoNames();
     void readFailures_data();
     void readFailures();
     void compareWritesNothing();
@@ -341,6 +342,25 @@ void TestCli::readJson()
                     .hasMatch());
         QVERIFY(text.contains("RX  " + port));
     }
+}
+
+void TestCli::oneAdapterUnderTwoNames()
+{
+    // A link to the unit's pseudo-terminal stands in for /dev/serial/by-id: one unit, one
+    // conversation, under the name given first.
+    auto unit = makeUnit();
+    const QString link = m_home->filePath("usb-FTDI_FT232R_A10K4QZX-if00-port0");
+    QVERIFY(QFile::link(unit->portName(), link));
+    const Run r = run({"read", "--json", "--port", link, "--port", unit->portName()});
+    QVERIFY2(r.exitCode == 0, r.err);
+    QCOMPARE(r.json().value("results").toArray().size(), 1);
+    QCOMPARE(r.result(0).value("port").toString(), link);
+    QVERIFY2(
+        r.err.contains(
+            QString("--port %1 is the adapter of --port %2").arg(unit->portName(), link).toUtf8()),
+        r.err);
+    unit->waitForPortClosed(1000);
+    QCOMPARE(unit->commandTexts(), rudiQueries);
 }
 
 enum class ReadFault { NoSuchPort, Silent, AdapterPulled };

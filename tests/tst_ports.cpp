@@ -3,6 +3,10 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(PortEntry)
 Q_DECLARE_METATYPE(QList<PortEntry>)
 
@@ -31,6 +35,8 @@ private slots:
     void choice_data();
     void choice();
     void bySerialNumber();
+    void oneAdapterUnderTwoNames_data();
+    void oneAdapterUnderTwoNames();
 };
 
 void TestPorts::listing_data()
@@ -261,6 +267,69 @@ void TestPorts::bySerialNumber()
     QCOMPARE(portWithSerialNumber(ports, "FT9Z"), QString());
     // Adapters without a serial number cannot be told apart by it.
     QCOMPARE(portWithSerialNumber(ports, ""), QString());
+}
+
+// Names are given as the user types them: "@pty" is a pseudo-terminal's path, "@pty2" another's,
+// "@dir" a folder of links made for the case.
+void TestPorts::oneAdapterUnderTwoNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("aliases"); // "name=first" per name dropped
+    QTest::newRow("a link and its target")
+        << QStringList{"@dir/by-id", "@pty"} << QStringList{"@pty=@dir/by-id"};
+    QTest::newRow("the target first")
+        << QStringList{"@pty", "@dir/by-id"} << QStringList{"@dir/by-id=@pty"};
+    QTest::newRow("a link to a link")
+        << QStringList{"@pty", "@dir/by-path"} << QStringList{"@dir/by-path=@pty"};
+    QTest::newRow("the short name and the path")
+        << QStringList{"@short", "@pty"} << QStringList{"@pty=@short"};
+    QTest::newRow("three names, one adapter")
+        << QStringList{"@dir/by-id", "@pty", "@dir/by-path"}
+        << QStringList{"@pty=@dir/by-id", "@dir/by-path=@dir/by-id"};
+    QTest::newRow("two adapters") << QStringList{"@pty", "@pty2", "@dir/to-second"}
+                                  << QStringList{"@dir/to-second=@pty2"};
+    QTest::newRow("names of nothing stay apart")
+        << QStringList{"@dir/gone", "@dir/also-gone", "@pty"} << QStringList{};
+}
+
+void TestPorts::oneAdapterUnderTwoNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, aliases);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    int ptys[2];
+    QString paths[2];
+    for (int i = 0; i < 2; ++i) {
+        ptys[i] = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(ptys[i] >= 0);
+        QVERIFY(::grantpt(ptys[i]) == 0 && ::unlockpt(ptys[i]) == 0);
+        paths[i] = QString::fromLocal8Bit(::ptsname(ptys[i]));
+    }
+    QVERIFY(QFile::link(paths[0], dir.filePath("by-id")));
+    QVERIFY(QFile::link(dir.filePath("by-id"), dir.filePath("by-path")));
+    QVERIFY(QFile::link(paths[1], dir.filePath("to-second")));
+    QVERIFY(paths[0].startsWith("/dev/"));
+    const auto real = [&](QString name) {
+        return name.replace("@pty2", paths[1])
+            .replace("@pty", paths[0])
+            .replace("@short", paths[0].mid(5))
+            .replace("@dir", dir.path());
+    };
+    QStringList given;
+    for (const QString &name : names)
+        given << real(name);
+    QStringList found;
+    for (const PortAlias &alias : portAliases(given)) {
+        found << alias.name + "=" + alias.first;
+        QCOMPARE(alias.device, portDevice(alias.first));
+    }
+    QStringList expected;
+    for (const QString &alias : aliases)
+        expected << real(alias);
+    QCOMPARE(found, expected);
+    for (int fd : ptys)
+        ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(TestPorts)

@@ -754,16 +754,28 @@ void TestRegistry::readOnly()
         const auto registry = registryAt(location);
         QCOMPARE(registry->open().fault(), fault);
         QCOMPARE(registry->reserve(network, "0001", 1, {}).fault(), fault);
+        // Reports and exports only read it.
+        const auto reader = registryAt(location);
+        reader->setReadOnly(true);
+        const auto bytes = reader->exportCsv();
+        QVERIFY2(bytes.ok(), qPrintable(bytes.error()));
+        QVERIFY(bytes->contains("Local ID"));
+        QVERIFY2(reader->networks().ok(), qPrintable(reader->networks().error()));
         return;
     }
 
     // Root writes past any permission: the registry is opened by another user then, in a
     // process of its own.
     const QString folder = QFileInfo(location).absolutePath();
-    if (what != QLatin1String("new"))
-        QVERIFY(registryAt(location)->open().ok());
-    else
+    if (what != QLatin1String("new")) {
+        const auto registry = registryAt(location);
+        registry::Facts facts;
+        facts.row = record::newRow(registry::operationRead);
+        facts.label = QStringLiteral("SN-READ");
+        QVERIFY(registry->recordSeen(network, "0010", facts).ok());
+    } else {
         QVERIFY(QDir().mkpath(folder));
+    }
     QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                     QFile::ExeOwner | QFile::ExeOther));
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
@@ -775,24 +787,44 @@ void TestRegistry::readOnly()
     QVERIFY(QFile::setPermissions(folder, what == QLatin1String("file")
                                               ? readOnly | QFile::WriteOwner | QFile::WriteOther
                                               : readOnly));
+    const auto runWorker = [&](const QString &command, QProcess &worker) {
+        if (::geteuid() == 0) {
+            // The build tree may sit in a folder that only its owner can enter (a fresh clone
+            // in mktemp -d): the worker runs from the test's own folder, which nobody can reach.
+            const QString copy = m_dir.filePath(QStringLiteral("registryworker"));
+            if (!QFile::exists(copy))
+                QVERIFY(QFile::copy(QStringLiteral(REGISTRY_WORKER), copy));
+            QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+            worker.start(QStringLiteral("runuser"),
+                         {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                          copy, command, location});
+        } else {
+            worker.start(QStringLiteral(REGISTRY_WORKER), {command, location});
+        }
+        QVERIFY(worker.waitForFinished(60000));
+    };
     QProcess worker;
-    if (::geteuid() == 0) {
-        // The build tree may sit in a folder that only its owner can enter (a fresh clone in
-        // mktemp -d): the worker runs from the test's own folder, which nobody can reach.
-        const QString copy = m_dir.filePath(QStringLiteral("registryworker"));
-        if (!QFile::exists(copy))
-            QVERIFY(QFile::copy(QStringLiteral(REGISTRY_WORKER), copy));
-        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                QFile::ReadOther | QFile::ExeOther));
-        worker.start(QStringLiteral("runuser"),
-                     {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), copy,
-                      QStringLiteral("open"), location});
-    } else
-        worker.start(QStringLiteral(REGISTRY_WORKER), {QStringLiteral("open"), location});
-    QVERIFY(worker.waitForFinished(60000));
+    runWorker(QStringLiteral("open"), worker);
     const QString out = QString::fromUtf8(worker.readAllStandardOutput());
     QVERIFY2(worker.exitCode() == 1, qPrintable(out + worker.readAllStandardError()));
     QVERIFY2(out.startsWith(QString::number(int(fault)) + ' '), qPrintable(out));
+
+    // Reports and exports only read: a registry that takes no writes is still read whole; where
+    // there is none, none is made.
+    QProcess exporter;
+    runWorker(QStringLiteral("export"), exporter);
+    const QString exported = QString::fromUtf8(exporter.readAllStandardOutput());
+    if (what == QLatin1String("new")) {
+        QVERIFY2(exporter.exitCode() == 1, qPrintable(exported));
+        QVERIFY2(exported.startsWith(QString::number(int(Fault::CannotOpen)) + ' '),
+                 qPrintable(exported));
+        QVERIFY(!QFile::exists(location));
+    } else {
+        QVERIFY2(exporter.exitCode() == 0, qPrintable(exported + exporter.readAllStandardError()));
+        QVERIFY2(exported.contains(QStringLiteral("SN-READ")), qPrintable(exported));
+    }
 }
 
 void TestRegistry::stationsWithoutSchemaRights()

@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString network = QStringLiteral("0001");
@@ -145,12 +149,20 @@ private slots:
     void json();
     void htmlEscapesWhatPeopleTyped();
     void pdfHoldsEveryValue();
+    void pdfBreaksALongUnitBetweenLines();
     void fingerprint_data();
     void fingerprint();
     void choosingTheNetwork();
+    void headedByTheWriteThatGaveTheId();
+    void textThatReordersOrHidesIsShown();
+    void failedWriteLeavesTheOldFile();
     void cliFiles();
     void cliRefusals_data();
     void cliRefusals();
+    void cliOutputsThatAreNoFiles_data();
+    void cliOutputsThatAreNoFiles();
+    void cliStdoutThatTakesNothing_data();
+    void cliStdoutThatTakesNothing();
 
 private:
     QString m_path;
@@ -188,12 +200,11 @@ void TestReport::sectionsAndTotals()
         bool duplicate;
     };
     using report::Outcome;
-    // By local ID; the failed unit's reservation was released and its ID given again.
+    // By local ID. The write that failed before its first byte released its reservation: an
+    // attempt, not a unit.
     const QList<Expected> expected{
         {oddLabel, Outcome::Verified, "A0F1", "A0F2", true, false},
         {"SN-B", Outcome::NotVerified, "", "B0F2", false, false},
-        // release() keeps no label: the write that sent nothing did not make it the unit's.
-        {"", Outcome::Failed, "E0F1", "", true, false},
         {"SN-C", Outcome::NothingNeeded, "C0F1", "C0F1", true, true},
         {"SN-D", Outcome::ReadOnly, "D0F1", "D0F1", true, true},
     };
@@ -213,13 +224,13 @@ void TestReport::sectionsAndTotals()
         QVERIFY(!unit.openReservation);
     }
     QCOMPARE(made->units.at(0).station, QStringLiteral("station-1"));
-    QCOMPARE(made->units.at(3).operatorName, QStringLiteral("bo"));
+    QCOMPARE(made->units.at(2).operatorName, QStringLiteral("bo"));
     QCOMPARE(made->units.at(0).time, record::timeText(on(day, 9, 0)));
 
     const report::Totals &t = made->totals;
-    QCOMPARE(
-        (QList<int>{t.units, t.verified, t.notVerified, t.failed, t.nothingNeeded, t.readOnly}),
-        (QList<int>{5, 1, 1, 1, 1, 1}));
+    QCOMPARE((QList<int>{t.units, t.verified, t.notVerified, t.failed, t.nothingNeeded, t.readOnly,
+                         t.attemptsWithoutUnit}),
+             (QList<int>{4, 1, 1, 0, 1, 1, 1}));
     QCOMPARE(made->duplicates.size(), 1);
     QCOMPARE(made->duplicates.first().localId, QStringLiteral("0020"));
     QCOMPARE(made->openReservations.size(), 1);
@@ -233,11 +244,11 @@ void TestReport::json()
     QCOMPARE(doc.value("networkId").toString(), network);
     QCOMPARE(doc.value("since").toString(), record::timeText(on(day, 0, 0)));
     const QJsonObject totals = doc.value("totals").toObject();
-    QCOMPARE(totals.value("units").toInt(), 5);
+    QCOMPARE(totals.value("units").toInt(), 4);
     QCOMPARE(totals.value("notVerified").toInt(), 1);
     QCOMPARE(totals.value("nothingNeeded").toInt(), 1);
     const QJsonArray units = doc.value("units").toArray();
-    QCOMPARE(units.size(), 5);
+    QCOMPARE(units.size(), 4);
     const QJsonObject first = units.at(0).toObject();
     QCOMPARE(first.value("label").toString(), oddLabel); // JSON carries the text as it is
     QCOMPARE(first.value("outcome").toString(), QStringLiteral("verified"));
@@ -270,7 +281,7 @@ void TestReport::pdfHoldsEveryValue()
     const auto made = report::gather(*m_registry, dayQuery());
     QVERIFY(made.ok());
     const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
-    const auto error = report::writePdf(report::toHtml(*made), path, report::footer(*made));
+    const auto error = report::writePdf(*made, path);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
     const QString text = pdfText(path);
     for (const report::UnitSection &unit : made->units) {
@@ -287,15 +298,38 @@ void TestReport::pdfHoldsEveryValue()
         QString(text)
             .remove(QLatin1Char(' '))
             .contains(QStringLiteral("UnitsVerifiedNotverified/writteninpartFailedNothingneeded"
-                                     "Readonly511111")),
+                                     "Readonly411011")),
         qPrintable(text.left(800)));
     QVERIFY(text.contains(QStringLiteral("B0F2 *")));
     QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
     QVERIFY(text.contains(made->fingerprint));
 
-    QVERIFY(report::writePdf(QStringLiteral("<p>x</p>"),
-                             m_dir->filePath(QStringLiteral("missing/report.pdf")))
+    QVERIFY(report::writePdf(*made, m_dir->filePath(QStringLiteral("missing/report.pdf")))
                 ->contains(QStringLiteral("missing/report.pdf")));
+}
+
+void TestReport::pdfBreaksALongUnitBetweenLines()
+{
+    // A unit read again and again (a script polling it) has a line per visit: they go on over
+    // the following pages, under its title repeated, none lost below a page's foot.
+    auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    report::Report long_ = *made;
+    for (int i = 0; i < 150; ++i)
+        long_.units[0].otherVisits.append(
+            {record::timeText(on(day, 10, i % 60)),
+             registry::operationRead,
+             {},
+             report::Outcome::ReadOnly,
+             QStringLiteral("st-%1").arg(i, 3, 10, QLatin1Char('0'))});
+    const QString path = m_dir->filePath(QStringLiteral("long.pdf"));
+    QVERIFY(!report::writePdf(long_, path));
+    const QString text = pdfText(path);
+    for (int i = 0; i < 150; ++i)
+        QVERIFY2(text.contains(QStringLiteral("station st-%1").arg(i, 3, 10, QLatin1Char('0'))),
+                 qPrintable(QString::number(i)));
+    QVERIFY2(text.count(QStringLiteral("Local ID 0010")) >= 3, qPrintable(text.left(3000)));
+    QVERIFY(text.contains(QStringLiteral("Page 4 of ")));
 }
 
 void TestReport::fingerprint_data()
@@ -358,6 +392,145 @@ void TestReport::choosingTheNetwork()
     QVERIFY(!report::chooseNetwork(*m_registry, "0003").ok());
 }
 
+void TestReport::headedByTheWriteThatGaveTheId()
+{
+    // A unit written at 10:00 and read at 11:00 and 12:00, a unit only read, and two writes
+    // that sent nothing.
+    const auto registry = registryAt(m_dir->filePath(QStringLiteral("visits.sqlite")));
+    registry->setStation(QStringLiteral("station-1"));
+    // Yesterday: the hours below are past whenever the test runs.
+    const QDate today = QDate::currentDate().addDays(-1);
+    const QStringList before{"RUDI", "5", "9", "0001", "0001", "Unicast", "A0F1", ""};
+    const QStringList after{"RUDI", "7", "9", "0001", "0010", "Unicast", "A0F2", ""};
+    const auto failedAttempt = [&](int hour) {
+        const auto r = registry->reserve(network, "0010", 1, {}, site);
+        QVERIFY(r.ok());
+        registry::Facts failed = facts(record::operationApply, "failed", on(today, hour, 0), before,
+                                       before, QStringLiteral("SN-A"));
+        failed.wroteAnything = false;
+        QVERIFY(registry->release(*r, failed).ok());
+    };
+    failedAttempt(9);
+    const auto a = registry->reserve(network, "0010", 1, {}, site);
+    QVERIFY(a.ok());
+    QVERIFY(registry
+                ->commit(*a, facts(record::operationApply, "verified", on(today, 10, 0), before,
+                                   after, QStringLiteral("SN-A")))
+                .ok());
+    registry->setStation(QStringLiteral("station-2"));
+    for (int hour : {11, 12})
+        QVERIFY(registry
+                    ->recordSeen(network, "0010",
+                                 facts(registry::operationRead, {}, on(today, hour, 0), after,
+                                       after, QStringLiteral("SN-A")))
+                    .ok());
+    QVERIFY(registry
+                ->recordSeen(network, "0040",
+                             facts(registry::operationRead, {}, on(today, 12, 30), before, before,
+                                   QStringLiteral("SN-R")))
+                .ok());
+    failedAttempt(13);
+
+    report::Query query;
+    query.networkId = network;
+    query.since = today;
+    const auto made = report::gather(*registry, query);
+    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QCOMPARE(made->units.size(), 2);
+    const report::UnitSection &unit = made->units.first();
+    QCOMPARE(unit.localId, QStringLiteral("0010"));
+    QCOMPARE(unit.outcome, report::Outcome::Verified);
+    QCOMPARE(unit.time, record::timeText(on(today, 10, 0)));
+    QCOMPARE(unit.station, QStringLiteral("station-1"));
+    QCOMPARE(unit.operations, 3);
+    QCOMPARE(unit.otherVisits.size(), 2);
+    QCOMPARE(unit.otherVisits.at(1).time, record::timeText(on(today, 12, 0)));
+    QCOMPARE(unit.otherVisits.at(1).outcome, report::Outcome::ReadOnly);
+    QCOMPARE(unit.otherVisits.at(1).station, QStringLiteral("station-2"));
+    QCOMPARE(made->units.at(1).outcome, report::Outcome::ReadOnly);
+
+    const report::Totals &t = made->totals;
+    QCOMPARE((QList<int>{t.units, t.verified, t.readOnly, t.failed, t.attemptsWithoutUnit}),
+             (QList<int>{2, 1, 1, 0, 2}));
+    const QJsonObject first =
+        report::toJson(*made).object().value("units").toArray().at(0).toObject();
+    QCOMPARE(first.value("outcome").toString(), QStringLiteral("verified"));
+    QCOMPARE(first.value("otherVisits").toArray().size(), 2);
+    const QString html = report::toHtml(*made);
+    QVERIFY(html.contains(QStringLiteral("Local ID 0010 \u00b7 SN-A \u00b7 verified")));
+    QVERIFY(html.contains(QStringLiteral("Also read at %1")
+                              .arg(on(today, 12, 0).toString(QStringLiteral("yyyy-MM-dd HH:mm")))));
+}
+
+void TestReport::textThatReordersOrHidesIsShown()
+{
+    // What a label or a profile name holds is kept as given; the page, the sheet and the paper
+    // show each such character instead of obeying it.
+    QString hidden;
+    for (const char16_t c : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069,
+                             0x200E, 0x200F, 0x061C, 0x0001, 0x001B, 0x007F, 0x0085})
+        hidden += QChar(c);
+    const QString label = QStringLiteral("SN-\u202EABC-") + hidden;
+    const auto registry = registryAt(m_dir->filePath(QStringLiteral("bidi.sqlite")));
+    const QStringList values{"RUDI", "7", "9", "0001", "0010", "Unicast", "A0F2", ""};
+    registry::Facts seen =
+        facts(registry::operationRead, {}, QDateTime::currentDateTime(), values, values, label);
+    seen.profileName = QStringLiteral("Hall \u2067east\u2069");
+    QVERIFY(registry->recordSeen(network, "0010", seen).ok());
+    report::Query query;
+    query.networkId = network;
+    const auto made = report::gather(*registry, query);
+    QVERIFY(made.ok());
+    QCOMPARE(made->units.first().label, label); // the registry keeps it as it is
+
+    const QString html = report::toHtml(*made);
+    const auto export_ = registry->exportCsv(network);
+    QVERIFY(export_.ok());
+    const QString csv = QString::fromUtf8(*export_);
+    for (const QChar c : hidden) {
+        QVERIFY2(!html.contains(c), qPrintable(QString::number(c.unicode(), 16)));
+        QVERIFY2(!csv.contains(c), qPrintable(QString::number(c.unicode(), 16)));
+    }
+    QVERIFY(html.contains(QStringLiteral("SN-&lt;U+202E&gt;ABC-&lt;U+202A&gt;")));
+    QVERIFY(html.contains(QStringLiteral("Hall &lt;U+2067&gt;east&lt;U+2069&gt;")));
+    QVERIFY(csv.contains(QStringLiteral("SN-<U+202E>ABC-<U+202A><U+202B>")));
+
+    const QString path = m_dir->filePath(QStringLiteral("bidi.pdf"));
+    QVERIFY(!report::writePdf(*made, path));
+    const QString printed = pdfText(path);
+    QVERIFY2(printed.contains(QStringLiteral("SN-<U+202E>ABC")), qPrintable(printed.left(1500)));
+}
+
+void TestReport::failedWriteLeavesTheOldFile()
+{
+    // A disk that takes no more: a file size limit, its signal ignored so that the write fails
+    // instead of ending the test.
+    const QString path = m_dir->filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old report");
+    }
+    const auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    rlimit was{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &was) == 0);
+    rlimit small = was;
+    small.rlim_cur = 4096;
+    const auto handler = ::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const auto error = report::writePdf(*made, path);
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    ::signal(SIGXFSZ, handler);
+    QVERIFY(error);
+    QVERIFY2(error->contains(path), qPrintable(*error));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the old report"));
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("kept.pdf*")}, QDir::Files),
+             QStringList{QStringLiteral("kept.pdf")});
+}
+
 namespace {
 
 struct Run
@@ -367,7 +540,8 @@ struct Run
     QString err;
 };
 
-Run runCli(const QStringList &args, const QString &registryEnv = {})
+// lora-config-cli with these arguments; report unless they name the command.
+Run runCli(const QStringList &args, const QString &registryEnv = {}, int timeoutMs = 120000)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -375,10 +549,15 @@ Run runCli(const QStringList &args, const QString &registryEnv = {})
     if (!registryEnv.isEmpty())
         env.insert(QStringLiteral("LORA_CONFIG_REGISTRY"), registryEnv);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LORA_CONFIG_CLI), QStringList{QStringLiteral("report")} + args);
+    const bool command = !args.isEmpty() && !args.first().startsWith(QLatin1Char('-'));
+    process.start(QStringLiteral(LORA_CONFIG_CLI),
+                  command ? args : QStringList{QStringLiteral("report")} + args);
     Run run;
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
         return run;
+    }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
@@ -456,6 +635,92 @@ void TestReport::cliRefusals()
     const Run run = runCli(args);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(said), qPrintable(run.err));
+}
+
+void TestReport::cliOutputsThatAreNoFiles_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("target"); // fifo, folder or a device's path
+    QTest::newRow("PDF onto a FIFO") << QStringList{"report", "--pdf"} << "fifo";
+    QTest::newRow("page onto a FIFO") << QStringList{"report", "--html"} << "fifo";
+    QTest::newRow("export onto a FIFO") << QStringList{"export", "--output"} << "fifo";
+    QTest::newRow("PDF onto a device") << QStringList{"report", "--pdf"} << "/dev/null";
+    QTest::newRow("export onto a device") << QStringList{"export", "--output"} << "/dev/zero";
+    QTest::newRow("page onto a folder") << QStringList{"report", "--html"} << "folder";
+}
+
+void TestReport::cliOutputsThatAreNoFiles()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, target);
+    QString path = target;
+    if (target == QLatin1String("fifo")) {
+        path = m_dir->filePath(QStringLiteral("fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (target == QLatin1String("folder")) {
+        path = m_dir->filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(path));
+    }
+    struct stat was
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &was) == 0);
+    // Nobody reads the FIFO: a tool that opened it would wait for good.
+    const Run run =
+        runCli(args + QStringList{path, "--registry", m_path, "--network", network}, {}, 20000);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    struct stat now
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &now) == 0);
+    QCOMPARE(now.st_ino, was.st_ino);
+    QCOMPARE(now.st_mode & S_IFMT, was.st_mode & S_IFMT);
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList({QStringLiteral("*.pdf"), QStringLiteral("*.html"),
+                             QStringLiteral("fifo.*"), QStringLiteral("folder.*")}),
+             QStringList{});
+}
+
+void TestReport::cliStdoutThatTakesNothing_data()
+{
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("stdout"); // a redirection for the shell
+    QTest::newRow("export, disk full") << "export --network 0001"
+                                       << ">/dev/full";
+    QTest::newRow("report, disk full") << "report --network 0001"
+                                       << ">/dev/full";
+    QTest::newRow("report as JSON, disk full") << "report --network 0001 --json"
+                                               << ">/dev/full";
+    QTest::newRow("check, disk full") << "check"
+                                      << ">/dev/full";
+    QTest::newRow("ports, disk full") << "ports"
+                                      << ">/dev/full";
+    QTest::newRow("help, disk full") << "--help"
+                                     << ">/dev/full";
+    QTest::newRow("export, stdout closed") << "export --network 0001"
+                                           << ">&-";
+    QTest::newRow("report, stdout closed") << "report --network 0001"
+                                           << ">&-";
+}
+
+void TestReport::cliStdoutThatTakesNothing()
+{
+    QFETCH(QString, args);
+    QFETCH(QString, stdout);
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LORA_CONFIG_REGISTRY"), m_path);
+    shell.setProcessEnvironment(env);
+    // check finds something in the fixture (exit 1): its output lost is worse than that.
+    shell.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" %1 %2").arg(args, stdout),
+                 QStringLiteral(LORA_CONFIG_CLI)});
+    QVERIFY(shell.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(shell.readAllStandardError());
+    const int expected = args == QLatin1String("check") ? 1 : 6;
+    QVERIFY2(shell.exitCode() == expected, qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("stdout")), qPrintable(err));
 }
 
 QTEST_MAIN(TestReport)

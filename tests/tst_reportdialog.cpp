@@ -1,10 +1,16 @@
 #include "commission/registry.h"
+#include "window/plaindialogs.h"
 #include "window/pushbut1.h"
 #include "window/reportdialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +28,8 @@ private slots:
     void initTestCase();
     void savesWhatTheButtonsSay();
     void faultsInWords();
+    void fifoIsNeitherWrittenNorWaitedOn();
+    void questionsShowTextAsItIs();
 
 private:
     QTemporaryDir m_dir;
@@ -86,6 +94,54 @@ void TestReportDialog::faultsInWords()
     QVERIFY(unwritable);
     QVERIFY2(unwritable->contains(nowhere), qPrintable(*unwritable));
     QCOMPARE(dialog.outcomeLabel()->text(), *unwritable);
+}
+
+void TestReportDialog::fifoIsNeitherWrittenNorWaitedOn()
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    ReportDialog dialog(m_location, network);
+    dialog.sinceEdit()->setDate(QDate::currentDate().addDays(-2));
+    for (const auto format : {ReportDialog::Format::Html, ReportDialog::Format::Pdf}) {
+        const auto refused = dialog.saveTo(fifo, format);
+        QVERIFY(refused);
+        QVERIFY2(refused->contains(QStringLiteral("FIFO")), qPrintable(*refused));
+        QCOMPARE(dialog.outcomeLabel()->text(), *refused);
+        struct stat still
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(fifo).constData(), &still) == 0);
+        QVERIFY(S_ISFIFO(still.st_mode));
+    }
+}
+
+void TestReportDialog::questionsShowTextAsItIs()
+{
+    // A label is whatever was scanned or typed: markup in it, an image among it, is text.
+    const QString image = m_dir.filePath(QStringLiteral("probe.png"));
+    const QString label = QStringLiteral("<img src=\"%1\"><b>SN-1</b>").arg(image);
+    const QString question = QStringLiteral("Already commissioned as 0010 (%1).").arg(label);
+    QStringList shown;
+    QList<Qt::TextFormat> formats;
+    const auto answer = [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            shown << (text ? text->text() : QString());
+            formats << (text ? text->textFormat() : Qt::AutoText);
+            box->buttons().first()->click();
+            return;
+        }
+    };
+    QTimer::singleShot(0, answer);
+    plaindialogs::choose(nullptr, QStringLiteral("Already commissioned?"), question,
+                         {QStringLiteral("Same Unit: Keep Its ID"), QStringLiteral("Cancel")});
+    QTimer::singleShot(0, answer);
+    plaindialogs::ask(nullptr, QStringLiteral("Release a local ID?"), question);
+    QCOMPARE(shown, (QStringList{question, question}));
+    QCOMPARE(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
 }
 
 QTEST_MAIN(TestReportDialog)

@@ -11,6 +11,7 @@
 #include "window/formview.h"
 #include "window/operationscope.h"
 #include "window/plaindialogs.h"
+#include "window/plaintooltip.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
 #include "window/pushbut1.h"
@@ -453,7 +454,7 @@ void CommissioningPage::showProfile()
     const QString file = QFileInfo(m_path).fileName();
     m_profileLabel->setText(
         m_profile->name.isEmpty() ? file : QStringLiteral("%1  (%2)").arg(m_profile->name, file));
-    m_profileLabel->setToolTip(QDir::toNativeSeparators(m_path));
+    m_profileLabel->setToolTip(plainToolTip(QDir::toNativeSeparators(m_path)));
     const LocalIdRule &rule = m_profile->localId;
     switch (rule.kind) {
     case LocalIdRule::Kind::Keep:
@@ -521,7 +522,7 @@ void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
         const QStringList texts{row.name, row.unitValue, row.profileValue, mark};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts.at(column));
-            item->setToolTip(texts.at(column));
+            item->setToolTip(plainToolTip(texts.at(column)));
             if (column == SettingColumn)
                 item->setForeground(QColor(0, 190, 255));
             else if (colour.isValid())
@@ -538,7 +539,7 @@ void CommissioningPage::showVerdict(const QString &text, bool good)
     if (!m_verdictLabel)
         return;
     m_verdictLabel->setText(text);
-    m_verdictLabel->setToolTip(text);
+    m_verdictLabel->setToolTip(plainToolTip(text));
     m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
 }
 

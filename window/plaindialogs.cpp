@@ -50,6 +50,8 @@ QString saveFileName(QWidget *over, const QString &title, const QString &suggest
 bool ask(QWidget *over, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    // The question quotes labels, profiles and what units said: text, never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return run(box, over) == QMessageBox::Yes;
 }
@@ -57,6 +59,7 @@ bool ask(QWidget *over, const QString &title, const QString &text)
 int choose(QWidget *over, const QString &title, const QString &text, const QStringList &buttons)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> made;
     for (const QString &caption : buttons)
         made << box.addButton(caption, QMessageBox::AcceptRole);

@@ -4,6 +4,7 @@
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
+#include "window/plaintooltip.h"
 #include "window/pushbut1.h"
 #include "window/styles.h"
 
@@ -351,7 +352,7 @@ void ProfileEditor::showFault(const QString &key, const QString &reason)
         return;
     const QString text = key == stepKey ? QStringLiteral("step: ") + reason : reason;
     note->setText(note->text().isEmpty() ? text : note->text() + QStringLiteral("; ") + text);
-    note->setToolTip(note->text());
+    note->setToolTip(plainToolTip(note->text()));
     QWidget *at = widgetOf(key);
     markInvalid(at, true);
     // A screen reader says why with the field.
@@ -409,7 +410,7 @@ bool ProfileEditor::saveTo(const QString &path)
 {
     const auto say = [this](const QString &text, bool good) {
         m_outcome->setText(text);
-        m_outcome->setToolTip(text);
+        m_outcome->setToolTip(plainToolTip(text));
         m_outcome->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
     };
     const ProfileCheck checked = check();

@@ -1,5 +1,6 @@
 #include "window/reportdialog.h"
 
+#include "commission/outputfile.h"
 #include "commission/registry.h"
 #include "commission/report.h"
 #include "report/pdf.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -31,6 +31,8 @@ ReportDialog::ReportDialog(const RegistryLocation &location, const QString &netw
                            QWidget *parent)
     : QDialog(parent), m_registry(std::make_unique<Registry>(location)), m_networkId(networkId)
 {
+    // A report only reads: a registry that takes no writes is reported on too.
+    m_registry->setReadOnly(true);
     setObjectName(QStringLiteral("reportDialog"));
     setWindowTitle(QStringLiteral("Handover report"));
     setStyleSheet(QLatin1String(styles::style_page));
@@ -123,6 +125,12 @@ void ReportDialog::save(Format format)
 
 std::optional<QString> ReportDialog::saveTo(const QString &path, Format format)
 {
+    // Before the registry is read: a FIFO or a device is never written, nor waited on.
+    if (const auto refused = outputfile::refusal(
+            path, format == Format::Pdf ? QStringLiteral("the PDF") : QStringLiteral("the page"))) {
+        showOutcome(*refused, true);
+        return refused;
+    }
     report::Query query;
     query.networkId = m_networkId;
     query.since = m_since->date();
@@ -131,17 +139,10 @@ std::optional<QString> ReportDialog::saveTo(const QString &path, Format format)
         showOutcome(made.error(), true);
         return made.error();
     }
-    const QString html = report::toHtml(*made);
-    std::optional<QString> error;
-    if (format == Format::Pdf) {
-        error = report::writePdf(html, path, report::footer(*made));
-    } else {
-        QSaveFile file(path);
-        const QByteArray bytes = html.toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            error = QStringLiteral("Cannot write the page %1: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString());
-    }
+    const std::optional<QString> error =
+        format == Format::Pdf
+            ? report::writePdf(*made, path)
+            : outputfile::write(path, report::toHtml(*made).toUtf8(), QStringLiteral("the page"));
     if (error) {
         showOutcome(*error, true);
         return error;

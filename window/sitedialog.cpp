@@ -1,6 +1,8 @@
 #include "window/sitedialog.h"
 
+#include "commission/outputfile.h"
 #include "commission/sitewrite.h"
+#include "commission/visibletext.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/pushbut1.h"
@@ -8,7 +10,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -164,7 +165,8 @@ void SiteDialog::refresh()
             unit.station,
             unit.operatorName};
         for (int column = 0; column < cells.size(); ++column)
-            m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+            m_table->setItem(row, column,
+                             new QTableWidgetItem(visibletext::visible(cells.at(column))));
     }
     m_table->resizeColumnsToContents();
     say(list.isEmpty()
@@ -257,15 +259,16 @@ void SiteDialog::exportCsv()
                                       QDate::currentDate().toString(Qt::ISODate)));
     if (path.isEmpty())
         return;
-    const auto bytes = m_host.registry().exportCsv(m_networkId);
+    // An export only reads: it works on a registry that takes no writes too.
+    Registry reader(m_host.registry().location());
+    reader.setReadOnly(true);
+    const auto bytes = reader.exportCsv(m_networkId);
     if (!bytes.ok()) {
         say(bytes.error(), false);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(*bytes) != bytes->size() || !file.flush()) {
-        say(QStringLiteral("Not exported: %1: %2").arg(path, file.errorString()), false);
+    if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export"))) {
+        say(QStringLiteral("Not exported: %1").arg(*error), false);
         return;
     }
     say(QStringLiteral("Exported to %1.").arg(path), true);
