@@ -93,6 +93,8 @@ private slots:
     void crashLeavesReservationOpen();
     void releaseAnswersEveryEvidence_data();
     void releaseAnswersEveryEvidence();
+    void registryOfTheFirstSchemaMigrated_data();
+    void registryOfTheFirstSchemaMigrated();
     void fixedIdsAndDoneUnits_data();
     void fixedIdsAndDoneUnits();
     void duplicatesFromReads_data();
@@ -617,6 +619,47 @@ void TestRegistry::releaseAnswersEveryEvidence()
     QVERIFY(registry->reserve(claim).ok());
     QCOMPARE(registry->recordSeen(network, "0C05", read("SN-1"))->status, Status::Holds);
     QVERIFY(registry->check(network)->open.isEmpty());
+}
+
+void TestRegistry::registryOfTheFirstSchemaMigrated_data()
+{
+    engines();
+}
+
+// A registry an earlier version made (schema 1) is migrated when first opened: its rows stay,
+// its open reservations are of unknown age, and its units count as seen.
+void TestRegistry::registryOfTheFirstSchemaMigrated()
+{
+    QFETCH(QString, engine);
+    const QString location = fresh(engine);
+    QVERIFY(registryAt(location)->reserve(network, "0C01", 1, "ttyUSB3").ok());
+    QVERIFY(registryAt(location)->recordSeen(network, "0C09", read("SN-9")).ok());
+    {
+        // Back to schema 1, as the earlier version left it.
+        QSqlDatabase db = inspect(location);
+        QSqlQuery q(db);
+        for (const char *statement :
+             {"DROP INDEX units_by_label", "DROP INDEX operations_by_pair",
+              "ALTER TABLE units DROP COLUMN seen", "ALTER TABLE units DROP COLUMN reserved_at",
+              "ALTER TABLE operations DROP COLUMN recorded_at",
+              "ALTER TABLE operation_settings DROP COLUMN sent_not_read",
+              "DELETE FROM schema_version WHERE version = 2"})
+            QVERIFY2(q.exec(QString::fromLatin1(statement)), qPrintable(q.lastError().text()));
+        q.finish();
+        db.close();
+    }
+    const auto registry = registryAt(location);
+    QCOMPARE(registry->open().value(), registry::schemaVersion);
+    const auto findings = registry->check(network);
+    QVERIFY2(findings.ok(), qPrintable(findings.error()));
+    QCOMPARE(findings->open.size(), 1);
+    QCOMPARE(findings->open.first().ageSeconds, qint64(-1));
+    QVERIFY(findings->open.first().releaseAdvised());
+    const auto units = registry->units(network);
+    QCOMPARE(units->size(), 2);
+    for (const registry::Unit &unit : *units)
+        QVERIFY(unit.seen);
+    QVERIFY(registry->releaseOpen(network, "0C01").ok());
 }
 
 void TestRegistry::fixedIdsAndDoneUnits_data()
