@@ -94,6 +94,8 @@ private slots:
     void releaseAnswersEveryEvidence_data();
     void releaseAnswersEveryEvidence();
     void registryOfTheFirstSchemaMigrated_data();
+    void settledByWhatTheUnitHolds_data();
+    void settledByWhatTheUnitHolds();
     void registryOfTheFirstSchemaMigrated();
     void fixedIdsAndDoneUnits_data();
     void fixedIdsAndDoneUnits();
@@ -619,6 +621,56 @@ void TestRegistry::releaseAnswersEveryEvidence()
     QVERIFY(registry->reserve(claim).ok());
     QCOMPARE(registry->recordSeen(network, "0C05", read("SN-1"))->status, Status::Holds);
     QVERIFY(registry->check(network)->open.isEmpty());
+}
+
+void TestRegistry::settledByWhatTheUnitHolds_data()
+{
+    engines();
+}
+
+// After a write, the pair the unit holds as left decides, on both engines: the reserved ID is
+// the unit's once its command went out (not yet seen), free again where it never did, and a
+// unit moved onto another unit's pair is a conflict.
+void TestRegistry::settledByWhatTheUnitHolds()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    const auto wroteTo = [](const QString &local, bool seen, const QString &label) {
+        registry::Facts facts = wrote(label);
+        facts.networkAfter = network;
+        facts.localAfter = local;
+        facts.networkBefore = network;
+        facts.localBefore = QStringLiteral("0010");
+        facts.pairSeen = seen;
+        facts.asLeftReadBack = seen;
+        return facts;
+    };
+    Registry::Claim claim;
+    claim.networkId = network;
+    claim.start = "0D01";
+    claim.label = "SN-1";
+    const auto sent = registry->reserve(claim);
+    QVERIFY2(sent.ok(), qPrintable(sent.error()));
+    const auto held = registry->settle(*sent, wroteTo("0D01", false, "SN-1"));
+    QVERIFY2(held.ok(), qPrintable(held.error()));
+    QCOMPARE(held->unit.status, Status::Holds);
+    QVERIFY(!held->unit.seen);
+    QVERIFY(!held->conflictWith);
+
+    claim.label = "SN-2";
+    const auto neverSent = registry->reserve(claim);
+    QCOMPARE(neverSent->localId, QStringLiteral("0D02"));
+    const auto elsewhere = registry->settle(*neverSent, wroteTo("0010", true, "SN-2"));
+    QVERIFY2(elsewhere.ok(), qPrintable(elsewhere.error()));
+    QCOMPARE(elsewhere->unit.localId, QStringLiteral("0010"));
+    QCOMPARE(registry->reserve(network, "0D01", 1, {})->localId, QStringLiteral("0D02"));
+
+    const auto moved = registry->recordWrite(wroteTo("0D01", true, "SN-3"), 0);
+    QVERIFY2(moved.ok(), qPrintable(moved.error()));
+    QVERIFY(moved->conflictWith);
+    QCOMPARE(moved->conflictWith->label, QStringLiteral("SN-1"));
+    QCOMPARE(moved->unit.status, Status::Found);
+    QCOMPARE(registry->check(network)->duplicates.size(), 1);
 }
 
 void TestRegistry::registryOfTheFirstSchemaMigrated_data()
