@@ -93,6 +93,10 @@ private slots:
     void crashLeavesReservationOpen();
     void releaseAnswersEveryEvidence_data();
     void releaseAnswersEveryEvidence();
+    void registryOfTheFirstSchemaMigrated_data();
+    void settledByWhatTheUnitHolds_data();
+    void settledByWhatTheUnitHolds();
+    void registryOfTheFirstSchemaMigrated();
     void fixedIdsAndDoneUnits_data();
     void fixedIdsAndDoneUnits();
     void duplicatesFromReads_data();
@@ -617,6 +621,97 @@ void TestRegistry::releaseAnswersEveryEvidence()
     QVERIFY(registry->reserve(claim).ok());
     QCOMPARE(registry->recordSeen(network, "0C05", read("SN-1"))->status, Status::Holds);
     QVERIFY(registry->check(network)->open.isEmpty());
+}
+
+void TestRegistry::settledByWhatTheUnitHolds_data()
+{
+    engines();
+}
+
+// After a write, the pair the unit holds as left decides, on both engines: the reserved ID is
+// the unit's once its command went out (not yet seen), free again where it never did, and a
+// unit moved onto another unit's pair is a conflict.
+void TestRegistry::settledByWhatTheUnitHolds()
+{
+    QFETCH(QString, engine);
+    const auto registry = registryAt(fresh(engine));
+    const auto wroteTo = [](const QString &local, bool seen, const QString &label) {
+        registry::Facts facts = wrote(label);
+        facts.networkAfter = network;
+        facts.localAfter = local;
+        facts.networkBefore = network;
+        facts.localBefore = QStringLiteral("0010");
+        facts.pairSeen = seen;
+        facts.asLeftReadBack = seen;
+        return facts;
+    };
+    Registry::Claim claim;
+    claim.networkId = network;
+    claim.start = "0D01";
+    claim.label = "SN-1";
+    const auto sent = registry->reserve(claim);
+    QVERIFY2(sent.ok(), qPrintable(sent.error()));
+    const auto held = registry->settle(*sent, wroteTo("0D01", false, "SN-1"));
+    QVERIFY2(held.ok(), qPrintable(held.error()));
+    QCOMPARE(held->unit.status, Status::Holds);
+    QVERIFY(!held->unit.seen);
+    QVERIFY(!held->conflictWith);
+
+    claim.label = "SN-2";
+    const auto neverSent = registry->reserve(claim);
+    QCOMPARE(neverSent->localId, QStringLiteral("0D02"));
+    const auto elsewhere = registry->settle(*neverSent, wroteTo("0010", true, "SN-2"));
+    QVERIFY2(elsewhere.ok(), qPrintable(elsewhere.error()));
+    QCOMPARE(elsewhere->unit.localId, QStringLiteral("0010"));
+    QCOMPARE(registry->reserve(network, "0D01", 1, {})->localId, QStringLiteral("0D02"));
+
+    const auto moved = registry->recordWrite(wroteTo("0D01", true, "SN-3"), 0);
+    QVERIFY2(moved.ok(), qPrintable(moved.error()));
+    QVERIFY(moved->conflictWith);
+    QCOMPARE(moved->conflictWith->label, QStringLiteral("SN-1"));
+    QCOMPARE(moved->unit.status, Status::Found);
+    QCOMPARE(registry->check(network)->duplicates.size(), 1);
+}
+
+void TestRegistry::registryOfTheFirstSchemaMigrated_data()
+{
+    engines();
+}
+
+// A registry an earlier version made (schema 1) is migrated when first opened: its rows stay,
+// its open reservations are of unknown age, and its units count as seen.
+void TestRegistry::registryOfTheFirstSchemaMigrated()
+{
+    QFETCH(QString, engine);
+    const QString location = fresh(engine);
+    QVERIFY(registryAt(location)->reserve(network, "0C01", 1, "ttyUSB3").ok());
+    QVERIFY(registryAt(location)->recordSeen(network, "0C09", read("SN-9")).ok());
+    {
+        // Back to schema 1, as the earlier version left it.
+        QSqlDatabase db = inspect(location);
+        QSqlQuery q(db);
+        for (const char *statement :
+             {"DROP INDEX units_by_label", "DROP INDEX operations_by_pair",
+              "ALTER TABLE units DROP COLUMN seen", "ALTER TABLE units DROP COLUMN reserved_at",
+              "ALTER TABLE operations DROP COLUMN recorded_at",
+              "ALTER TABLE operation_settings DROP COLUMN sent_not_read",
+              "DELETE FROM schema_version WHERE version = 2"})
+            QVERIFY2(q.exec(QString::fromLatin1(statement)), qPrintable(q.lastError().text()));
+        q.finish();
+        db.close();
+    }
+    const auto registry = registryAt(location);
+    QCOMPARE(registry->open().value(), registry::schemaVersion);
+    const auto findings = registry->check(network);
+    QVERIFY2(findings.ok(), qPrintable(findings.error()));
+    QCOMPARE(findings->open.size(), 1);
+    QCOMPARE(findings->open.first().ageSeconds, qint64(-1));
+    QVERIFY(findings->open.first().releaseAdvised());
+    const auto units = registry->units(network);
+    QCOMPARE(units->size(), 2);
+    for (const registry::Unit &unit : *units)
+        QVERIFY(unit.seen);
+    QVERIFY(registry->releaseOpen(network, "0C01").ok());
 }
 
 void TestRegistry::fixedIdsAndDoneUnits_data()
