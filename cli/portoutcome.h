@@ -21,4 +21,5 @@ struct PortOutcome
     std::optional<registry::Unit> done;      // the unit held an ID its network gave before
     QString recordError;                     // the record row could not be written
     QString registryError;                   // the registry's row could not be written
+    bool registryPending = false;            // it waits in the journal for the registry
 };

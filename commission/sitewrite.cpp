@@ -1,6 +1,7 @@
 #include "commission/sitewrite.h"
 
 #include "commission/comparison.h"
+#include "commission/registryjournal.h"
 #include "link/hexid.h"
 
 #include <QDateTime>
@@ -78,8 +79,9 @@ const UnitReading &unitAfter(const unitwrite::Outcome &outcome)
 // refused write's to none (which unit it was is the open question).
 enum class Tie { Claim, Known, None };
 
+// pending, when given: a call that fails after the unit was written is kept in the journal.
 std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
-                                   const registry::Facts &facts, Tie tie)
+                                   const registry::Facts &facts, Tie tie, bool *pending = nullptr)
 {
     const std::optional<QString> network = canonical(unit.networkId);
     const std::optional<QString> local =
@@ -91,12 +93,23 @@ std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
             return found.error();
         tied = found->has_value();
     }
-    if (tied) {
+    bool kept = false;
+    registry::Result<registry::Done> recorded = registry::Done{};
+    if (tied && pending) {
+        recorded = registryjournal::recordSeen(registry, *network, *local, facts, kept);
+    } else if (tied) {
         const auto seen = registry.recordSeen(*network, *local, facts);
-        return seen.ok() ? std::nullopt : std::optional<QString>(seen.error());
+        if (!seen.ok())
+            recorded = seen.failure();
+    } else if (pending) {
+        recorded = registryjournal::recordOther(registry, network.value_or(QString()), facts,
+                                                local.value_or(QString()), kept);
+    } else {
+        recorded =
+            registry.recordOther(network.value_or(QString()), facts, local.value_or(QString()));
     }
-    const auto recorded =
-        registry.recordOther(network.value_or(QString()), facts, local.value_or(QString()));
+    if (pending)
+        *pending = kept;
     return recorded.ok() ? std::nullopt : std::optional<QString>(recorded.error());
 }
 
@@ -145,7 +158,9 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
         const registry::Facts facts =
             registry::factsOf(result.outcome, job.context, job.profileName, job.label);
         const Tie tie = result.outcome.wroteAnything() ? Tie::Claim : Tie::Known;
-        if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts, tie))
+        if (const auto error =
+                recordFacts(registry, unitAfter(result.outcome), facts, tie,
+                            result.outcome.wroteAnything() ? &result.registryPending : nullptr))
             result.registryError = *error;
         return result;
     }
@@ -236,8 +251,10 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
     if (reservation) {
         // The reserved ID is the unit's as soon as anything went out; only a write that sent
         // nothing gives it back.
-        const auto settled = facts.wroteAnything ? registry.commit(*reservation, facts)
-                                                 : registry.release(*reservation, facts);
+        const auto settled =
+            facts.wroteAnything
+                ? registryjournal::commit(registry, *reservation, facts, result.registryPending)
+                : registry.release(*reservation, facts);
         if (!settled.ok())
             result.registryError = settled.error();
         return result;
@@ -249,7 +266,9 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
     const Tie tie = refusedHere                      ? Tie::None
                     : result.outcome.wroteAnything() ? Tie::Claim
                                                      : Tie::Known;
-    if (const auto error = recordFacts(registry, unitAfter(result.outcome), facts, tie))
+    if (const auto error =
+            recordFacts(registry, unitAfter(result.outcome), facts, tie,
+                        result.outcome.wroteAnything() ? &result.registryPending : nullptr))
         result.registryError = *error;
     return result;
 }

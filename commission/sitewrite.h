@@ -45,6 +45,9 @@ struct Result
     std::optional<registry::Unit> done;
     std::optional<QString> reserved; // the counter ID reserved for this unit (given or released)
     QString registryError;           // the write is not in the registry (the unit may be written)
+    // The registry could not take the write just then: it is kept in the journal, to be
+    // delivered on the next call (registryError says why it waits).
+    bool registryPending = false;
 
     bool alreadyCommissioned() const
     {

@@ -286,15 +286,19 @@ void TestCli::readText()
     auto unit = makeUnit();
     const Run r = run({"read", "--port", unit->portName()});
     QCOMPARE(r.exitCode, 0);
-    const QString expected = unit->portName() + "\n"
-                                                "  Transmission Mode          RUDI\n"
-                                                "  Channel                    5\n"
-                                                "  SF                         9\n"
-                                                "  Network ID                 0001\n"
-                                                "  Local ID                   0010\n"
-                                                "  Cast Mode                  Multicast\n"
-                                                "  Destination ID             0020\n"
-                                                "  Multicast Destination IDs  0101 0102 0103\n";
+    const QString expected = unit->portName() +
+                             "\n"
+                             "  Transmission Mode          RUDI\n"
+                             "  Channel                    5\n"
+                             "  SF                         9\n"
+                             "  Network ID                 0001\n"
+                             "  Local ID                   0010\n"
+                             "  Cast Mode                  Multicast\n"
+                             "  Destination ID             0020\n"
+                             "  Multicast Destination IDs  0101 0102 0103\n"
+                             "Registry: " +
+                             m_home->filePath("data/lora-config/lora-config/registry.sqlite") +
+                             "\n";
     QCOMPARE(QString::fromUtf8(r.out), expected);
     unit->waitForPortClosed(1000);
     QCOMPARE(unit->commandTexts(), rudiQueries);
@@ -576,8 +580,8 @@ void TestCli::windowAndToolTogether()
     }
     QProcess *tool = start(args);
     // The registry the tool uses by default, as the window on this machine finds it.
-    Registry registry(*registrylocation::parse(m_home->filePath("data/lora-config/lora-config/"
-                                                                "registry.sqlite"))
+    Registry registry(*registrylocation::parseNew(m_home->filePath("data/lora-config/lora-config/"
+                                                                   "registry.sqlite"))
                            .location);
     QStringList given;
     std::vector<std::unique_ptr<sim::SimUnit>> windowUnits;

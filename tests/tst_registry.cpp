@@ -54,9 +54,10 @@ void engines()
     QTest::newRow("postgres") << QStringLiteral("postgres");
 }
 
+// A registry the test makes: an SQLite file may be made at the location.
 std::unique_ptr<Registry> registryAt(const QString &text)
 {
-    const LocationResult location = registrylocation::parse(text);
+    const LocationResult location = registrylocation::parseNew(text);
     if (!location.ok())
         qFatal("%s", qPrintable(location.error));
     // Test folders are local; the network file system check has a test of its own.
@@ -78,6 +79,10 @@ private slots:
     void locations();
     void refusedLocations_data();
     void refusedLocations();
+    void locationOrder_data();
+    void locationOrder();
+    void refusedChoiceIsNotPassedOver();
+    void missingFileIsNotMade();
     void networkFileSystemNames_data();
     void networkFileSystemNames();
     void networkFileSystemRefused();
@@ -210,7 +215,8 @@ void TestRegistry::locations_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("options");
 
-    const QString timeout = QStringLiteral("connect_timeout='10'");
+    // The time-outs and keepalives are the registry's, added when it connects.
+    const QString timeout;
     QTest::newRow("default file") << "" << false << registrylocation::defaultSqlitePath() << -1
                                   << ""
                                   << ""
@@ -230,11 +236,11 @@ void TestRegistry::locations_data()
         << "dbname=r user='bob\\' host=evil' application_name='x\\' sslmode=disable'" << true << ""
         << -1 << "r"
         << "bob' host=evil"
-        << "application_name='x\\' sslmode=disable';" + timeout;
+        << "application_name='x\\' sslmode=disable'";
     QTest::newRow("url") << "postgresql://tech@db.site:5433/registry?sslmode=require" << true
                          << "db.site" << 5433 << "registry"
                          << "tech"
-                         << "sslmode='require';connect_timeout='10'";
+                         << "sslmode='require'";
     QTest::newRow("url, socket folder") << "postgres://%2Fvar%2Frun%2Fpostgresql/registry" << true
                                         << "/var/run/postgresql" << -1 << "registry"
                                         << "" << timeout;
@@ -244,7 +250,7 @@ void TestRegistry::locations_data()
                                << "connect_timeout='3'";
     QTest::newRow("service file") << "service=site" << true << "" << -1 << ""
                                   << ""
-                                  << "service='site';" + timeout;
+                                  << "service='site'";
 }
 
 void TestRegistry::locations()
@@ -295,6 +301,19 @@ void TestRegistry::refusedLocations_data()
                               << "no \"=\"";
     QTest::newRow("open quote") << "host='db"
                                 << "no closing quote";
+    // Typos that would otherwise have been taken for a file's path and made a new registry.
+    const QString notALocation = QStringLiteral("is not a registry location");
+    QTest::newRow("one slash") << "postgresql:/db.site/registry" << notALocation;
+    QTest::newRow("misspelt scheme") << "postgressql://db.site/registry" << notALocation;
+    QTest::newRow("other scheme") << "file:///srv/registry.sqlite" << notALocation;
+    QTest::newRow("blank after host=") << "host= dbname=registry"
+                                       << "is not a host name";
+    QTest::newRow("empty host") << "dbname=registry host="
+                                << "\"host\" in the registry location has no value";
+    QTest::newRow("empty port") << "host=db port="
+                                << "\"port\" in the registry location has no value";
+    QTest::newRow("keyword after a word") << "registry host=db dbname=r"
+                                          << "PostgreSQL keyword \"host\"";
 }
 
 void TestRegistry::refusedLocations()
@@ -305,6 +324,92 @@ void TestRegistry::refusedLocations()
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(because), qPrintable(result.error));
     QVERIFY(!result.error.contains(QLatin1String("secret")));
+}
+
+void TestRegistry::locationOrder_data()
+{
+    QTest::addColumn<QVariantList>("given"); // option, environment, window; null: not given
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+    const QVariant none;
+    QTest::newRow("default") << QVariantList{none, none, none} << "default"
+                             << "";
+    QTest::newRow("window") << QVariantList{none, none, "/w.sqlite"} << "window"
+                            << "/w.sqlite";
+    QTest::newRow("environment before window")
+        << QVariantList{none, "/e.sqlite", "/w.sqlite"} << "environment"
+        << "/e.sqlite";
+    QTest::newRow("option before all")
+        << QVariantList{"/o.sqlite", "/e.sqlite", "/w.sqlite"} << "option"
+        << "/o.sqlite";
+    QTest::newRow("empty environment is not given")
+        << QVariantList{none, "  ", "/w.sqlite"} << "window"
+        << "/w.sqlite";
+    QTest::newRow("window chose the default") << QVariantList{none, none, ""} << "default"
+                                              << "";
+}
+
+void TestRegistry::locationOrder()
+{
+    QFETCH(QVariantList, given);
+    const auto at = [&](int i) {
+        return given.at(i).isNull() ? std::nullopt : std::optional<QString>(given.at(i).toString());
+    };
+    const ChosenLocation chosen = registrylocation::choose(at(0), at(1), at(2));
+    QVERIFY2(chosen.ok(), qPrintable(chosen.parsed.error));
+    QTEST(registrylocation::sourceWord(chosen.source), "source");
+    QFETCH(QString, text);
+    QCOMPARE(chosen.location().sqlitePath,
+             text.isEmpty() ? registrylocation::defaultSqlitePath() : text);
+    // Only the default is made where it is missing.
+    QCOMPARE(chosen.location().create, text.isEmpty());
+}
+
+void TestRegistry::refusedChoiceIsNotPassedOver()
+{
+    // A refused text is refused, naming where it came from; the next source is not taken.
+    const ChosenLocation typo = registrylocation::choose(
+        std::nullopt, QStringLiteral("postgres:/db"), QStringLiteral("/w"));
+    QVERIFY(!typo.ok());
+    QVERIFY2(typo.parsed.error.startsWith(QLatin1String("LORA_CONFIG_REGISTRY: ")),
+             qPrintable(typo.parsed.error));
+    const ChosenLocation empty = registrylocation::choose(QString(), std::nullopt, std::nullopt);
+    QVERIFY(!empty.ok());
+    QVERIFY(empty.parsed.error.startsWith(QLatin1String("--registry")));
+
+    // A registry whose location was refused fails every call with the text and why, and
+    // makes no file anywhere.
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    const QStringList before =
+        QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    Registry refused(registrylocation::refused(typo.text, typo.parsed.error));
+    const auto reserved = refused.reserve(network, "0001", 1, {});
+    QVERIFY(!reserved.ok());
+    QCOMPARE(reserved.fault(), Fault::BadLocation);
+    QVERIFY2(reserved.error().contains(QLatin1String("\"postgres:/db\"")),
+             qPrintable(reserved.error()));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    QVERIFY(QDir::setCurrent(cwd));
+}
+
+void TestRegistry::missingFileIsNotMade()
+{
+    // A path whose file is not there is a typo until a person asks for a new registry.
+    const QString path = m_dir.filePath(QStringLiteral("missing/registry.sqlite"));
+    Registry typo(*registrylocation::parse(path).location);
+    QCOMPARE(typo.open().fault(), Fault::Missing);
+    QCOMPARE(typo.reserve(network, "0001", 1, {}).fault(), Fault::Missing);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+    QVERIFY(registry::refusedLocation(*registrylocation::parse(path).location));
+
+    Registry asked(*registrylocation::parseNew(path).location);
+    QVERIFY(asked.open().ok());
+    QVERIFY(QFile::exists(path));
+    // Made once, it is a registry like any other.
+    QVERIFY(Registry(*registrylocation::parse(path).location).open().ok());
+    QVERIFY(!registry::refusedLocation(*registrylocation::parse(path).location));
 }
 
 void TestRegistry::networkFileSystemNames_data()
@@ -334,7 +439,7 @@ void TestRegistry::networkFileSystemRefused()
 
     const QString path = fresh(QStringLiteral("sqlite"));
     QString asked;
-    Registry registry(*registrylocation::parse(path).location, [&](const QString &folder) {
+    Registry registry(*registrylocation::parseNew(path).location, [&](const QString &folder) {
         asked = folder;
         return std::optional<QString>(QStringLiteral("nfs"));
     });
@@ -756,8 +861,8 @@ void TestRegistry::stationsWithoutSchemaRights()
 
 void TestRegistry::droppedConnectionIsOpenedAgain()
 {
-    // The server restarted between two Applies: the first finds the connection gone, the next
-    // one opens another.
+    // The server dropped the connection between two Applies: the next call opens another and
+    // runs its transaction there, and nothing is lost or given twice.
     const QString location = fresh(QStringLiteral("postgres"));
     const auto registry = registryAt(location);
     QCOMPARE(registry->reserve(network, "0001", 1, {})->localId, QStringLiteral("0001"));
@@ -766,12 +871,10 @@ void TestRegistry::droppedConnectionIsOpenedAgain()
                                      " WHERE datname = ? AND pid <> pg_backend_pid()")));
     q.addBindValue(registrylocation::parse(location).location->databaseName);
     QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-    const auto lost = registry->reserve(network, "0001", 1, {});
-    QVERIFY(!lost.ok());
-    QVERIFY2(lost.fault() == Fault::ServerDown, qPrintable(lost.error()));
     const auto again = registry->reserve(network, "0001", 1, {});
     QVERIFY2(again.ok(), qPrintable(again.error()));
     QCOMPARE(again->localId, QStringLiteral("0002"));
+    QVERIFY(registry->commit(*again, wrote()).ok());
 }
 
 void TestRegistry::oddValuesReachTheServerWhole()
