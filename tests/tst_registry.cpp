@@ -1,12 +1,19 @@
 #include "commission/localidcounter.h"
 #include "commission/profile.h"
 #include "commission/registry.h"
+#include "commission/registryjournal.h"
 #include "csvreader.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include <unistd.h>
 
@@ -106,6 +113,9 @@ private slots:
     void readOnly();
     void stationsWithoutSchemaRights();
     void droppedConnectionIsOpenedAgain();
+    void serverRestartBetweenCalls();
+    void frozenServerBoundsEveryCall();
+    void journalKeepsWhatAUnitHolds();
     void oddValuesReachTheServerWhole();
     void exportCsv_data();
     void exportCsv();
@@ -122,6 +132,11 @@ private:
     QString fresh(const QString &engine);
     QString postgres(const QString &database) const;
     QSqlDatabase inspect(const QString &text);
+    // The fixture's cluster, run with pg_ctl as the fixture runs it.
+    bool pgCtl(const QStringList &args);
+    // The server's processes: the postmaster and its children.
+    QList<pid_t> serverProcesses() const;
+    void reopenAdmin();
 
     QTemporaryDir m_dir;
     int m_serial = 0;
@@ -875,6 +890,197 @@ void TestRegistry::droppedConnectionIsOpenedAgain()
     QVERIFY2(again.ok(), qPrintable(again.error()));
     QCOMPARE(again->localId, QStringLiteral("0002"));
     QVERIFY(registry->commit(*again, wrote()).ok());
+}
+
+bool TestRegistry::pgCtl(const QStringList &args)
+{
+    QFile clusterFile(qEnvironmentVariable("LORA_TEST_PG_DIR") + QStringLiteral("/cluster"));
+    if (!clusterFile.open(QIODevice::ReadOnly))
+        return false;
+    const QString cluster = QString::fromUtf8(clusterFile.readAll().trimmed());
+    QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs |
+                                                                              QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(),
+              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    if (versions.isEmpty())
+        return false;
+    const QString pgCtl = QStringLiteral("/usr/lib/postgresql/%1/bin/pg_ctl").arg(versions.last());
+    QStringList command{pgCtl, QStringLiteral("-D"), cluster + QStringLiteral("/data"),
+                        QStringLiteral("-l"), cluster + QStringLiteral("/server.log"),
+                        QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60")};
+    command += args;
+    QProcess process;
+    if (::geteuid() == 0)
+        command = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} +
+                  command;
+    process.start(::geteuid() == 0 ? QStringLiteral("runuser") : command.takeFirst(), command);
+    return process.waitForFinished(90'000) && process.exitCode() == 0;
+}
+
+QList<pid_t> TestRegistry::serverProcesses() const
+{
+    QFile clusterFile(qEnvironmentVariable("LORA_TEST_PG_DIR") + QStringLiteral("/cluster"));
+    if (!clusterFile.open(QIODevice::ReadOnly))
+        return {};
+    QFile pidFile(QString::fromUtf8(clusterFile.readAll().trimmed()) +
+                  QStringLiteral("/data/postmaster.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return {};
+    const pid_t postmaster = pid_t(pidFile.readLine().trimmed().toInt());
+    QList<pid_t> pids{postmaster};
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, the last ')' ends it.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toInt() == postmaster)
+            pids.append(pid_t(entry.toInt()));
+    }
+    return pids;
+}
+
+void TestRegistry::reopenAdmin()
+{
+    QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin"), false);
+    admin.close();
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+}
+
+void TestRegistry::serverRestartBetweenCalls()
+{
+    // The site's server restarts while a unit is being written: the commit after it is the
+    // first call on a dead connection, and goes through all the same.
+    const QString location = fresh(QStringLiteral("postgres"));
+    const auto registry = registryAt(location);
+    const auto reserved = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(reserved.ok(), qPrintable(reserved.error()));
+    QVERIFY(pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("restart")}));
+    reopenAdmin();
+    const auto committed = registry->commit(*reserved, wrote(QStringLiteral("SN-1")));
+    QVERIFY2(committed.ok(), qPrintable(committed.error()));
+    QCOMPARE(registry->findUnit(network, "0001")->value().status, Status::Holds);
+    QCOMPARE(registry->reserve(network, "0001", 1, {})->localId, QStringLiteral("0002"));
+}
+
+void TestRegistry::frozenServerBoundsEveryCall()
+{
+    const QString location = fresh(QStringLiteral("postgres"));
+    const auto registry = registryAt(location);
+    registry->setTimeout(std::chrono::milliseconds(1500));
+    QVERIFY(registry->open().ok());
+    const QList<pid_t> frozen = serverProcesses();
+    QVERIFY(frozen.size() > 1);
+    // Thawed whatever happens below.
+    struct Thaw
+    {
+        QList<pid_t> pids;
+        ~Thaw()
+        {
+            for (const pid_t pid : pids)
+                ::kill(pid, SIGCONT);
+        }
+    } thaw{frozen};
+    for (const pid_t pid : frozen)
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+
+    // A call on an open connection, and a new connection, end at the time-out.
+    QElapsedTimer clock;
+    clock.start();
+    const auto reserved = registry->reserve(network, "0001", 1, {});
+    QCOMPARE(reserved.fault(), Fault::TimedOut);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(reserved.error().contains(registry->location().describe()),
+             qPrintable(reserved.error()));
+    const auto other = registryAt(location);
+    other->setTimeout(std::chrono::milliseconds(1500));
+    clock.restart();
+    QCOMPARE(other->open().fault(), Fault::TimedOut);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+
+    // A stop request ends a call in flight within a fraction of a second, time-out or not.
+    std::atomic<bool> stop{false};
+    registry->setTimeout(std::chrono::seconds(60));
+    registry->setStop(&stop);
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
+    clock.restart();
+    const auto stopped = registry->reserve(network, "0001", 1, {});
+    stopper.join();
+    QCOMPARE(stopped.fault(), Fault::Stopped);
+    QVERIFY2(clock.elapsed() < 1300, qPrintable(QString::number(clock.elapsed())));
+
+    for (const pid_t pid : frozen)
+        ::kill(pid, SIGCONT);
+    thaw.pids.clear();
+    // Nothing was written by the calls that were cut: the first ID is still free.
+    registry->setStop(nullptr);
+    registry->setTimeout(std::chrono::seconds(10));
+    const auto after = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(after.ok(), qPrintable(after.error()));
+    QCOMPARE(after->localId, QStringLiteral("0001"));
+}
+
+void TestRegistry::journalKeepsWhatAUnitHolds()
+{
+    // The server freezes after the ID went out to the unit: the commit is kept on this
+    // computer and delivered by the registry's next call once the server answers again; a
+    // second delivery of a call that reached the registry adds nothing.
+    const QString location = fresh(QStringLiteral("postgres"));
+    const QString journal = m_dir.filePath(QStringLiteral("journal-%1.jsonl").arg(++m_serial));
+    const auto registry = registryAt(location);
+    registry->setJournal(journal);
+    registry->setTimeout(std::chrono::milliseconds(1500));
+    const auto reserved = registry->reserve(network, "0001", 1, "ttyUSB0");
+    QVERIFY2(reserved.ok(), qPrintable(reserved.error()));
+    const registry::Facts facts = wrote(QStringLiteral("SN-7"));
+    bool kept = false;
+    {
+        struct Thaw
+        {
+            QList<pid_t> pids;
+            ~Thaw()
+            {
+                for (const pid_t pid : pids)
+                    ::kill(pid, SIGCONT);
+            }
+        } thaw{serverProcesses()};
+        for (const pid_t pid : thaw.pids)
+            QCOMPARE(::kill(pid, SIGSTOP), 0);
+        const auto committed = registryjournal::commit(*registry, *reserved, facts, kept);
+        QVERIFY(!committed.ok());
+        QCOMPARE(committed.fault(), Fault::TimedOut);
+        QVERIFY(kept);
+        QCOMPARE(registry->pendingCalls(), 1);
+    }
+    // Kept in one line that another registry object (the next run) reads the same.
+    const QList<registryjournal::Pending> waiting =
+        registryjournal::pending(journal, registryjournal::key(registry->location()));
+    QCOMPARE(waiting.size(), 1);
+    QCOMPARE(waiting.first().reservation.unit, reserved->unit);
+    QCOMPARE(waiting.first().facts.label, QStringLiteral("SN-7"));
+    QCOMPARE(waiting.first().facts.row.time, facts.row.time);
+    QCOMPARE(waiting.first().facts.row.after, facts.row.after);
+
+    const auto next = registryAt(location);
+    next->setJournal(journal);
+    const auto unit = next->findUnit(network, "0001");
+    QVERIFY2(unit.ok(), qPrintable(unit.error()));
+    QVERIFY(unit->has_value());
+    QCOMPARE(unit->value().status, Status::Holds);
+    QCOMPARE(unit->value().label, QStringLiteral("SN-7"));
+    QCOMPARE(next->pendingCalls(), 0);
+    const QDateTime since = QDateTime::currentDateTime().addDays(-1);
+    QCOMPARE(next->operations(network, since)->size(), 1);
+
+    // The same call kept again (its answer was lost on the way back): found, not repeated.
+    QVERIFY(!registryjournal::keep(journal, waiting.first()));
+    QVERIFY(next->check().ok());
+    QCOMPARE(next->pendingCalls(), 0);
+    QCOMPARE(next->operations(network, since)->size(), 1);
 }
 
 void TestRegistry::oddValuesReachTheServerWhole()
