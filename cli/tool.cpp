@@ -221,7 +221,7 @@ int Tool::runRegistry(const Invocation &invocation)
             failure.fault == registry::Fault::BadInput || failure.fault == registry::Fault::NotOpen;
         const ExitStatus status = asked ? ExitStatus::Usage : ExitStatus::NoRegistry;
         if (m_json)
-            print(output::usageJson(output::commandName(m_command), failure.message));
+            printJson(output::usageJson(output::commandName(m_command), failure.message), status);
         return exitstatus::code(status);
     };
     switch (invocation.command) {

@@ -306,7 +306,10 @@ struct Sql
             if (postgres || sqliteCode(error) != sqliteBusy)
                 return error;
             const CallWatch *watch = CallWatch::of(db);
-            if (!watch || watch->stopRequested() || watch->remaining().count() == 0)
+            if (watch && watch->stopRequested())
+                return QSqlError(QString(), QStringLiteral("stopped on request"),
+                                 QSqlError::ConnectionError, codeStopped);
+            if (!watch || watch->remaining().count() == 0)
                 return error;
         }
     }

@@ -23,6 +23,12 @@ std::optional<QString> canonical(const std::optional<QString> &id)
     return QStringLiteral("%1").arg(*value, 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// A registry that cannot be used refuses the write; a stop request that ended the call stops it.
+Trouble troubleOf(registry::Fault fault)
+{
+    return fault == registry::Fault::Stopped ? Trouble::Interrupted : Trouble::Registry;
+}
+
 ConversationTrouble refusal(Trouble trouble, const QString &why, Advice advice = Advice::None)
 {
     ConversationTrouble refused;
@@ -166,8 +172,9 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
     }
     // A registry that cannot be used stops the write before anything goes to the unit.
     if (const auto opened = registry.open(); !opened.ok()) {
-        result.outcome = unitwrite::refused(refusal(
-            Trouble::Registry, QStringLiteral("Nothing was written: %1").arg(opened.error())));
+        result.outcome = unitwrite::refused(
+            refusal(troubleOf(opened.fault()),
+                    QStringLiteral("Nothing was written: %1").arg(opened.error())));
         return result;
     }
 
@@ -189,7 +196,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                 const auto found = registry.findUnit(*network, *held);
                 if (!found.ok())
                     return {std::nullopt,
-                            refusal(Trouble::Registry,
+                            refusal(troubleOf(found.fault()),
                                     QStringLiteral("Nothing was written: %1").arg(found.error()))};
                 if (*found) {
                     const registry::Unit &unit = **found;
@@ -227,8 +234,9 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                                  request.profile->localId.step, port.portName, job.profileName);
             if (!reserved.ok())
                 return {std::nullopt,
-                        refusal(reserved.fault() == registry::Fault::IdsUsedUp ? Trouble::IdHeld
-                                                                               : Trouble::Registry,
+                        refusal(reserved.fault() == registry::Fault::IdsUsedUp
+                                    ? Trouble::IdHeld
+                                    : troubleOf(reserved.fault()),
                                 QStringLiteral("Nothing was written: %1").arg(reserved.error()))};
             reservation = *reserved;
             result.reserved = reserved->localId;
@@ -239,7 +247,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             if (!free.ok())
                 return {std::nullopt,
                         refusal(free.fault() == registry::Fault::Held ? Trouble::IdHeld
-                                                                      : Trouble::Registry,
+                                                                      : troubleOf(free.fault()),
                                 QStringLiteral("Nothing was written: %1").arg(free.error()))};
         }
         return {};
