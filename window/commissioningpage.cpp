@@ -220,19 +220,19 @@ void CommissioningPage::build()
     m_guide->setAccessibleName(QStringLiteral("How a site is commissioned"));
 
     m_verdictLabel =
-        makeLabel(this, "verdict", QRect(20, 385, 520, 70), QString(), font_but(), style_green);
+        makeLabel(this, "verdict", QRect(20, 385, 520, 52), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
     m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
     m_records = makeButton(this, "openRecords", QRect(740, 400, 230, 45), recordsText,
                            QStringLiteral("Opens the folder of the records, one CSV file a day"));
     // The registry every Apply and Compare goes to, in view at all times.
-    m_registryCaption = makeLabel(this, "registryCaption", QRect(20, 462, 120, 28),
+    // Under the verdict, inside the page's fixed height; the whole text in the tool tip.
+    m_registryCaption = makeLabel(this, "registryCaption", QRect(20, 440, 90, 26),
                                   QStringLiteral("Registry"), font_but3(), style_plain);
-    m_registryLabel = makeLabel(this, "registryInUse", QRect(140, 462, 830, 56), QString(),
+    m_registryLabel = makeLabel(this, "registryInUse", QRect(110, 440, 430, 26), QString(),
                                 font_but3(), style_green);
-    m_registryLabel->setWordWrap(true);
-    m_registryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_registryCaption->setBuddy(m_registryLabel);
     m_registryLabel->setAccessibleName(QStringLiteral("Registry in use"));
 
     connect(m_open, &QPushButton::clicked, this, &CommissioningPage::askAndOpen);
@@ -831,10 +831,9 @@ void CommissioningPage::showRegistry()
     const QString text = registryText();
     const bool warn = !registry().location().refusal.isEmpty() ||
                       text.contains(QLatin1String(registrylocation::environmentVariable));
-    // Two lines at most: a long path is cut in its middle, whole in the tool tip.
+    // One line: a long path is cut in its middle, whole in the tool tip.
     const QFontMetrics metrics(m_registryLabel->font());
-    m_registryLabel->setText(
-        metrics.elidedText(text, Qt::ElideMiddle, 2 * m_registryLabel->width() - 40));
+    m_registryLabel->setText(metrics.elidedText(text, Qt::ElideMiddle, m_registryLabel->width()));
     m_registryLabel->setToolTip(text);
     m_registryLabel->setStyleSheet(QLatin1String(warn ? styles::style_fault : styles::style_green));
 }
