@@ -661,12 +661,13 @@ bool mayPass(Fault fault)
     case Fault::ReadOnly:
     case Fault::DiskFull:
     case Fault::Busy:
-    case Fault::Failed:
     case Fault::Missing:
     case Fault::TimedOut:
     case Fault::Stopped:
-    case Fault::NetworkFileSystem:
         return true;
+    // Another database error would be met again by every delivery, and hold up those after it.
+    case Fault::Failed:
+    case Fault::NetworkFileSystem:
     case Fault::BadLocation:
     case Fault::NewerSchema:
     case Fault::BadInput:
