@@ -46,8 +46,19 @@ void CallWatch::startCall()
 
 std::chrono::milliseconds CallWatch::remaining() const
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        m_deadline - std::chrono::steady_clock::now());
+    const auto now = std::chrono::steady_clock::now();
+    auto deadline = m_deadline;
+    if (stopRequested()) {
+        auto seen = m_stopSeen.load();
+        if (seen == 0) {
+            m_stopSeen.compare_exchange_strong(seen, now.time_since_epoch().count());
+            seen = m_stopSeen.load();
+        }
+        const std::chrono::steady_clock::time_point since{
+            std::chrono::steady_clock::duration(seen)};
+        deadline = std::min(deadline, since + stopGrace);
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
     return std::max(left, std::chrono::milliseconds(0));
 }
 
@@ -81,10 +92,9 @@ void CallWatch::watch()
         m_changed.wait_for(lock, stopPoll);
         if (!m_inFlight || m_socket < 0 || m_quit)
             continue;
-        const bool stopped = stopRequested();
-        if (!stopped && std::chrono::steady_clock::now() < m_deadline)
+        if (remaining().count() > 0)
             continue;
-        m_cut = stopped ? Cut::Stopped : Cut::TimedOut;
+        m_cut = stopRequested() ? Cut::Stopped : Cut::TimedOut;
 #ifdef Q_OS_UNIX
         // The driver's read returns at once; the connection is lost and opened again later.
         ::shutdown(m_socket, SHUT_RDWR);
@@ -228,16 +238,23 @@ Answer answers(const QString &givenHost, int givenPort, std::chrono::millisecond
         port = 5432;
     if (host.isEmpty())
         host = QStringLiteral("/var/run/postgresql");
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    // Waits for the socket in slices, so that a stop request is seen.
+    auto deadline = std::chrono::steady_clock::now() + within;
+    bool stopSeen = false;
+    // Waits for the socket in slices, so that a stop request is seen; it leaves the same grace
+    // as a call's.
     const auto wait = [&](int fd, short events) -> Answer {
         for (;;) {
-            if (stop && stop->load())
+            if (stop && stop->load() && !stopSeen) {
+                stopSeen = true;
+                deadline =
+                    std::min(deadline, std::chrono::steady_clock::now() + CallWatch::stopGrace);
+            }
+            if (stopSeen && std::chrono::steady_clock::now() >= deadline)
                 return Answer::Stopped;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
-                return Answer::Silent;
+                return stopSeen ? Answer::Stopped : Answer::Silent;
             pollfd p{fd, events, 0};
             const int ready = ::poll(&p, 1, int(std::min<qint64>(left.count(), 20)));
             if (ready > 0)

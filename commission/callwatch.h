@@ -27,13 +27,19 @@ public:
 
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     std::chrono::milliseconds timeout() const { return m_timeout; }
+    // A stop request leaves a call stopGrace to end by itself (a commit after a write mostly
+    // does), then cuts it.
+    static constexpr std::chrono::milliseconds stopGrace{500};
     void setStop(const std::atomic<bool> *stop) { m_stop = stop; }
     const std::atomic<bool> *stop() const { return m_stop; }
     bool stopRequested() const { return m_stop && m_stop->load(); }
 
     // A registry call begins: its deadline is the time-out from now.
     void startCall();
+    // Until the deadline, or the end of the grace a stop request leaves.
     std::chrono::milliseconds remaining() const;
+    // The time is up because of a stop request.
+    bool stopped() const { return stopRequested() && remaining().count() == 0; }
     // Why the last statement was cut, if it was; startCall clears it.
     Cut cut() const { return m_cut.load(); }
 
@@ -51,6 +57,8 @@ private:
     std::chrono::milliseconds m_timeout{10'000};
     const std::atomic<bool> *m_stop = nullptr;
     std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::now();
+    // When a stop request was first seen; the epoch: not yet.
+    mutable std::atomic<std::chrono::steady_clock::rep> m_stopSeen{0};
     std::atomic<Cut> m_cut{Cut::None};
 
     std::mutex m_mutex;

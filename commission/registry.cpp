@@ -215,10 +215,9 @@ public:
     {
         if (!m_watch)
             return std::nullopt;
-        if (m_watch->stopRequested())
-            return cutError(CallWatch::Cut::Stopped);
         if (m_watch->remaining().count() == 0)
-            return cutError(CallWatch::Cut::TimedOut);
+            return cutError(m_watch->stopRequested() ? CallWatch::Cut::Stopped
+                                                     : CallWatch::Cut::TimedOut);
         return std::nullopt;
     }
     QSqlError checked(const QSqlError &error) const
@@ -306,7 +305,7 @@ struct Sql
             if (postgres || sqliteCode(error) != sqliteBusy)
                 return error;
             const CallWatch *watch = CallWatch::of(db);
-            if (watch && watch->stopRequested())
+            if (watch && watch->stopped())
                 return QSqlError(QString(), QStringLiteral("stopped on request"),
                                  QSqlError::ConnectionError, codeStopped);
             if (!watch || watch->remaining().count() == 0)

@@ -1010,7 +1010,7 @@ void TestRegistry::frozenServerBoundsEveryCall()
     clock.restart();
     const auto stopped = registry->reserve(network, "0001", 1, {});
     stopper.join();
-    QCOMPARE(stopped.fault(), Fault::Stopped);
+    QVERIFY2(stopped.fault() == Fault::Stopped, qPrintable(stopped.error()));
     QVERIFY2(clock.elapsed() < 1300, qPrintable(QString::number(clock.elapsed())));
 
     for (const pid_t pid : frozen)
