@@ -1,7 +1,7 @@
 // What the unit registry adds to an Apply: a look-up of the ID the unit holds, one reservation
-// and its commit (with the write's record of every setting), on an SQLite file and on a PostgreSQL server, beside the Apply's
-// protocol floor. The PostgreSQL server is one of its own (tools/pg-test-server.sh, with fsync
-// on) unless a location is given.
+// and its commit (with the write's record of every setting), on an SQLite file and on a PostgreSQL
+// server, beside the Apply's protocol floor. The PostgreSQL server is one of its own
+// (tools/pg-test-server.sh, with fsync on) unless a location is given.
 //
 // usage: bench-registry [RUNS] [POSTGRES-LOCATION]
 #include "commission/registry.h"
@@ -49,7 +49,7 @@ struct Figures
 
 std::optional<Figures> measure(const QString &text, int runs, QTextStream &err)
 {
-    const LocationResult location = registrylocation::parse(text);
+    const LocationResult location = registrylocation::parseNew(text);
     if (!location.ok()) {
         err << location.error << '\n';
         return std::nullopt;

@@ -68,6 +68,11 @@ const QList<CommandInfo> &commands()
                         "writing it, or while an operation says a unit may hold it, unless "
                         "--force names every such operation with --evidence."),
          false, false},
+        {Invocation::Command::RegistryInit, QStringLiteral("registry"),
+         QStringLiteral("registry init LOCATION"),
+         QStringLiteral("Make a new, empty unit registry at LOCATION (an SQLite file, or the "
+                        "tables in a PostgreSQL database)."),
+         false, false, false},
         {Invocation::Command::Report, QStringLiteral("report"),
          QStringLiteral("report [--network ID] [--since DATE] [--html FILE] [--pdf FILE] "
                         "[--registry LOCATION]"),
@@ -116,8 +121,10 @@ QString toolHelp()
                 "  --log FILE    add the conversation to FILE, dated, with a heading per run\n"
                 "  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as\n"
                 "                postgresql://user@host/db or 'host=... dbname=...' (default:\n"
-                "                $LORA_CONFIG_REGISTRY, else the file in the data folder)\n"
+                "                $LORA_CONFIG_REGISTRY, else the window's choice, else the file\n"
+                "                in the data folder); a file must exist: see 'registry init'\n"
                 "  --operator N  the name recorded with every read and write (default: login)\n"
+                "  --station N   this station's name in the registry (default: the host name)\n"
                 "  -h, --help    help for the tool or a command\n"
                 "  -v, --version the version\n\n"
                 "Run '%1 COMMAND --help' for a command's options.\n\n") +
@@ -153,10 +160,11 @@ QString exitCodeText()
         "  0  every unit was read, or written and verified; check: nothing found\n"
         "  1  a unit did not take a setting, or could not be verified after a write; check:\n"
         "     a local ID held by two units, or a reservation left open\n"
-        "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, or a\n"
-        "     --log file that is the profile or a record or cannot be opened; nothing was done;\n"
-        "     for report, a network the registry does not hold; for report and export, an\n"
-        "     output that is not a regular file (a FIFO, a device, a folder)\n"
+        "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a\n"
+        "     --log file that is the profile or a record or cannot be opened, or a registry\n"
+        "     location that is not one; nothing was done; for report, a network the registry\n"
+        "     does not hold; for report and export, an output that is not a regular file\n"
+        "     (a FIFO, a device, a folder)\n"
         "  3  a port could not be opened\n"
         "  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a\n"
         "     unit that kept sending), or is not the unit read; nothing was written to it\n"
@@ -164,11 +172,13 @@ QString exitCodeText()
         "     included; the report says how far each unit got\n"
         "  6  a unit's record row, its row in the registry or the --log file could not be\n"
         "     written; the report says what happened to each unit; for report and export,\n"
-        "     the output file; for every command, stdout (a full disk, a closed pipe)\n"
+        "     the output file; for every command, stdout (a full disk, a closed pipe). A\n"
+        "     registry row that waits in the journal (\"registryPending\") is sent on the\n"
+        "     next call to that registry\n"
         "  7  a port was lost in the middle (adapter pulled); a unit being written may be\n"
         "     half-written: the report says how far each write got\n"
-        "  8  the unit registry could not be used (not reached, not writable); nothing was\n"
-        "     written to the unit\n"
+        "  8  the unit registry could not be used (not reached, not writable, no answer in\n"
+        "     time, no registry file at the location); nothing was written to the unit\n"
         "  9  the registry refused the unit: its local ID is another unit's, or it was\n"
         "     commissioned before and may be another unit (see --if-done); nothing was\n"
         "     written to it\n");
@@ -225,14 +235,20 @@ CommandLineResult parse(const QStringList &arguments)
     const bool isReport = info->command == Invocation::Command::Report;
     const QCommandLineOption registryOption(
         QStringLiteral("registry"),
-        QStringLiteral("The unit registry: an SQLite file, a postgresql:// URL or a libpq "
-                       "connection string (default: $%1, else the file in the data folder). "
-                       "No password: the server's password file holds it.")
+        QStringLiteral("The unit registry: an SQLite file that exists, a postgresql:// URL or a "
+                       "libpq connection string (default: $%1, else the window's choice, else "
+                       "the file in the data folder). No password: the server's password file "
+                       "holds it.")
             .arg(QLatin1String(registryoption::environmentVariable)),
         QStringLiteral("LOCATION"));
     const QCommandLineOption operatorOption(
         QStringLiteral("operator"),
         QStringLiteral("The name recorded with every read and write (default: the login name)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption stationOption(
+        QStringLiteral("station"),
+        QStringLiteral("This station's name, recorded with every reservation, read and write "
+                       "(default: the host name); two stations on one computer take two."),
         QStringLiteral("NAME"));
     const QCommandLineOption labelOption(
         QStringLiteral("label"),
@@ -287,6 +303,7 @@ CommandLineResult parse(const QStringList &arguments)
     if (info->usesRegistry) {
         parser.addOption(registryOption);
         parser.addOption(operatorOption);
+        parser.addOption(stationOption);
     }
     if (info->command == Invocation::Command::Apply || info->command == Invocation::Command::Set)
         parser.addOptions({labelOption, ifDoneOption});
@@ -307,6 +324,13 @@ CommandLineResult parse(const QStringList &arguments)
     if (info->command == Invocation::Command::Set)
         parser.addPositionalArgument(QStringLiteral("KEY=VALUE"),
                                      QStringLiteral("The settings to write."));
+    if (info->command == Invocation::Command::RegistryInit) {
+        parser.addPositionalArgument(QStringLiteral("init"), QStringLiteral("Make a registry."));
+        parser.addPositionalArgument(
+            QStringLiteral("LOCATION"),
+            QStringLiteral("A new SQLite file's path, or a PostgreSQL database as --registry "
+                           "takes it elsewhere."));
+    }
 
     if (!parser.parse(QStringList{program} + args.mid(1)))
         return usageError(parser.errorText(), info->name);
@@ -345,6 +369,9 @@ CommandLineResult parse(const QStringList &arguments)
         if (parser.isSet(registryOption))
             invocation.registry = parser.value(registryOption);
         invocation.operatorName = parser.value(operatorOption);
+        invocation.station = parser.value(stationOption).trimmed();
+        if (parser.isSet(stationOption) && invocation.station.isEmpty())
+            return usageError(QStringLiteral("--station needs a name"), info->name);
     }
     if (parser.optionNames().contains(QStringLiteral("label"))) {
         for (const QString &value : parser.values(labelOption)) {
@@ -448,6 +475,11 @@ CommandLineResult parse(const QStringList &arguments)
         if (positional.isEmpty())
             return usageError(QStringLiteral("no KEY=VALUE given"), info->name);
         invocation.assignments = positional;
+        break;
+    case Invocation::Command::RegistryInit:
+        if (positional.size() != 2 || positional.first() != QLatin1String("init"))
+            return usageError(QStringLiteral("give 'registry init LOCATION'"), info->name);
+        invocation.newRegistry = positional.at(1);
         break;
     }
     CommandLineResult result;

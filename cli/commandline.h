@@ -12,7 +12,18 @@
 // What the tool was asked to do, from its arguments.
 struct Invocation
 {
-    enum class Command { Ports, Read, Compare, Apply, Set, Check, Export, Release, Report };
+    enum class Command {
+        Ports,
+        Read,
+        Compare,
+        Apply,
+        Set,
+        Check,
+        Export,
+        Release,
+        Report,
+        RegistryInit
+    };
     // A unit that holds a local ID its network gave before, when it may be another unit.
     enum class IfDone { Stop, Keep, Renumber };
 
@@ -24,8 +35,11 @@ struct Invocation
     bool json = false;
     bool quiet = false;
     QString logPath;
-    // The unit registry: --registry when given, else LORA_CONFIG_REGISTRY, else the default.
+    // The unit registry: --registry when given, else LORA_CONFIG_REGISTRY, else the window's
+    // choice, else the default.
     std::optional<QString> registry;
+    QString newRegistry;            // registry init: the location of the registry to make
+    QString station;                // empty: the host name
     QHash<QString, QString> labels; // per port: the label on the unit (--label)
     IfDone ifDone = IfDone::Stop;
     QString operatorName;   // empty: the login name

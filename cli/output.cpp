@@ -145,6 +145,7 @@ QString rawError(const Report &report, const PortOutcome &outcome)
     case Invocation::Command::Export:
     case Invocation::Command::Release:
     case Invocation::Command::Report:
+    case Invocation::Command::RegistryInit:
         break;
     }
     return QString();
@@ -334,6 +335,8 @@ QString commandName(Invocation::Command command)
         return QStringLiteral("release");
     case Invocation::Command::Report:
         return QStringLiteral("report");
+    case Invocation::Command::RegistryInit:
+        return QStringLiteral("registry init");
     }
     return QString();
 }
@@ -427,13 +430,18 @@ QByteArray reportText(const Report &report)
         case Invocation::Command::Export:
         case Invocation::Command::Release:
         case Invocation::Command::Report:
+        case Invocation::Command::RegistryInit:
             break;
         }
         if (!error.isEmpty())
             text += QStringLiteral("  Failed: %1\n").arg(error);
         if (!outcome.recordError.isEmpty())
             text += QStringLiteral("  Record: %1\n").arg(outcome.recordError);
-        if (!outcome.registryError.isEmpty())
+        if (outcome.registryPending)
+            text += QStringLiteral("  Registry: %1; kept in the journal, sent on the next call to "
+                                   "the registry\n")
+                        .arg(outcome.registryError);
+        else if (!outcome.registryError.isEmpty())
             text += QStringLiteral("  Registry: %1\n").arg(outcome.registryError);
     }
     return text.toLocal8Bit();
@@ -587,10 +595,13 @@ QByteArray reportJson(const Report &report)
         case Invocation::Command::Export:
         case Invocation::Command::Release:
         case Invocation::Command::Report:
+        case Invocation::Command::RegistryInit:
             break;
         }
         if (!outcome.registryError.isEmpty())
             entry.insert(QStringLiteral("registryError"), outcome.registryError);
+        if (outcome.registryPending)
+            entry.insert(QStringLiteral("registryPending"), true);
         results.append(entry);
     }
     QJsonObject document{{QStringLiteral("command"), commandName(report.command)},

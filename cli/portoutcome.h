@@ -24,4 +24,5 @@ struct PortOutcome
     bool identityUnchecked = false;             // left in Radio mode: no local ID to check
     QString recordError;                        // the record row could not be written
     QString registryError;                      // the registry's row could not be written
+    bool registryPending = false;               // it waits in the journal for the registry
 };

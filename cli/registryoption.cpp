@@ -1,16 +1,19 @@
 #include "cli/registryoption.h"
 
+#include <QSettings>
+
 namespace registryoption {
 
-LocationResult location(const std::optional<QString> &option)
+ChosenLocation location(const std::optional<QString> &option)
 {
-    const QString text = option ? *option : qEnvironmentVariable(environmentVariable);
-    LocationResult result = registrylocation::parse(text);
-    if (!result.ok())
-        result.error = QStringLiteral("%1: %2").arg(
-            option ? QStringLiteral("--registry") : QString::fromLatin1(environmentVariable),
-            result.error);
-    return result;
+    std::optional<QString> environment;
+    if (qEnvironmentVariableIsSet(environmentVariable))
+        environment = qEnvironmentVariable(environmentVariable);
+    const QSettings settings;
+    std::optional<QString> window;
+    if (settings.contains(registrylocation::settingKey))
+        window = settings.value(registrylocation::settingKey).toString();
+    return registrylocation::choose(option, environment, window);
 }
 
 } // namespace registryoption

@@ -65,6 +65,7 @@ struct ApplyJob
     bool typed = false; // set: the settings were typed on the command line
     RegistryLocation registry;
     QString operatorName;
+    QString station;
     QHash<QString, QString> labels;
     sitewrite::IfDone ifDone = sitewrite::IfDone::Ask;
     // Set when a record append was left behind on a stop request; it may still be blocked.
@@ -94,12 +95,16 @@ std::optional<record::AppendResult> appendUnlessStopped(const QString &folder, c
     }
 }
 
-// Each port's thread opens the registry on a connection of its own.
-std::unique_ptr<Registry> registryFor(const ApplyJob &job)
+// Each port's thread opens the registry on a connection of its own; a stop request ends a
+// call to it in flight.
+std::unique_ptr<Registry> registryFor(const ApplyJob &job, const PortSettings &port)
 {
     auto registry = std::make_unique<Registry>(job.registry);
     if (!job.operatorName.isEmpty())
         registry->setOperatorName(job.operatorName);
+    if (!job.station.isEmpty())
+        registry->setStation(job.station);
+    registry->setStop(port.stop);
     return registry;
 }
 
@@ -125,7 +130,7 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     write.profileName = job.profile.name;
     write.label = job.labels.value(port.portName);
     write.ifDone = job.ifDone;
-    const std::unique_ptr<Registry> registry = registryFor(job);
+    const std::unique_ptr<Registry> registry = registryFor(job, port);
     sitewrite::Result result = sitewrite::write(port, *registry, write);
     outcome.apply = result.outcome;
     outcome.counterId = result.reserved;
@@ -134,6 +139,7 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     outcome.conflictWith = result.conflictWith;
     outcome.identityUnchecked = result.identityUnchecked;
     outcome.registryError = result.registryError;
+    outcome.registryPending = result.registryPending;
     outcome.status = exitstatus::ofApply(*outcome.apply);
     const RecordRow row = unitwrite::recordRow(*outcome.apply, write.context);
     const std::optional<record::AppendResult> appended =
@@ -201,6 +207,9 @@ int Tool::run(const Invocation &invocation)
     case Invocation::Command::Release:
         status = runRegistry(invocation);
         break;
+    case Invocation::Command::RegistryInit:
+        status = runRegistry(invocation);
+        break;
     case Invocation::Command::Report:
         status = runReport(invocation);
         break;
@@ -252,27 +261,31 @@ std::optional<QString> Tool::oneNamePerPort(Invocation &invocation)
 
 int Tool::runRegistry(const Invocation &invocation)
 {
-    const LocationResult location = registryoption::location(invocation.registry);
-    if (!location.ok())
-        return usage(location.error);
+    if (invocation.command == Invocation::Command::RegistryInit)
+        return initRegistry(invocation);
+    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    if (!location)
+        return usage(m_registryRefusal);
     if (invocation.command == Invocation::Command::Export && !invocation.outputPath.isEmpty()) {
         if (const auto refused = outputfile::refusal(invocation.outputPath, exportWhat))
             return usage(*refused);
     }
-    Registry registry(*location.location);
+    Registry registry(*location);
     if (!invocation.operatorName.isEmpty())
         registry.setOperatorName(invocation.operatorName);
+    if (!invocation.station.isEmpty())
+        registry.setStation(invocation.station);
     // Only release writes; a check or an export reads a registry that takes no writes too.
     registry.setReadOnly(invocation.command != Invocation::Command::Release);
     const auto failed = [this](const registry::Failure &failure) {
-        printError(failure.message);
+        printError(failure.message + advice(failure.fault));
         // A bad ID or nothing open to release is the user's to mend; anything else the registry's.
         const bool asked = failure.fault == registry::Fault::BadInput ||
                            failure.fault == registry::Fault::NotOpen ||
                            failure.fault == registry::Fault::MayBeHeld;
         const ExitStatus status = asked ? ExitStatus::Usage : ExitStatus::NoRegistry;
         if (m_json)
-            print(output::usageJson(output::commandName(m_command), failure.message));
+            printJson(output::usageJson(output::commandName(m_command), failure.message), status);
         return exitstatus::code(status);
     };
     switch (invocation.command) {
@@ -280,7 +293,11 @@ int Tool::runRegistry(const Invocation &invocation)
         const auto findings = registry.check(invocation.network);
         if (!findings.ok())
             return failed(findings.failure());
-        print(invocation.json ? output::findingsJson(*findings) : output::findingsText(*findings));
+        if (invocation.json)
+            printJson(output::findingsJson(*findings));
+        else
+            print(QStringLiteral("Registry: %1\n").arg(m_registryName).toLocal8Bit() +
+                  output::findingsText(*findings));
         // Like diff: 1 when there is something to look at.
         return findings->clean() ? exitstatus::code(ExitStatus::Ok)
                                  : exitstatus::code(ExitStatus::NotTaken);
@@ -304,8 +321,8 @@ int Tool::runRegistry(const Invocation &invocation)
                                                    invocation.force, invocation.evidence);
         if (!released.ok())
             return failed(released.failure());
-        print(QStringLiteral("Released local ID %1 of network %2.\n")
-                  .arg(invocation.localId.toUpper(), invocation.network.toUpper())
+        print(QStringLiteral("Released local ID %1 of network %2 in the registry %3.\n")
+                  .arg(invocation.localId.toUpper(), invocation.network.toUpper(), m_registryName)
                   .toLocal8Bit());
         return exitstatus::code(ExitStatus::Ok);
     }
@@ -317,7 +334,11 @@ int Tool::runRegistry(const Invocation &invocation)
 int Tool::runPorts(const Invocation &invocation)
 {
     const QList<PortEntry> ports = platformPorts();
-    print(invocation.json ? output::portsJson(ports) : output::portsText(ports));
+    chooseRegistry(invocation);
+    if (invocation.json)
+        printJson(output::portsJson(ports));
+    else
+        print(output::portsText(ports));
     return exitstatus::code(ExitStatus::Ok);
 }
 
@@ -354,11 +375,22 @@ int Tool::runUnits(const Invocation &invocation)
     if (const auto refused = runfiles::check(invocation, record::defaultFolder()))
         return usage(*refused);
 
-    const LocationResult location = registryoption::location(invocation.registry);
-    if (!location.ok())
-        return usage(location.error);
-    job.registry = *location.location;
+    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    if (!location)
+        return usage(m_registryRefusal);
+    job.registry = *location;
     job.operatorName = invocation.operatorName;
+    job.station = invocation.station;
+    // A location with a typo in it, or one chosen in the window that is gone, stops the run
+    // before any port: no unit is read or written beside a registry that is not the one meant.
+    if (const auto refused = registry::refusedLocation(job.registry)) {
+        const QString error = refused->message + advice(refused->fault);
+        printError(error);
+        if (m_json)
+            printJson(output::usageJson(output::commandName(m_command), error),
+                      ExitStatus::NoRegistry);
+        return exitstatus::code(ExitStatus::NoRegistry);
+    }
     job.labels = invocation.labels;
     job.ifDone = invocation.ifDone == Invocation::IfDone::Keep       ? sitewrite::IfDone::Keep
                  : invocation.ifDone == Invocation::IfDone::Renumber ? sitewrite::IfDone::Renumber
@@ -368,6 +400,8 @@ int Tool::runUnits(const Invocation &invocation)
     if (profile && invocation.command == Invocation::Command::Apply &&
         profile->localId.kind == LocalIdRule::Kind::Counter) {
         Registry registry(job.registry);
+        if (!job.station.isEmpty())
+            registry.setStation(job.station);
         QSettings settings;
         sitewrite::importCountersOnce(registry, settings);
     }
@@ -427,7 +461,7 @@ int Tool::runUnits(const Invocation &invocation)
                 PortOutcome outcome;
                 outcome.read = conversation::readUnit(port);
                 outcome.status = exitstatus::ofRead(outcome.read);
-                const std::unique_ptr<Registry> registry = registryFor(job);
+                const std::unique_ptr<Registry> registry = registryFor(job, port);
                 if (const auto error =
                         sitewrite::recordRead(*registry, outcome.read, contextOf(port, job)))
                     outcome.registryError = *error;
@@ -440,7 +474,7 @@ int Tool::runUnits(const Invocation &invocation)
                 PortOutcome outcome;
                 outcome.compare = apply::compareUnit(port, job.profile, std::nullopt);
                 outcome.status = exitstatus::ofRead(outcome.compare.read);
-                const std::unique_ptr<Registry> registry = registryFor(job);
+                const std::unique_ptr<Registry> registry = registryFor(job, port);
                 const ReadResult &read = outcome.compare.read;
                 if (const auto error = sitewrite::recordRead(*registry, read, contextOf(port, job),
                                                              job.profile.name))
@@ -460,6 +494,7 @@ int Tool::runUnits(const Invocation &invocation)
         case Invocation::Command::Export:
         case Invocation::Command::Release:
         case Invocation::Command::Report:
+        case Invocation::Command::RegistryInit:
             break;
         }
         runners.push_back(std::make_unique<PortRunner>(settings, work));
@@ -481,11 +516,19 @@ int Tool::runUnits(const Invocation &invocation)
     }
 
     settleFiles(report, logFile);
-    print(invocation.json ? output::reportJson(report) : output::reportText(report));
+    if (invocation.json)
+        printJson(output::reportJson(report));
+    else
+        print(output::reportText(report) +
+              QStringLiteral("Registry: %1\n").arg(m_registryName).toLocal8Bit());
     for (const PortOutcome &outcome : report.outcomes) {
         if (!outcome.recordError.isEmpty())
             printError(QStringLiteral("%1: %2").arg(outcome.port, outcome.recordError));
-        if (!outcome.registryError.isEmpty())
+        if (outcome.registryPending)
+            printError(QStringLiteral("%1: not in the registry yet: %2; kept in the journal, and "
+                                      "sent on the next call to the registry")
+                           .arg(outcome.port, outcome.registryError));
+        else if (!outcome.registryError.isEmpty())
             printError(QStringLiteral("%1: not in the registry: %2")
                            .arg(outcome.port, outcome.registryError));
         if (outcome.status == ExitStatus::Ok)
@@ -508,9 +551,9 @@ int Tool::runUnits(const Invocation &invocation)
 
 int Tool::runReport(const Invocation &invocation)
 {
-    const LocationResult location = registryoption::location(invocation.registry);
-    if (!location.ok())
-        return usage(location.error);
+    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    if (!location)
+        return usage(m_registryRefusal);
     for (const auto &[path, what] :
          {std::pair(invocation.htmlPath, pageWhat), std::pair(invocation.pdfPath, pdfWhat)}) {
         if (path.isEmpty())
@@ -518,7 +561,7 @@ int Tool::runReport(const Invocation &invocation)
         if (const auto refused = outputfile::refusal(path, what))
             return usage(*refused);
     }
-    Registry registry(*location.location);
+    Registry registry(*location);
     registry.setReadOnly(true);
     report::Query query;
     query.networkId = invocation.network;
@@ -529,9 +572,10 @@ int Tool::runReport(const Invocation &invocation)
         // A network it does not hold is the user's; a registry that cannot be used is not.
         if (gathered.fault() == registry::Fault::BadInput)
             return usage(gathered.error());
-        printError(gathered.error());
+        printError(gathered.error() + advice(gathered.fault()));
         if (m_json)
-            print(output::usageJson(output::commandName(m_command), gathered.error()));
+            printJson(output::usageJson(output::commandName(m_command), gathered.error()),
+                      ExitStatus::NoRegistry);
         return exitstatus::code(ExitStatus::NoRegistry);
     }
     const report::Report &made = *gathered;
@@ -556,9 +600,10 @@ int Tool::runReport(const Invocation &invocation)
         document.insert(QStringLiteral("exitCode"), exitstatus::code(status));
         document.insert(QStringLiteral("status"), exitstatus::word(status));
         document.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
-        print(QJsonDocument(document).toJson(QJsonDocument::Indented));
+        printJson(QJsonDocument(document).toJson(QJsonDocument::Indented));
     } else {
-        print(output::handoverText(made));
+        print(output::handoverText(made) +
+              QStringLiteral("Registry: %1\n").arg(m_registryName).toLocal8Bit());
     }
     for (const QString &error : errors)
         printError(error);
@@ -569,8 +614,86 @@ int Tool::usage(const QString &message)
 {
     printError(message);
     if (m_json)
-        print(output::usageJson(output::commandName(m_command), message));
+        printJson(output::usageJson(output::commandName(m_command), message));
     return exitstatus::code(ExitStatus::Usage);
+}
+
+std::optional<RegistryLocation> Tool::chooseRegistry(const Invocation &invocation)
+{
+    const ChosenLocation chosen = registryoption::location(invocation.registry);
+    m_registrySource = registrylocation::sourceWord(chosen.source);
+    if (!chosen.ok()) {
+        m_registryName = chosen.text;
+        m_registryRefusal = chosen.parsed.error;
+        return std::nullopt;
+    }
+    m_registryName = chosen.location().describe();
+    return chosen.location();
+}
+
+QString Tool::advice(registry::Fault fault) const
+{
+    if (fault != registry::Fault::Missing)
+        return QString();
+    const QString where = m_registrySource == QLatin1String("option") ? QStringLiteral("--registry")
+                          : m_registrySource == QLatin1String("environment")
+                              ? QString::fromLatin1(registryoption::environmentVariable)
+                              : QStringLiteral("the location chosen in the window (Site Units)");
+    return QStringLiteral(". Correct %1, or make a new registry there with '%2 registry init %3'")
+        .arg(where, commandline::toolName, m_registryName);
+}
+
+int Tool::initRegistry(const Invocation &invocation)
+{
+    const LocationResult location = registrylocation::parseNew(invocation.newRegistry);
+    if (!location.ok())
+        return usage(location.error);
+    m_registryName = location.location->describe();
+    m_registrySource = registrylocation::sourceWord(LocationSource::Option);
+    const bool existed = location.location->engine == RegistryLocation::Engine::Sqlite &&
+                         QFileInfo::exists(location.location->sqlitePath);
+    Registry registry(*location.location);
+    const auto opened = registry.open();
+    if (!opened.ok()) {
+        printError(opened.error());
+        if (m_json)
+            printJson(output::usageJson(output::commandName(m_command), opened.error()),
+                      ExitStatus::NoRegistry);
+        return exitstatus::code(ExitStatus::NoRegistry);
+    }
+    if (m_json)
+        printJson(
+            QJsonDocument(QJsonObject{{QStringLiteral("command"), output::commandName(m_command)},
+                                      {QStringLiteral("exitCode"), 0},
+                                      {QStringLiteral("status"), exitstatus::word(ExitStatus::Ok)},
+                                      {QStringLiteral("made"), !existed}})
+                .toJson(QJsonDocument::Indented));
+    else
+        print((existed ? QStringLiteral("%1 is a registry already; nothing was changed.\n")
+                       : QStringLiteral("Made the registry %1.\n"))
+                  .arg(m_registryName)
+                  .toLocal8Bit());
+    return exitstatus::code(ExitStatus::Ok);
+}
+
+void Tool::printJson(const QByteArray &document, std::optional<ExitStatus> status)
+{
+    // Every document names the registry it used, and where that choice came from.
+    QJsonObject object = QJsonDocument::fromJson(document).object();
+    if (!m_registrySource.isEmpty()) {
+        object.insert(QStringLiteral("registry"), m_registryName);
+        object.insert(QStringLiteral("registrySource"), m_registrySource);
+    }
+    if (status) {
+        object.insert(QStringLiteral("exitCode"), exitstatus::code(*status));
+        object.insert(QStringLiteral("status"), exitstatus::word(*status));
+    }
+    const QJsonArray results = object.value(QStringLiteral("results")).toArray();
+    for (const QJsonValue &result : results) {
+        if (result.toObject().value(QStringLiteral("registryPending")).toBool())
+            object.insert(QStringLiteral("registryPending"), true);
+    }
+    print(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 void Tool::print(const QByteArray &bytes)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "cli/exitstatus.h"
+#include "commission/registry.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +33,15 @@ private:
     int runUnits(const Invocation &invocation);
     int runRegistry(const Invocation &invocation);
     int runReport(const Invocation &invocation);
+    int initRegistry(const Invocation &invocation);
     int usage(const QString &message);
+    // The location by the tool's order, remembered for every document; nothing when refused.
+    std::optional<RegistryLocation> chooseRegistry(const Invocation &invocation);
+    // What to do about a registry that is not there.
+    QString advice(registry::Fault fault) const;
     void print(const QByteArray &bytes);
+    // A JSON document with "registry" and "registrySource" added (and, given, its status).
+    void printJson(const QByteArray &document, std::optional<ExitStatus> status = std::nullopt);
     void printError(const QString &message);
 
     FILE *m_out = stdout;
@@ -40,5 +49,8 @@ private:
     QString m_outError; // why stdout did not take what was printed; empty: it did
     bool m_json = false;
     Invocation::Command m_command = Invocation::Command::Ports;
+    QString m_registryName;   // the registry's description, or the refused text
+    QString m_registrySource; // registrylocation::sourceWord; empty until chosen
+    QString m_registryRefusal;
     std::atomic<bool> m_appendLeft{false};
 };

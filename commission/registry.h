@@ -9,7 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -51,7 +54,14 @@ enum class Fault {
     NotOpen,           // the reservation is no longer open, or something went out
     MayBeHeld,         // a release that evidence or the reservation's age says may free a held ID
     Failed,            // another database error, with the database's words
+    Missing,           // no registry file at the location, and none is to be made there
+    TimedOut,          // the registry did not answer within the time-out
+    Stopped,           // a stop request (Ctrl+C, the window closing) ended the call
 };
+
+// Faults that may pass: the same call later, on another connection, may succeed. A call that
+// records what a unit holds is kept in the journal for them (registryjournal).
+bool mayPass(Fault fault);
 
 struct Failure
 {
@@ -261,7 +271,17 @@ QByteArray csv(const QList<QStringList> &rows);
 // in the product, a stand-in in tests.
 using FileSystemCheck = std::function<std::optional<QString>(const QString &folder)>;
 
+// Why a registry cannot be at the location, seen without opening it: text that is no location,
+// or an SQLite file that is not there and is not to be made. Nothing when it may be.
+std::optional<Failure> refusedLocation(const RegistryLocation &location);
+
+// What bounds every call unless set: 10 s, or LORA_CONFIG_REGISTRY_TIMEOUT_MS from the
+// environment (tests shorten it).
+std::chrono::milliseconds defaultTimeout();
+
 } // namespace registry
+
+class CallWatch;
 
 // One registry location as one thread uses it. The database connection is opened on first use
 // (nothing at start-up), is named after the object and the thread, and is closed and removed
@@ -289,6 +309,20 @@ public:
     // that takes none (a file on read-only media, a database this user may only read) can still
     // be reported on. Set before the first call.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Bounds each call: connecting, every statement, the wait for another station's lock, and
+    // a server that stopped answering. TCP keepalives tell a dead server from a slow one.
+    void setTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds timeout() const;
+    // Set: a call in flight ends within a fraction of a second (Fault::Stopped).
+    void setStop(const std::atomic<bool> *stop);
+
+    // The journal of calls kept while the registry could not take them (registryjournal),
+    // delivered at the start of the next call: registryjournal::defaultPath() unless set;
+    // empty: none.
+    void setJournal(const QString &path) { m_journal = path; }
+    const QString &journal() const { return m_journal; }
+    // This registry's calls that wait in the journal.
+    int pendingCalls() const;
 
     // Opens the registry, makes or migrates its schema and checks that it takes writes. Every
     // call below does this first; a face calls it to report a registry it cannot use early.
@@ -408,6 +442,11 @@ public:
 private:
     registry::Result<QSqlDatabase> database();
     registry::Result<QSqlDatabase> openToRead(QSqlDatabase db);
+    registry::Result<QSqlDatabase> connect();
+    registry::Result<QSqlDatabase> delivered(const QSqlDatabase &db);
+    void deliverJournal();
+    bool alreadyRecorded(const QString &networkId, const QString &localId,
+                         const registry::Facts &facts);
     registry::Failure forget(registry::Failure failure);
     template <typename T> registry::Result<T> kept(registry::Result<T> result)
     {
@@ -422,6 +461,9 @@ private:
     QThread *m_thread = nullptr;
     bool m_ready = false;
     bool m_readOnly = false;
+    std::unique_ptr<CallWatch> m_watch;
+    QString m_journal;
+    bool m_delivering = false;
     QString m_station;
     QString m_operator;
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -51,9 +52,6 @@ const QStringList passedKeywords = {
 const QStringList secretKeywords = {QStringLiteral("password"), QStringLiteral("sslpassword")};
 const QStringList ownKeywords = {QStringLiteral("host"), QStringLiteral("port"),
                                  QStringLiteral("dbname"), QStringLiteral("user")};
-
-// A server that does not answer should not hold a station for libpq's default of forever.
-const QString defaultConnectTimeout = QStringLiteral("10");
 
 using Keywords = QMap<QString, QString>;
 
@@ -211,12 +209,15 @@ LocationResult fromKeywords(const Keywords &keywords)
     RegistryLocation location;
     location.engine = RegistryLocation::Engine::Postgres;
     QStringList options;
-    bool timeoutGiven = false;
     for (auto it = keywords.cbegin(); it != keywords.cend(); ++it) {
         const QString &key = it.key();
         const QString &value = it.value();
         if (secretKeywords.contains(key))
             return refused(passwordAdvice);
+        // libpq would take an empty value as "not given" and fall back to its own default
+        // (the local server, the login name): not the server the text named.
+        if (value.isEmpty())
+            return refused(QStringLiteral("\"%1\" in the registry location has no value").arg(key));
         if (!ownKeywords.contains(key) && !passedKeywords.contains(key))
             return refused(
                 QStringLiteral("The registry location has \"%1\", which is not a keyword this "
@@ -230,6 +231,12 @@ LocationResult fromKeywords(const Keywords &keywords)
         if (key == QLatin1String("host")) {
             if (value.contains(QLatin1Char(',')))
                 return refused(QStringLiteral("The registry location names more than one server"));
+            // "host= dbname=x": the client library takes what follows the blank as the host.
+            if (value.contains(QLatin1Char('=')))
+                return refused(
+                    QStringLiteral("The registry location's server \"%1\" is not a host name, "
+                                   "an address or a folder")
+                        .arg(value));
             location.host = value;
         } else if (key == QLatin1String("port")) {
             bool number = false;
@@ -249,15 +256,33 @@ LocationResult fromKeywords(const Keywords &keywords)
         } else if (key == QLatin1String("user")) {
             location.userName = value;
         } else {
-            timeoutGiven = timeoutGiven || key == QLatin1String("connect_timeout");
             options.append(key + QLatin1Char('=') + quotedValue(value));
         }
     }
-    if (!timeoutGiven)
-        options.append(QStringLiteral("connect_timeout=") + quotedValue(defaultConnectTimeout));
     location.connectOptions = options.join(QLatin1Char(';'));
     result.location = location;
     return result;
+}
+
+// A URL's scheme and its colon: two letters or more, so that a drive letter is a path.
+bool hasScheme(const QString &text)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(text).hasMatch();
+}
+
+// A libpq keyword followed by "=" somewhere in the text: meant as a connection string.
+std::optional<QString> keywordIn(const QString &text)
+{
+    static const QRegularExpression assignment(QStringLiteral("(?:^|\\s)([A-Za-z_]+)\\s*="));
+    auto it = assignment.globalMatch(text);
+    while (it.hasNext()) {
+        const QString word = it.next().captured(1);
+        if (ownKeywords.contains(word) || passedKeywords.contains(word) ||
+            secretKeywords.contains(word))
+            return word;
+    }
+    return std::nullopt;
 }
 
 bool isUrl(const QString &text)
@@ -283,6 +308,8 @@ bool isConnInfo(const QString &text)
 
 QString RegistryLocation::describe() const
 {
+    if (!refusal.isEmpty())
+        return QStringLiteral("\"%1\"").arg(given);
     if (engine == Engine::Sqlite)
         return QDir::toNativeSeparators(sqlitePath);
     QString server = host.isEmpty() ? QStringLiteral("the local server") : host;
@@ -307,16 +334,110 @@ QString defaultSqlitePath()
 LocationResult parse(const QString &given)
 {
     const QString text = given.trimmed();
-    if (text.isEmpty() || (!isUrl(text) && !isConnInfo(text))) {
+    if (text.isEmpty()) {
         RegistryLocation location;
-        location.sqlitePath =
-            QFileInfo(text.isEmpty() ? defaultSqlitePath() : text).absoluteFilePath();
+        location.sqlitePath = QFileInfo(defaultSqlitePath()).absoluteFilePath();
+        location.create = true;
+        return {location, {}};
+    }
+    if (!isUrl(text) && !isConnInfo(text)) {
+        if (hasScheme(text))
+            return {std::nullopt,
+                    QStringLiteral("\"%1\" is not a registry location: a PostgreSQL server is "
+                                   "given as postgresql://user@host/database, a file by its path")
+                        .arg(text)};
+        if (const auto keyword = keywordIn(text))
+            return {std::nullopt,
+                    QStringLiteral("\"%1\" holds the PostgreSQL keyword \"%2\" but is not a "
+                                   "connection string (keyword=value pairs only)")
+                        .arg(text, *keyword)};
+        RegistryLocation location;
+        location.sqlitePath = QFileInfo(text).absoluteFilePath();
+        location.create = location.sqlitePath == QFileInfo(defaultSqlitePath()).absoluteFilePath();
         return {location, {}};
     }
     const Parsed parsed = isUrl(text) ? parseUrl(text) : parseConnInfo(text);
     if (!parsed.error.isEmpty())
         return {std::nullopt, parsed.error};
     return fromKeywords(parsed.keywords);
+}
+
+LocationResult parseNew(const QString &text)
+{
+    LocationResult result = parse(text);
+    if (result.location)
+        result.location->create = true;
+    return result;
+}
+
+RegistryLocation refused(const QString &text, const QString &error)
+{
+    RegistryLocation location;
+    location.given = text;
+    location.refusal = error;
+    return location;
+}
+
+ChosenLocation choose(const std::optional<QString> &option,
+                      const std::optional<QString> &environment,
+                      const std::optional<QString> &windowChoice)
+{
+    ChosenLocation chosen;
+    const auto given = [](const std::optional<QString> &text) {
+        return text && !text->trimmed().isEmpty();
+    };
+    if (option) {
+        // Given on the command line, even empty: an empty --registry is refused, not the default.
+        chosen.source = LocationSource::Option;
+        chosen.text = *option;
+    } else if (given(environment)) {
+        chosen.source = LocationSource::Environment;
+        chosen.text = *environment;
+    } else if (given(windowChoice)) {
+        chosen.source = LocationSource::Window;
+        chosen.text = *windowChoice;
+    }
+    if (chosen.source == LocationSource::Option && chosen.text.trimmed().isEmpty()) {
+        chosen.parsed.error = QStringLiteral("--registry: no location given");
+        return chosen;
+    }
+    chosen.parsed = parse(chosen.text);
+    if (!chosen.parsed.ok()) {
+        const QString from = chosen.source == LocationSource::Option ? QStringLiteral("--registry")
+                             : chosen.source == LocationSource::Environment
+                                 ? QString::fromLatin1(environmentVariable)
+                                 : QStringLiteral("the registry chosen in the window");
+        chosen.parsed.error = QStringLiteral("%1: %2").arg(from, chosen.parsed.error);
+    }
+    return chosen;
+}
+
+QString sourceWord(LocationSource source)
+{
+    switch (source) {
+    case LocationSource::Option:
+        return QStringLiteral("option");
+    case LocationSource::Environment:
+        return QStringLiteral("environment");
+    case LocationSource::Window:
+        return QStringLiteral("window");
+    case LocationSource::Default:
+        return QStringLiteral("default");
+    }
+    return QString();
+}
+
+bool sameRegistry(const RegistryLocation &a, const RegistryLocation &b)
+{
+    if (a.engine != b.engine)
+        return false;
+    if (a.engine == RegistryLocation::Engine::Sqlite)
+        return QFileInfo(a.sqlitePath).canonicalFilePath().isEmpty()
+                   ? a.sqlitePath == b.sqlitePath
+                   : QFileInfo(a.sqlitePath).canonicalFilePath() ==
+                         QFileInfo(b.sqlitePath).canonicalFilePath();
+    return a.host == b.host && a.port == b.port && a.databaseName == b.databaseName &&
+           a.userName == b.userName && a.connectOptions == b.connectOptions;
 }
 
 std::optional<QString> networkFileSystemName(qint64 type)

@@ -14,6 +14,13 @@ struct RegistryLocation
 
     Engine engine = Engine::Sqlite;
     QString sqlitePath; // SQLite: the file, absolute
+    // SQLite: the file may be made where there is none. Only at the default location or when a
+    // person asked for a new registry there: a path with a typo in it is refused, not made.
+    bool create = false;
+    // Set when the text given is no location: a registry here fails every call with it (and
+    // names the text), so that a face that cannot use the chosen registry never uses another.
+    QString refusal;
+    QString given;
 
     // PostgreSQL, as QSqlDatabase takes it. The driver quotes host, database and user itself;
     // connectOptions holds every other keyword already quoted for libpq, separated by ';'.
@@ -35,7 +42,26 @@ struct LocationResult
     bool ok() const { return location.has_value(); }
 };
 
+// Where the location in use came from. The command-line tool takes --registry, else the
+// environment, else the window's choice, else the default; the window its own choice, else the
+// default. One order for both, so that a station uses one registry whichever face it works in.
+enum class LocationSource { Option, Environment, Window, Default };
+
+struct ChosenLocation
+{
+    LocationResult parsed;
+    LocationSource source = LocationSource::Default;
+    QString text; // as given; empty for the default
+
+    bool ok() const { return parsed.ok(); }
+    const RegistryLocation &location() const { return *parsed.location; }
+};
+
 namespace registrylocation {
+
+inline const char environmentVariable[] = "LORA_CONFIG_REGISTRY";
+// The window's choice, in the settings both faces share.
+inline const QString settingKey = QStringLiteral("registry/location");
 
 // The default: AppDataLocation + "/registry.sqlite".
 QString defaultSqlitePath();
@@ -47,7 +73,28 @@ QString defaultSqlitePath();
 //   anything else                          the path of an SQLite file
 // Refused: a password anywhere in it (the password file holds it), a keyword libpq does not
 // know, a value holding ';' (the driver's separator), more than one host, a bad port.
+// Text that looks like a URL of another scheme or a mistyped one ("postgresql:/x",
+// "postgressql://x"), or holds a libpq keyword but does not parse, is refused too: it is never
+// taken for a file's path.
 LocationResult parse(const QString &text);
+
+// The same for a registry a person asks to be made: an SQLite file may be made there.
+LocationResult parseNew(const QString &text);
+
+// The location of a registry that refuses every call: the text and why it is no location.
+RegistryLocation refused(const QString &text, const QString &error);
+
+// The location by the order above; an empty text counts as not given. Refused text is not
+// passed over for the next source: the error names the source.
+ChosenLocation choose(const std::optional<QString> &option,
+                      const std::optional<QString> &environment,
+                      const std::optional<QString> &windowChoice);
+
+// "option", "environment", "window", "default": for JSON.
+QString sourceWord(LocationSource source);
+
+// Whether two locations are one registry: the same file, or the same server, database and user.
+bool sameRegistry(const RegistryLocation &a, const RegistryLocation &b);
 
 // The name of the network file system the folder lies on ("nfs", "cifs", "fuse"...), or
 // nothing for a local one. SQLite's file locks cannot be trusted there. Linux only; elsewhere

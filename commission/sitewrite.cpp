@@ -1,6 +1,7 @@
 #include "commission/sitewrite.h"
 
 #include "commission/comparison.h"
+#include "commission/registryjournal.h"
 #include "link/hexid.h"
 
 #include <QDateTime>
@@ -20,6 +21,12 @@ std::optional<QString> canonical(const std::optional<QString> &id)
     if (!value)
         return std::nullopt;
     return QStringLiteral("%1").arg(*value, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// A registry that cannot be used refuses the write; a stop request that ended the call stops it.
+Trouble troubleOf(registry::Fault fault)
+{
+    return fault == registry::Fault::Stopped ? Trouble::Interrupted : Trouble::Registry;
 }
 
 ConversationTrouble refusal(Trouble trouble, const QString &why, Advice advice = Advice::None)
@@ -78,8 +85,9 @@ const UnitReading &unitAfter(const unitwrite::Outcome &outcome)
 // refused write's to none (which unit it was is the open question).
 enum class Tie { Claim, Known, None };
 
+// pending, when given: a call that fails after the unit was written is kept in the journal.
 std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
-                                   const registry::Facts &facts, Tie tie)
+                                   const registry::Facts &facts, Tie tie, bool *pending = nullptr)
 {
     const std::optional<QString> network = canonical(unit.networkId);
     const std::optional<QString> local =
@@ -91,12 +99,23 @@ std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
             return found.error();
         tied = found->has_value();
     }
-    if (tied) {
+    bool kept = false;
+    registry::Result<registry::Done> recorded = registry::Done{};
+    if (tied && pending) {
+        recorded = registryjournal::recordSeen(registry, *network, *local, facts, kept);
+    } else if (tied) {
         const auto seen = registry.recordSeen(*network, *local, facts);
-        return seen.ok() ? std::nullopt : std::optional<QString>(seen.error());
+        if (!seen.ok())
+            recorded = seen.failure();
+    } else if (pending) {
+        recorded = registryjournal::recordOther(registry, network.value_or(QString()), facts,
+                                                local.value_or(QString()), kept);
+    } else {
+        recorded =
+            registry.recordOther(network.value_or(QString()), facts, local.value_or(QString()));
     }
-    const auto recorded =
-        registry.recordOther(network.value_or(QString()), facts, local.value_or(QString()));
+    if (pending)
+        *pending = kept;
     return recorded.ok() ? std::nullopt : std::optional<QString>(recorded.error());
 }
 
@@ -172,7 +191,7 @@ ConversationTrouble registryRefusal(const registry::Failure &given, const Regist
         return refusal(Trouble::IdHeld,
                        QStringLiteral("Nothing was written: %1").arg(failure.message));
     default:
-        return refusal(Trouble::Registry,
+        return refusal(troubleOf(failure.fault),
                        QStringLiteral("Nothing was written: %1").arg(failure.message));
     }
 }
@@ -215,7 +234,10 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             if (found.ok() && *found)
                 self = (*found)->row;
         }
-        const auto settled = registry.recordWrite(facts, self);
+        // Once the unit is written, what it holds is kept in the journal when the registry
+        // cannot take it just then.
+        const auto settled =
+            registryjournal::recordWrite(registry, facts, self, result.registryPending);
         if (!settled.ok())
             result.registryError = settled.error();
         else
@@ -225,8 +247,9 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
     }
     // A registry that cannot be used stops the write before anything goes to the unit.
     if (const auto opened = registry.open(); !opened.ok()) {
-        result.outcome = unitwrite::refused(refusal(
-            Trouble::Registry, QStringLiteral("Nothing was written: %1").arg(opened.error())));
+        result.outcome = unitwrite::refused(
+            refusal(troubleOf(opened.fault()),
+                    QStringLiteral("Nothing was written: %1").arg(opened.error())));
         return result;
     }
 
@@ -365,7 +388,10 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
     std::optional<registry::Settled> settled;
     if (reservation) {
         // The reserved pair is the unit's when it holds it as left; otherwise it is free again.
-        const auto done = registry.settle(*reservation, facts);
+        const auto done = facts.wroteAnything
+                              ? registryjournal::settle(registry, *reservation, facts,
+                                                        result.registryPending)
+                              : registry.settle(*reservation, facts);
         if (!done.ok())
             result.registryError = done.error();
         else
@@ -379,7 +405,8 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                                                refusedHere ? Tie::None : Tie::Known))
                 result.registryError = *error;
         } else {
-            const auto done = registry.recordWrite(facts, self);
+            const auto done =
+                registryjournal::recordWrite(registry, facts, self, result.registryPending);
             if (!done.ok())
                 result.registryError = done.error();
             else

@@ -53,6 +53,9 @@ struct Result
     // The unit is left in Radio mode, which reports no local ID: who it is was not checked,
     // and it holds no pair.
     bool identityUnchecked = false;
+    // The registry could not take the write just then: it is kept in the journal, to be
+    // delivered on the next call (registryError says why it waits).
+    bool registryPending = false;
 
     bool alreadyCommissioned() const
     {

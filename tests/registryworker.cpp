@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     if (args.size() < 2)
         return 2;
-    const LocationResult location = registrylocation::parse(args.at(1));
+    const LocationResult location = registrylocation::parseNew(args.at(1));
     if (!location.ok()) {
         err << location.error << '\n';
         return 2;

@@ -11,7 +11,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <memory>
 #include <vector>
@@ -85,10 +89,19 @@ private slots:
     void logRefused_data();
     void logRefused();
     void logWriteFails();
+    void registryLocationOrder();
+    void registryTyposMakeNothing_data();
+    void registryTyposMakeNothing();
+    void registryPendingAfterTheWrite();
+    void ctrlCWhileTheRegistryWaits();
 
 private:
-    QProcess *start(const QStringList &args, const QString &program = LORA_CONFIG_CLI);
-    Run run(const QStringList &args);
+    QProcess *start(const QStringList &args, const QString &program = LORA_CONFIG_CLI,
+                    const QStringList &environment = {});
+    Run run(const QStringList &args, const QStringList &environment = {});
+    QString defaultRegistry() const;
+    // Holds the SQLite registry's write lock, as another station in a long transaction would.
+    QSqlDatabase lockRegistry(const QString &path);
     QString writeProfile(const QString &name, const QByteArray &settings);
     QStringList recordLines() const;
     QString recordFolder() const;
@@ -105,7 +118,8 @@ void TestCli::init()
     QVERIFY(m_home->isValid());
 }
 
-QProcess *TestCli::start(const QStringList &args, const QString &program)
+QProcess *TestCli::start(const QStringList &args, const QString &program,
+                         const QStringList &environment)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -116,15 +130,19 @@ QProcess *TestCli::start(const QStringList &args, const QString &program)
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    env.remove("LORA_CONFIG_REGISTRY");
+    for (const QString &pair : environment)
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
     process->setProcessEnvironment(env);
+    process->setWorkingDirectory(m_home->path());
     process->start(program, args);
     m_processes.push_back(std::move(process));
     return m_processes.back().get();
 }
 
-Run TestCli::run(const QStringList &args)
+Run TestCli::run(const QStringList &args, const QStringList &environment)
 {
-    QProcess *process = start(args);
+    QProcess *process = start(args, LORA_CONFIG_CLI, environment);
     Run result;
     if (!process->waitForFinished(60'000)) {
         process->kill();
@@ -288,15 +306,19 @@ void TestCli::readText()
     auto unit = makeUnit();
     const Run r = run({"read", "--port", unit->portName()});
     QCOMPARE(r.exitCode, 0);
-    const QString expected = unit->portName() + "\n"
-                                                "  Transmission Mode          RUDI\n"
-                                                "  Channel                    5\n"
-                                                "  SF                         9\n"
-                                                "  Network ID                 0001\n"
-                                                "  Local ID                   0010\n"
-                                                "  Cast Mode                  Multicast\n"
-                                                "  Destination ID             0020\n"
-                                                "  Multicast Destination IDs  0101 0102 0103\n";
+    const QString expected = unit->portName() +
+                             "\n"
+                             "  Transmission Mode          RUDI\n"
+                             "  Channel                    5\n"
+                             "  SF                         9\n"
+                             "  Network ID                 0001\n"
+                             "  Local ID                   0010\n"
+                             "  Cast Mode                  Multicast\n"
+                             "  Destination ID             0020\n"
+                             "  Multicast Destination IDs  0101 0102 0103\n"
+                             "Registry: " +
+                             m_home->filePath("data/lora-config/lora-config/registry.sqlite") +
+                             "\n";
     QCOMPARE(QString::fromUtf8(r.out), expected);
     unit->waitForPortClosed(1000);
     QCOMPARE(unit->commandTexts(), rudiQueries);
@@ -647,8 +669,8 @@ void TestCli::windowAndToolTogether()
     }
     QProcess *tool = start(args);
     // The registry the tool uses by default, as the window on this machine finds it.
-    Registry registry(*registrylocation::parse(m_home->filePath("data/lora-config/lora-config/"
-                                                                "registry.sqlite"))
+    Registry registry(*registrylocation::parseNew(m_home->filePath("data/lora-config/lora-config/"
+                                                                   "registry.sqlite"))
                            .location);
     QStringList given;
     std::vector<std::unique_ptr<sim::SimUnit>> windowUnits;
@@ -1076,5 +1098,177 @@ void TestCli::logWriteFails()
 }
 
 QTEST_GUILESS_MAIN(TestCli)
+
+QString TestCli::defaultRegistry() const
+{
+    return m_home->filePath("data/lora-config/lora-config/registry.sqlite");
+}
+
+QSqlDatabase TestCli::lockRegistry(const QString &path)
+{
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase("QSQLITE", "lock-" + QUuid::createUuid().toString());
+    db.setDatabaseName(path);
+    if (!db.open())
+        qFatal("%s", qPrintable(db.lastError().text()));
+    QSqlQuery q(db);
+    if (!q.exec("BEGIN EXCLUSIVE"))
+        qFatal("%s", qPrintable(q.lastError().text()));
+    return db;
+}
+
+// The tool takes --registry, else LORA_CONFIG_REGISTRY, else the location chosen in the window,
+// else the default file; every document says which it used and where that came from.
+void TestCli::registryLocationOrder()
+{
+    const QString window = m_home->filePath("window.sqlite");
+    const QString environment = m_home->filePath("environment.sqlite");
+    const QString option = m_home->filePath("option.sqlite");
+    for (const QString &path : {window, environment, option, defaultRegistry()}) {
+        const Run made = run({"registry", "init", path});
+        QVERIFY2(made.exitCode == 0, made.err);
+        QVERIFY(QFile::exists(path));
+    }
+    const Run again = run({"registry", "init", option});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.out.contains("a registry already"), again.out);
+
+    const auto check = [&](const QStringList &extra, const QStringList &env) {
+        return run(QStringList{"check", "--json"} + extra, env).json();
+    };
+    QCOMPARE(check({}, {}).value("registry").toString(), defaultRegistry());
+    QCOMPARE(check({}, {}).value("registrySource").toString(), QString("default"));
+    QDir().mkpath(m_home->filePath("config/lora-config"));
+    QFile settings(m_home->filePath("config/lora-config/lora-config.conf"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[registry]\nlocation=" + window.toUtf8() + "\n");
+    settings.close();
+    QCOMPARE(check({}, {}).value("registry").toString(), window);
+    QCOMPARE(check({}, {}).value("registrySource").toString(), QString("window"));
+    const QStringList env{"LORA_CONFIG_REGISTRY=" + environment};
+    QCOMPARE(check({}, env).value("registry").toString(), environment);
+    QCOMPARE(check({}, env).value("registrySource").toString(), QString("environment"));
+    const QJsonObject given = check({"--registry", option}, env);
+    QCOMPARE(given.value("registry").toString(), option);
+    QCOMPARE(given.value("registrySource").toString(), QString("option"));
+    // The text for people names it too; a write's station is the one given.
+    auto unit = makeUnit();
+    const Run read = run({"read", "--port", unit->portName(), "--station", "bench-2"});
+    QCOMPARE(read.exitCode, 0);
+    QVERIFY2(read.out.endsWith(("Registry: " + window + "\n").toUtf8()), read.out);
+    const Run exported = run({"export"});
+    QVERIFY2(exported.out.contains(",bench-2,"), exported.out);
+}
+
+void TestCli::registryTyposMakeNothing_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("one slash") << "postgresql:/db.site/registry" << 2 << "not a registry location";
+    QTest::newRow("misspelt scheme")
+        << "postgressql://db.site/registry" << 2 << "not a registry location";
+    QTest::newRow("keyword with junk") << "registry host=db.site" << 2 << "PostgreSQL keyword";
+    QTest::newRow("no such file") << "site/registry.sqlite" << 8 << "registry init";
+}
+
+// A location with a typo in it is refused before any port, and makes no file anywhere.
+void TestCli::registryTyposMakeNothing()
+{
+    QFETCH(QString, location);
+    auto unit = makeUnit();
+    const QString profile = writeProfile(
+        "site.json", R"({"networkId": "0B00", "localId": {"rule": "counter", "start": "0A01"}})");
+    // The tool runs in the home folder, where the typo would have made its file.
+    const auto made = [this] {
+        QStringList entries =
+            QDir(m_home->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        entries.removeAll("data");
+        entries.removeAll("config");
+        return entries;
+    };
+    const QStringList before = made();
+    for (const QStringList &args :
+         {QStringList{"apply", profile, "--json", "--port", unit->portName()},
+          QStringList{"check", "--json"}}) {
+        const Run r = run(args + QStringList{"--registry", location});
+        QTEST(r.exitCode, "exitCode");
+        QFETCH(QString, says);
+        QVERIFY2(r.err.contains(says.toUtf8()), r.err);
+        QCOMPARE(r.json().value("exitCode").toInt(), r.exitCode);
+    }
+    unit->waitForPortClosed(1000);
+    QVERIFY(unit->commandTexts().isEmpty());
+    QCOMPARE(made(), before);
+    QVERIFY(!QFile::exists(defaultRegistry()));
+    // The environment's typo is refused the same way, not passed over for the default.
+    const Run env = run({"check"}, {"LORA_CONFIG_REGISTRY=" + location});
+    QTEST(env.exitCode, "exitCode");
+    QVERIFY(!QFile::exists(defaultRegistry()));
+}
+
+// The registry cannot take the commit after the unit was written (another station holds its
+// lock past the time-out): the commit waits in the journal, the run says so (exit 6,
+// registryPending), and the next call to the registry delivers it.
+void TestCli::registryPendingAfterTheWrite()
+{
+    QCOMPARE(run({"check"}).exitCode, 0); // makes the default registry
+    auto unit = makeUnit();
+    const QString profile = writeProfile(
+        "site.json", R"({"networkId": "0B00", "localId": {"rule": "counter", "start": "0A01"}})");
+    QProcess *process =
+        start({"apply", profile, "--json", "--port", unit->portName(), "--label", "SN-1"},
+              LORA_CONFIG_CLI, {"LORA_CONFIG_REGISTRY_TIMEOUT_MS=1500"});
+    // Reserved before the first setting goes out; locked before the write ends.
+    QTRY_VERIFY_WITH_TIMEOUT(unit->commandTexts().contains("at+plocal=0x0A01"), 20'000);
+    QSqlDatabase lock = lockRegistry(defaultRegistry());
+    QVERIFY(process->waitForFinished(30'000));
+    QSqlQuery(lock).exec("ROLLBACK");
+    lock.close();
+    const QJsonObject doc = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
+    QCOMPARE(process->exitCode(), 6);
+    QVERIFY(doc.value("registryPending").toBool());
+    const QJsonObject result = doc.value("results").toArray().at(0).toObject();
+    QCOMPARE(result.value("verdict").toString(), QString("verified"));
+    QVERIFY(result.value("registryPending").toBool());
+    QVERIFY2(process->readAllStandardError().contains("kept in the journal"), "stderr");
+    QVERIFY(hexid::same(unit->state().localId, "0A01"));
+
+    // The next call delivers it: no reservation left open, the unit holds its ID.
+    const Run check = run({"check", "--json"});
+    QCOMPARE(check.exitCode, 0);
+    QVERIFY(check.json().value("clean").toBool());
+    const Run exported = run({"export", "--network", "0B00"});
+    QVERIFY2(exported.out.contains(",0B00,0A01,SN-1,"), exported.out);
+    auto second = makeUnit();
+    const Run next = run({"apply", profile, "--json", "--port", second->portName()});
+    QCOMPARE(next.result(0).value("counterLocalId").toString(), QString("0A02"));
+}
+
+// Ctrl+C while a registry call waits for another station's lock ends the run within a
+// second, before anything is written to the unit.
+void TestCli::ctrlCWhileTheRegistryWaits()
+{
+    QCOMPARE(run({"check"}).exitCode, 0);
+    auto unit = makeUnit();
+    const QString profile = writeProfile(
+        "site.json", R"({"networkId": "0B00", "localId": {"rule": "counter", "start": "0A01"}})");
+    QSqlDatabase lock = lockRegistry(defaultRegistry());
+    QProcess *process = start({"apply", profile, "--json", "--port", unit->portName()});
+    // The write opens the registry before the first byte to the unit, and waits there.
+    QTest::qWait(2000);
+    QCOMPARE(process->state(), QProcess::Running);
+    QElapsedTimer stopping;
+    stopping.start();
+    ::kill(pid_t(process->processId()), SIGINT);
+    QVERIFY(process->waitForFinished(10'000));
+    const qint64 took = stopping.elapsed();
+    QSqlQuery(lock).exec("ROLLBACK");
+    lock.close();
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    QCOMPARE(process->exitCode(), 5);
+    unit->waitForPortClosed(1000);
+    QVERIFY(unit->commandTexts().isEmpty());
+}
 
 #include "tst_cli.moc"

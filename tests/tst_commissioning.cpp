@@ -49,6 +49,7 @@ private slots:
     void earlierCountersCarriedOver();
     void recordFailureSaid();
     void applyNeedsPortAndProfile();
+    void registryChoiceNeverFallsBack();
     void formWriteRecorded_data();
     void formWriteRecorded();
     void formWriteOntoAHeldPairRefused();
@@ -707,6 +708,63 @@ void TestCommissioning::recordFailureSaid()
              qPrintable(w.statusText()));
     QCOMPARE(rig.sent(), QStringList());
     QVERIFY(rig.unit.state() == before);
+}
+
+// The registry the page uses is the one chosen, named on the page at all times; one that
+// cannot be used stops the Apply before anything goes to the unit and is never traded for the
+// default file.
+void TestCommissioning::registryChoiceNeverFallsBack()
+{
+    const QString typo = QStringLiteral("postgresql:/db.site/registry");
+    QSettings().setValue(registrylocation::settingKey, typo);
+    QSettings().sync();
+    qputenv(registrylocation::environmentVariable, m_dir.filePath("elsewhere.sqlite").toUtf8());
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    qunsetenv(registrylocation::environmentVariable);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->registryLabel()->isVisible());
+    QVERIFY2(page->registryLabel()->toolTip().contains("\"" + typo + "\""),
+             qPrintable(page->registryLabel()->toolTip()));
+    QVERIFY2(page->registryLabel()->toolTip().contains("LORA_CONFIG_REGISTRY names another"),
+             qPrintable(page->registryLabel()->toolTip()));
+    // Fits the page: nothing below it is cut off.
+    QVERIFY(page->registryLabel()->geometry().bottom() < page->height());
+
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    page->apply();
+    QVERIFY2(page->verdictText().contains("Nothing was written") &&
+                 page->verdictText().contains(typo),
+             qPrintable(page->verdictText()));
+    QVERIFY(rig.sent().isEmpty());
+    QVERIFY(!QFile::exists(registrylocation::defaultSqlitePath()));
+
+    // A registry that cannot be used now is taken all the same, and said so: still nothing
+    // goes to a unit, and the page names that registry, not another.
+    const QString down = QStringLiteral("host=127.0.0.1 port=1 dbname=site user=lora");
+    QVERIFY(page->useRegistry(down).startsWith("Chosen, but it cannot be used now"));
+    QVERIFY(page->registryLabel()->toolTip().contains("127.0.0.1:1"));
+    page->apply();
+    QVERIFY2(page->verdictText().contains("127.0.0.1:1"), qPrintable(page->verdictText()));
+    QVERIFY(rig.sent().isEmpty());
+    QVERIFY(!QFile::exists(registrylocation::defaultSqlitePath()));
+
+    // A file that is not there is a typo: refused, nothing made, the choice stands.
+    const QString missing = m_dir.filePath("site/registry.sqlite");
+    QVERIFY(page->useRegistry(missing).contains("New Registry"));
+    QVERIFY(!QFile::exists(missing));
+    QCOMPARE(QSettings().value(registrylocation::settingKey).toString(), down);
+    // Asked for, it is made and used.
+    QCOMPARE(page->newRegistry(missing), QString());
+    QVERIFY(QFile::exists(missing));
+    QVERIFY(page->registryLabel()->toolTip().startsWith(missing));
+    page->apply();
+    QVERIFY2(page->lastApply() && page->lastApply()->verified(), qPrintable(page->verdictText()));
+    QVERIFY(!QFile::exists(registrylocation::defaultSqlitePath()));
+    Registry used(*registrylocation::parse(missing).location);
+    QCOMPARE(used.units("0001")->size(), 1);
 }
 
 void TestCommissioning::applyNeedsPortAndProfile()

@@ -1,12 +1,19 @@
 #include "commission/localidcounter.h"
 #include "commission/profile.h"
 #include "commission/registry.h"
+#include "commission/registryjournal.h"
 #include "csvreader.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include <unistd.h>
 
@@ -54,9 +61,10 @@ void engines()
     QTest::newRow("postgres") << QStringLiteral("postgres");
 }
 
+// A registry the test makes: an SQLite file may be made at the location.
 std::unique_ptr<Registry> registryAt(const QString &text)
 {
-    const LocationResult location = registrylocation::parse(text);
+    const LocationResult location = registrylocation::parseNew(text);
     if (!location.ok())
         qFatal("%s", qPrintable(location.error));
     // Test folders are local; the network file system check has a test of its own.
@@ -78,6 +86,10 @@ private slots:
     void locations();
     void refusedLocations_data();
     void refusedLocations();
+    void locationOrder_data();
+    void locationOrder();
+    void refusedChoiceIsNotPassedOver();
+    void missingFileIsNotMade();
     void networkFileSystemNames_data();
     void networkFileSystemNames();
     void networkFileSystemRefused();
@@ -107,6 +119,9 @@ private slots:
     void readOnly();
     void stationsWithoutSchemaRights();
     void droppedConnectionIsOpenedAgain();
+    void serverRestartBetweenCalls();
+    void frozenServerBoundsEveryCall();
+    void journalKeepsWhatAUnitHolds();
     void oddValuesReachTheServerWhole();
     void exportCsv_data();
     void exportCsv();
@@ -123,6 +138,11 @@ private:
     QString fresh(const QString &engine);
     QString postgres(const QString &database) const;
     QSqlDatabase inspect(const QString &text);
+    // The fixture's cluster, run with pg_ctl as the fixture runs it.
+    bool pgCtl(const QStringList &args);
+    // The server's processes: the postmaster and its children.
+    QList<pid_t> serverProcesses() const;
+    void reopenAdmin();
 
     QTemporaryDir m_dir;
     int m_serial = 0;
@@ -216,7 +236,8 @@ void TestRegistry::locations_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("options");
 
-    const QString timeout = QStringLiteral("connect_timeout='10'");
+    // The time-outs and keepalives are the registry's, added when it connects.
+    const QString timeout;
     QTest::newRow("default file") << "" << false << registrylocation::defaultSqlitePath() << -1
                                   << ""
                                   << ""
@@ -236,11 +257,11 @@ void TestRegistry::locations_data()
         << "dbname=r user='bob\\' host=evil' application_name='x\\' sslmode=disable'" << true << ""
         << -1 << "r"
         << "bob' host=evil"
-        << "application_name='x\\' sslmode=disable';" + timeout;
+        << "application_name='x\\' sslmode=disable'";
     QTest::newRow("url") << "postgresql://tech@db.site:5433/registry?sslmode=require" << true
                          << "db.site" << 5433 << "registry"
                          << "tech"
-                         << "sslmode='require';connect_timeout='10'";
+                         << "sslmode='require'";
     QTest::newRow("url, socket folder") << "postgres://%2Fvar%2Frun%2Fpostgresql/registry" << true
                                         << "/var/run/postgresql" << -1 << "registry"
                                         << "" << timeout;
@@ -250,7 +271,7 @@ void TestRegistry::locations_data()
                                << "connect_timeout='3'";
     QTest::newRow("service file") << "service=site" << true << "" << -1 << ""
                                   << ""
-                                  << "service='site';" + timeout;
+                                  << "service='site'";
 }
 
 void TestRegistry::locations()
@@ -301,6 +322,19 @@ void TestRegistry::refusedLocations_data()
                               << "no \"=\"";
     QTest::newRow("open quote") << "host='db"
                                 << "no closing quote";
+    // Typos that would otherwise have been taken for a file's path and made a new registry.
+    const QString notALocation = QStringLiteral("is not a registry location");
+    QTest::newRow("one slash") << "postgresql:/db.site/registry" << notALocation;
+    QTest::newRow("misspelt scheme") << "postgressql://db.site/registry" << notALocation;
+    QTest::newRow("other scheme") << "file:///srv/registry.sqlite" << notALocation;
+    QTest::newRow("blank after host=") << "host= dbname=registry"
+                                       << "is not a host name";
+    QTest::newRow("empty host") << "dbname=registry host="
+                                << "\"host\" in the registry location has no value";
+    QTest::newRow("empty port") << "host=db port="
+                                << "\"port\" in the registry location has no value";
+    QTest::newRow("keyword after a word") << "registry host=db dbname=r"
+                                          << "PostgreSQL keyword \"host\"";
 }
 
 void TestRegistry::refusedLocations()
@@ -311,6 +345,92 @@ void TestRegistry::refusedLocations()
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(because), qPrintable(result.error));
     QVERIFY(!result.error.contains(QLatin1String("secret")));
+}
+
+void TestRegistry::locationOrder_data()
+{
+    QTest::addColumn<QVariantList>("given"); // option, environment, window; null: not given
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+    const QVariant none;
+    QTest::newRow("default") << QVariantList{none, none, none} << "default"
+                             << "";
+    QTest::newRow("window") << QVariantList{none, none, "/w.sqlite"} << "window"
+                            << "/w.sqlite";
+    QTest::newRow("environment before window")
+        << QVariantList{none, "/e.sqlite", "/w.sqlite"} << "environment"
+        << "/e.sqlite";
+    QTest::newRow("option before all")
+        << QVariantList{"/o.sqlite", "/e.sqlite", "/w.sqlite"} << "option"
+        << "/o.sqlite";
+    QTest::newRow("empty environment is not given")
+        << QVariantList{none, "  ", "/w.sqlite"} << "window"
+        << "/w.sqlite";
+    QTest::newRow("window chose the default") << QVariantList{none, none, ""} << "default"
+                                              << "";
+}
+
+void TestRegistry::locationOrder()
+{
+    QFETCH(QVariantList, given);
+    const auto at = [&](int i) {
+        return given.at(i).isNull() ? std::nullopt : std::optional<QString>(given.at(i).toString());
+    };
+    const ChosenLocation chosen = registrylocation::choose(at(0), at(1), at(2));
+    QVERIFY2(chosen.ok(), qPrintable(chosen.parsed.error));
+    QTEST(registrylocation::sourceWord(chosen.source), "source");
+    QFETCH(QString, text);
+    QCOMPARE(chosen.location().sqlitePath,
+             text.isEmpty() ? registrylocation::defaultSqlitePath() : text);
+    // Only the default is made where it is missing.
+    QCOMPARE(chosen.location().create, text.isEmpty());
+}
+
+void TestRegistry::refusedChoiceIsNotPassedOver()
+{
+    // A refused text is refused, naming where it came from; the next source is not taken.
+    const ChosenLocation typo = registrylocation::choose(
+        std::nullopt, QStringLiteral("postgres:/db"), QStringLiteral("/w"));
+    QVERIFY(!typo.ok());
+    QVERIFY2(typo.parsed.error.startsWith(QLatin1String("LORA_CONFIG_REGISTRY: ")),
+             qPrintable(typo.parsed.error));
+    const ChosenLocation empty = registrylocation::choose(QString(), std::nullopt, std::nullopt);
+    QVERIFY(!empty.ok());
+    QVERIFY(empty.parsed.error.startsWith(QLatin1String("--registry")));
+
+    // A registry whose location was refused fails every call with the text and why, and
+    // makes no file anywhere.
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    const QStringList before =
+        QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    Registry refused(registrylocation::refused(typo.text, typo.parsed.error));
+    const auto reserved = refused.reserve(network, "0001", 1, {});
+    QVERIFY(!reserved.ok());
+    QCOMPARE(reserved.fault(), Fault::BadLocation);
+    QVERIFY2(reserved.error().contains(QLatin1String("\"postgres:/db\"")),
+             qPrintable(reserved.error()));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    QVERIFY(QDir::setCurrent(cwd));
+}
+
+void TestRegistry::missingFileIsNotMade()
+{
+    // A path whose file is not there is a typo until a person asks for a new registry.
+    const QString path = m_dir.filePath(QStringLiteral("missing/registry.sqlite"));
+    Registry typo(*registrylocation::parse(path).location);
+    QCOMPARE(typo.open().fault(), Fault::Missing);
+    QCOMPARE(typo.reserve(network, "0001", 1, {}).fault(), Fault::Missing);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+    QVERIFY(registry::refusedLocation(*registrylocation::parse(path).location));
+
+    Registry asked(*registrylocation::parseNew(path).location);
+    QVERIFY(asked.open().ok());
+    QVERIFY(QFile::exists(path));
+    // Made once, it is a registry like any other.
+    QVERIFY(Registry(*registrylocation::parse(path).location).open().ok());
+    QVERIFY(!registry::refusedLocation(*registrylocation::parse(path).location));
 }
 
 void TestRegistry::networkFileSystemNames_data()
@@ -340,7 +460,7 @@ void TestRegistry::networkFileSystemRefused()
 
     const QString path = fresh(QStringLiteral("sqlite"));
     QString asked;
-    Registry registry(*registrylocation::parse(path).location, [&](const QString &folder) {
+    Registry registry(*registrylocation::parseNew(path).location, [&](const QString &folder) {
         asked = folder;
         return std::optional<QString>(QStringLiteral("nfs"));
     });
@@ -955,8 +1075,8 @@ void TestRegistry::stationsWithoutSchemaRights()
 
 void TestRegistry::droppedConnectionIsOpenedAgain()
 {
-    // The server restarted between two Applies: the first finds the connection gone, the next
-    // one opens another.
+    // The server dropped the connection between two Applies: the next call opens another and
+    // runs its transaction there, and nothing is lost or given twice.
     const QString location = fresh(QStringLiteral("postgres"));
     const auto registry = registryAt(location);
     QCOMPARE(registry->reserve(network, "0001", 1, {})->localId, QStringLiteral("0001"));
@@ -965,12 +1085,203 @@ void TestRegistry::droppedConnectionIsOpenedAgain()
                                      " WHERE datname = ? AND pid <> pg_backend_pid()")));
     q.addBindValue(registrylocation::parse(location).location->databaseName);
     QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-    const auto lost = registry->reserve(network, "0001", 1, {});
-    QVERIFY(!lost.ok());
-    QVERIFY2(lost.fault() == Fault::ServerDown, qPrintable(lost.error()));
     const auto again = registry->reserve(network, "0001", 1, {});
     QVERIFY2(again.ok(), qPrintable(again.error()));
     QCOMPARE(again->localId, QStringLiteral("0002"));
+    QVERIFY(registry->commit(*again, wrote()).ok());
+}
+
+bool TestRegistry::pgCtl(const QStringList &args)
+{
+    QFile clusterFile(qEnvironmentVariable("LORA_TEST_PG_DIR") + QStringLiteral("/cluster"));
+    if (!clusterFile.open(QIODevice::ReadOnly))
+        return false;
+    const QString cluster = QString::fromUtf8(clusterFile.readAll().trimmed());
+    QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs |
+                                                                              QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(),
+              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    if (versions.isEmpty())
+        return false;
+    const QString pgCtl = QStringLiteral("/usr/lib/postgresql/%1/bin/pg_ctl").arg(versions.last());
+    QStringList command{pgCtl, QStringLiteral("-D"), cluster + QStringLiteral("/data"),
+                        QStringLiteral("-l"), cluster + QStringLiteral("/server.log"),
+                        QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60")};
+    command += args;
+    QProcess process;
+    if (::geteuid() == 0)
+        command = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} +
+                  command;
+    process.start(::geteuid() == 0 ? QStringLiteral("runuser") : command.takeFirst(), command);
+    return process.waitForFinished(90'000) && process.exitCode() == 0;
+}
+
+QList<pid_t> TestRegistry::serverProcesses() const
+{
+    QFile clusterFile(qEnvironmentVariable("LORA_TEST_PG_DIR") + QStringLiteral("/cluster"));
+    if (!clusterFile.open(QIODevice::ReadOnly))
+        return {};
+    QFile pidFile(QString::fromUtf8(clusterFile.readAll().trimmed()) +
+                  QStringLiteral("/data/postmaster.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return {};
+    const pid_t postmaster = pid_t(pidFile.readLine().trimmed().toInt());
+    QList<pid_t> pids{postmaster};
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, the last ')' ends it.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toInt() == postmaster)
+            pids.append(pid_t(entry.toInt()));
+    }
+    return pids;
+}
+
+void TestRegistry::reopenAdmin()
+{
+    QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin"), false);
+    admin.close();
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+}
+
+void TestRegistry::serverRestartBetweenCalls()
+{
+    // The site's server restarts while a unit is being written: the commit after it is the
+    // first call on a dead connection, and goes through all the same.
+    const QString location = fresh(QStringLiteral("postgres"));
+    const auto registry = registryAt(location);
+    const auto reserved = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(reserved.ok(), qPrintable(reserved.error()));
+    QVERIFY(pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("restart")}));
+    reopenAdmin();
+    const auto committed = registry->commit(*reserved, wrote(QStringLiteral("SN-1")));
+    QVERIFY2(committed.ok(), qPrintable(committed.error()));
+    QCOMPARE(registry->findUnit(network, "0001")->value().status, Status::Holds);
+    QCOMPARE(registry->reserve(network, "0001", 1, {})->localId, QStringLiteral("0002"));
+}
+
+void TestRegistry::frozenServerBoundsEveryCall()
+{
+    const QString location = fresh(QStringLiteral("postgres"));
+    const auto registry = registryAt(location);
+    registry->setTimeout(std::chrono::milliseconds(1500));
+    QVERIFY(registry->open().ok());
+    const QList<pid_t> frozen = serverProcesses();
+    QVERIFY(frozen.size() > 1);
+    // Thawed whatever happens below.
+    struct Thaw
+    {
+        QList<pid_t> pids;
+        ~Thaw()
+        {
+            for (const pid_t pid : pids)
+                ::kill(pid, SIGCONT);
+        }
+    } thaw{frozen};
+    for (const pid_t pid : frozen)
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+
+    // A call on an open connection, and a new connection, end at the time-out.
+    QElapsedTimer clock;
+    clock.start();
+    const auto reserved = registry->reserve(network, "0001", 1, {});
+    QCOMPARE(reserved.fault(), Fault::TimedOut);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(reserved.error().contains(registry->location().describe()),
+             qPrintable(reserved.error()));
+    const auto other = registryAt(location);
+    other->setTimeout(std::chrono::milliseconds(1500));
+    clock.restart();
+    QCOMPARE(other->open().fault(), Fault::TimedOut);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+
+    // A stop request ends a call in flight within a fraction of a second, time-out or not.
+    std::atomic<bool> stop{false};
+    registry->setTimeout(std::chrono::seconds(60));
+    registry->setStop(&stop);
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
+    clock.restart();
+    const auto stopped = registry->reserve(network, "0001", 1, {});
+    stopper.join();
+    QVERIFY2(stopped.fault() == Fault::Stopped, qPrintable(stopped.error()));
+    QVERIFY2(clock.elapsed() < 1300, qPrintable(QString::number(clock.elapsed())));
+
+    for (const pid_t pid : frozen)
+        ::kill(pid, SIGCONT);
+    thaw.pids.clear();
+    // Nothing was written by the calls that were cut: the first ID is still free.
+    registry->setStop(nullptr);
+    registry->setTimeout(std::chrono::seconds(10));
+    const auto after = registry->reserve(network, "0001", 1, {});
+    QVERIFY2(after.ok(), qPrintable(after.error()));
+    QCOMPARE(after->localId, QStringLiteral("0001"));
+}
+
+void TestRegistry::journalKeepsWhatAUnitHolds()
+{
+    // The server freezes after the ID went out to the unit: the commit is kept on this
+    // computer and delivered by the registry's next call once the server answers again; a
+    // second delivery of a call that reached the registry adds nothing.
+    const QString location = fresh(QStringLiteral("postgres"));
+    const QString journal = m_dir.filePath(QStringLiteral("journal-%1.jsonl").arg(++m_serial));
+    const auto registry = registryAt(location);
+    registry->setJournal(journal);
+    registry->setTimeout(std::chrono::milliseconds(1500));
+    const auto reserved = registry->reserve(network, "0001", 1, "ttyUSB0");
+    QVERIFY2(reserved.ok(), qPrintable(reserved.error()));
+    registry::Facts facts = wrote(QStringLiteral("SN-7"));
+    facts.networkAfter = reserved->networkId;
+    facts.localAfter = reserved->localId;
+    bool kept = false;
+    {
+        struct Thaw
+        {
+            QList<pid_t> pids;
+            ~Thaw()
+            {
+                for (const pid_t pid : pids)
+                    ::kill(pid, SIGCONT);
+            }
+        } thaw{serverProcesses()};
+        for (const pid_t pid : thaw.pids)
+            QCOMPARE(::kill(pid, SIGSTOP), 0);
+        const auto committed = registryjournal::settle(*registry, *reserved, facts, kept);
+        QVERIFY(!committed.ok());
+        QCOMPARE(committed.fault(), Fault::TimedOut);
+        QVERIFY(kept);
+        QCOMPARE(registry->pendingCalls(), 1);
+    }
+    // Kept in one line that another registry object (the next run) reads the same.
+    const QList<registryjournal::Pending> waiting =
+        registryjournal::pending(journal, registryjournal::key(registry->location()));
+    QCOMPARE(waiting.size(), 1);
+    QCOMPARE(waiting.first().reservation.unit, reserved->unit);
+    QCOMPARE(waiting.first().facts.label, QStringLiteral("SN-7"));
+    QCOMPARE(waiting.first().facts.row.time, facts.row.time);
+    QCOMPARE(waiting.first().facts.row.after, facts.row.after);
+
+    const auto next = registryAt(location);
+    next->setJournal(journal);
+    const auto unit = next->findUnit(network, "0001");
+    QVERIFY2(unit.ok(), qPrintable(unit.error()));
+    QVERIFY(unit->has_value());
+    QCOMPARE(unit->value().status, Status::Holds);
+    QCOMPARE(unit->value().label, QStringLiteral("SN-7"));
+    QCOMPARE(next->pendingCalls(), 0);
+    const QDateTime since = QDateTime::currentDateTime().addDays(-1);
+    QCOMPARE(next->operations(network, since)->size(), 1);
+
+    // The same call kept again (its answer was lost on the way back): found, not repeated.
+    QVERIFY(!registryjournal::keep(journal, waiting.first()));
+    QVERIFY(next->check().ok());
+    QCOMPARE(next->pendingCalls(), 0);
+    QCOMPARE(next->operations(network, since)->size(), 1);
 }
 
 void TestRegistry::oddValuesReachTheServerWhole()

@@ -53,6 +53,7 @@ std::unique_ptr<Registry> registryAt(const QString &path)
 {
     RegistryLocation location;
     location.sqlitePath = path;
+    location.create = true; // the test makes its registries
     return std::make_unique<Registry>(location);
 }
 

@@ -40,6 +40,7 @@ void TestReportDialog::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_location.sqlitePath = m_dir.filePath(QStringLiteral("registry.sqlite"));
+    m_location.create = true; // the test makes its registry
     Registry registry(m_location);
     registry::Facts facts;
     facts.row = record::newRow(registry::operationRead);

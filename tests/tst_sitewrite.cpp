@@ -73,7 +73,7 @@ void TestSiteWrite::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_registry = std::make_unique<Registry>(
-        *registrylocation::parse(m_dir->filePath("registry.sqlite")).location,
+        *registrylocation::parseNew(m_dir->filePath("registry.sqlite")).location,
         [](const QString &) { return std::nullopt; });
 }
 
@@ -221,7 +221,7 @@ void TestSiteWrite::unusableRegistryStopsBeforeAnyByte()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Registry broken(
-        *registrylocation::parse(m_dir->filePath("not-a-folder/registry.sqlite")).location,
+        *registrylocation::parseNew(m_dir->filePath("not-a-folder/registry.sqlite")).location,
         [](const QString &) { return std::nullopt; });
     TestUnit unit;
     const sitewrite::Result r = sitewrite::write(portOf(*unit), broken, jobOf(counterProfile()));

@@ -79,8 +79,9 @@ static const QString keyProfile = QStringLiteral("commissioning/profile");
 static const QString keyPortSerial = QStringLiteral("port/serialNumber");
 static const QString keyPortName = QStringLiteral("port/name");
 static const QString keyBaudRate = QStringLiteral("port/baudRate");
-static const QString keyRegistry = QStringLiteral("registry/location");
+static const QString keyRegistry = registrylocation::settingKey;
 static const QString keyOperator = QStringLiteral("registry/operator");
+static const QString keyStation = QStringLiteral("registry/station");
 
 static const QColor differsColour(200, 140, 255);
 static const QColor notTakenColour(255, 80, 80);
@@ -220,12 +221,20 @@ void CommissioningPage::build()
     m_guide->setAccessibleName(QStringLiteral("How a site is commissioned"));
 
     m_verdictLabel =
-        makeLabel(this, "verdict", QRect(20, 385, 520, 70), QString(), font_but(), style_green);
+        makeLabel(this, "verdict", QRect(20, 385, 520, 52), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
     m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
     m_records = makeButton(this, "openRecords", QRect(740, 400, 230, 45), recordsText,
                            QStringLiteral("Opens the folder of the records, one CSV file a day"));
+    // The registry every Apply and Compare goes to, in view at all times.
+    // Under the verdict, inside the page's fixed height; the whole text in the tool tip.
+    m_registryCaption = makeLabel(this, "registryCaption", QRect(20, 440, 90, 26),
+                                  QStringLiteral("Registry"), font_but3(), style_plain);
+    m_registryLabel = makeLabel(this, "registryInUse", QRect(110, 440, 430, 26), QString(),
+                                font_but3(), style_green);
+    m_registryCaption->setBuddy(m_registryLabel);
+    m_registryLabel->setAccessibleName(QStringLiteral("Registry in use"));
 
     connect(m_open, &QPushButton::clicked, this, &CommissioningPage::askAndOpen);
     connect(m_new, &QPushButton::clicked, this, &CommissioningPage::newProfile);
@@ -247,6 +256,7 @@ void CommissioningPage::build()
         child->show();
 
     showProfile();
+    showRegistry();
     if (m_checked)
         showRows(m_rows, &*m_checked);
     else if (!m_rows.isEmpty())
@@ -712,7 +722,12 @@ void CommissioningPage::apply()
     if (written.identityUnchecked)
         text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID, "
                                "and holds none in the registry.");
-    if (!written.registryError.isEmpty()) {
+    if (written.registryPending) {
+        text << QStringLiteral("Not in the registry yet: %1. Kept on this computer, and sent "
+                               "to the registry with its next call.")
+                    .arg(written.registryError);
+        good = false;
+    } else if (!written.registryError.isEmpty()) {
         text << QStringLiteral("Not in the registry: %1.").arg(written.registryError);
         good = false;
     }
@@ -766,16 +781,70 @@ unitwrite::RecordContext CommissioningPage::recordContext(const QString &portNam
 Registry &CommissioningPage::registry()
 {
     if (!m_registry) {
-        const LocationResult chosen =
-            registrylocation::parse(store().value(keyRegistry).toString());
-        // A location remembered from an earlier version that is refused now: the default file.
-        m_registry = std::make_unique<Registry>(
-            chosen.ok() ? *chosen.location : *registrylocation::parse({}).location);
-        const QString name = store().value(keyOperator).toString();
-        if (!name.isEmpty())
-            m_registry->setOperatorName(name);
+        const QVariant stored = store().value(keyRegistry);
+        const ChosenLocation chosen = registrylocation::choose(
+            std::nullopt, std::nullopt,
+            stored.isValid() ? std::optional<QString>(stored.toString()) : std::nullopt);
+        // A choice that is no location now is not passed over for the default file: every
+        // call fails and says which registry and why.
+        takeRegistry(chosen.ok() ? chosen.location()
+                                 : registrylocation::refused(chosen.text, chosen.parsed.error));
     }
     return *m_registry;
+}
+
+void CommissioningPage::takeRegistry(const RegistryLocation &location)
+{
+    const QString name =
+        m_registry ? m_registry->operatorName() : store().value(keyOperator).toString();
+    m_registry = std::make_unique<Registry>(location);
+    if (!name.isEmpty())
+        m_registry->setOperatorName(name);
+    const QString station = store().value(keyStation).toString();
+    if (!station.isEmpty())
+        m_registry->setStation(station);
+    m_registry->setStop(OperationScope::stopFlag());
+    showRegistry();
+}
+
+QString CommissioningPage::registryText()
+{
+    QString text = registry().location().describe();
+    if (registry().location().engine == RegistryLocation::Engine::Sqlite &&
+        registry().location().refusal.isEmpty() &&
+        registry().location().sqlitePath == registrylocation::parse({}).location->sqlitePath)
+        text += QStringLiteral(" (this computer's)");
+    if (!registry().station().isEmpty())
+        text += QStringLiteral(", station %1").arg(registry().station());
+    // The command-line tool takes the environment's registry first: say so when it names
+    // another than this window's.
+    if (qEnvironmentVariableIsSet(registrylocation::environmentVariable)) {
+        const QString named = qEnvironmentVariable(registrylocation::environmentVariable);
+        const LocationResult other = registrylocation::parse(named);
+        if (!named.trimmed().isEmpty() &&
+            (!other.ok() ||
+             !registrylocation::sameRegistry(*other.location, registry().location())))
+            text += QStringLiteral(". Note: %1 names another registry, %2, which the command-line "
+                                   "tool uses on this computer.")
+                        .arg(QLatin1String(registrylocation::environmentVariable),
+                             other.ok() ? other.location->describe()
+                                        : QStringLiteral("\"%1\"").arg(named));
+    }
+    return text;
+}
+
+void CommissioningPage::showRegistry()
+{
+    if (!m_registryLabel)
+        return;
+    const QString text = registryText();
+    const bool warn = !registry().location().refusal.isEmpty() ||
+                      text.contains(QLatin1String(registrylocation::environmentVariable));
+    // One line: a long path is cut in its middle, whole in the tool tip.
+    const QFontMetrics metrics(m_registryLabel->font());
+    m_registryLabel->setText(metrics.elidedText(text, Qt::ElideMiddle, m_registryLabel->width()));
+    m_registryLabel->setToolTip(text);
+    m_registryLabel->setStyleSheet(QLatin1String(warn ? styles::style_fault : styles::style_green));
 }
 
 QString CommissioningPage::useRegistry(const QString &text)
@@ -784,13 +853,36 @@ QString CommissioningPage::useRegistry(const QString &text)
     if (!chosen.ok())
         return chosen.error;
     auto next = std::make_unique<Registry>(*chosen.location);
-    next->setOperatorName(registry().operatorName());
-    if (const auto opened = next->open(); !opened.ok())
-        return opened.error();
-    m_registry = std::move(next);
+    const auto opened = next->open();
+    next.reset();
+    // A file that is not there is a typo until a person asks for a new registry.
+    if (!opened.ok() && opened.fault() == registry::Fault::Missing)
+        return opened.error() + QStringLiteral(". Correct the location, or click New "
+                                               "Registry\u2026 to make one there.");
+    // Taken either way: the page uses what was chosen, and says why it cannot while it cannot.
+    takeRegistry(*chosen.location);
     store().setValue(keyRegistry, text);
     store().sync();
+    if (!opened.ok())
+        return QStringLiteral("Chosen, but it cannot be used now; nothing is written until it "
+                              "can: %1")
+            .arg(opened.error());
     return QString();
+}
+
+QString CommissioningPage::newRegistry(const QString &path)
+{
+    const LocationResult chosen = registrylocation::parseNew(path);
+    if (!chosen.ok())
+        return chosen.error;
+    if (chosen.location->engine == RegistryLocation::Engine::Sqlite &&
+        QFileInfo::exists(chosen.location->sqlitePath))
+        return QStringLiteral("%1 exists already: choose it with Use, or give a new file's name.")
+            .arg(chosen.location->describe());
+    Registry made(*chosen.location);
+    if (const auto opened = made.open(); !opened.ok())
+        return opened.error();
+    return useRegistry(path);
 }
 
 void CommissioningPage::showSite()
@@ -799,6 +891,19 @@ void CommissioningPage::showSite()
     host.registry = [this]() -> Registry & { return registry(); };
     host.useLocation = [this](const QString &text) { return useRegistry(text); };
     host.locationText = [this] { return store().value(keyRegistry).toString(); };
+    host.newRegistry = [this](const QString &path) { return newRegistry(path); };
+    host.askNewPath = [this] {
+        return plaindialogs::saveFileName(this, QStringLiteral("New registry"),
+                                          QDir::home().filePath(QStringLiteral("registry.sqlite")),
+                                          QStringLiteral("Registries (*.sqlite);;All files (*)"),
+                                          {});
+    };
+    host.setStation = [this](const QString &name) {
+        registry().setStation(name.isEmpty() ? record::computerName() : name);
+        store().setValue(keyStation, name);
+        store().sync();
+        showRegistry();
+    };
     host.setOperatorName = [this](const QString &name) {
         registry().setOperatorName(name.isEmpty() ? record::operatorName() : name);
         store().setValue(keyOperator, name);

@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class Registry;
+struct RegistryLocation;
 class SiteDialog;
 class ProfileEditor;
 class PushBut1;
@@ -90,8 +91,14 @@ public:
     // The unit registry, opened on first use from the location chosen last (the default file
     // when none was chosen). Another location takes the place of this one.
     Registry &registry();
-    // Refused (the reason) or taken and remembered; empty text: the default file.
+    // Refused (the reason) or taken and remembered; empty text: the default file. A file that
+    // is not there is refused; a registry that cannot be used now is taken, and said so.
     QString useRegistry(const QString &text);
+    // Makes a new registry at the location and uses it; the reason when it cannot.
+    QString newRegistry(const QString &path);
+    // "the file ... (this computer's), station ...", with a note when LORA_CONFIG_REGISTRY
+    // names another registry.
+    QString registryText();
 
     // The port, the baud rate and the profile of the last run; once the window is shown.
     void restoreChoices();
@@ -110,6 +117,8 @@ public:
     QLineEdit *labelEdit() const { return m_labelEdit; }
     // How a site is commissioned; shown until a profile is open.
     QLabel *guideLabel() const { return m_guide; }
+    // The registry in use, under the verdict.
+    QLabel *registryLabel() const { return m_registryLabel; }
     PushBut1 *openButton() const { return m_open; }
     PushBut1 *newButton() const { return m_new; }
     PushBut1 *editButton() const { return m_edit; }
@@ -135,6 +144,8 @@ private:
     void showRows(const QList<comparison::ComparisonRow> &rows,
                   const verification::Verification *checked = nullptr);
     void showVerdict(const QString &text, bool good);
+    void takeRegistry(const RegistryLocation &location);
+    void showRegistry();
     QString adapterSerial(const QString &portName) const;
     unitwrite::RecordContext recordContext(const QString &portName) const;
     QString unitLabel() const;
@@ -171,4 +182,6 @@ private:
     QLabel *m_verdictLabel = nullptr;
     PushBut1 *m_records = nullptr;
     PushBut1 *m_site = nullptr;
+    QLabel *m_registryCaption = nullptr;
+    QLabel *m_registryLabel = nullptr;
 };

@@ -750,8 +750,11 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
     const unitwrite::Outcome &outcome = written.outcome;
     notePortTrouble(outcome.trouble);
     const QStringList registryNote =
-        written.registryError.isEmpty()
-            ? QStringList()
+        written.registryError.isEmpty() ? QStringList()
+        : written.registryPending
+            ? QStringList{QStringLiteral("Not in the registry yet: %1. Kept on this computer, "
+                                         "and sent to the registry with its next call.")
+                              .arg(written.registryError)}
             : QStringList{QStringLiteral("Not in the registry: %1.").arg(written.registryError)};
     if (!outcome.sentWhole) {
         if (!outcome.wroteAnything()) {

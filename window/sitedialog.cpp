@@ -52,13 +52,22 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     m_operator->setText(m_host.registry().operatorName());
     auto *use = dialogButton(this, "useRegistry", QStringLiteral("Use"),
                              QStringLiteral("Uses the registry named in the field"));
+    auto *make = dialogButton(this, "newRegistry", QStringLiteral("New Registry\u2026"),
+                              QStringLiteral("Makes a new, empty registry file and uses it"));
+    make->setVisible(bool(m_host.newRegistry));
+    m_station = field("stationName", QStringLiteral("Station"));
+    m_station->setText(m_host.registry().station());
+    m_station->setPlaceholderText(QStringLiteral("this computer's name"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(caption(QStringLiteral("Registry")), 0, 0);
     grid->addWidget(m_location, 0, 1);
     grid->addWidget(use, 0, 2);
+    grid->addWidget(make, 0, 3);
     grid->addWidget(caption(QStringLiteral("Operator")), 1, 0);
     grid->addWidget(m_operator, 1, 1);
+    grid->addWidget(caption(QStringLiteral("Station")), 2, 0);
+    grid->addWidget(m_station, 2, 1);
 
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("siteUnits"));
@@ -112,8 +121,13 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
 
     connect(use, &QPushButton::clicked, this, &SiteDialog::useLocation);
     connect(m_location, &QLineEdit::returnPressed, this, &SiteDialog::useLocation);
+    connect(make, &QPushButton::clicked, this, &SiteDialog::makeRegistry);
     connect(m_operator, &QLineEdit::editingFinished, this,
             [this] { m_host.setOperatorName(m_operator->text().trimmed()); });
+    connect(m_station, &QLineEdit::editingFinished, this, [this] {
+        if (m_host.setStation)
+            m_host.setStation(m_station->text().trimmed());
+    });
     connect(checkButton, &QPushButton::clicked, this, &SiteDialog::check);
     connect(exportButton, &QPushButton::clicked, this, &SiteDialog::exportCsv);
     connect(reportButton, &QPushButton::clicked, this, [this] { m_host.report(m_networkId); });
@@ -283,4 +297,21 @@ void SiteDialog::useLocation()
     }
     m_operator->setText(m_host.registry().operatorName());
     refresh();
+}
+
+void SiteDialog::makeRegistry()
+{
+    const QString path = m_host.askNewPath ? m_host.askNewPath() : QString();
+    if (path.isEmpty())
+        return;
+    const QString refused = m_host.newRegistry(path);
+    if (!refused.isEmpty()) {
+        say(refused, false);
+        return;
+    }
+    m_location->setText(m_host.locationText());
+    refresh();
+    say(QStringLiteral("Made the registry %1; it is in use.")
+            .arg(m_host.registry().location().describe()),
+        true);
 }

@@ -28,7 +28,13 @@ public:
         // Takes a location's text; returns why it is refused, or nothing.
         std::function<QString(const QString &text)> useLocation;
         std::function<QString()> locationText;
+        // Makes a new registry at the path and uses it; returns why it cannot, or nothing.
+        std::function<QString(const QString &path)> newRegistry;
+        // A new registry's file; empty: cancelled.
+        std::function<QString()> askNewPath;
         std::function<void(const QString &name)> setOperatorName;
+        // This station's name in the registry; empty: the host name.
+        std::function<void(const QString &name)> setStation;
         // A file to export to; empty: cancelled.
         std::function<QString(const QString &suggested)> askExportPath;
         // Releases an open reservation once the user confirmed that no unit holds it.
@@ -53,11 +59,13 @@ public:
     void check();
     void exportCsv();
     void useLocation();
+    void makeRegistry();
 
     QTableWidget *table() const { return m_table; }
     QLabel *message() const { return m_message; }
     QLineEdit *locationEdit() const { return m_location; }
     QLineEdit *operatorEdit() const { return m_operator; }
+    QLineEdit *stationEdit() const { return m_station; }
 
 private:
     void say(const QString &text, bool good);
@@ -66,6 +74,7 @@ private:
     QString m_networkId;
     QLineEdit *m_location = nullptr;
     QLineEdit *m_operator = nullptr;
+    QLineEdit *m_station = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_message = nullptr;
     QList<registry::Unit> m_open; // reservations left open, from the last check
