@@ -1569,6 +1569,24 @@ Result<Done> Registry::checkLabel(const QString &networkId, const QString &label
     return Done{};
 }
 
+namespace {
+
+// The unit a write left where it was found, and the unit it conflicts with, if any.
+QSqlError settledAt(const Sql &s, const SeenAt &at, Settled &settled)
+{
+    if (const QSqlError e = unitAt(s, at.row, settled.unit); failed(e))
+        return e;
+    if (at.conflict != 0) {
+        Unit other;
+        if (const QSqlError e = unitAt(s, at.conflict, other); failed(e))
+            return e;
+        settled.conflictWith = other;
+    }
+    return {};
+}
+
+} // namespace
+
 Result<Settled> Registry::settle(const Reservation &reservation, const Facts &facts)
 {
     const Result<QSqlDatabase> db = database();
@@ -1665,14 +1683,8 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
                                            true, self, m_station, m_operator, at);
                 failed(e))
                 return e;
-            if (const QSqlError e = unitAt(s, at.row, settled.unit); failed(e))
+            if (const QSqlError e = settledAt(s, at, settled); failed(e))
                 return e;
-            if (at.conflict != 0) {
-                Unit other;
-                if (const QSqlError e = unitAt(s, at.conflict, other); failed(e))
-                    return e;
-                settled.conflictWith = other;
-            }
             return settled;
         }));
 }
@@ -1704,14 +1716,8 @@ Result<Settled> Registry::recordWrite(const Facts &facts, qint64 self)
                 failed(e))
                 return e;
             settled.tied = true;
-            if (const QSqlError e = unitAt(s, at.row, settled.unit); failed(e))
+            if (const QSqlError e = settledAt(s, at, settled); failed(e))
                 return e;
-            if (at.conflict != 0) {
-                Unit other;
-                if (const QSqlError e = unitAt(s, at.conflict, other); failed(e))
-                    return e;
-                settled.conflictWith = other;
-            }
             return settled;
         }));
 }
