@@ -13,6 +13,9 @@ function(fail text)
 endfunction()
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# Listing runs no test: in a sanitized build, the libraries' leaks at exit are not ours to judge
+# here (the suite runs with the suppressions).
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(COMMAND "${EXECUTABLE}" -functions
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
 if(NOT result EQUAL 0)
