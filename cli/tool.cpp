@@ -19,6 +19,7 @@
 #include "commission/sitewrite.h"
 #include "commission/unitwrite.h"
 #include "link/conversation.h"
+#include "platform/appsettings.h"
 #include "platform/quitsignals.h"
 
 #include <QCoreApplication>
@@ -307,8 +308,8 @@ int Tool::runUnits(const Invocation &invocation)
     if (profile && invocation.command == Invocation::Command::Apply &&
         profile->localId.kind == LocalIdRule::Kind::Counter) {
         Registry registry(job.registry);
-        QSettings settings;
-        sitewrite::importCountersOnce(registry, settings);
+        const std::unique_ptr<QSettings> settings = openAppSettings();
+        sitewrite::importCountersOnce(registry, *settings);
     }
     // One local ID for several units is a duplicate by construction.
     if (profile && profile->localId.kind == LocalIdRule::Kind::Fixed && count > 1 &&

@@ -582,6 +582,12 @@ Result<QSqlDatabase> Registry::database()
             fault,
             QStringLiteral("Cannot open the registry %1: %2").arg(m_location.describe(), why)};
     };
+#ifdef LORA_NO_POSTGRES
+    if (postgres)
+        return refuse(Fault::CannotOpen,
+                      QStringLiteral("this build of lora-config has no PostgreSQL support; "
+                                     "give the path of an SQLite file instead"));
+#endif
     if (!QSqlDatabase::isDriverAvailable(driver))
         return refuse(Fault::CannotOpen,
                       QStringLiteral("Qt's SQL driver %1 is not installed").arg(driver));
