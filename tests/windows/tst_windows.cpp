@@ -289,7 +289,8 @@ void TestWindows::ctrlCStopsTheWriteAtTheNextCommand()
 {
     QFETCH(unsigned long, event);
     QTemporaryDir dir;
-    Registry registry(*registrylocation::parse(dir.filePath("registry.sqlite")).location);
+    const RegistryLocation location =
+        *registrylocation::parse(dir.filePath("registry.sqlite")).location;
     sim::VirtualUnit unit;
     std::atomic<bool> stop{false};
     QuitSignals quitSignals;
@@ -300,16 +301,19 @@ void TestWindows::ctrlCStopsTheWriteAtTheNextCommand()
     port.environment = &unit;
     port.stop = &stop;
     port.observer = &ctrlC;
-    Profile profile;
-    profile.name = "Site";
-    profile.channel = 7;
-    profile.spreadingFactor = 10;
-    profile.networkId = "0002";
+    const ProfileResult parsed = profile::parse(
+        R"({"format": "lora-config-profile", "version": 1, "name": "Site", "settings":
+            {"channel": 7, "spreadingFactor": 10, "networkId": "0002", "destinationId": "0030",
+             "castMode": "unicast"}})");
+    QVERIFY2(parsed.profile, qPrintable(parsed.error));
+    const Profile &profile = *parsed.profile;
     sitewrite::Job job;
     job.request = unitwrite::fromProfile(profile);
     job.context.operation = record::operationApply;
     job.profileName = profile.name;
     PortRunner runner(port, [&](const PortSettings &settings) {
+        // As the tool does: the registry's connection belongs to the port's thread.
+        Registry registry(location);
         PortOutcome outcome;
         outcome.apply = sitewrite::write(settings, registry, job).outcome;
         outcome.status = exitstatus::ofApply(*outcome.apply);
@@ -328,6 +332,9 @@ void TestWindows::ctrlCStopsTheWriteAtTheNextCommand()
     QCOMPARE(sent.last(), QString("at+exit"));
     QVERIFY(!sent.contains("at+reboot"));
     QVERIFY(!unit.isCommandMode());
+    // Half-written, as on Linux: the first settings went out, the last did not.
+    QCOMPARE(unit.state().channel, 7);
+    QCOMPARE(unit.state().castMode, QString("mcast"));
 }
 
 // A closing console ends the process once the handler returns: the handler holds it until the
