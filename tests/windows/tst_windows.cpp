@@ -10,6 +10,7 @@
 #include "commission/sitewrite.h"
 #include "link/linkobserver.h"
 #include "link/timing.h"
+#include "platform/appidentity.h"
 #include "platform/appsettings.h"
 #include "platform/portname.h"
 #include "platform/quitsignals.h"
@@ -84,6 +85,7 @@ class TestWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { setAppIdentity(); }
     void portNames_data();
     void portNames();
     void settingsBesideTheProgramsOrInTheRegistry();

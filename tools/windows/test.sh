@@ -72,6 +72,9 @@ app=$work/lora-config-$version
 cli() { (cd "$app" && wine lora-config-cli.exe "$@" 2>"$work/stderr" | tr -d '\r'); }
 status() { (cd "$app" && wine lora-config-cli.exe "$@" >"$work/stdout" 2>"$work/stderr"); }
 
+subsystem() { x86_64-w64-mingw32-objdump -p "$app/$1" | sed -n 's/^Subsystem\s*//p'; }
+check "lora-config.exe is a GUI program (no console)" grep -q 'Windows GUI' <(subsystem lora-config.exe)
+check "lora-config-cli.exe is a console program" grep -q 'Windows CUI' <(subsystem lora-config-cli.exe)
 check "--version says lora-config-cli $version" \
     test "$(cli --version)" = "lora-config-cli $version"
 check "--help lists the commands" grep -q 'report' <(cli --help)
