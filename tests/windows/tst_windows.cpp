@@ -353,9 +353,10 @@ void TestWindows::closingConsoleWaitsUntilTheToolIsDone()
     QTRY_COMPARE(requested.count(), 1);
     QCOMPARE(requested.at(0).at(0).toInt(), int(CTRL_CLOSE_EVENT) + 1);
     QTest::qWait(200);
-    QVERIFY2(!returned.load(), "the console was let close while the tool was still at work");
+    const bool returnedEarly = returned.load();
     quitSignals.reset();
     system.join();
+    QVERIFY2(!returnedEarly, "the console was let close while the tool was still at work");
     QVERIFY(returned.load());
 }
 
