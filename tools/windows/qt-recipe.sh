@@ -90,9 +90,11 @@ qt_install() {
     (cd "$qt_work/build" && make -o Makefile install) >>"$qt_log" 2>&1
 }
 
+# Built beside its source, not in a folder inside it: qmake then gets the pkg-config path wrong.
 qt_serialport() {
     local src=$qt_work/serialport
     (cd "$src" && perl "$qt_prefix/bin/syncqt.pl" -module QtSerialPort -version "$QT_VERSION" \
-        -outdir "$src" "$src" && mkdir -p build && cd build && "$qt_prefix/bin/qmake" .. \
+        -outdir "$src" "$src" && mkdir -p "$qt_work/serialport-build" \
+        && cd "$qt_work/serialport-build" && "$qt_prefix/bin/qmake" "$src" \
         && nice -n 19 make -j"$jobs" && make install) >>"$qt_log" 2>&1
 }
