@@ -82,14 +82,14 @@ check "ports answers (exit 0)" status ports
 
 # A registry made by the Linux build: three units a station wrote.
 linux=$root/build
-if [ ! -x "$linux/registryworker" ]; then
+if [ ! -x "$linux/tests/registryworker" ]; then
     cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     nice -n 10 cmake --build "$linux" -j"$jobs" --target registryworker lora-config-cli \
         lora-config-report-pdf >/dev/null
 fi
 registry=$work/site/registry.sqlite
 mkdir -p "$work/site"
-"$linux/registryworker" allocate "$registry" 0001 3 station-a >/dev/null
+"$linux/tests/registryworker" allocate "$registry" 0001 3 station-a >/dev/null
 winreg=$(winpath "$registry") # Z:\...\registry.sqlite: drive letter and backslashes
 "$linux/lora-config-cli" export --network 0001 --registry "$registry" >"$work/linux.csv"
 cli export --network 0001 --registry "$winreg" >"$work/windows.csv"
@@ -142,8 +142,8 @@ check "the window opens, titled as on Linux" test -n "$window" -a "$(xdotool get
 if [ -n "$window" ] && [ -z "${LORA_NO_SCREENSHOTS:-}" ]; then
     sleep 3
     import -window "$window" "$root/docs/windows-main.png"
-    # The Commissioning tab, where it is on Linux.
-    xdotool mousemove --window "$window" 660 214 click 1
+    # The Commissioning tab (below the title bar Wine draws without a window manager).
+    xdotool mousemove --window "$window" 640 236 click 1
     sleep 2
     import -window "$window" "$root/docs/windows-commissioning.png"
     pass "screenshots: docs/windows-main.png, docs/windows-commissioning.png"
