@@ -2,6 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "cli/registryoption.h"
+#include "platform/portname.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -349,7 +350,8 @@ CommandLineResult parse(const QStringList &arguments)
     invocation.quiet = parser.isSet(quietOption);
     const QStringList positional = parser.positionalArguments();
     if (info->takesPorts) {
-        for (const QString &port : parser.values(portOption)) {
+        for (const QString &given : parser.values(portOption)) {
+            const QString port = platformPortName(given);
             if (port.isEmpty())
                 return usageError(QStringLiteral("--port needs a port name"), info->name);
             if (!invocation.ports.contains(port))

@@ -1,12 +1,12 @@
 #include "cli/progress.h"
 
-#include <cstdio>
+#include "platform/terminal.h"
 
-#include <unistd.h>
+#include <cstdio>
 
 Progress::Style Progress::styleForStderr()
 {
-    return isatty(STDERR_FILENO) ? Style::Terminal : Style::Lines;
+    return stderrTakesEscapes() ? Style::Terminal : Style::Lines;
 }
 
 Progress::Progress(Style style, const QStringList &ports) : m_style(style), m_ports(ports)

@@ -9,6 +9,8 @@
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#else
+#include "platform/winfiles.h"
 #endif
 
 namespace runfiles {
@@ -25,8 +27,7 @@ bool sameFile(const QString &a, const QString &b)
            ::stat(QFile::encodeName(b).constData(), &right) == 0 && left.st_dev == right.st_dev &&
            left.st_ino == right.st_ino;
 #else
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+    return winfiles::sameFile(a, b);
 #endif
 }
 

@@ -21,6 +21,7 @@
 #include "commission/unitwrite.h"
 #include "link/conversation.h"
 #include "link/portchoice.h"
+#include "platform/appsettings.h"
 #include "platform/quitsignals.h"
 
 #include <QCoreApplication>
@@ -402,8 +403,8 @@ int Tool::runUnits(const Invocation &invocation)
         Registry registry(job.registry);
         if (!job.station.isEmpty())
             registry.setStation(job.station);
-        QSettings settings;
-        sitewrite::importCountersOnce(registry, settings);
+        const std::unique_ptr<QSettings> settings = openAppSettings();
+        sitewrite::importCountersOnce(registry, *settings);
     }
     // One local ID for several units is a duplicate by construction.
     if (profile && profile->localId.kind == LocalIdRule::Kind::Fixed && count > 1 &&

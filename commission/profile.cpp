@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef Q_OS_WIN
+#include "platform/winfiles.h"
+#endif
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -596,14 +599,14 @@ ProfileResult load(const QString &path)
         return cannot(file.errorString());
     }
 #else
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    // A device name (COM3, NUL) opens the device: refused on what was opened, unread.
+    const winfiles::Opened opened = winfiles::openRegular(path, maxFileSize, file);
+    if (opened.fault == winfiles::OpenFault::NotRegular)
         return cannot(notRegular);
-    if (info.size() > maxFileSize)
+    if (opened.fault == winfiles::OpenFault::TooLarge)
         return cannot(tooLarge);
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannot(file.errorString());
+    if (opened.fault != winfiles::OpenFault::None)
+        return cannot(opened.error);
 #endif
     // The size may have grown since it was looked at.
     const QByteArray content = file.read(maxFileSize + 1);

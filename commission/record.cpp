@@ -16,6 +16,8 @@
 #include <thread>
 
 #ifdef Q_OS_WIN
+#include "platform/winfiles.h"
+
 #include <io.h>
 #include <windows.h>
 #else
@@ -457,10 +459,13 @@ AppendResult append(const QString &folder, const RecordRow &row)
     };
     if (!QDir().mkpath(folder))
         return refused(QStringLiteral("the folder cannot be made"));
-    const QByteArray repair = repairOf(result.path);
     QFile file(result.path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return refused(file.errorString());
+    if (const auto locked = winfiles::lockForAppend(file, lockWait, lockRetry))
+        return refused(*locked);
+    // What the last writer left, now that none can add to it.
+    const QByteArray repair = repairOf(result.path);
     RecordRow stamped = row;
     stamped.time = time;
     QByteArray bytes = file.size() == 0 ? csvLine(header()) : repair;

@@ -1133,6 +1133,12 @@ Result<QSqlDatabase> Registry::connect()
     };
     if (const auto refused = refusedLocation(m_location))
         return *refused;
+#ifdef LORA_NO_POSTGRES
+    if (postgres)
+        return refuse(Fault::CannotOpen,
+                      QStringLiteral("this build of lora-config has no PostgreSQL support; "
+                                     "give the path of an SQLite file instead"));
+#endif
     if (!QSqlDatabase::isDriverAvailable(driver))
         return refuse(Fault::CannotOpen,
                       QStringLiteral("Qt's SQL driver %1 is not installed").arg(driver));

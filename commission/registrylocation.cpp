@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include "platform/winfiles.h"
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/vfs.h>
 #endif
@@ -466,6 +469,8 @@ std::optional<QString> networkFileSystem(const QString &folder)
     if (::statfs(QFile::encodeName(folder).constData(), &info) != 0)
         return std::nullopt;
     return networkFileSystemName(qint64(quint32(info.f_type)));
+#elif defined(Q_OS_WIN)
+    return winfiles::networkDrive(folder);
 #else
     Q_UNUSED(folder);
     return std::nullopt;

@@ -8,6 +8,14 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <QMetaObject>
+
+#include <mutex>
+
+#include <windows.h>
+#endif
+
 #ifdef Q_OS_UNIX
 namespace {
 
@@ -25,6 +33,42 @@ void onSignal(int number)
 } // namespace
 #endif
 
+#ifdef Q_OS_WIN
+namespace {
+
+std::mutex currentMutex;
+QuitSignals *current = nullptr;
+// Set when the object is gone: a closing console may end the process then.
+HANDLE finished = nullptr;
+
+// Windows gives a closing console 5 s, log-off and shutdown about as long.
+constexpr DWORD closeWaitMs = 4500;
+
+} // namespace
+
+int __stdcall QuitSignals::consoleEvent(unsigned long type)
+{
+    HANDLE waitFor = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(currentMutex);
+        if (!current)
+            return FALSE;
+        QuitSignals *target = current;
+        const int number = int(type) + 1;
+        QMetaObject::invokeMethod(
+            target, [target, number] { target->deliver(number); }, Qt::QueuedConnection);
+        if (type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT)
+            DuplicateHandle(GetCurrentProcess(), finished, GetCurrentProcess(), &waitFor, 0, FALSE,
+                            DUPLICATE_SAME_ACCESS);
+    }
+    if (waitFor) {
+        WaitForSingleObject(waitFor, closeWaitMs);
+        CloseHandle(waitFor);
+    }
+    return TRUE;
+}
+#endif
+
 QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
 {
 #ifdef Q_OS_UNIX
@@ -40,6 +84,12 @@ QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
         ::sigaction(handled[i], &action, &previous[i]);
     }
 #endif
+#ifdef Q_OS_WIN
+    const std::lock_guard<std::mutex> lock(currentMutex);
+    current = this;
+    finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    SetConsoleCtrlHandler(reinterpret_cast<PHANDLER_ROUTINE>(&QuitSignals::consoleEvent), TRUE);
+#endif
 }
 
 QuitSignals::~QuitSignals()
@@ -54,15 +104,27 @@ QuitSignals::~QuitSignals()
     ::close(pipeFds[1]);
     pipeFds[0] = pipeFds[1] = -1;
 #endif
+#ifdef Q_OS_WIN
+    SetConsoleCtrlHandler(reinterpret_cast<PHANDLER_ROUTINE>(&QuitSignals::consoleEvent), FALSE);
+    const std::lock_guard<std::mutex> lock(currentMutex);
+    current = nullptr;
+    SetEvent(finished);
+    CloseHandle(finished);
+    finished = nullptr;
+#endif
 }
 
 void QuitSignals::onReadable()
 {
 #ifdef Q_OS_UNIX
     char byte = 0;
-    if (::read(pipeFds[0], &byte, 1) == 1) {
-        m_received = byte;
-        emit quitRequested(m_received);
-    }
+    if (::read(pipeFds[0], &byte, 1) == 1)
+        deliver(byte);
 #endif
+}
+
+void QuitSignals::deliver(int number)
+{
+    m_received = number;
+    emit quitRequested(m_received);
 }

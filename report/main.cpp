@@ -14,8 +14,11 @@
 // without a display.
 int main(int argc, char *argv[])
 {
+#ifndef Q_OS_WIN
+    // Windows draws without a display; its Qt has no offscreen platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2 || args.at(1).isEmpty()) {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "sim/simunit.h"
 #include "sim/virtualunit.h"
+#ifndef Q_OS_WIN
+#include "sim/simunit.h"
+#endif
 
 #include <QString>
 #include <QtGlobal>
@@ -22,8 +24,13 @@ inline bool realTime()
 
 inline std::unique_ptr<sim::Unit> make(bool onPty = realTime())
 {
+#ifndef Q_OS_WIN
     if (onPty)
         return std::make_unique<sim::SimUnit>();
+#else
+    // No pseudo-terminals on Windows: the virtual line only.
+    Q_UNUSED(onPty)
+#endif
     return std::make_unique<sim::VirtualUnit>();
 }
 

@@ -6,6 +6,7 @@
 #include "link/hexid.h"
 #include "link/portchoice.h"
 #include "link/timing.h"
+#include "platform/appsettings.h"
 #include "window/diag.h"
 #include "window/fonts.h"
 #include "window/formview.h"
@@ -268,7 +269,7 @@ void CommissioningPage::build()
 QSettings &CommissioningPage::store()
 {
     if (!m_store)
-        m_store = std::make_unique<QSettings>();
+        m_store = openAppSettings();
     return *m_store;
 }
 
