@@ -26,6 +26,7 @@ half_unit=27     # station B: takes at+sf=10, then answers nothing until revived
 dup_unit=33      # station B: first scanned with unit 21's label
 restart_unit=2   # the server restarts while this unit is written...
 freeze_unit=24   # ...and freezes while this one is
+freeze_s=10      # longer than a call may wait (LORA_CONFIG_REGISTRY_TIMEOUT_MS)
 export LORA_CONFIG_REGISTRY_TIMEOUT_MS=3000
 
 work=$(mktemp -d /tmp/lora-site-run.XXXXXX)
@@ -145,7 +146,7 @@ station() {
                 --label "$(label "$i")" --json >"$work/log/$st-$i-killed.json" 2>&1) &
             pid=$!
             sim "killon $i at+plocal=0x $pid"
-            wait "$pid"
+            { wait "$pid"; } 2>/dev/null
             rc=$?
             echo "$st $(label "$i") killed mid-write: exit $rc" >>"$work/log/$st.events"
         elif [ "$i" = "$half_unit" ]; then
@@ -195,8 +196,8 @@ fi
 wait_for "$work/freeze-now" || fail "unit $freeze_unit was never written"
 frozen=($(server_pids))
 kill -STOP "${frozen[@]}"
-note "server frozen at +$(($(date +%s) - start)) s for 6 s (${#frozen[@]} processes), while $(label "$freeze_unit") was written"
-sleep 6
+note "server frozen at +$(($(date +%s) - start)) s for $freeze_s s (${#frozen[@]} processes), while $(label "$freeze_unit") was written"
+sleep "$freeze_s"
 kill -CONT "${frozen[@]}"
 frozen=()
 
@@ -219,6 +220,14 @@ grep -q "half-written: exit [1-9]" "$work/log/events" || fail "the half-written 
 for st in st-A st-B; do
     as_station "$st" check --json >"$work/log/check-$st.json" 2>&1
 done
+before=$failures
+for st in st-A st-B; do
+    journal=$work/$st/data/lora-config/lora-config/registry-journal.jsonl
+    if [ -s "$journal" ] || [ -e "$journal.refused" ]; then
+        fail "$st's journal still holds rows: $(cat "$journal" "$journal.refused" 2>/dev/null)"
+    fi
+done
+((failures > before)) || note "journals: every row kept during the run was delivered"
 sim "dump $work/units.json"
 for _ in $(seq 50); do [ -f "$work/units.json" ] && break; sleep 0.1; done
 
