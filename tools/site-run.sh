@@ -312,9 +312,11 @@ print("report: %d unit rows, %d verified, %d attempts without a unit; duplicates
          len(report["openReservations"])))
 if report["duplicates"] or report["openReservations"]:
     print("MISMATCH the report lists duplicates or open reservations"); bad += 1
-print("units: %d of %d rows equal to what the unit holds; %d (network, local ID) pairs, none on two units"
-      % (count - bad if not twice else count - bad, count, len(pairs)) if not bad else
-      "units: %d mismatch(es)" % bad)
+if bad:
+    print("units: %d mismatch(es)" % bad)
+else:
+    print("units: %d of %d rows equal to what the unit holds; %d (network, local ID) pairs, none on two units"
+          % (count, count, len(pairs)))
 sys.exit(1 if bad else 0)
 EOF
 [ "${PIPESTATUS[0]}" = 0 ] || fail "the report and the units differ"
