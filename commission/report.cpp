@@ -47,8 +47,10 @@ Outcome outcomeOf(const Operation &op)
                                          [](const auto &s) { return s.asFound != s.asLeft; });
         return changed ? Outcome::Verified : Outcome::NothingNeeded;
     }
+    // A unit read back on a pair another unit holds is written, and not verified.
     if (op.verdict == verification::verdictWord(Verdict::NotTaken) ||
-        op.verdict == verification::verdictWord(Verdict::Unverified))
+        op.verdict == verification::verdictWord(Verdict::Unverified) ||
+        op.verdict == verification::verdictWord(Verdict::Conflict))
         return Outcome::NotVerified;
     if (op.verdict == verification::verdictWord(Verdict::Failed))
         return Outcome::Failed;
@@ -329,7 +331,16 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
     Totals &totals = report.totals;
     totals.units = int(report.units.size());
     for (const UnitSection &section : report.units) {
-        switch (section.outcome) {
+        // As the unit was left: a later write that reached it (a retry after a half write)
+        // counts instead of the one that gave it its ID; a later write that sent nothing
+        // changes nothing.
+        Outcome left = section.outcome;
+        for (const Visit &visit : section.otherVisits) {
+            if (visit.outcome == Outcome::Verified || visit.outcome == Outcome::NotVerified ||
+                visit.outcome == Outcome::NothingNeeded)
+                left = visit.outcome;
+        }
+        switch (left) {
         case Outcome::Verified:
             ++totals.verified;
             break;

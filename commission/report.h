@@ -79,7 +79,8 @@ struct UnitSection
     bool openReservation = false;
 };
 
-// Units counted once each, by the outcome of the write that heads their section.
+// Units counted once each, as the last write in the span that reached the unit left it (the
+// write that heads the section, or a later one).
 struct Totals
 {
     int units = 0;

@@ -155,6 +155,7 @@ private slots:
     void fingerprint();
     void choosingTheNetwork();
     void headedByTheWriteThatGaveTheId();
+    void totalsCountUnitsAsLeft();
     void textThatReordersOrHidesIsShown();
     void failedWriteLeavesTheOldFile();
     void cliFiles();
@@ -391,6 +392,45 @@ void TestReport::choosingTheNetwork()
     QCOMPARE(report::chooseNetwork(*m_registry, "a2")->networkId, QStringLiteral("00A2"));
     QCOMPARE(report::chooseNetwork(*m_registry, site)->networkId, network);
     QVERIFY(!report::chooseNetwork(*m_registry, "0003").ok());
+}
+
+void TestReport::totalsCountUnitsAsLeft()
+{
+    // A unit written in part at 10:00 and verified on a retry at 11:00 is headed by the first
+    // write and counted as verified; a unit read back on another unit's pair is not verified.
+    const auto registry = registryAt(m_dir->filePath(QStringLiteral("asleft.sqlite")));
+    const QDate day = QDate::currentDate().addDays(-1);
+    const QStringList before{"RUDI", "5", "9", "0001", "0001", "Unicast", "A0F1", ""};
+    const QStringList after{"RUDI", "7", "9", "0001", "0010", "Unicast", "A0F2", ""};
+    const auto a = registry->reserve(network, "0010", 1, {}, site);
+    QVERIFY(a.ok());
+    QVERIFY(registry
+                ->commit(*a, facts(record::operationApply, "not taken", on(day, 10, 0), before,
+                                   after, QStringLiteral("SN-A")))
+                .ok());
+    QVERIFY(registry
+                ->recordSeen(network, "0010",
+                             facts(record::operationApply, "verified", on(day, 11, 0), before,
+                                   after, QStringLiteral("SN-A")))
+                .ok());
+    QVERIFY(registry
+                ->recordSeen(network, "0020",
+                             facts(record::operationApply, "conflict", on(day, 12, 0), before,
+                                   after, QStringLiteral("SN-B")))
+                .ok());
+
+    report::Query query;
+    query.networkId = network;
+    query.since = day;
+    const auto made = report::gather(*registry, query);
+    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QCOMPARE(made->units.size(), 2);
+    QCOMPARE(made->units.at(0).outcome, report::Outcome::NotVerified);
+    QCOMPARE(made->units.at(0).time, record::timeText(on(day, 10, 0)));
+    QCOMPARE(made->units.at(1).outcome, report::Outcome::NotVerified);
+    const report::Totals &t = made->totals;
+    QCOMPARE((QList<int>{t.units, t.verified, t.notVerified, t.readOnly}),
+             (QList<int>{2, 1, 1, 0}));
 }
 
 void TestReport::headedByTheWriteThatGaveTheId()
