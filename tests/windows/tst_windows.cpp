@@ -292,7 +292,7 @@ void TestWindows::ctrlCStopsTheWriteAtTheNextCommand()
     QFETCH(unsigned long, event);
     QTemporaryDir dir;
     const RegistryLocation location =
-        *registrylocation::parse(dir.filePath("registry.sqlite")).location;
+        *registrylocation::parseNew(dir.filePath("registry.sqlite")).location;
     sim::VirtualUnit unit;
     std::atomic<bool> stop{false};
     QuitSignals quitSignals;
