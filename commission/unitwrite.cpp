@@ -100,19 +100,24 @@ UnitReading expectedOf(const Request &request, const UnitReading &before)
     return expected;
 }
 
+// Whether a command for the setting went out.
+bool wasSent(const Outcome &outcome, Setting setting)
+{
+    const QString name = comparison::settingName(setting);
+    return std::any_of(
+        outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
+            // Multicast commands name the field the ID was typed into.
+            return c.field == name || (setting == Setting::MulticastIds &&
+                                       c.field.startsWith(QLatin1String("Multicast")));
+        });
+}
+
 // The settings that no command went out for.
 QList<Setting> unsentSettings(const Outcome &outcome, const QList<Setting> &named)
 {
     QList<Setting> unsent;
     for (const Setting setting : named) {
-        const QString name = comparison::settingName(setting);
-        const bool sent = std::any_of(
-            outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
-                // Multicast commands name the field the ID was typed into.
-                return c.field == name || (setting == Setting::MulticastIds &&
-                                           c.field.startsWith(QLatin1String("Multicast")));
-            });
-        if (!sent)
+        if (!wasSent(outcome, setting))
             unsent << setting;
     }
     return unsent;
@@ -352,13 +357,7 @@ AsLeft asLeft(const Outcome &outcome)
     for (const Setting setting : comparison::allSettings()) {
         if (setting == Setting::Mode)
             continue;
-        const QString name = comparison::settingName(setting);
-        const bool sent = std::any_of(
-            outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
-                return c.field == name || (setting == Setting::MulticastIds &&
-                                           c.field.startsWith(QLatin1String("Multicast")));
-            });
-        if (!sent)
+        if (!wasSent(outcome, setting))
             continue;
         comparison::copySetting(outcome.expected, left.reading, setting);
         left.sentNotRead << setting;
