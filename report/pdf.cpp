@@ -103,8 +103,8 @@ public:
     std::vector<Row> rows(const UnitSection &section) const
     {
         std::vector<Row> list;
-        list.push_back({Row::Kind::Title, -1, height(*m_titleMetrics, title(section), m_width)});
-        list.push_back({Row::Kind::Head, -1, m_boldMetrics->height() + 2 * padY()});
+        list.push_back({Row::Kind::Title, -1, height(*m_titleMetrics, title(section), m_width), {}});
+        list.push_back({Row::Kind::Head, -1, m_boldMetrics->height() + 2 * padY(), {}});
         for (int i = 0; i < section.settings.size(); ++i) {
             qreal tallest = 0;
             const QStringList cells = settingCells(section, i);
@@ -112,7 +112,7 @@ public:
                 tallest = std::max(
                     tallest, height(changed(section, i) && c == 2 ? *m_boldMetrics : *m_metrics,
                                     cells.at(c), columnWidth(c)));
-            list.push_back({Row::Kind::Setting, i, tallest});
+            list.push_back({Row::Kind::Setting, i, tallest, {}});
         }
         // The lines below, each a row of its own, so that a unit with many visits breaks
         // between them.

@@ -323,7 +323,9 @@ void TestReport::pdfBreaksALongUnitBetweenLines()
              registry::operationRead,
              {},
              report::Outcome::ReadOnly,
-             QStringLiteral("st-%1").arg(i, 3, 10, QLatin1Char('0'))});
+             QStringLiteral("st-%1").arg(i, 3, 10, QLatin1Char('0')),
+             {},
+             {}});
     const QString path = m_dir->filePath(QStringLiteral("long.pdf"));
     QVERIFY(!report::writePdf(long_, path));
     const QString text = pdfText(path);
