@@ -7,8 +7,8 @@
 //   units|N|MEDIAN_US|FLOOR_US|MIN_US|MAX_US|RUNS      the tool's apply on N units at once
 //   first|MEDIAN_US|MIN_US|MAX_US|RUNS                 exec to the first byte on the line
 
-#include "commission/apply.h"
-#include "commission/unitwrite.h"
+#include "write/unitcompare.h"
+#include "write/unitwrite.h"
 #include "floors.h"
 #include "link/timing.h"
 #include "sim/simunit.h"

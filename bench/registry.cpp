@@ -4,8 +4,8 @@
 // (tools/pg-test-server.sh, with fsync on) unless a location is given.
 //
 // usage: bench-registry [RUNS] [POSTGRES-LOCATION]
-#include "commission/registry.h"
-#include "commission/comparison.h"
+#include "site/registry.h"
+#include "write/comparison.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

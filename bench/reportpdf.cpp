@@ -5,9 +5,9 @@
 // registry of that many units first (slow to fill: one transaction per reservation and commit).
 //
 // usage: bench-reportpdf [UNITS] [--registry] [--keep FILE.pdf]
-#include "commission/comparison.h"
-#include "commission/registry.h"
-#include "commission/report.h"
+#include "write/comparison.h"
+#include "site/registry.h"
+#include "report/report.h"
 #include "report/pdf.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commission/profile.h"
+#include "profiles/profile.h"
 
 #include <QString>
 #include <QStringList>

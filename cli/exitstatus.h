@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commission/apply.h"
-#include "commission/unitwrite.h"
+#include "write/unitcompare.h"
+#include "write/unitwrite.h"
 #include "link/unitreading.h"
 
 #include <QString>

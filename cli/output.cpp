@@ -1,10 +1,10 @@
 #include "cli/output.h"
 
-#include "commission/sitewrite.h"
+#include "site/sitewrite.h"
 
-#include "commission/comparison.h"
-#include "commission/record.h"
-#include "commission/visibletext.h"
+#include "write/comparison.h"
+#include "site/record.h"
+#include "report/visibletext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -156,7 +156,7 @@ QString portError(const Report &report, const PortOutcome &outcome)
     return rawError(report, outcome);
 }
 
-QString compareText(const apply::CompareResult &result)
+QString compareText(const unitcompare::CompareResult &result)
 {
     QList<QStringList> rows{
         {QStringLiteral("Setting"), QStringLiteral("Unit"), QStringLiteral("Profile"), QString()}};

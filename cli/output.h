@@ -2,8 +2,8 @@
 
 #include "cli/commandline.h"
 #include "cli/portoutcome.h"
-#include "commission/report.h"
-#include "link/portentry.h"
+#include "report/report.h"
+#include "ports/portentry.h"
 
 #include <QByteArray>
 #include <QList>

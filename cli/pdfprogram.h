@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commission/report.h"
+#include "report/report.h"
 
 #include <QString>
 

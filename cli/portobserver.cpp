@@ -2,7 +2,7 @@
 
 #include "cli/conversationfile.h"
 #include "cli/progress.h"
-#include "commission/transcript.h"
+#include "link/transcript.h"
 
 #include <QDateTime>
 

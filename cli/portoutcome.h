@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cli/exitstatus.h"
-#include "commission/apply.h"
-#include "commission/registry.h"
-#include "commission/unitwrite.h"
+#include "write/unitcompare.h"
+#include "site/registry.h"
+#include "write/unitwrite.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ struct PortOutcome
     QString port;
     ExitStatus status = ExitStatus::Ok;
     ReadResult read;                            // read
-    apply::CompareResult compare;               // compare
+    unitcompare::CompareResult compare;               // compare
     std::optional<unitwrite::Outcome> apply;    // apply, set
     std::optional<QString> counterId;           // the local ID the registry reserved for this unit
     std::optional<registry::Unit> done;         // the unit held an ID its network gave before

@@ -1,7 +1,7 @@
 #include "cli/runfiles.h"
 
-#include "commission/record.h"
-#include "commission/transcript.h"
+#include "site/record.h"
+#include "link/transcript.h"
 
 #include <QDir>
 #include <QFileInfo>

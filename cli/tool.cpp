@@ -10,17 +10,17 @@
 #include "cli/progress.h"
 #include "cli/registryoption.h"
 #include "cli/runfiles.h"
-#include "commission/apply.h"
-#include "commission/outputfile.h"
-#include "commission/profile.h"
-#include "commission/record.h"
-#include "commission/registry.h"
-#include "commission/registrylocation.h"
-#include "commission/report.h"
-#include "commission/sitewrite.h"
-#include "commission/unitwrite.h"
+#include "write/unitcompare.h"
+#include "report/outputfile.h"
+#include "profiles/profile.h"
+#include "site/record.h"
+#include "site/registry.h"
+#include "site/registrylocation.h"
+#include "report/report.h"
+#include "site/sitewrite.h"
+#include "write/unitwrite.h"
 #include "link/conversation.h"
-#include "link/portchoice.h"
+#include "ports/portchoice.h"
 #include "platform/appsettings.h"
 #include "platform/quitsignals.h"
 
@@ -473,7 +473,7 @@ int Tool::runUnits(const Invocation &invocation)
         case Invocation::Command::Compare:
             work = [&job](const PortSettings &port) {
                 PortOutcome outcome;
-                outcome.compare = apply::compareUnit(port, job.profile, std::nullopt);
+                outcome.compare = unitcompare::compareUnit(port, job.profile, std::nullopt);
                 outcome.status = exitstatus::ofRead(outcome.compare.read);
                 const std::unique_ptr<Registry> registry = registryFor(job, port);
                 const ReadResult &read = outcome.compare.read;

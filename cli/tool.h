@@ -2,7 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/exitstatus.h"
-#include "commission/registry.h"
+#include "site/registry.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 // ID replies go into the form and from there into the next write, so whatever parseId lets
 // through must be safe to send and must read back as itself.
-#include "commission/readback.h"
+#include "write/readingchanges.h"
 #include "fuzzsupport.h"
 #include "link/commands.h"
 
@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sent.networkId = sent.localId = sent.destinationId = *id;
     UnitReading held = sent;
     held.networkId = held.localId = held.destinationId = *again;
-    FUZZ_CHECK(readback::changes(sent, held).isEmpty());
+    FUZZ_CHECK(readingchanges::changes(sent, held).isEmpty());
     return 0;
 }

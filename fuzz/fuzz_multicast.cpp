@@ -1,6 +1,6 @@
 // The multicast reply: a count line, then the unit's list on one line. What parseMulticast
 // returns fills the form and is the base the next write is reconciled against.
-#include "commission/readback.h"
+#include "write/readingchanges.h"
 #include "fuzzsupport.h"
 #include "link/commands.h"
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     held.multicast = reply;
     UnitReading reordered = held;
     std::reverse(reordered.multicast->all.begin(), reordered.multicast->all.end());
-    FUZZ_CHECK(readback::changes(held, held).isEmpty());
-    FUZZ_CHECK(readback::changes(held, reordered).isEmpty());
+    FUZZ_CHECK(readingchanges::changes(held, held).isEmpty());
+    FUZZ_CHECK(readingchanges::changes(held, reordered).isEmpty());
     return 0;
 }

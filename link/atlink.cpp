@@ -1,6 +1,6 @@
 #include "link/atlink.h"
 
-#include "link/portaccess.h"
+#include "ports/portaccess.h"
 #include "link/serialenvironment.h"
 #include "link/timing.h"
 

@@ -1,4 +1,4 @@
-#include "commission/report.h"
+#include "report/report.h"
 #include "report/pdf.h"
 
 #include <QCoreApplication>

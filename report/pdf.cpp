@@ -1,7 +1,7 @@
 #include "report/pdf.h"
 
-#include "commission/outputfile.h"
-#include "commission/visibletext.h"
+#include "report/outputfile.h"
+#include "report/visibletext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -6,7 +6,7 @@
 //   registryworker export LOCATION                           exports it, opened only to read;
 //                                                            prints the CSV or the fault
 // Exit status 0 when everything went through, 1 when the registry refused, 2 on bad arguments.
-#include "commission/registry.h"
+#include "site/registry.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "link/gc.h"
+#include "ports/gc.h"
 #include "window/focusring.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"

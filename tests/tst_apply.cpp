@@ -1,7 +1,7 @@
 // Compare and Apply of a profile against the simulated unit: the exact conversation the unit
 // sees, and the verdict.
-#include "commission/apply.h"
-#include "commission/unitwrite.h"
+#include "write/unitcompare.h"
+#include "write/unitwrite.h"
 #include "link/timing.h"
 #include "testunit.h"
 #include "unitstates.h"
@@ -202,7 +202,7 @@ void TestApply::compareWritesNothing()
     Profile profile;
     profile.channel = 9;
     profile.multicastIds = QStringList{"0101", "0102", "0103"};
-    const apply::CompareResult result = apply::compareUnit(portOf(*unit), profile);
+    const unitcompare::CompareResult result = unitcompare::compareUnit(portOf(*unit), profile);
     QVERIFY(unit->waitForPortClosed(1000));
     QCOMPARE(unit->commandTexts(), rudiQueries);
     QVERIFY(result.differs());

@@ -1,4 +1,4 @@
-#include "commission/sitewrite.h"
+#include "site/sitewrite.h"
 #include "link/hexid.h"
 #include "link/timing.h"
 #include "sim/simunit.h"

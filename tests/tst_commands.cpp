@@ -1,6 +1,6 @@
-#include "commission/readback.h"
-#include "commission/verification.h"
-#include "commission/writeplan.h"
+#include "write/readingchanges.h"
+#include "write/verification.h"
+#include "write/writeplan.h"
 #include "link/commands.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "commission/comparison.h"
-#include "commission/verification.h"
+#include "write/comparison.h"
+#include "write/verification.h"
 
 #include <QtTest>
 

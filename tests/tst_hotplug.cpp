@@ -1,11 +1,11 @@
-#include "link/gc.h"
+#include "ports/gc.h"
 #include "window/operationscope.h"
-#include "link/pollingportmonitor.h"
+#include "ports/pollingportmonitor.h"
 #include "window/portselector.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
 #ifdef Q_OS_LINUX
-#include "link/udevportmonitor.h"
+#include "ports/udevportmonitor.h"
 #endif
 
 #include "window/plaintooltip.h"

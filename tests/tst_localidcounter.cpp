@@ -1,4 +1,4 @@
-#include "commission/localidcounter.h"
+#include "profiles/localidcounter.h"
 
 #include <QtTest>
 

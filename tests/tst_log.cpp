@@ -1,7 +1,7 @@
 #include "window/conversationlog.h"
 #include "window/logpage.h"
 #include "window/statusline.h"
-#include "commission/transcript.h"
+#include "link/transcript.h"
 #include "unitrig.h"
 
 #include <QPlainTextEdit>

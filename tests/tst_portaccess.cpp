@@ -1,4 +1,4 @@
-#include "link/portaccess.h"
+#include "ports/portaccess.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "link/gc.h"
-#include "link/portchoice.h"
+#include "ports/gc.h"
+#include "ports/portchoice.h"
 
 #include <QtTest>
 

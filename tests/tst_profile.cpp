@@ -1,4 +1,4 @@
-#include "commission/profile.h"
+#include "profiles/profile.h"
 
 #include <QtTest>
 

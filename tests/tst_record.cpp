@@ -1,5 +1,5 @@
 #include "csvreader.h"
-#include "commission/record.h"
+#include "site/record.h"
 
 #include <QScopeGuard>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "commission/localidcounter.h"
-#include "commission/profile.h"
-#include "commission/registry.h"
-#include "commission/registryjournal.h"
+#include "profiles/localidcounter.h"
+#include "profiles/profile.h"
+#include "site/registry.h"
+#include "site/registryjournal.h"
 #include "csvreader.h"
 
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
-#include "commission/comparison.h"
-#include "commission/registry.h"
-#include "commission/report.h"
+#include "write/comparison.h"
+#include "site/registry.h"
+#include "report/report.h"
 #include "report/pdf.h"
 
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "commission/registry.h"
+#include "site/registry.h"
 #include "window/plaindialogs.h"
 #include "window/pushbut1.h"
 #include "window/reportdialog.h"

@@ -1,8 +1,8 @@
 // The one write with the unit registry around it, against simulated units: every local ID given
 // once, whatever became of the write, and a unit done before recognised instead of renumbered.
-#include "commission/registry.h"
-#include "commission/report.h"
-#include "commission/sitewrite.h"
+#include "site/registry.h"
+#include "report/report.h"
+#include "site/sitewrite.h"
 #include "link/timing.h"
 #include "testunit.h"
 #include "unitstates.h"

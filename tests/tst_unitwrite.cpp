@@ -1,6 +1,6 @@
 // The one write, told as it happened: what the unit received, what the outcome says, and what
 // the local-ID counter does afterwards.
-#include "commission/unitwrite.h"
+#include "write/unitwrite.h"
 #include "link/conversation.h"
 #include "link/timing.h"
 #include "testunit.h"

@@ -1,6 +1,6 @@
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
-#include "link/gc.h"
+#include "ports/gc.h"
 #include "window/logpage.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"

@@ -1,10 +1,10 @@
 #include "window/commissioningpage.h"
 
-#include "commission/registry.h"
-#include "commission/registrylocation.h"
-#include "commission/sitewrite.h"
+#include "site/registry.h"
+#include "site/registrylocation.h"
+#include "site/sitewrite.h"
 #include "link/hexid.h"
-#include "link/portchoice.h"
+#include "ports/portchoice.h"
 #include "link/timing.h"
 #include "platform/appsettings.h"
 #include "window/diag.h"
@@ -583,7 +583,7 @@ void CommissioningPage::compare()
         return;
     }
     const std::optional<QString> id;
-    const apply::CompareResult result = apply::compareUnit(port, *m_profile, id);
+    const unitcompare::CompareResult result = unitcompare::compareUnit(port, *m_profile, id);
     m_host.portTrouble(result.read.trouble);
     m_lastApply.reset();
     // Reads go into the registry too; one it cannot take is said, and the read stands.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commission/apply.h"
-#include "commission/profile.h"
-#include "commission/unitwrite.h"
+#include "write/unitcompare.h"
+#include "profiles/profile.h"
+#include "write/unitwrite.h"
 
 #include <QByteArray>
 #include <QString>

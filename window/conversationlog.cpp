@@ -2,7 +2,7 @@
 
 #include "window/diag.h"
 
-#include "commission/transcript.h"
+#include "link/transcript.h"
 
 #include <QTime>
 

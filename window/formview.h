@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commission/profile.h"
-#include "commission/writeplan.h"
+#include "profiles/profile.h"
+#include "write/writeplan.h"
 #include "link/commands.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "window/logpage.h"
 
-#include "commission/transcript.h"
+#include "link/transcript.h"
 #include "window/conversationlog.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"

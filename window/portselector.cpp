@@ -2,9 +2,9 @@
 
 #include "window/plaintooltip.h"
 
-#include "link/gc.h"
-#include "link/portchoice.h"
-#include "link/portmonitor.h"
+#include "ports/gc.h"
+#include "ports/portchoice.h"
+#include "ports/portmonitor.h"
 #include "window/operationscope.h"
 
 #include <QAbstractItemView>

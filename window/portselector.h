@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/portentry.h"
+#include "ports/portentry.h"
 
 #include <QObject>
 #include <QTimer>

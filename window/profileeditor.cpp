@@ -1,6 +1,6 @@
 #include "window/profileeditor.h"
 
-#include "commission/comparison.h"
+#include "write/comparison.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"

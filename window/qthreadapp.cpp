@@ -1,12 +1,12 @@
 #include "window/qthreadapp.h"
 
-#include "commission/sitewrite.h"
+#include "site/sitewrite.h"
 
-#include "commission/readback.h"
-#include "commission/record.h"
-#include "commission/writeplan.h"
+#include "write/readingchanges.h"
+#include "site/record.h"
+#include "write/writeplan.h"
 #include "link/conversation.h"
-#include "link/gc.h"
+#include "ports/gc.h"
 #include "link/hexid.h"
 #include "link/serialenvironment.h"
 #include "link/timing.h"
@@ -695,7 +695,7 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
         UnitReading from;
         for (const verification::SettingCheck &check : checked.checks)
             comparison::copySetting(outcome.before, from, check.setting);
-        const QStringList changed = readback::changes(from, *outcome.readBack);
+        const QStringList changed = readingchanges::changes(from, *outcome.readBack);
         if (changed.isEmpty())
             return QStringLiteral("Written and verified: the unit already held these settings.");
         return QStringLiteral("Written and verified: %1.").arg(changed.join(QStringLiteral(", ")));

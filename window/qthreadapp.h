@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commission/formsession.h"
-#include "commission/unitwrite.h"
-#include "commission/writeplan.h"
+#include "write/formsession.h"
+#include "write/unitwrite.h"
+#include "write/writeplan.h"
 #include "link/unitreading.h"
 #include "window/formview.h"
 #include "window/wording.h"

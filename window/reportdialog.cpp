@@ -1,8 +1,8 @@
 #include "window/reportdialog.h"
 
-#include "commission/outputfile.h"
-#include "commission/registry.h"
-#include "commission/report.h"
+#include "report/outputfile.h"
+#include "site/registry.h"
+#include "report/report.h"
 #include "report/pdf.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"

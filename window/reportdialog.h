@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commission/registrylocation.h"
+#include "site/registrylocation.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "window/sitedialog.h"
 
-#include "commission/outputfile.h"
-#include "commission/sitewrite.h"
-#include "commission/visibletext.h"
+#include "report/outputfile.h"
+#include "site/sitewrite.h"
+#include "report/visibletext.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/pushbut1.h"

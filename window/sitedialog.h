@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commission/registry.h"
+#include "site/registry.h"
 
 #include <QDialog>
 #include <QString>
