@@ -108,9 +108,7 @@ QString applyFailure(const unitwrite::Outcome &result, const QString &port)
         return QString();
     const QString failure = say(result.failure, result.advice);
     if (!result.wroteAnything())
-        return failure.startsWith(QLatin1String("Nothing was written"))
-                   ? failure
-                   : failure + QStringLiteral(" Nothing was written.");
+        return QStringLiteral("Nothing was written: %1").arg(failure);
     const QString check =
         QStringLiteral(" Run 'lora-config-cli read --port %1' to see what it holds.").arg(port);
     if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)

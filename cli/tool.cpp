@@ -10,7 +10,6 @@
 #include "cli/progress.h"
 #include "cli/registryoption.h"
 #include "cli/runfiles.h"
-#include "write/unitcompare.h"
 #include "report/outputfile.h"
 #include "profiles/profile.h"
 #include "site/record.h"
@@ -18,15 +17,13 @@
 #include "site/registrylocation.h"
 #include "report/report.h"
 #include "site/sitewrite.h"
+#include "site/stationsession.h"
 #include "write/unitwrite.h"
-#include "link/conversation.h"
 #include "ports/portchoice.h"
-#include "platform/appsettings.h"
 #include "platform/quitsignals.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -34,15 +31,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <future>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -51,88 +44,39 @@ const QString exportWhat = QStringLiteral("the export");
 const QString pageWhat = QStringLiteral("the page");
 const QString pdfWhat = QStringLiteral("the PDF");
 
-// A stop request lets a record append that is already under way this long to finish.
-constexpr std::chrono::seconds recordGrace{1};
-constexpr std::chrono::milliseconds recordPoll{20};
-
 // What an Apply or a set needs besides its port; shared read-only by the ports' threads.
 struct ApplyJob
 {
-    Profile profile;
-    QString recordFile; // the record's profile column
-    QString sha256;
-    QString recordFolder;
+    StationSession::ProfileJob profile;
     QHash<QString, QString> adapterSerials;
-    bool typed = false; // set: the settings were typed on the command line
-    RegistryLocation registry;
-    QString operatorName;
-    QString station;
+    // Each port's thread makes a session of its own: a registry connection of its own.
+    StationSession::Setup station;
     QHash<QString, QString> labels;
-    sitewrite::IfDone ifDone = sitewrite::IfDone::Ask;
     // Set when a record append was left behind on a stop request; it may still be blocked.
     std::atomic<bool> *appendLeft = nullptr;
 };
 
-// Appends the row on a thread of its own. A record folder on a network share that no longer
-// answers blocks the append inside the system, where no signal reaches it; a stop request ends
-// the wait instead, and the append is left to itself. Nothing when it was left.
-std::optional<record::AppendResult> appendUnlessStopped(const QString &folder, const RecordRow &row,
-                                                        const PortSettings &port)
+StationSession::Unit unitOn(const PortSettings &port, const ApplyJob &job)
 {
-    auto done = std::make_shared<std::promise<record::AppendResult>>();
-    std::future<record::AppendResult> appended = done->get_future();
-    std::thread([done, folder, row] { done->set_value(record::append(folder, row)); }).detach();
-    std::optional<std::chrono::steady_clock::time_point> giveUp;
-    for (;;) {
-        if (appended.wait_for(recordPoll) == std::future_status::ready)
-            return appended.get();
-        if (!port.stopped())
-            continue;
-        const auto now = std::chrono::steady_clock::now();
-        if (!giveUp)
-            giveUp = now + recordGrace;
-        else if (now >= *giveUp)
-            return std::nullopt;
-    }
-}
-
-// Each port's thread opens the registry on a connection of its own; a stop request ends a
-// call to it in flight.
-std::unique_ptr<Registry> registryFor(const ApplyJob &job, const PortSettings &port)
-{
-    auto registry = std::make_unique<Registry>(job.registry);
-    if (!job.operatorName.isEmpty())
-        registry->setOperatorName(job.operatorName);
-    if (!job.station.isEmpty())
-        registry->setStation(job.station);
-    registry->setStop(port.stop);
-    return registry;
-}
-
-unitwrite::RecordContext contextOf(const PortSettings &port, const ApplyJob &job)
-{
-    unitwrite::RecordContext context;
-    context.operation = record::operationApply;
-    context.port = port.portName;
-    context.adapterSerial = job.adapterSerials.value(port.portName);
-    context.profileFile = job.recordFile;
-    context.profileSha256 = job.sha256;
-    return context;
+    return {job.adapterSerials.value(port.portName), job.labels.value(port.portName)};
 }
 
 PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
 {
     PortOutcome outcome;
-    sitewrite::Job write;
-    write.request = unitwrite::fromProfile(job.profile);
-    // Settings typed on the command line that the unit cannot take are refused, not dropped.
-    write.request.refuseNotApplicable = job.typed;
-    write.context = contextOf(port, job);
-    write.profileName = job.profile.name;
-    write.label = job.labels.value(port.portName);
-    write.ifDone = job.ifDone;
-    const std::unique_ptr<Registry> registry = registryFor(job, port);
-    sitewrite::Result result = sitewrite::write(port, *registry, write);
+    StationSession session(job.station);
+    const StationSession::WriteOutcome written =
+        session.apply(port, job.profile, unitOn(port, job));
+    if (written.recordRefusal) {
+        ConversationTrouble refused;
+        refused.failure = *written.recordRefusal;
+        outcome.apply = unitwrite::refused(refused);
+        outcome.recordError = *written.recordRefusal;
+        outcome.status = ExitStatus::NotRecorded;
+        port.observer->step(QStringLiteral("Failed: not recorded"));
+        return outcome;
+    }
+    const sitewrite::Result &result = written.written;
     outcome.apply = result.outcome;
     outcome.counterId = result.reserved;
     outcome.done = result.done;
@@ -142,20 +86,11 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     outcome.registryError = result.registryError;
     outcome.registryPending = result.registryPending;
     outcome.status = exitstatus::ofApply(*outcome.apply);
-    const RecordRow row = unitwrite::recordRow(*outcome.apply, write.context);
-    const std::optional<record::AppendResult> appended =
-        appendUnlessStopped(job.recordFolder, row, port);
-    if (!appended) {
+    if (written.record.left) {
         *job.appendLeft = true;
-        outcome.recordError =
-            QStringLiteral("Cannot write the record %1: stopped on request while its row was "
-                           "being written; the record folder did not answer, and the row may be "
-                           "missing")
-                .arg(QDir(job.recordFolder).filePath(record::fileName(row.time.date())));
         outcome.status = exitstatus::worse(outcome.status, ExitStatus::Interrupted);
-    } else if (!appended->appended) {
-        outcome.recordError = appended->error;
     }
+    outcome.recordError = written.record.error;
     if (outcome.apply->verified())
         port.observer->step(
             QStringLiteral("Done: %1")
@@ -361,8 +296,8 @@ int Tool::runUnits(const Invocation &invocation)
                              : QStringLiteral("%1: %2").arg(invocation.profilePath, loaded.error));
         profile = loaded.profile;
         report.profileFile = QFileInfo(invocation.profilePath).fileName();
-        job.recordFile = report.profileFile;
-        job.sha256 = profile::sha256Hex(loaded.content);
+        job.profile.profileFile = report.profileFile;
+        job.profile.profileSha256 = profile::sha256Hex(loaded.content);
     }
     if (invocation.command == Invocation::Command::Set) {
         const AssignmentsResult parsed = assignments::parse(invocation.assignments);
@@ -370,8 +305,9 @@ int Tool::runUnits(const Invocation &invocation)
             return usage(parsed.error);
         profile = parsed.profile;
         // The record says what was asked, where an Apply names its profile file.
-        job.recordFile = QStringLiteral("set ") + invocation.assignments.join(QLatin1Char(' '));
-        job.typed = true;
+        job.profile.profileFile =
+            QStringLiteral("set ") + invocation.assignments.join(QLatin1Char(' '));
+        job.profile.typed = true;
     }
     if (const auto refused = runfiles::check(invocation, record::defaultFolder()))
         return usage(*refused);
@@ -379,12 +315,15 @@ int Tool::runUnits(const Invocation &invocation)
     const std::optional<RegistryLocation> location = chooseRegistry(invocation);
     if (!location)
         return usage(m_registryRefusal);
-    job.registry = *location;
-    job.operatorName = invocation.operatorName;
-    job.station = invocation.station;
+    job.station.registry = *location;
+    job.station.operatorName = invocation.operatorName;
+    job.station.station = invocation.station;
+    job.station.recordFolder = record::defaultFolder();
+    // Carried once for the whole run, below, not by each port's thread at once.
+    job.station.importCounters = false;
     // A location with a typo in it, or one chosen in the window that is gone, stops the run
     // before any port: no unit is read or written beside a registry that is not the one meant.
-    if (const auto refused = registry::refusedLocation(job.registry)) {
+    if (const auto refused = registry::refusedLocation(job.station.registry)) {
         const QString error = refused->message + advice(refused->fault);
         printError(error);
         if (m_json)
@@ -393,18 +332,15 @@ int Tool::runUnits(const Invocation &invocation)
         return exitstatus::code(ExitStatus::NoRegistry);
     }
     job.labels = invocation.labels;
-    job.ifDone = invocation.ifDone == Invocation::IfDone::Keep       ? sitewrite::IfDone::Keep
-                 : invocation.ifDone == Invocation::IfDone::Renumber ? sitewrite::IfDone::Renumber
-                                                                     : sitewrite::IfDone::Ask;
+    job.profile.ifDone = invocation.ifDone == Invocation::IfDone::Keep ? sitewrite::IfDone::Keep
+                         : invocation.ifDone == Invocation::IfDone::Renumber
+                             ? sitewrite::IfDone::Renumber
+                             : sitewrite::IfDone::Ask;
     // The counters an earlier version kept are carried into the registry before the first
     // apply; a registry that cannot be used says so on each port.
     if (profile && invocation.command == Invocation::Command::Apply &&
         profile->localId.kind == LocalIdRule::Kind::Counter) {
-        Registry registry(job.registry);
-        if (!job.station.isEmpty())
-            registry.setStation(job.station);
-        const std::unique_ptr<QSettings> settings = openAppSettings();
-        sitewrite::importCountersOnce(registry, *settings);
+        StationSession(job.station).importCounters();
     }
     // One local ID for several units is a duplicate by construction.
     if (profile && profile->localId.kind == LocalIdRule::Kind::Fixed && count > 1 &&
@@ -424,8 +360,7 @@ int Tool::runUnits(const Invocation &invocation)
             return usage(*error);
     }
     if (profile) {
-        job.profile = *profile;
-        job.recordFolder = record::defaultFolder();
+        job.profile.profile = *profile;
         if (invocation.command == Invocation::Command::Apply ||
             invocation.command == Invocation::Command::Set) {
             for (const PortEntry &entry : platformPorts())
@@ -460,12 +395,12 @@ int Tool::runUnits(const Invocation &invocation)
         case Invocation::Command::Read:
             work = [&job](const PortSettings &port) {
                 PortOutcome outcome;
-                outcome.read = conversation::readUnit(port);
+                StationSession session(job.station);
+                const StationSession::ReadOutcome read =
+                    session.read(port, {job.adapterSerials.value(port.portName), {}});
+                outcome.read = read.read;
+                outcome.registryError = read.registryError;
                 outcome.status = exitstatus::ofRead(outcome.read);
-                const std::unique_ptr<Registry> registry = registryFor(job, port);
-                if (const auto error =
-                        sitewrite::recordRead(*registry, outcome.read, contextOf(port, job)))
-                    outcome.registryError = *error;
                 endStep(port, outcome.read);
                 return outcome;
             };
@@ -473,15 +408,13 @@ int Tool::runUnits(const Invocation &invocation)
         case Invocation::Command::Compare:
             work = [&job](const PortSettings &port) {
                 PortOutcome outcome;
-                outcome.compare = unitcompare::compareUnit(port, job.profile, std::nullopt);
+                StationSession session(job.station);
+                const StationSession::CompareOutcome compared = session.compare(
+                    port, job.profile, {job.adapterSerials.value(port.portName), {}});
+                outcome.compare = compared.compare;
+                outcome.registryError = compared.registryError;
+                outcome.done = compared.known;
                 outcome.status = exitstatus::ofRead(outcome.compare.read);
-                const std::unique_ptr<Registry> registry = registryFor(job, port);
-                const ReadResult &read = outcome.compare.read;
-                if (const auto error = sitewrite::recordRead(*registry, read, contextOf(port, job),
-                                                             job.profile.name))
-                    outcome.registryError = *error;
-                else
-                    outcome.done = sitewrite::knownUnit(*registry, read.reading);
                 endStep(port, outcome.compare.read);
                 return outcome;
             };
@@ -535,10 +468,13 @@ int Tool::runUnits(const Invocation &invocation)
         if (outcome.status == ExitStatus::Ok)
             continue;
         QString error;
-        if (outcome.apply)
-            error = outcome.apply->failure.isEmpty()
-                        ? outcome.apply->verification.summary()
-                        : output::say(outcome.apply->failure, outcome.apply->advice);
+        if (outcome.apply && outcome.apply->failure.isEmpty())
+            error = outcome.apply->verification.summary();
+        else if (outcome.apply && !outcome.apply->wroteAnything())
+            error = QStringLiteral("Nothing was written: %1")
+                        .arg(output::say(outcome.apply->failure, outcome.apply->advice));
+        else if (outcome.apply)
+            error = output::say(outcome.apply->failure, outcome.apply->advice);
         else if (invocation.command == Invocation::Command::Compare)
             error = output::say(outcome.compare.read.failure, outcome.compare.read.advice);
         else

@@ -92,8 +92,8 @@ void step(const PortSettings &port, const QString &text)
 void otherUnit(ConversationTrouble &into, const PortSettings &port, const QString &setting,
                const QString &now, const QString &before)
 {
-    into.failure = QStringLiteral("Nothing was written: the unit on %1 has %2 %3, but the unit "
-                                  "read before had %2 %4. Another unit is on the adapter")
+    into.failure = QStringLiteral("the unit on %1 has %2 %3, but the unit read before had %2 %4. "
+                                  "Another unit is on the adapter")
                        .arg(port.portName, setting, now, before);
     into.trouble = Trouble::OtherUnit;
     into.advice = Advice::ReadFirst;
@@ -441,9 +441,10 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
 
     result.commands = plan(result.before);
     if (const auto bad = firstUnsendable(result.commands)) {
-        result.failure = QStringLiteral("Nothing was written: %1 holds a character that cannot be "
-                                        "sent to the unit (only printable ASCII can).")
-                             .arg(bad->field);
+        result.failure =
+            QStringLiteral("%1 holds a character that cannot be sent to the unit (only "
+                           "printable ASCII can)")
+                .arg(bad->field);
         result.trouble = Trouble::Unreadable;
         return stopBeforeWriting();
     }

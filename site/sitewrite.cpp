@@ -180,19 +180,13 @@ ConversationTrouble registryRefusal(const registry::Failure &given, const Regist
         failure.message += QStringLiteral(" (registry %1)").arg(registry.location().describe());
     switch (failure.fault) {
     case registry::Fault::Held:
-        return refusal(Trouble::IdHeld,
-                       QStringLiteral("Nothing was written: %1").arg(failure.message),
-                       Advice::OtherId);
+        return refusal(Trouble::IdHeld, failure.message, Advice::OtherId);
     case registry::Fault::LabelHeld:
-        return refusal(Trouble::IdHeld,
-                       QStringLiteral("Nothing was written: %1").arg(failure.message),
-                       Advice::CorrectLabel);
+        return refusal(Trouble::IdHeld, failure.message, Advice::CorrectLabel);
     case registry::Fault::IdsUsedUp:
-        return refusal(Trouble::IdHeld,
-                       QStringLiteral("Nothing was written: %1").arg(failure.message));
+        return refusal(Trouble::IdHeld, failure.message);
     default:
-        return refusal(troubleOf(failure.fault),
-                       QStringLiteral("Nothing was written: %1").arg(failure.message));
+        return refusal(troubleOf(failure.fault), failure.message);
     }
 }
 
@@ -247,9 +241,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
     }
     // A registry that cannot be used stops the write before anything goes to the unit.
     if (const auto opened = registry.open(); !opened.ok()) {
-        result.outcome = unitwrite::refused(
-            refusal(troubleOf(opened.fault()),
-                    QStringLiteral("Nothing was written: %1").arg(opened.error())));
+        result.outcome = unitwrite::refused(refusal(troubleOf(opened.fault()), opened.error()));
         return result;
     }
 
@@ -297,6 +289,13 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                         return {*held, std::nullopt};
                     }
                     if (job.ifDone == IfDone::Ask) {
+                        DoneQuestion question;
+                        question.known = unit;
+                        question.networkId = *network;
+                        question.localId = *held;
+                        question.label = job.label;
+                        question.labelDiffers = !sameLabel;
+                        result.question = question;
                         const QString differs =
                             !sameLabel ? QStringLiteral("the label given now is %1, the "
                                                         "registry's %2")
@@ -305,10 +304,10 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                                                         "profile");
                         return {std::nullopt,
                                 refusal(Trouble::AlreadyDone,
-                                        QStringLiteral("Nothing was written: the unit holds "
-                                                       "local ID %1 of network %2, already "
-                                                       "given: %3; %4, so it may be that "
-                                                       "unit or a second unit with the same ID")
+                                        QStringLiteral("the unit holds local ID %1 of network "
+                                                       "%2, already given: %3; %4, so it may "
+                                                       "be that unit or a second unit with "
+                                                       "the same ID")
                                             .arg(*held, *network, describe(unit), differs),
                                         Advice::Decide)};
                     }

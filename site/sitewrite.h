@@ -25,6 +25,18 @@ enum class IfDone {
     Renumber, // it is a second unit with the same ID: it gets the network's next free ID
 };
 
+// Asked before anything is sent, when the unit holds a local ID its network gave before and
+// may not be that unit: the face asks the technician (Keep: it is that unit; Renumber: a second
+// unit with the same ID) and writes again with the answer in Job::ifDone.
+struct DoneQuestion
+{
+    registry::Unit known; // the unit the registry knows on that pair
+    QString networkId;
+    QString localId;
+    QString label;             // the label given for this write; empty: none
+    bool labelDiffers = false; // the labels differ; otherwise the settings differ from the profile
+};
+
 struct Job
 {
     unitwrite::Request request; // its counterId comes from the registry
@@ -56,6 +68,8 @@ struct Result
     // The registry could not take the write just then: it is kept in the journal, to be
     // delivered on the next call (registryError says why it waits).
     bool registryPending = false;
+    // Set with Trouble::AlreadyDone: nothing was sent, the answer decides.
+    std::optional<DoneQuestion> question;
 
     bool alreadyCommissioned() const
     {

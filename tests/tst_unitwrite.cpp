@@ -178,8 +178,7 @@ void TestUnitWrite::radioUnitSwappedAfterTheRead()
     QCOMPARE(outcome.trouble, Trouble::OtherUnit);
     QCOMPARE(outcome.advice, Advice::ReadFirst);
     QVERIFY(!outcome.wroteAnything());
-    QVERIFY2(outcome.failure.startsWith("Nothing was written") &&
-                 outcome.failure.contains(changed) && outcome.failure.contains("Another unit"),
+    QVERIFY2(outcome.failure.contains(changed) && outcome.failure.contains("Another unit"),
              qPrintable(outcome.failure));
     QCOMPARE(row.verdict, verification::verdictWord(verification::Verdict::Failed));
     QVERIFY2(row.message.endsWith("(nothing written)"), qPrintable(row.message));

@@ -3,6 +3,7 @@
 #include "site/registry.h"
 #include "site/registrylocation.h"
 #include "site/sitewrite.h"
+#include "site/stationsession.h"
 #include "link/hexid.h"
 #include "ports/portchoice.h"
 #include "link/timing.h"
@@ -23,7 +24,6 @@
 #include "window/wording.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -583,18 +583,17 @@ void CommissioningPage::compare()
         return;
     }
     const std::optional<QString> id;
-    const unitcompare::CompareResult result = unitcompare::compareUnit(port, *m_profile, id);
+    const StationSession::CompareOutcome compared =
+        station().compare(port, profileJob(), unitOn(port.portName));
+    const unitcompare::CompareResult &result = compared.compare;
     m_host.portTrouble(result.read.trouble);
     m_lastApply.reset();
-    // Reads go into the registry too; one it cannot take is said, and the read stands.
-    unitwrite::RecordContext context = recordContext(port.portName);
-    QString registryNote;
-    std::optional<registry::Unit> known;
-    if (const auto error =
-            sitewrite::recordRead(registry(), result.read, context, m_profile->name, unitLabel()))
-        registryNote = QStringLiteral("Not in the registry: %1.").arg(*error);
-    else
-        known = sitewrite::knownUnit(registry(), result.read.reading);
+    // A read the registry cannot take is said, and the read stands.
+    const QString registryNote =
+        compared.registryError.isEmpty()
+            ? QString()
+            : QStringLiteral("Not in the registry: %1.").arg(compared.registryError);
+    const std::optional<registry::Unit> &known = compared.known;
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
         const QString text =
@@ -663,44 +662,32 @@ void CommissioningPage::apply()
         refuse(wording::noPort);
         return;
     }
-    if (const auto refused = record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
-        refuse(*refused + QStringLiteral(" Nothing was written."));
-        return;
-    }
-    sitewrite::Job job;
-    job.request = unitwrite::fromProfile(*m_profile);
-    job.context = recordContext(port.portName);
-    job.profileName = m_profile->name;
-    job.label = unitLabel();
-    Registry &sites = registry();
-    if (const auto error = sitewrite::importCountersOnce(sites, store())) {
-        refuse(QStringLiteral("Nothing was written: %1.").arg(*error));
-        return;
-    }
-    sitewrite::Result written = sitewrite::write(port, sites, job);
-    if (written.outcome.trouble == Trouble::AlreadyDone && askIfDone) {
+    StationSession::ProfileJob job = profileJob();
+    const StationSession::Unit unit = unitOn(port.portName);
+    StationSession::WriteOutcome applied = station().apply(port, job, unit);
+    if (applied.asks() && askIfDone) {
         // Whether this is the unit the registry knows, only the technician can tell; the
         // window takes input again while the question is open.
         scope.reset();
-        const int answer = askIfDone(
-            wording::say(written.outcome.failure, Advice::None) +
-            QStringLiteral(".\n\nIs it that unit (it keeps its local ID and gets the rest of "
-                           "the profile), or a second unit (it gets a new local ID)?"));
+        const int answer = askIfDone(wording::doneQuestion(*applied.written.question));
         if (answer == 0 || answer == 1) {
             job.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
             scope.emplace(m_host.window);
-            written = sitewrite::write(port, sites, job);
+            applied = station().apply(port, job, unit);
         }
     }
+    if (applied.recordRefusal) {
+        refuse(*applied.recordRefusal + QStringLiteral(" Nothing was written."));
+        return;
+    }
+    const sitewrite::Result &written = applied.written;
     const unitwrite::Outcome &result = written.outcome;
     m_host.portTrouble(result.trouble);
     m_lastApply = result;
-    // On disk before the technician sees the verdict and unplugs the unit.
-    const record::AppendResult appended =
-        record::append(record::defaultFolder(), unitwrite::recordRow(result, job.context));
+    const StationSession::Recorded &appended = applied.record;
 
     QStringList text{QStringLiteral("%1: %2").arg(
-        port.portName, result.verification.summary(wording::say(result.failure, result.advice)))};
+        port.portName, result.verification.summary(wording::failure(result)))};
     // Sentences follow: the verdict ends as one.
     if (!text.first().endsWith(QLatin1Char('.')))
         text.first() += QLatin1Char('.');
@@ -723,13 +710,8 @@ void CommissioningPage::apply()
     if (written.identityUnchecked)
         text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID, "
                                "and holds none in the registry.");
-    if (written.registryPending) {
-        text << QStringLiteral("Not in the registry yet: %1. Kept on this computer, and sent "
-                               "to the registry with its next call.")
-                    .arg(written.registryError);
-        good = false;
-    } else if (!written.registryError.isEmpty()) {
-        text << QStringLiteral("Not in the registry: %1.").arg(written.registryError);
+    if (const QStringList notes = wording::registryNotes(written); !notes.isEmpty()) {
+        text += notes;
         good = false;
     }
     if (!appended.appended) {
@@ -768,20 +750,23 @@ QString CommissioningPage::unitLabel() const
     return m_labelEdit ? m_labelEdit->text().trimmed() : QString();
 }
 
-unitwrite::RecordContext CommissioningPage::recordContext(const QString &portName) const
+StationSession::ProfileJob CommissioningPage::profileJob() const
 {
-    unitwrite::RecordContext context;
-    context.operation = record::operationApply;
-    context.port = portName;
-    context.adapterSerial = adapterSerial(portName);
-    context.profileFile = QFileInfo(m_path).fileName();
-    context.profileSha256 = profile::sha256Hex(m_content);
-    return context;
+    StationSession::ProfileJob job;
+    job.profile = *m_profile;
+    job.profileFile = QFileInfo(m_path).fileName();
+    job.profileSha256 = profile::sha256Hex(m_content);
+    return job;
 }
 
-Registry &CommissioningPage::registry()
+StationSession::Unit CommissioningPage::unitOn(const QString &portName) const
 {
-    if (!m_registry) {
+    return {adapterSerial(portName), unitLabel()};
+}
+
+StationSession &CommissioningPage::station()
+{
+    if (!m_station) {
         const QVariant stored = store().value(keyRegistry);
         const ChosenLocation chosen = registrylocation::choose(
             std::nullopt, std::nullopt,
@@ -791,20 +776,26 @@ Registry &CommissioningPage::registry()
         takeRegistry(chosen.ok() ? chosen.location()
                                  : registrylocation::refused(chosen.text, chosen.parsed.error));
     }
-    return *m_registry;
+    return *m_station;
+}
+
+Registry &CommissioningPage::registry()
+{
+    return station().registry();
 }
 
 void CommissioningPage::takeRegistry(const RegistryLocation &location)
 {
-    const QString name =
-        m_registry ? m_registry->operatorName() : store().value(keyOperator).toString();
-    m_registry = std::make_unique<Registry>(location);
-    if (!name.isEmpty())
-        m_registry->setOperatorName(name);
-    const QString station = store().value(keyStation).toString();
-    if (!station.isEmpty())
-        m_registry->setStation(station);
-    m_registry->setStop(OperationScope::stopFlag());
+    if (m_station) {
+        m_station->setLocation(location);
+    } else {
+        StationSession::Setup setup;
+        setup.registry = location;
+        setup.station = store().value(keyStation).toString();
+        setup.operatorName = store().value(keyOperator).toString();
+        m_station = std::make_unique<StationSession>(setup);
+    }
+    m_station->registry().setStop(OperationScope::stopFlag());
     showRegistry();
 }
 
@@ -900,13 +891,13 @@ void CommissioningPage::showSite()
                                           {});
     };
     host.setStation = [this](const QString &name) {
-        registry().setStation(name.isEmpty() ? record::computerName() : name);
+        station().setStation(name);
         store().setValue(keyStation, name);
         store().sync();
         showRegistry();
     };
     host.setOperatorName = [this](const QString &name) {
-        registry().setOperatorName(name.isEmpty() ? record::operatorName() : name);
+        station().setOperatorName(name);
         store().setValue(keyOperator, name);
         store().sync();
     };

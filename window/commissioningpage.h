@@ -2,6 +2,7 @@
 
 #include "write/unitcompare.h"
 #include "profiles/profile.h"
+#include "site/stationsession.h"
 #include "write/unitwrite.h"
 
 #include <QByteArray>
@@ -91,6 +92,8 @@ public:
     // The unit registry, opened on first use from the location chosen last (the default file
     // when none was chosen). Another location takes the place of this one.
     Registry &registry();
+    // The rules around every Compare, Apply and write from the form, with the registry above.
+    StationSession &station();
     // Refused (the reason) or taken and remembered; empty text: the default file. A file that
     // is not there is refused; a registry that cannot be used now is taken, and said so.
     QString useRegistry(const QString &text);
@@ -147,7 +150,8 @@ private:
     void takeRegistry(const RegistryLocation &location);
     void showRegistry();
     QString adapterSerial(const QString &portName) const;
-    unitwrite::RecordContext recordContext(const QString &portName) const;
+    StationSession::ProfileJob profileJob() const;
+    StationSession::Unit unitOn(const QString &portName) const;
     QString unitLabel() const;
     QSettings &store();
     void rememberPort();
@@ -158,7 +162,7 @@ private:
     std::optional<Profile> m_profile;
     QString m_path;
     QByteArray m_content;
-    std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<StationSession> m_station;
     std::optional<unitwrite::Outcome> m_lastApply;
     QString m_verdict;
     bool m_verdictGood = true;

@@ -1,9 +1,8 @@
 #include "window/qthreadapp.h"
 
-#include "site/sitewrite.h"
+#include "site/stationsession.h"
 
 #include "write/readingchanges.h"
-#include "site/record.h"
 #include "write/writeplan.h"
 #include "link/conversation.h"
 #include "ports/gc.h"
@@ -25,7 +24,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -712,12 +710,9 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
 // A write that did not get through whole, in the window's words.
 QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
 {
+    if (!outcome.wroteAnything())
+        return wording::failure(outcome);
     const QString failure = wording::say(outcome.failure, outcome.advice);
-    if (!outcome.wroteAnything()) {
-        return failure.startsWith(QLatin1String("Nothing was written"))
-                   ? failure
-                   : QStringLiteral("Nothing was written: %1").arg(failure);
-    }
     const int total = outcome.commands.size();
     const int sentCount = outcome.commandsWritten + (outcome.modeSent ? 1 : 0);
     const QString sent =
@@ -736,33 +731,20 @@ QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
 void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &request,
                           const QStringList &notes)
 {
-    // The row must be writable before the unit is touched: a write nobody can trace is not made.
-    if (const auto refused = record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
-        report(*refused + QStringLiteral(" Nothing was written."));
+    const StationSession::WriteOutcome written =
+        tab_commission->station().formWrite(port, request, {adapterSerial(port.portName), {}});
+    if (written.recordRefusal) {
+        report(*written.recordRefusal + QStringLiteral(" Nothing was written."));
         return;
     }
-    // Into the unit registry too, so that it knows which unit holds which local ID.
-    sitewrite::Job job;
-    job.request = request;
-    job.context = formContext(port);
-    job.recordOnly = true;
-    const sitewrite::Result written = sitewrite::write(port, tab_commission->registry(), job);
-    const unitwrite::Outcome &outcome = written.outcome;
+    const unitwrite::Outcome &outcome = written.unit();
     notePortTrouble(outcome.trouble);
-    const QStringList registryNote =
-        written.registryError.isEmpty() ? QStringList()
-        : written.registryPending
-            ? QStringList{QStringLiteral("Not in the registry yet: %1. Kept on this computer, "
-                                         "and sent to the registry with its next call.")
-                              .arg(written.registryError)}
-            : QStringList{QStringLiteral("Not in the registry: %1.").arg(written.registryError)};
+    const QStringList recorded =
+        written.record.appended ? QStringList() : QStringList{written.record.error};
+    const QStringList registryNote = wording::registryNotes(written.written);
     if (!outcome.sentWhole) {
-        if (!outcome.wroteAnything()) {
-            report(failureText(outcome));
-            return;
-        }
-        report((QStringList{failureText(outcome)} + recordWrite(port, outcome) + registryNote)
-                   .join(QLatin1Char(' ')));
+        report(
+            (QStringList{failureText(outcome)} + recorded + registryNote).join(QLatin1Char(' ')));
         return;
     }
     if (request.form) {
@@ -775,35 +757,17 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
         pmcast11.clear();
     }
     QStringList text{writeVerdict(outcome)};
-    if (written.identityUnchecked)
+    if (written.written.identityUnchecked)
         text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID.");
-    text += recordWrite(port, outcome);
+    text += recorded;
     text += registryNote;
     text += notes;
     if (outcome.trouble != Trouble::Interrupted)
         text += takeRead(port, outcome.back);
-    if (outcome.verified() && registryNote.isEmpty())
+    if (outcome.verified() && registryNote.isEmpty() && recorded.isEmpty())
         inform(text.join(QLatin1Char(' ')));
     else
         report(text.join(QLatin1Char(' ')));
-}
-
-unitwrite::RecordContext QthreadApp::formContext(const PortSettings &port) const
-{
-    unitwrite::RecordContext context;
-    context.operation = record::operationForm;
-    context.port = port.portName;
-    context.adapterSerial = adapterSerial(port.portName);
-    return context;
-}
-
-QStringList QthreadApp::recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome)
-{
-    const RecordRow row = unitwrite::recordRow(outcome, formContext(port));
-    const record::AppendResult appended = record::append(record::defaultFolder(), row);
-    if (appended.appended)
-        return {};
-    return {appended.error};
 }
 
 QString QthreadApp::adapterSerial(const QString &portName) const

@@ -156,8 +156,6 @@ private:
                   const QStringList &notes);
     static QString writeVerdict(const unitwrite::Outcome &outcome);
     static QString failureText(const unitwrite::Outcome &outcome);
-    QStringList recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome);
-    unitwrite::RecordContext formContext(const PortSettings &port) const;
     QString adapterSerial(const QString &portName) const;
     void waitThenRead();
     void report(const QString &text);

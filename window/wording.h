@@ -1,6 +1,8 @@
 #pragma once
 
 #include "link/unitreading.h"
+#include "site/sitewrite.h"
+#include "write/unitwrite.h"
 
 #include <QString>
 
@@ -13,5 +15,14 @@ inline const QString noPort =
 
 // The failure with the advice that goes with it, as one sentence or two.
 QString say(const QString &failure, Advice advice);
+
+// Why a write stopped short, with its advice; a write that sent nothing says so first.
+QString failure(const unitwrite::Outcome &outcome);
+
+// The question about a unit done before, for the dialog that asks it.
+QString doneQuestion(const sitewrite::DoneQuestion &question);
+
+// What the registry did not take of a write; empty when it took all.
+QStringList registryNotes(const sitewrite::Result &written);
 
 } // namespace wording

@@ -203,9 +203,10 @@ Outcome write(const PortSettings &given, const Request &asked)
             names << comparison::settingName(setting);
         ConversationTrouble refused;
         refused.trouble = Trouble::NotApplicable;
-        refused.failure = QStringLiteral("Nothing was written: %1 can only be set on a unit in "
-                                         "RUDI mode, and this write leaves the unit in Radio mode.")
-                              .arg(names.join(QStringLiteral(", ")));
+        refused.failure =
+            QStringLiteral("%1 can only be set on a unit in RUDI mode, and this write "
+                           "leaves the unit in Radio mode")
+                .arg(names.join(QStringLiteral(", ")));
         return stop(outcome, refused);
     }
 

@@ -1,0 +1,222 @@
+#include "site/stationsession.h"
+
+#include "link/conversation.h"
+#include "platform/appsettings.h"
+#include "site/record.h"
+
+#include <QDate>
+#include <QDir>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+// A stop request lets a record append that is already under way this long to finish.
+constexpr std::chrono::seconds recordGrace{1};
+constexpr std::chrono::milliseconds recordPoll{20};
+
+unitwrite::RecordContext contextOf(const QString &operation, const PortSettings &port,
+                                   const StationSession::Unit &unit)
+{
+    unitwrite::RecordContext context;
+    context.operation = operation;
+    context.port = port.portName;
+    context.adapterSerial = unit.adapterSerial;
+    return context;
+}
+
+unitwrite::RecordContext contextOf(const PortSettings &port, const StationSession::ProfileJob &job,
+                                   const StationSession::Unit &unit)
+{
+    unitwrite::RecordContext context = contextOf(record::operationApply, port, unit);
+    context.profileFile = job.profileFile;
+    context.profileSha256 = job.profileSha256;
+    return context;
+}
+
+} // namespace
+
+StationSession::StationSession(const Setup &setup) : m_setup(setup) {}
+
+StationSession::~StationSession() = default;
+
+Registry &StationSession::registry()
+{
+    if (!m_registry) {
+        m_registry = std::make_unique<Registry>(m_setup.registry, m_setup.fileSystem);
+        if (!m_setup.station.isEmpty())
+            m_registry->setStation(m_setup.station);
+        if (!m_setup.operatorName.isEmpty())
+            m_registry->setOperatorName(m_setup.operatorName);
+    }
+    return *m_registry;
+}
+
+void StationSession::setLocation(const RegistryLocation &location)
+{
+    m_setup.registry = location;
+    m_registry.reset();
+}
+
+void StationSession::setStation(const QString &station)
+{
+    m_setup.station = station;
+    if (m_registry)
+        m_registry->setStation(station.isEmpty() ? record::computerName() : station);
+}
+
+void StationSession::setOperatorName(const QString &name)
+{
+    m_setup.operatorName = name;
+    if (m_registry)
+        m_registry->setOperatorName(name.isEmpty() ? record::operatorName() : name);
+}
+
+QString StationSession::station()
+{
+    return registry().station();
+}
+
+QString StationSession::operatorName()
+{
+    return registry().operatorName();
+}
+
+QString StationSession::recordFolder() const
+{
+    return m_setup.recordFolder.isEmpty() ? record::defaultFolder() : m_setup.recordFolder;
+}
+
+std::optional<QString> StationSession::importCounters()
+{
+    const std::unique_ptr<QSettings> settings = openAppSettings();
+    return sitewrite::importCountersOnce(registry(), *settings);
+}
+
+StationSession::ReadOutcome StationSession::read(const PortSettings &port, const Unit &unit)
+{
+    ReadOutcome outcome;
+    outcome.read = conversation::readUnit(port);
+    registry().setStop(port.stop);
+    if (const auto error =
+            sitewrite::recordRead(registry(), outcome.read,
+                                  contextOf(record::operationApply, port, unit), {}, unit.label))
+        outcome.registryError = *error;
+    else
+        outcome.known = sitewrite::knownUnit(registry(), outcome.read.reading);
+    return outcome;
+}
+
+StationSession::CompareOutcome StationSession::compare(const PortSettings &port,
+                                                       const ProfileJob &job, const Unit &unit)
+{
+    CompareOutcome outcome;
+    outcome.compare = unitcompare::compareUnit(port, job.profile, std::nullopt);
+    registry().setStop(port.stop);
+    // A read that the registry cannot take is said; the comparison stands.
+    if (const auto error =
+            sitewrite::recordRead(registry(), outcome.compare.read, contextOf(port, job, unit),
+                                  job.profile.name, unit.label))
+        outcome.registryError = *error;
+    else
+        outcome.known = sitewrite::knownUnit(registry(), outcome.compare.read.reading);
+    return outcome;
+}
+
+StationSession::WriteOutcome StationSession::apply(const PortSettings &port, const ProfileJob &job,
+                                                   const Unit &unit)
+{
+    sitewrite::Job write;
+    write.request = unitwrite::fromProfile(job.profile);
+    write.request.refuseNotApplicable = job.typed;
+    write.context = contextOf(port, job, unit);
+    write.profileName = job.profile.name;
+    write.label = unit.label;
+    write.ifDone = job.ifDone;
+    if (m_setup.importCounters && job.profile.localId.kind == LocalIdRule::Kind::Counter) {
+        registry().setStop(port.stop);
+        if (const auto error = importCounters()) {
+            // No counter is trusted before the earlier version's are in: nothing is sent.
+            WriteOutcome outcome;
+            if (const auto refused = record::checkWritable(recordFolder(), QDate::currentDate())) {
+                outcome.recordRefusal = refused;
+                return outcome;
+            }
+            ConversationTrouble trouble;
+            trouble.trouble = Trouble::Registry;
+            trouble.failure = *error;
+            outcome.written.outcome = unitwrite::refused(trouble);
+            outcome.written.registryError = *error;
+            outcome.record = append(port, unitwrite::recordRow(outcome.unit(), write.context));
+            return outcome;
+        }
+    }
+    return run(port, write);
+}
+
+StationSession::WriteOutcome StationSession::formWrite(const PortSettings &port,
+                                                       const unitwrite::Request &request,
+                                                       const Unit &unit)
+{
+    sitewrite::Job write;
+    write.request = request;
+    write.context = contextOf(record::operationForm, port, unit);
+    write.label = unit.label;
+    write.recordOnly = true;
+    return run(port, write);
+}
+
+StationSession::WriteOutcome StationSession::run(const PortSettings &port,
+                                                 const sitewrite::Job &job)
+{
+    WriteOutcome outcome;
+    // The row must be writable before the unit is touched: a write nobody can trace is not made.
+    if (const auto refused = record::checkWritable(recordFolder(), QDate::currentDate())) {
+        outcome.recordRefusal = refused;
+        return outcome;
+    }
+    registry().setStop(port.stop);
+    outcome.written = sitewrite::write(port, registry(), job);
+    // On disk before the face says anything: the technician unplugs the unit next.
+    outcome.record = append(port, unitwrite::recordRow(outcome.unit(), job.context));
+    return outcome;
+}
+
+// The row is appended on a thread of its own. A record folder on a network share that no longer
+// answers blocks the append inside the system, where no signal reaches it; a stop request ends
+// the wait instead, and the append is left to itself.
+StationSession::Recorded StationSession::append(const PortSettings &port, const RecordRow &row)
+{
+    const QString folder = recordFolder();
+    auto done = std::make_shared<std::promise<record::AppendResult>>();
+    std::future<record::AppendResult> appended = done->get_future();
+    std::thread([done, folder, row] { done->set_value(record::append(folder, row)); }).detach();
+    std::optional<std::chrono::steady_clock::time_point> giveUp;
+    Recorded recorded;
+    for (;;) {
+        if (appended.wait_for(recordPoll) == std::future_status::ready) {
+            const record::AppendResult result = appended.get();
+            recorded.appended = result.appended;
+            recorded.path = result.path;
+            recorded.error = result.error;
+            return recorded;
+        }
+        if (!port.stopped())
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (!giveUp) {
+            giveUp = now + recordGrace;
+        } else if (now >= *giveUp) {
+            recorded.left = true;
+            recorded.path = QDir(folder).filePath(record::fileName(row.time.date()));
+            recorded.error =
+                QStringLiteral("Cannot write the record %1: stopped on request while its row was "
+                               "being written; the record folder did not answer, and the row may "
+                               "be missing")
+                    .arg(recorded.path);
+            return recorded;
+        }
+    }
+}

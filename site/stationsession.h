@@ -1,0 +1,136 @@
+#pragma once
+
+#include "profiles/profile.h"
+#include "site/registry.h"
+#include "site/registrylocation.h"
+#include "site/sitewrite.h"
+#include "write/unitcompare.h"
+#include "write/unitwrite.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// One station at work: the registry it writes to, who works there, and the folder of the
+// record, with the rules around every conversation a face starts. Each read, compare and write
+// goes into the registry; each write (an Apply, a set, a write from the form) gets one row in
+// the record, whatever came of it, on disk before the call returns. A unit done before comes
+// back as a question (sitewrite::DoneQuestion) that the face asks in its own way before it calls
+// again with the answer.
+//
+// The calls block and touch no widget. The registry's connection belongs to the thread that
+// first used it: use a session from one thread (the command-line tool makes one per port, the
+// window one beside its conversations). A stop request is the port's: it ends a registry call in
+// flight and a wait for a record folder that does not answer.
+class StationSession
+{
+public:
+    struct Setup
+    {
+        RegistryLocation registry;
+        QString station;      // empty: the computer's name
+        QString operatorName; // empty: the login name
+        QString recordFolder; // empty: record::defaultFolder()
+        // Before the first write under a counter rule, the counters an earlier version kept in
+        // the shared settings are carried into the registry.
+        bool importCounters = true;
+        registry::FileSystemCheck fileSystem = registrylocation::networkFileSystem;
+    };
+
+    // What the face knows of the unit at hand beside its port.
+    struct Unit
+    {
+        QString adapterSerial; // the USB adapter's serial number, where the platform gives one
+        QString label;         // typed or scanned: ties the registry's row to the physical unit
+    };
+
+    // A profile to compare or apply (or settings typed by hand: typed).
+    struct ProfileJob
+    {
+        Profile profile;
+        QString profileFile; // the record's profile column
+        QString profileSha256;
+        bool typed = false; // a setting the unit cannot hold in its mode refuses the write
+        sitewrite::IfDone ifDone = sitewrite::IfDone::Ask;
+    };
+
+    // The record's row of a write.
+    struct Recorded
+    {
+        bool appended = false;
+        // A stop request ended the wait for a record folder that did not answer: the row may
+        // be missing, and the append may still be blocked in the system.
+        bool left = false;
+        QString path;
+        QString error; // names the file and the reason; empty when appended
+    };
+
+    struct ReadOutcome
+    {
+        ReadResult read;
+        std::optional<registry::Unit> known; // the registry's unit on the pair read
+        QString registryError;               // the read is not in the registry
+    };
+
+    struct CompareOutcome
+    {
+        unitcompare::CompareResult compare;
+        std::optional<registry::Unit> known;
+        QString registryError;
+    };
+
+    struct WriteOutcome
+    {
+        // The record cannot take a row: the write did not start, nothing was read or sent, and
+        // nothing was recorded. The facts name the file or folder and the cause.
+        std::optional<QString> recordRefusal;
+        sitewrite::Result written; // what reached the unit, and what the registry made of it
+        Recorded record;
+
+        const unitwrite::Outcome &unit() const { return written.outcome; }
+        // Nothing was sent: the face asks written.question and writes again with the answer.
+        bool asks() const { return written.question.has_value(); }
+        // Everything was recorded: the row, and the registry (not only its journal).
+        bool recorded() const
+        {
+            return !recordRefusal && record.appended && written.registryError.isEmpty();
+        }
+    };
+
+    explicit StationSession(const Setup &setup);
+    ~StationSession();
+    StationSession(const StationSession &) = delete;
+    StationSession &operator=(const StationSession &) = delete;
+
+    // The registry of this session, made on first use (its connection opens on its first call).
+    Registry &registry();
+    const RegistryLocation &location() const { return m_setup.registry; }
+    // Another registry from now on; the station and operator stay.
+    void setLocation(const RegistryLocation &location);
+    void setStation(const QString &station);
+    void setOperatorName(const QString &name);
+    QString station();
+    QString operatorName();
+    QString recordFolder() const;
+
+    // The carrying of the earlier version's counters, once per registry; the registry's error.
+    std::optional<QString> importCounters();
+
+    ReadOutcome read(const PortSettings &port, const Unit &unit = {});
+    CompareOutcome compare(const PortSettings &port, const ProfileJob &job, const Unit &unit = {});
+    // Apply and set: the counter and label rules, the registry reserved before the first byte
+    // and settled after the last, and the record's row.
+    WriteOutcome apply(const PortSettings &port, const ProfileJob &job, const Unit &unit = {});
+    // Update Settings and Update TX Mode from the form: recorded the same way; the registry takes
+    // what the form wrote, and is asked first only when the form gives the unit another pair.
+    WriteOutcome formWrite(const PortSettings &port, const unitwrite::Request &request,
+                           const Unit &unit = {});
+
+private:
+    WriteOutcome run(const PortSettings &port, const sitewrite::Job &job);
+    Recorded append(const PortSettings &port, const RecordRow &row);
+
+    Setup m_setup;
+    std::unique_ptr<Registry> m_registry;
+};
