@@ -148,7 +148,6 @@ StationSession::WriteOutcome StationSession::apply(const PortSettings &port, con
             trouble.trouble = Trouble::Registry;
             trouble.failure = *error;
             outcome.written.outcome = unitwrite::refused(trouble);
-            outcome.written.registryError = *error;
             outcome.record = append(port, unitwrite::recordRow(outcome.unit(), write.context));
             return outcome;
         }
