@@ -139,17 +139,10 @@ StationSession::WriteOutcome StationSession::apply(const PortSettings &port, con
         registry().setStop(port.stop);
         if (const auto error = importCounters()) {
             // No counter is trusted before the earlier version's are in: nothing is sent.
-            WriteOutcome outcome;
-            if (const auto refused = record::checkWritable(recordFolder(), QDate::currentDate())) {
-                outcome.recordRefusal = refused;
-                return outcome;
-            }
-            ConversationTrouble trouble;
-            trouble.trouble = Trouble::Registry;
-            trouble.failure = *error;
-            outcome.written.outcome = unitwrite::refused(trouble);
-            outcome.record = append(port, unitwrite::recordRow(outcome.unit(), write.context));
-            return outcome;
+            ConversationTrouble refused;
+            refused.trouble = Trouble::Registry;
+            refused.failure = *error;
+            return run(port, write, refused);
         }
     }
     return run(port, write);
@@ -168,7 +161,8 @@ StationSession::WriteOutcome StationSession::formWrite(const PortSettings &port,
 }
 
 StationSession::WriteOutcome StationSession::run(const PortSettings &port,
-                                                 const sitewrite::Job &job)
+                                                 const sitewrite::Job &job,
+                                                 const std::optional<ConversationTrouble> &refused)
 {
     WriteOutcome outcome;
     // The row must be writable before the unit is touched: a write nobody can trace is not made.
@@ -177,7 +171,10 @@ StationSession::WriteOutcome StationSession::run(const PortSettings &port,
         return outcome;
     }
     registry().setStop(port.stop);
-    outcome.written = sitewrite::write(port, registry(), job);
+    if (refused)
+        outcome.written.outcome = unitwrite::refused(*refused);
+    else
+        outcome.written = sitewrite::write(port, registry(), job);
     // On disk before the face says anything: the technician unplugs the unit next.
     outcome.record = append(port, unitwrite::recordRow(outcome.unit(), job.context));
     return outcome;

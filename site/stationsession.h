@@ -128,7 +128,9 @@ public:
                            const Unit &unit = {});
 
 private:
-    WriteOutcome run(const PortSettings &port, const sitewrite::Job &job);
+    // refused: the write does not start, for that reason; it is recorded all the same.
+    WriteOutcome run(const PortSettings &port, const sitewrite::Job &job,
+                     const std::optional<ConversationTrouble> &refused = std::nullopt);
     Recorded append(const PortSettings &port, const RecordRow &row);
 
     Setup m_setup;

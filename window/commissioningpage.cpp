@@ -799,8 +799,10 @@ void CommissioningPage::takeRegistry(const RegistryLocation &location)
     showRegistry();
 }
 
-QString CommissioningPage::registryText()
+QString CommissioningPage::registryText(bool *anotherNamed)
 {
+    if (anotherNamed)
+        *anotherNamed = false;
     QString text = registry().location().describe();
     if (registry().location().engine == RegistryLocation::Engine::Sqlite &&
         registry().location().refusal.isEmpty() &&
@@ -815,12 +817,15 @@ QString CommissioningPage::registryText()
         const LocationResult other = registrylocation::parse(named);
         if (!named.trimmed().isEmpty() &&
             (!other.ok() ||
-             !registrylocation::sameRegistry(*other.location, registry().location())))
+             !registrylocation::sameRegistry(*other.location, registry().location()))) {
             text += QStringLiteral(". Note: %1 names another registry, %2, which the command-line "
                                    "tool uses on this computer.")
                         .arg(QLatin1String(registrylocation::environmentVariable),
                              other.ok() ? other.location->describe()
                                         : QStringLiteral("\"%1\"").arg(named));
+            if (anotherNamed)
+                *anotherNamed = true;
+        }
     }
     return text;
 }
@@ -829,9 +834,9 @@ void CommissioningPage::showRegistry()
 {
     if (!m_registryLabel)
         return;
-    const QString text = registryText();
-    const bool warn = !registry().location().refusal.isEmpty() ||
-                      text.contains(QLatin1String(registrylocation::environmentVariable));
+    bool anotherNamed = false;
+    const QString text = registryText(&anotherNamed);
+    const bool warn = !registry().location().refusal.isEmpty() || anotherNamed;
     // One line: a long path is cut in its middle, whole in the tool tip.
     const QFontMetrics metrics(m_registryLabel->font());
     m_registryLabel->setText(metrics.elidedText(text, Qt::ElideMiddle, m_registryLabel->width()));

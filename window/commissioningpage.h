@@ -100,8 +100,8 @@ public:
     // Makes a new registry at the location and uses it; the reason when it cannot.
     QString newRegistry(const QString &path);
     // "the file ... (this computer's), station ...", with a note when LORA_CONFIG_REGISTRY
-    // names another registry.
-    QString registryText();
+    // names another registry (anotherNamed, when given, says whether it does).
+    QString registryText(bool *anotherNamed = nullptr);
 
     // The port, the baud rate and the profile of the last run; once the window is shown.
     void restoreChoices();
