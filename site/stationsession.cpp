@@ -58,6 +58,7 @@ void StationSession::setLocation(const RegistryLocation &location)
 {
     m_setup.registry = location;
     m_registry.reset();
+    m_countersImported = false;
 }
 
 void StationSession::setStation(const QString &station)
@@ -92,7 +93,9 @@ QString StationSession::recordFolder() const
 std::optional<QString> StationSession::importCounters()
 {
     const std::unique_ptr<QSettings> settings = openAppSettings();
-    return sitewrite::importCountersOnce(registry(), *settings);
+    const std::optional<QString> error = sitewrite::importCountersOnce(registry(), *settings);
+    m_countersImported = !error;
+    return error;
 }
 
 StationSession::ReadOutcome StationSession::read(const PortSettings &port, const Unit &unit)
@@ -135,7 +138,8 @@ StationSession::WriteOutcome StationSession::apply(const PortSettings &port, con
     write.profileName = job.profile.name;
     write.label = unit.label;
     write.ifDone = job.ifDone;
-    if (m_setup.importCounters && job.profile.localId.kind == LocalIdRule::Kind::Counter) {
+    if (m_setup.importCounters && !m_countersImported &&
+        job.profile.localId.kind == LocalIdRule::Kind::Counter) {
         registry().setStop(port.stop);
         if (const auto error = importCounters()) {
             // No counter is trusted before the earlier version's are in: nothing is sent.
@@ -166,8 +170,8 @@ StationSession::WriteOutcome StationSession::run(const PortSettings &port,
 {
     WriteOutcome outcome;
     // The row must be writable before the unit is touched: a write nobody can trace is not made.
-    if (const auto refused = record::checkWritable(recordFolder(), QDate::currentDate())) {
-        outcome.recordRefusal = refused;
+    if (const auto unwritable = record::checkWritable(recordFolder(), QDate::currentDate())) {
+        outcome.recordRefusal = unwritable;
         return outcome;
     }
     registry().setStop(port.stop);

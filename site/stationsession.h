@@ -135,4 +135,5 @@ private:
 
     Setup m_setup;
     std::unique_ptr<Registry> m_registry;
+    bool m_countersImported = false; // into this registry, by this session
 };
