@@ -880,9 +880,14 @@ void TestCommissioning::formWriteOntoAHeldPairRefused()
     QVERIFY(statusOk(w));
     const sim::UnitState before = rig.unit.state();
     rig.clearRecords();
+    QVERIFY(recordRows().isEmpty());
     w.lid->setText("0x0A07");
     w.lms();
     QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
+    // A write that sent nothing has its row all the same.
+    QCOMPARE(recordRows().size(), 2); // the header and the row
+    QCOMPARE(field(recordRows().last(), "Verdict"),
+             verification::verdictWord(verification::Verdict::Failed));
     const QString said = w.statusText();
     QVERIFY2(said.contains("Nothing was written") && said.contains("SN-7") &&
                  said.contains(registrylocation::defaultSqlitePath()) &&
