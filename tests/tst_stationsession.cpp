@@ -14,6 +14,10 @@
 
 #include <atomic>
 
+#ifndef Q_OS_WIN
+#include <sys/file.h>
+#endif
+
 namespace {
 
 PortSettings portOf(sim::Unit &unit, const std::atomic<bool> *stop = nullptr)
@@ -63,6 +67,7 @@ private slots:
     void oneRowPerWrite();
     void unitDoneBeforeIsAQuestion();
     void stopRequestSendsNothing();
+    void stopLeavesABlockedAppend();
     void unusableRegistry();
     void unwritableRecordStopsBeforeAnyByte();
 
@@ -135,7 +140,8 @@ void TestStationSession::oneRowPerWrite()
     unit->setSilent(fault == "silent");
     unit->clearRecords();
     const StationSession::WriteOutcome written =
-        form ? session.formWrite(portOf(*unit), updateSettings(formSession, unit->portName(), read.reading),
+        form ? session.formWrite(portOf(*unit),
+                                 updateSettings(formSession, unit->portName(), read.reading),
                                  {"A1B2", {}})
              : session.apply(portOf(*unit), counterJob(), {"A1B2", "SN-1"});
     const bool sent = fault.isEmpty();
@@ -147,7 +153,8 @@ void TestStationSession::oneRowPerWrite()
 
     const QList<QStringList> made = rows();
     QCOMPARE(made.size(), 1);
-    QCOMPARE(field(made.first(), "Operation"), form ? record::operationForm : record::operationApply);
+    QCOMPARE(field(made.first(), "Operation"),
+             form ? record::operationForm : record::operationApply);
     QCOMPARE(field(made.first(), "Adapter Serial Number"), QString("A1B2"));
     QCOMPARE(field(made.first(), "Profile"), form ? QString() : QString("site.json"));
     QCOMPARE(field(made.first(), "Verdict"),
@@ -199,8 +206,7 @@ void TestStationSession::unitDoneBeforeIsAQuestion()
 
     // Answered "a second unit": the next free ID.
     job.ifDone = sitewrite::IfDone::Renumber;
-    const StationSession::WriteOutcome renumbered =
-        session.apply(portOf(*unit), job, {{}, "SN-3"});
+    const StationSession::WriteOutcome renumbered = session.apply(portOf(*unit), job, {{}, "SN-3"});
     QVERIFY(renumbered.unit().verified());
     QCOMPARE(*renumbered.written.reserved, QString("0A02"));
     QCOMPARE(unit->state().localId, QString("0x0A02"));
@@ -228,6 +234,33 @@ void TestStationSession::stopRequestSendsNothing()
     const StationSession::WriteOutcome after = session.apply(portOf(*unit), counterJob(), {});
     QVERIFY(after.unit().verified());
     QCOMPARE(*after.written.reserved, QString("0A01"));
+}
+
+// A record folder that does not answer (here: another program holds the day's file locked):
+// a stop request ends the wait, and the row is left to its append.
+void TestStationSession::stopLeavesABlockedAppend()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the record's lock is flock(2) here");
+#else
+    TestUnit unit;
+    const StationSession::Setup setup = setupIn();
+    QVERIFY(QDir().mkpath(setup.recordFolder));
+    const QString path = QDir(setup.recordFolder).filePath(record::fileName(QDate::currentDate()));
+    QFile held(path);
+    QVERIFY(held.open(QIODevice::Append));
+    QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+    StationSession session(setup);
+    const std::atomic<bool> stop{true};
+    const StationSession::WriteOutcome written =
+        session.apply(portOf(*unit, &stop), counterJob(), {});
+    QVERIFY(written.record.left);
+    QVERIFY(!written.record.appended);
+    QVERIFY2(written.record.error.contains(path), qPrintable(written.record.error));
+    QVERIFY(!written.recorded());
+    ::flock(held.handle(), LOCK_UN);
+    QTRY_COMPARE(rows().size(), 1);
+#endif
 }
 
 // An Apply needs the registry before its first byte; a write from the form does not wait for it,
