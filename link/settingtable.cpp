@@ -145,9 +145,9 @@ QList<const Entry *> queries(TxMode mode)
 
 QStringList cliKeys()
 {
-    QStringList keys;
-    for (const Entry &row : all())
-        keys.append(row.cliKey);
+    QStringList keys{entry(Setting::Mode).cliKey};
+    for (const Entry *row : queries(TxMode::Rudi))
+        keys.append(row->cliKey);
     return keys;
 }
 

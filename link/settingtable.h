@@ -81,7 +81,7 @@ const Entry *byCliKey(const QString &cliKey);
 // What a read asks a unit in mode after its mode, in the unit's order.
 QList<const Entry *> queries(commands::TxMode mode);
 
-// The command-line keys, in the table's order.
+// The command-line keys: the mode's, then the others in the order a read asks for them.
 QStringList cliKeys();
 
 } // namespace settingtable
