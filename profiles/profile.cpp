@@ -119,8 +119,9 @@ QString nearestKey(const QString &key, const QStringList &known)
 
 const QString unknownKey = QStringLiteral("unknown key");
 
-// The settings' keys in the order of the file: the table's, with the local-ID rule last.
-QStringList profileKeys()
+} // namespace
+
+QStringList settingKeys()
 {
     QStringList keys;
     for (const settingtable::Entry &row : settingtable::all()) {
@@ -130,6 +131,8 @@ QStringList profileKeys()
     keys.append(keyLocalId);
     return keys;
 }
+
+namespace {
 
 // Walks the document; the first fault found is kept and ends the walk.
 class Reader
@@ -300,7 +303,7 @@ public:
                                             .arg(rule, ruleKeep, ruleFixed, ruleCounter));
     }
 
-    static QStringList settingKeys() { return profileKeys(); }
+    static QStringList settingKeys() { return profile::settingKeys(); }
 
     // One setting of the settings object into its place in out.
     bool setting(const QString &key, const QJsonValue &value, const QString &path, Profile &out)
@@ -733,7 +736,7 @@ QStringList differences(const Profile &before, const Profile &after)
             ids->sort();
         return ids;
     };
-    for (const QString &key : profileKeys()) {
+    for (const QString &key : profile::settingKeys()) {
         const settingtable::Entry &row = *settingtable::byKey(key);
         const QString what = row.captionText();
         switch (row.kind) {
