@@ -1,4 +1,5 @@
 #include "cli/assignments.h"
+#include "cli/keylist.h"
 #include "link/settingtable.h"
 #include "profiles/profile.h"
 #include "write/comparison.h"
@@ -136,32 +137,30 @@ static QString sourceFile(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-// The man page's and the completion's lists of set's keys are written by hand; they must name
-// the table's keys, in its order.
+// The man page's and the completion's lists of set's keys are kept in the source tree; they
+// must be what the table makes of them (cmake --build build --target cli-key-lists).
 void TestSettingTable::manPageAndCompletionNameTheTableKeys()
 {
-    const QStringList keys = settingtable::cliKeys();
+    const QString page = sourceFile(keylist::manPagePath);
+    const std::optional<QString> pageKeys = keylist::manPageKeysIn(page);
+    QVERIFY2(pageKeys, "the man page's list of keys is not found");
+    QCOMPARE(*pageKeys, keylist::manPageKeys());
+    QVERIFY(page.contains(QLatin1String(".BI set \" KEY=VALUE ...\"\n")));
 
-    const QString completion = sourceFile(QStringLiteral("resources/lora-config-cli.bash"));
-    const QRegularExpression words(QStringLiteral("compgen -W \"([a-z]+=(?: [a-z]+=)*)\""));
-    const QRegularExpressionMatch completed = words.match(completion);
-    QVERIFY2(completed.hasMatch(), "no list of KEY= words in the completion");
-    QStringList completedKeys = completed.captured(1).split(QLatin1Char(' '));
-    for (QString &key : completedKeys)
-        key.chop(1);
-    QCOMPARE(completedKeys, keys);
+    const QString completion = sourceFile(keylist::completionPath);
+    const std::optional<QString> words = keylist::completionWordsIn(completion);
+    QVERIFY2(words, "the completion's list of keys is not found");
+    QCOMPARE(*words, keylist::completionWords());
+    QCOMPARE(keylist::completionWords().split(' ').size(), settingtable::all().size());
 
-    const QString page = sourceFile(QStringLiteral("docs/lora-config-cli.1"));
-    const int set = page.indexOf(QLatin1String(".BI set \" KEY=VALUE ...\""));
-    QVERIFY2(set >= 0, "no set command in the man page");
-    const QString section = page.mid(set, page.indexOf(QLatin1String("\n.RE"), set) - set);
-    const QRegularExpression entry(QStringLiteral("^\\.B ([a-z]+)="),
-                                   QRegularExpression::MultilineOption);
-    QStringList pageKeys;
-    for (auto it = entry.globalMatch(section); it.hasNext();)
-        pageKeys << it.next().captured(1);
-    pageKeys.removeDuplicates(); // "mcast=" is named twice: the list, and none
-    QCOMPARE(pageKeys, keys);
+    // What the generator writes is found again, and written twice is the same.
+    const std::optional<QString> rewritten = keylist::withManPageKeys(page);
+    QVERIFY(rewritten);
+    QCOMPARE(*rewritten, page);
+    QCOMPARE(*keylist::withCompletionWords(completion), completion);
+    QString stale = completion;
+    stale.replace(QLatin1String(" cast="), QString());
+    QCOMPARE(*keylist::withCompletionWords(stale), completion);
 }
 
 QTEST_GUILESS_MAIN(TestSettingTable)
