@@ -1,6 +1,7 @@
 #include "cli/assignments.h"
 
 #include "link/hexid.h"
+#include "link/settingtable.h"
 
 #include <QSet>
 
@@ -24,6 +25,14 @@ QString rangeText(int min, int max)
 
 const QString idText = QStringLiteral("1 to 4 hex digits, with or without 0x");
 
+// "mode, channel, sf, netid, local, dest, cast and mcast"
+QString keyList()
+{
+    QStringList keys = settingtable::cliKeys();
+    const QString last = keys.takeLast();
+    return keys.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 } // namespace
 
 AssignmentsResult parse(const QStringList &pairs)
@@ -45,44 +54,48 @@ AssignmentsResult parse(const QStringList &pairs)
             return refuse(pair, QStringLiteral("%1 is given twice").arg(key));
         seen.insert(key);
 
-        if (key == QLatin1String("mode")) {
+        const settingtable::Entry *row = settingtable::byCliKey(key);
+        if (!row)
+            return refuse(pair,
+                          QStringLiteral("unknown key %1; the keys are %2").arg(key, keyList()));
+        switch (row->kind) {
+        case settingtable::Kind::Mode:
             if (value.compare(QLatin1String("rudi"), Qt::CaseInsensitive) == 0)
                 profile.mode = commands::TxMode::Rudi;
             else if (value.compare(QLatin1String("radio"), Qt::CaseInsensitive) == 0)
                 profile.mode = commands::TxMode::Radio;
             else
                 return refuse(pair, QStringLiteral("the mode is rudi or radio"));
-        } else if (key == QLatin1String("channel")) {
-            profile.channel = number(value, profile::channelMin, profile::channelMax);
-            if (!profile.channel)
-                return refuse(pair, QStringLiteral("the channel is ") +
-                                        rangeText(profile::channelMin, profile::channelMax));
-        } else if (key == QLatin1String("sf")) {
-            profile.spreadingFactor =
-                number(value, profile::spreadingFactorMin, profile::spreadingFactorMax);
-            if (!profile.spreadingFactor)
+            break;
+        case settingtable::Kind::Number: {
+            std::optional<int> &into = profile.*row->profileNumber;
+            into = number(value, row->min, row->max);
+            if (!into)
                 return refuse(
-                    pair, QStringLiteral("the spreading factor is ") +
-                              rangeText(profile::spreadingFactorMin, profile::spreadingFactorMax));
-        } else if (key == QLatin1String("netid") || key == QLatin1String("dest") ||
-                   key == QLatin1String("local")) {
+                    pair,
+                    QStringLiteral("the %1 is %2").arg(row->noun, rangeText(row->min, row->max)));
+            break;
+        }
+        case settingtable::Kind::Id:
+        case settingtable::Kind::LocalId: {
             const std::optional<QString> id = hexid::normalized(value);
             if (!id)
                 return refuse(pair, QStringLiteral("an ID is ") + idText);
-            if (key == QLatin1String("netid"))
-                profile.networkId = id;
-            else if (key == QLatin1String("dest"))
-                profile.destinationId = id;
-            else
+            if (row->kind == settingtable::Kind::LocalId)
                 profile.localId = LocalIdRule{LocalIdRule::Kind::Fixed, *id, 1};
-        } else if (key == QLatin1String("cast")) {
+            else
+                profile.*row->profileId = id;
+            break;
+        }
+        case settingtable::Kind::CastMode:
             if (value.compare(QLatin1String("unicast"), Qt::CaseInsensitive) == 0)
                 profile.castMode = commands::CastMode::Unicast;
             else if (value.compare(QLatin1String("multicast"), Qt::CaseInsensitive) == 0)
                 profile.castMode = commands::CastMode::Multicast;
             else
                 return refuse(pair, QStringLiteral("the cast mode is unicast or multicast"));
-        } else if (key == QLatin1String("mcast")) {
+            break;
+        case settingtable::Kind::IdList: {
             QStringList ids;
             if (!value.isEmpty()) {
                 for (const QString &part : value.split(QLatin1Char(','))) {
@@ -101,10 +114,8 @@ AssignmentsResult parse(const QStringList &pairs)
                 return refuse(pair, QStringLiteral("the unit holds %1 multicast IDs at most")
                                         .arg(profile::maxMulticastIds));
             profile.multicastIds = ids;
-        } else {
-            return refuse(pair, QStringLiteral("unknown key %1; the keys are mode, channel, sf, "
-                                               "netid, local, dest, cast and mcast")
-                                    .arg(key));
+            break;
+        }
         }
     }
     result.profile = profile;

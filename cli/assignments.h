@@ -16,8 +16,9 @@ struct AssignmentsResult
 
 namespace assignments {
 
-// Keys: mode (rudi, radio), channel, sf, netid, local, dest, cast (unicast, multicast) and
-// mcast (IDs separated by commas; empty for none). Each key at most once.
+// Keys: the settings' command-line keys (settingtable): mode (rudi, radio), channel, sf, netid,
+// local, dest, cast (unicast, multicast) and mcast (IDs separated by commas; empty for none).
+// Each key at most once.
 AssignmentsResult parse(const QStringList &pairs);
 
 } // namespace assignments

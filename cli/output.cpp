@@ -2,9 +2,9 @@
 
 #include "site/sitewrite.h"
 
-#include "write/comparison.h"
-#include "site/record.h"
 #include "report/visibletext.h"
+#include "site/record.h"
+#include "write/comparison.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,19 +59,20 @@ bool held(const UnitReading &reading, Setting setting)
 {
     if (comparison::rudiOnly(setting) && reading.mode != commands::TxMode::Rudi)
         return false;
-    return setting == Setting::MulticastIds || !comparison::valueText(reading, setting).isEmpty();
+    // An empty list is a list the unit holds.
+    return settingtable::entry(setting).kind == settingtable::Kind::IdList ||
+           !comparison::valueText(reading, setting).isEmpty();
 }
 
 QJsonValue settingValue(Setting setting, const QString &text)
 {
-    switch (setting) {
-    case Setting::Channel:
-    case Setting::SpreadingFactor: {
+    switch (settingtable::entry(setting).kind) {
+    case settingtable::Kind::Number: {
         bool ok = false;
         const int value = text.toInt(&ok);
         return ok ? QJsonValue(value) : QJsonValue(text);
     }
-    case Setting::MulticastIds:
+    case settingtable::Kind::IdList:
         return QJsonArray::fromStringList(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     default:
         return text;
@@ -262,25 +263,7 @@ QJsonArray checksJson(const verification::Verification &verification, bool readB
 
 QString settingKey(Setting setting)
 {
-    switch (setting) {
-    case Setting::Mode:
-        return QStringLiteral("transmissionMode");
-    case Setting::Channel:
-        return QStringLiteral("channel");
-    case Setting::SpreadingFactor:
-        return QStringLiteral("spreadingFactor");
-    case Setting::NetworkId:
-        return QStringLiteral("networkId");
-    case Setting::LocalId:
-        return QStringLiteral("localId");
-    case Setting::CastMode:
-        return QStringLiteral("castMode");
-    case Setting::DestinationId:
-        return QStringLiteral("destinationId");
-    case Setting::MulticastIds:
-        return QStringLiteral("multicastIds");
-    }
-    return QString();
+    return settingtable::entry(setting).key;
 }
 
 QString say(const QString &failure, Advice advice)

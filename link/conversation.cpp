@@ -3,6 +3,7 @@
 #include "link/atlink.h"
 #include "link/hexid.h"
 #include "link/serialenvironment.h"
+#include "link/settingtable.h"
 #include "link/timing.h"
 
 using namespace commands;
@@ -10,10 +11,6 @@ using namespace commands;
 namespace conversation {
 
 namespace {
-
-// Queries of a read, the mode included: what the progress counts.
-constexpr int rudiQueryCount = 8;
-constexpr int radioQueryCount = 4;
 
 QString quoted(const QString &reply)
 {
@@ -147,13 +144,15 @@ public:
 
     // In RUDI mode the pieces of the number replies and some raw replies are echoed.
     void setEcho(bool echo) { m_echo = echo; }
+    bool echoing() const { return m_echo; }
 
-    bool number(const QString &command, const QString &setting, std::optional<int> &into)
+    bool number(const QString &command, const QString &setting, std::optional<int> &into,
+                bool echo = true)
     {
         const QString reply = ask(command);
         if (lost())
             return false;
-        if (m_echo)
+        if (m_echo && echo)
             diag(m_port,
                  chopTrailingSpace(reply).split(QLatin1Char(',')).join(QStringLiteral(" | ")));
         into = parseLeadingInt(reply);
@@ -176,14 +175,15 @@ public:
         return true;
     }
 
-    bool multicast(std::optional<MulticastReply> &into)
+    bool multicast(const QString &command, const QString &setting,
+                   std::optional<MulticastReply> &into)
     {
-        const QStringList lines = askLines(multicastQuery);
+        const QStringList lines = askLines(command);
         if (lost())
             return false;
         into = parseMulticast(lines);
         if (!into)
-            return refuse(QStringLiteral("multicast list"), lines.join(QString()));
+            return refuse(setting, lines.join(QString()));
         return true;
     }
 
@@ -220,44 +220,48 @@ private:
     int m_asked = 1; // the mode query comes first
 };
 
-bool readRudi(Reader &reader, UnitReading &reading)
+// Asks for one setting and keeps its value; false at a reply that cannot be read.
+bool readSetting(Reader &reader, const settingtable::Entry &row, UnitReading &reading)
 {
-    reader.setEcho(true);
-    reader.count(rudiQueryCount);
-    if (!reader.number(channelQuery, QStringLiteral("channel"), reading.channel))
-        return false;
-    reader.count(rudiQueryCount);
-    if (!reader.number(sfQuery, QStringLiteral("spreading factor"), reading.spreadingFactor))
-        return false;
-    reader.count(rudiQueryCount);
-    if (!reader.id(networkIdQuery, QStringLiteral("network ID"), reading.networkId))
-        return false;
-    reader.count(rudiQueryCount);
-    if (!reader.id(localIdQuery, QStringLiteral("local ID"), reading.localId, true))
-        return false;
-    reader.count(rudiQueryCount);
-    if (!reader.id(destinationIdQuery, QStringLiteral("destination ID"), reading.destinationId))
-        return false;
-    reader.count(rudiQueryCount);
-    const QString cast = reader.ask(castModeQuery);
-    if (reader.lost())
-        return false;
-    diag(reader.port(), chopTrailingSpace(cast));
-    reading.castMode = parseCastMode(cast);
-    reader.count(rudiQueryCount);
-    return reader.multicast(reading.multicast);
+    using settingtable::Kind;
+    const bool echo = row.echo == settingtable::Echo::Raw;
+    switch (row.kind) {
+    case Kind::Number:
+        return reader.number(row.query, row.noun, reading.*row.readingNumber,
+                             row.echo == settingtable::Echo::Pieces);
+    case Kind::Id:
+    case Kind::LocalId:
+        return reader.id(row.query, row.noun, reading.*row.readingId, echo);
+    case Kind::CastMode: {
+        // A reply that names neither cast mode is a blank one, not a failed read.
+        const QString cast = reader.ask(row.query);
+        if (reader.lost())
+            return false;
+        if (echo && reader.echoing())
+            diag(reader.port(), chopTrailingSpace(cast));
+        reading.castMode = parseCastMode(cast);
+        return true;
+    }
+    case Kind::IdList:
+        return reader.multicast(row.query, row.noun, reading.multicast);
+    case Kind::Mode:
+        break;
+    }
+    return true;
 }
 
-bool readRadio(Reader &reader, UnitReading &reading)
+// Every setting of the unit's mode, in the unit's order. In RUDI mode replies are echoed.
+bool readSettings(Reader &reader, UnitReading &reading)
 {
-    reader.count(radioQueryCount);
-    if (!reader.number(channelQuery, QStringLiteral("channel"), reading.channel))
-        return false;
-    reader.count(radioQueryCount);
-    if (!reader.number(sfQuery, QStringLiteral("spreading factor"), reading.spreadingFactor))
-        return false;
-    reader.count(radioQueryCount);
-    return reader.id(networkIdQuery, QStringLiteral("network ID"), reading.networkId);
+    const QList<const settingtable::Entry *> asked = settingtable::queries(reading.mode);
+    const int total = asked.size() + 1; // the mode query came first
+    reader.setEcho(reading.mode == TxMode::Rudi);
+    for (const settingtable::Entry *row : asked) {
+        reader.count(total);
+        if (!readSetting(reader, *row, reading))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -304,10 +308,10 @@ ReadResult readUnit(const PortSettings &port)
         }
         return result;
     case TxMode::Rudi:
-        result.complete = readRudi(reader, reading);
+        result.complete = readSettings(reader, reading);
         break;
     case TxMode::Radio:
-        result.complete = readRadio(reader, reading);
+        result.complete = readSettings(reader, reading);
         if (result.complete)
             clockOf(port).pause(timing::radioExitPause);
         break;
@@ -436,7 +440,8 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
             return stopBeforeWriting();
         }
     }
-    if (check.readMulticast && !reader.multicast(result.before.multicast))
+    const settingtable::Entry &list = settingtable::entry(settingtable::Setting::MulticastIds);
+    if (check.readMulticast && !reader.multicast(list.query, list.noun, result.before.multicast))
         return stopBeforeWriting();
 
     result.commands = plan(result.before);

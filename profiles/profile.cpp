@@ -1,7 +1,8 @@
 #include "profiles/profile.h"
 
-#include "write/comparison.h"
 #include "link/hexid.h"
+#include "link/settingtable.h"
+#include "write/comparison.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -38,14 +39,7 @@ const QString keyFormat = QStringLiteral("format");
 const QString keyVersion = QStringLiteral("version");
 const QString keyName = QStringLiteral("name");
 const QString keySettings = QStringLiteral("settings");
-const QString keyMode = QStringLiteral("transmissionMode");
-const QString keyChannel = QStringLiteral("channel");
-const QString keySf = QStringLiteral("spreadingFactor");
-const QString keyNetworkId = QStringLiteral("networkId");
-const QString keyCastMode = QStringLiteral("castMode");
-const QString keyDestinationId = QStringLiteral("destinationId");
-const QString keyMulticastIds = QStringLiteral("multicastIds");
-const QString keyLocalId = QStringLiteral("localId");
+const QString keyLocalId = settingtable::entry(settingtable::Setting::LocalId).key;
 const QString keyRule = QStringLiteral("rule");
 const QString keyValue = QStringLiteral("value");
 const QString keyStart = QStringLiteral("start");
@@ -124,6 +118,21 @@ QString nearestKey(const QString &key, const QStringList &known)
 }
 
 const QString unknownKey = QStringLiteral("unknown key");
+
+} // namespace
+
+QStringList settingKeys()
+{
+    QStringList keys;
+    for (const settingtable::Entry &row : settingtable::all()) {
+        if (row.kind != settingtable::Kind::LocalId)
+            keys.append(row.key);
+    }
+    keys.append(keyLocalId);
+    return keys;
+}
+
+namespace {
 
 // Walks the document; the first fault found is kept and ends the walk.
 class Reader
@@ -294,34 +303,30 @@ public:
                                             .arg(rule, ruleKeep, ruleFixed, ruleCounter));
     }
 
-    static QStringList settingKeys()
-    {
-        return {keyMode,     keyChannel,       keySf,           keyNetworkId,
-                keyCastMode, keyDestinationId, keyMulticastIds, keyLocalId};
-    }
+    static QStringList settingKeys() { return profile::settingKeys(); }
 
     // One setting of the settings object into its place in out.
     bool setting(const QString &key, const QJsonValue &value, const QString &path, Profile &out)
     {
         const QString at = join(path, key);
-        if (key == keyMode)
+        const settingtable::Entry *row = settingtable::byKey(key);
+        if (!row)
+            return onlyKnownKeys(QJsonObject{{key, value}}, path, settingKeys());
+        switch (row->kind) {
+        case settingtable::Kind::Mode:
             return mode(value, at, out.mode.emplace());
-        if (key == keyChannel)
-            return wholeNumber(value, at, channelMin, channelMax, out.channel.emplace());
-        if (key == keySf)
-            return wholeNumber(value, at, spreadingFactorMin, spreadingFactorMax,
-                               out.spreadingFactor.emplace());
-        if (key == keyNetworkId)
-            return id(value, at, out.networkId.emplace());
-        if (key == keyCastMode)
+        case settingtable::Kind::Number:
+            return wholeNumber(value, at, row->min, row->max, (out.*row->profileNumber).emplace());
+        case settingtable::Kind::Id:
+            return id(value, at, (out.*row->profileId).emplace());
+        case settingtable::Kind::CastMode:
             return castMode(value, at, out.castMode.emplace());
-        if (key == keyDestinationId)
-            return id(value, at, out.destinationId.emplace());
-        if (key == keyMulticastIds)
+        case settingtable::Kind::IdList:
             return multicastIds(value, at, out.multicastIds.emplace());
-        if (key == keyLocalId)
+        case settingtable::Kind::LocalId:
             return localIdRule(value, at, out.localId);
-        return onlyKnownKeys(QJsonObject{{key, value}}, path, settingKeys());
+        }
+        return false;
     }
 
     bool settings(const QJsonObject &object, const QString &path, Profile &out)
@@ -498,21 +503,33 @@ std::optional<ProfileFault> repeatedKey(const QByteArray &json)
 QJsonObject settingsObject(const Profile &profile)
 {
     QJsonObject settings;
-    if (profile.mode)
-        settings.insert(keyMode, modeText(*profile.mode));
-    if (profile.channel)
-        settings.insert(keyChannel, *profile.channel);
-    if (profile.spreadingFactor)
-        settings.insert(keySf, *profile.spreadingFactor);
-    if (profile.networkId)
-        settings.insert(keyNetworkId, *profile.networkId);
-    if (profile.castMode)
-        settings.insert(keyCastMode,
-                        *profile.castMode == CastMode::Multicast ? castMulticast : castUnicast);
-    if (profile.destinationId)
-        settings.insert(keyDestinationId, *profile.destinationId);
-    if (profile.multicastIds)
-        settings.insert(keyMulticastIds, QJsonArray::fromStringList(*profile.multicastIds));
+    for (const settingtable::Entry &row : settingtable::all()) {
+        switch (row.kind) {
+        case settingtable::Kind::Mode:
+            if (profile.mode)
+                settings.insert(row.key, modeText(*profile.mode));
+            break;
+        case settingtable::Kind::Number:
+            if (const auto &value = profile.*row.profileNumber)
+                settings.insert(row.key, *value);
+            break;
+        case settingtable::Kind::Id:
+            if (const auto &value = profile.*row.profileId)
+                settings.insert(row.key, *value);
+            break;
+        case settingtable::Kind::CastMode:
+            if (profile.castMode)
+                settings.insert(row.key, *profile.castMode == CastMode::Multicast ? castMulticast
+                                                                                  : castUnicast);
+            break;
+        case settingtable::Kind::IdList:
+            if (profile.multicastIds)
+                settings.insert(row.key, QJsonArray::fromStringList(*profile.multicastIds));
+            break;
+        case settingtable::Kind::LocalId:
+            break;
+        }
+    }
     QJsonObject rule;
     switch (profile.localId.kind) {
     case LocalIdRule::Kind::Keep:
@@ -711,31 +728,41 @@ QStringList differences(const Profile &before, const Profile &after)
     const auto list = [](const QStringList &ids) {
         return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char(' '));
     };
-    using comparison::Setting;
-    using comparison::settingName;
     if (before.name != after.name)
         changes << QStringLiteral("Name \"%1\" \u2192 \"%2\"").arg(before.name, after.name);
-    change(settingName(Setting::Mode), text(before.mode, modeText), text(after.mode, modeText));
-    change(settingName(Setting::Channel), text(before.channel, number),
-           text(after.channel, number));
-    change(settingName(Setting::SpreadingFactor), text(before.spreadingFactor, number),
-           text(after.spreadingFactor, number));
-    change(settingName(Setting::NetworkId), text(before.networkId, same),
-           text(after.networkId, same));
-    change(settingName(Setting::CastMode), text(before.castMode, castModeText),
-           text(after.castMode, castModeText));
-    change(settingName(Setting::DestinationId), text(before.destinationId, same),
-           text(after.destinationId, same));
     // The list is a set: another order is no change.
     const auto sorted = [](std::optional<QStringList> ids) {
         if (ids)
             ids->sort();
         return ids;
     };
-    if (sorted(before.multicastIds) != sorted(after.multicastIds))
-        changes << QStringLiteral("%1 %2 \u2192 %3")
-                       .arg(settingName(Setting::MulticastIds), text(before.multicastIds, list),
-                            text(after.multicastIds, list));
+    for (const QString &key : profile::settingKeys()) {
+        const settingtable::Entry &row = *settingtable::byKey(key);
+        const QString what = row.captionText();
+        switch (row.kind) {
+        case settingtable::Kind::Mode:
+            change(what, text(before.mode, modeText), text(after.mode, modeText));
+            break;
+        case settingtable::Kind::Number:
+            change(what, text(before.*row.profileNumber, number),
+                   text(after.*row.profileNumber, number));
+            break;
+        case settingtable::Kind::Id:
+            change(what, text(before.*row.profileId, same), text(after.*row.profileId, same));
+            break;
+        case settingtable::Kind::CastMode:
+            change(what, text(before.castMode, castModeText), text(after.castMode, castModeText));
+            break;
+        case settingtable::Kind::IdList:
+            if (sorted(before.multicastIds) != sorted(after.multicastIds))
+                changes << QStringLiteral("%1 %2 \u2192 %3")
+                               .arg(what, text(before.multicastIds, list),
+                                    text(after.multicastIds, list));
+            break;
+        case settingtable::Kind::LocalId:
+            break;
+        }
+    }
     change(QStringLiteral("Local ID rule"), ruleText(before.localId), ruleText(after.localId));
     return changes;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "write/writeplan.h"
 #include "link/commands.h"
+#include "write/writeplan.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -159,6 +159,10 @@ QString sha256Hex(const QByteArray &content);
 // Refused, naming the form's caption: no mode chosen, an ID that is not 1 to 4 hex digits.
 ProfileResult fromForm(commands::TxMode mode, const writeplan::SettingsForm &form, bool keepLocalId,
                        const QString &name = {});
+
+// The settings' keys in the order of the file (and of the profile editor's rows): the setting
+// table's order, with the local-ID rule last.
+QStringList settingKeys();
 
 // Texts for people and for the JSON file.
 QString modeText(commands::TxMode mode);       // "RUDI", "Radio", "" for Unknown

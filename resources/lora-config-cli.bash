@@ -68,6 +68,7 @@ _lora_config_cli()
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ $command == set ]]; then
+        # The keys come from the setting table: cmake --build build --target cli-key-lists
         compopt -o nospace
         COMPREPLY=($(compgen -W "mode= channel= sf= netid= local= dest= cast= mcast=" -- "$cur"))
     elif [[ $command == compare || $command == apply ]]; then

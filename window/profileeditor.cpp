@@ -1,12 +1,13 @@
 #include "window/profileeditor.h"
 
-#include "write/comparison.h"
+#include "link/settingtable.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
 #include "window/pushbut1.h"
 #include "window/styles.h"
+#include "write/comparison.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,8 +23,6 @@
 #include <QVBoxLayout>
 
 using namespace commands;
-using comparison::Setting;
-using comparison::settingName;
 
 static const QString profileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
 
@@ -38,6 +37,8 @@ static const QString style_value = QStringLiteral("QLineEdit {%1} QLineEdit:disa
                                        .arg(QLatin1String(styles::style_field));
 
 static const int fieldHeight = 32;
+
+static const QString settingsPrefix = QStringLiteral("settings.");
 
 ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
 {
@@ -54,19 +55,33 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     column->addLayout(grid);
 
     addRow(nameKey, QStringLiteral("Name"), {}, true);
-    addRow(modeKey, settingName(Setting::Mode),
-           {keepChoice, profile::modeText(TxMode::Rudi), profile::modeText(TxMode::Radio)}, false);
-    addRow(channelKey, settingName(Setting::Channel), {keepChoice, setChoice}, true);
-    addRow(sfKey, settingName(Setting::SpreadingFactor), {keepChoice, setChoice}, true);
-    addRow(networkIdKey, settingName(Setting::NetworkId), {keepChoice, setChoice}, true);
-    addRow(castModeKey, settingName(Setting::CastMode),
-           {keepChoice, profile::castModeText(CastMode::Unicast),
-            profile::castModeText(CastMode::Multicast)},
-           false);
-    addRow(destinationIdKey, settingName(Setting::DestinationId), {keepChoice, setChoice}, true);
-    addRow(multicastKey, settingName(Setting::MulticastIds), {keepChoice, setChoice}, true);
-    addRow(localIdKey, settingName(Setting::LocalId), {keepChoice, fixedChoice, counterChoice},
-           true);
+    QStringList keys{nameKey};
+    for (const QString &key : profile::settingKeys()) {
+        const settingtable::Entry &row = *settingtable::byKey(key);
+        const QString rowKey = settingsPrefix + key;
+        keys << rowKey;
+        switch (row.kind) {
+        case settingtable::Kind::Mode:
+            addRow(rowKey, row.captionText(),
+                   {keepChoice, profile::modeText(TxMode::Rudi), profile::modeText(TxMode::Radio)},
+                   false);
+            break;
+        case settingtable::Kind::CastMode:
+            addRow(rowKey, row.captionText(),
+                   {keepChoice, profile::castModeText(CastMode::Unicast),
+                    profile::castModeText(CastMode::Multicast)},
+                   false);
+            break;
+        case settingtable::Kind::LocalId:
+            addRow(rowKey, row.captionText(), {keepChoice, fixedChoice, counterChoice}, true);
+            break;
+        case settingtable::Kind::Number:
+        case settingtable::Kind::Id:
+        case settingtable::Kind::IdList:
+            addRow(rowKey, row.captionText(), {keepChoice, setChoice}, true);
+            break;
+        }
+    }
     field(multicastKey)->setPlaceholderText(QStringLiteral("IDs separated by blanks; none: empty"));
     field(nameKey)->setPlaceholderText(QStringLiteral("e.g. Site A, hall 3"));
 
@@ -87,8 +102,6 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     });
 
     // Rows: caption, choice, field (and step), then the message under them.
-    const QStringList keys{nameKey,     modeKey,          channelKey,   sfKey,     networkIdKey,
-                           castModeKey, destinationIdKey, multicastKey, localIdKey};
     for (int i = 0; i < keys.size(); ++i) {
         const QString &key = keys.at(i);
         const int row = 2 * i;
@@ -210,14 +223,16 @@ void ProfileEditor::setProfile(const Profile &p, const QString &path)
     const auto number = [](int value) { return QString::number(value); };
     const auto id = [](const QString &value) { return value; };
     choice(modeKey)->setCurrentIndex(!p.mode ? 0 : *p.mode == TxMode::Radio ? 2 : 1);
-    set(channelKey, p.channel, number);
-    set(sfKey, p.spreadingFactor, number);
-    set(networkIdKey, p.networkId, id);
+    for (const settingtable::Entry &row : settingtable::all()) {
+        if (row.kind == settingtable::Kind::Number)
+            set(settingsPrefix + row.key, p.*row.profileNumber, number);
+        else if (row.kind == settingtable::Kind::Id)
+            set(settingsPrefix + row.key, p.*row.profileId, id);
+    }
     choice(castModeKey)
         ->setCurrentIndex(!p.castMode                          ? 0
                           : *p.castMode == CastMode::Multicast ? 2
                                                                : 1);
-    set(destinationIdKey, p.destinationId, id);
     set(multicastKey, p.multicastIds,
         [](const QStringList &ids) { return ids.join(QLatin1Char(' ')); });
     choice(localIdKey)->setCurrentIndex(int(p.localId.kind));
@@ -264,12 +279,14 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
     };
     if (chosen(modeKey))
         settings.insert(QStringLiteral("transmissionMode"), choice(modeKey)->currentText());
-    numberSetting(channelKey);
-    numberSetting(sfKey);
-    idSetting(networkIdKey);
+    for (const settingtable::Entry &row : settingtable::all()) {
+        if (row.kind == settingtable::Kind::Number)
+            numberSetting(settingsPrefix + row.key);
+        else if (row.kind == settingtable::Kind::Id)
+            idSetting(settingsPrefix + row.key);
+    }
     if (chosen(castModeKey))
         settings.insert(QStringLiteral("castMode"), choice(castModeKey)->currentText().toLower());
-    idSetting(destinationIdKey);
     if (chosen(multicastKey)) {
         static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
         settings.insert(

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 using namespace commands;
+using settingtable::Entry;
+using settingtable::Kind;
 
 namespace comparison {
 
@@ -49,65 +51,62 @@ bool sameId(const std::optional<QString> &a, const std::optional<QString> &b)
     return a.has_value() == b.has_value() && (!a || hexid::same(*a, *b));
 }
 
+// One add per profile ID the unit does not hold (upper-case digits with "0x") and one delete per
+// unit entry the profile does not hold (the unit's own spelling).
+void appendMulticastChanges(const UnitReading &unit, const QStringList &wanted, const QString &name,
+                            QList<Command> &out)
+{
+    const QStringList held = heldEntries(unit);
+    for (const QString &id : wanted) {
+        if (!holds(held, id))
+            out.append({multicastAdd(hexPrefix + id), name, true});
+    }
+    QStringList deleted;
+    for (const QString &entry : held) {
+        if (!holds(wanted, entry) && !deleted.contains(entry)) {
+            deleted.append(entry);
+            out.append({multicastDelete(entry), name, true});
+        }
+    }
+}
+
 } // namespace
 
 QList<Setting> allSettings()
 {
-    return {Setting::Mode,    Setting::Channel,  Setting::SpreadingFactor, Setting::NetworkId,
-            Setting::LocalId, Setting::CastMode, Setting::DestinationId,   Setting::MulticastIds};
+    QList<Setting> settings;
+    for (const settingtable::Entry &row : settingtable::all())
+        settings.append(row.setting);
+    return settings;
 }
 
 QString settingName(Setting setting)
 {
-    switch (setting) {
-    case Setting::Mode:
-        return QStringLiteral("Transmission Mode");
-    case Setting::Channel:
-        return QStringLiteral("Channel");
-    case Setting::SpreadingFactor:
-        return QStringLiteral("SF");
-    case Setting::NetworkId:
-        return QStringLiteral("Network ID");
-    case Setting::LocalId:
-        return QStringLiteral("Local ID");
-    case Setting::CastMode:
-        return QStringLiteral("Cast Mode");
-    case Setting::DestinationId:
-        return QStringLiteral("Destination ID");
-    case Setting::MulticastIds:
-        return QStringLiteral("Multicast Destination IDs");
-    }
-    return {};
+    return settingtable::entry(setting).captionText();
 }
 
 bool rudiOnly(Setting setting)
 {
-    return setting == Setting::LocalId || setting == Setting::CastMode ||
-           setting == Setting::DestinationId || setting == Setting::MulticastIds;
+    return settingtable::entry(setting).rudiOnly;
 }
 
 QString valueText(const UnitReading &reading, Setting setting)
 {
-    const auto number = [](const std::optional<int> &value) {
-        return value ? QString::number(*value) : QString();
-    };
-    switch (setting) {
-    case Setting::Mode:
+    const Entry &row = settingtable::entry(setting);
+    switch (row.kind) {
+    case Kind::Mode:
         return reading.mode == TxMode::Unknown ? chopTrailingSpace(reading.modeText)
                                                : profile::modeText(reading.mode);
-    case Setting::Channel:
-        return number(reading.channel);
-    case Setting::SpreadingFactor:
-        return number(reading.spreadingFactor);
-    case Setting::NetworkId:
-        return reading.networkId.value_or(QString());
-    case Setting::LocalId:
-        return reading.localId.value_or(QString());
-    case Setting::CastMode:
+    case Kind::Number: {
+        const std::optional<int> &value = reading.*row.readingNumber;
+        return value ? QString::number(*value) : QString();
+    }
+    case Kind::Id:
+    case Kind::LocalId:
+        return (reading.*row.readingId).value_or(QString());
+    case Kind::CastMode:
         return reading.castMode ? profile::castModeText(*reading.castMode) : QString();
-    case Setting::DestinationId:
-        return reading.destinationId.value_or(QString());
-    case Setting::MulticastIds: {
+    case Kind::IdList: {
         QStringList ids;
         // Four digits each, as profiles hold them, so that a unit's "0x01" and a profile's
         // "0001" look like the one ID they are.
@@ -122,32 +121,46 @@ QString valueText(const UnitReading &reading, Setting setting)
     return {};
 }
 
+bool asked(const Profile &profile, Setting setting, const std::optional<QString> &counterId)
+{
+    const Entry &row = settingtable::entry(setting);
+    switch (row.kind) {
+    case Kind::Mode:
+        return profile.mode.has_value();
+    case Kind::Number:
+        return (profile.*row.profileNumber).has_value();
+    case Kind::Id:
+        return (profile.*row.profileId).has_value();
+    case Kind::LocalId:
+        return profile.localId.kind == LocalIdRule::Kind::Fixed ||
+               (profile.localId.kind == LocalIdRule::Kind::Counter && counterId);
+    case Kind::CastMode:
+        return profile.castMode.has_value();
+    case Kind::IdList:
+        return profile.multicastIds.has_value();
+    }
+    return false;
+}
+
 void copySetting(const UnitReading &from, UnitReading &to, Setting setting)
 {
-    switch (setting) {
-    case Setting::Mode:
+    const Entry &row = settingtable::entry(setting);
+    switch (row.kind) {
+    case Kind::Mode:
         to.mode = from.mode;
         to.modeText = from.modeText;
         return;
-    case Setting::Channel:
-        to.channel = from.channel;
+    case Kind::Number:
+        to.*row.readingNumber = from.*row.readingNumber;
         return;
-    case Setting::SpreadingFactor:
-        to.spreadingFactor = from.spreadingFactor;
+    case Kind::Id:
+    case Kind::LocalId:
+        to.*row.readingId = from.*row.readingId;
         return;
-    case Setting::NetworkId:
-        to.networkId = from.networkId;
-        return;
-    case Setting::LocalId:
-        to.localId = from.localId;
-        return;
-    case Setting::CastMode:
+    case Kind::CastMode:
         to.castMode = from.castMode;
         return;
-    case Setting::DestinationId:
-        to.destinationId = from.destinationId;
-        return;
-    case Setting::MulticastIds:
+    case Kind::IdList:
         to.multicast = from.multicast;
         return;
     }
@@ -155,22 +168,18 @@ void copySetting(const UnitReading &from, UnitReading &to, Setting setting)
 
 bool sameValue(const UnitReading &a, const UnitReading &b, Setting setting)
 {
-    switch (setting) {
-    case Setting::Mode:
+    const Entry &row = settingtable::entry(setting);
+    switch (row.kind) {
+    case Kind::Mode:
         return a.mode == b.mode;
-    case Setting::Channel:
-        return sameOptional(a.channel, b.channel);
-    case Setting::SpreadingFactor:
-        return sameOptional(a.spreadingFactor, b.spreadingFactor);
-    case Setting::NetworkId:
-        return sameId(a.networkId, b.networkId);
-    case Setting::LocalId:
-        return sameId(a.localId, b.localId);
-    case Setting::CastMode:
+    case Kind::Number:
+        return sameOptional(a.*row.readingNumber, b.*row.readingNumber);
+    case Kind::Id:
+    case Kind::LocalId:
+        return sameId(a.*row.readingId, b.*row.readingId);
+    case Kind::CastMode:
         return sameOptional(a.castMode, b.castMode);
-    case Setting::DestinationId:
-        return sameId(a.destinationId, b.destinationId);
-    case Setting::MulticastIds:
+    case Kind::IdList:
         return a.multicast.has_value() == b.multicast.has_value() &&
                sameSet(heldEntries(a), heldEntries(b));
     }
@@ -185,16 +194,14 @@ UnitReading resolve(const UnitReading &unit, const Profile &profile,
         target.mode = *profile.mode;
         target.modeText = profile::modeText(*profile.mode);
     }
-    if (profile.channel)
-        target.channel = profile.channel;
-    if (profile.spreadingFactor)
-        target.spreadingFactor = profile.spreadingFactor;
-    if (profile.networkId)
-        target.networkId = profile.networkId;
+    for (const Entry &row : settingtable::all()) {
+        if (row.kind == Kind::Number && profile.*row.profileNumber)
+            target.*row.readingNumber = profile.*row.profileNumber;
+        else if (row.kind == Kind::Id && profile.*row.profileId)
+            target.*row.readingId = profile.*row.profileId;
+    }
     if (profile.castMode)
         target.castMode = profile.castMode;
-    if (profile.destinationId)
-        target.destinationId = profile.destinationId;
     if (profile.localId.kind == LocalIdRule::Kind::Fixed)
         target.localId = profile.localId.value;
     else if (profile.localId.kind == LocalIdRule::Kind::Counter && counterId)
@@ -214,36 +221,14 @@ QList<ComparisonRow> compare(const UnitReading &unit, const Profile &profile,
                              const std::optional<QString> &counterId)
 {
     const UnitReading target = resolve(unit, profile, counterId);
-    const auto asked = [&](Setting setting) {
-        switch (setting) {
-        case Setting::Mode:
-            return profile.mode.has_value();
-        case Setting::Channel:
-            return profile.channel.has_value();
-        case Setting::SpreadingFactor:
-            return profile.spreadingFactor.has_value();
-        case Setting::NetworkId:
-            return profile.networkId.has_value();
-        case Setting::LocalId:
-            return profile.localId.kind == LocalIdRule::Kind::Fixed ||
-                   (profile.localId.kind == LocalIdRule::Kind::Counter && counterId);
-        case Setting::CastMode:
-            return profile.castMode.has_value();
-        case Setting::DestinationId:
-            return profile.destinationId.has_value();
-        case Setting::MulticastIds:
-            return profile.multicastIds.has_value();
-        }
-        return false;
-    };
-
     QList<ComparisonRow> rows;
     for (const Setting setting : allSettings()) {
         ComparisonRow row;
         row.setting = setting;
         row.name = settingName(setting);
         row.unitValue = valueText(unit, setting);
-        row.profileValue = asked(setting) ? valueText(target, setting) : keepText;
+        row.profileValue =
+            asked(profile, setting, counterId) ? valueText(target, setting) : keepText;
         row.compared = !rudiOnly(setting) || target.mode == TxMode::Rudi;
         if (setting == Setting::LocalId && profile.localId.kind == LocalIdRule::Kind::Counter &&
             !counterId) {
@@ -262,40 +247,36 @@ ApplyPlan plan(const UnitReading &unit, const Profile &profile,
 {
     const UnitReading target = resolve(unit, profile, counterId);
     const auto differs = [&](Setting setting) { return !sameValue(unit, target, setting); };
-    const auto name = settingName;
 
     ApplyPlan result;
     if (differs(Setting::Mode) && target.mode != TxMode::Unknown)
         result.modeCommand = target.mode == TxMode::Rudi ? modeRudi : modeRadio;
 
     QList<Command> &out = result.settings;
-    if (differs(Setting::Channel) && target.channel)
-        out.append({channel(*target.channel), name(Setting::Channel)});
-    if (differs(Setting::SpreadingFactor) && target.spreadingFactor)
-        out.append({spreadingFactor(*target.spreadingFactor), name(Setting::SpreadingFactor)});
-    if (differs(Setting::NetworkId) && target.networkId)
-        out.append({networkId(*target.networkId), name(Setting::NetworkId)});
-    if (target.mode != TxMode::Rudi)
-        return result;
-    if (differs(Setting::LocalId) && target.localId)
-        out.append({localId(*target.localId), name(Setting::LocalId)});
-    if (differs(Setting::CastMode) && target.castMode)
-        out.append({castMode(*target.castMode), name(Setting::CastMode)});
-    if (differs(Setting::DestinationId) && target.destinationId)
-        out.append({destinationId(*target.destinationId), name(Setting::DestinationId)});
-    if (!profile.multicastIds)
-        return result;
-
-    const QStringList held = heldEntries(unit);
-    for (const QString &id : *profile.multicastIds) {
-        if (!holds(held, id))
-            out.append({multicastAdd(hexPrefix + id), name(Setting::MulticastIds), true});
-    }
-    QStringList deleted;
-    for (const QString &entry : held) {
-        if (!holds(*profile.multicastIds, entry) && !deleted.contains(entry)) {
-            deleted.append(entry);
-            out.append({multicastDelete(entry), name(Setting::MulticastIds), true});
+    for (const Entry &row : settingtable::all()) {
+        if (row.kind == Kind::Mode || !row.heldIn(target.mode) || !differs(row.setting))
+            continue;
+        const QString name = row.captionText();
+        switch (row.kind) {
+        case Kind::Number:
+            if (const std::optional<int> &value = target.*row.readingNumber)
+                out.append({row.numberCommand(*value), name});
+            break;
+        case Kind::Id:
+        case Kind::LocalId:
+            if (const std::optional<QString> &value = target.*row.readingId)
+                out.append({row.idCommand(*value), name});
+            break;
+        case Kind::CastMode:
+            if (target.castMode)
+                out.append({castMode(*target.castMode), name});
+            break;
+        case Kind::IdList:
+            if (profile.multicastIds)
+                appendMulticastChanges(unit, *profile.multicastIds, name, out);
+            break;
+        case Kind::Mode:
+            break;
         }
     }
     return result;

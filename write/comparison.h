@@ -1,7 +1,8 @@
 #pragma once
 
-#include "profiles/profile.h"
+#include "link/settingtable.h"
 #include "link/unitreading.h"
+#include "profiles/profile.h"
 
 #include <QList>
 #include <QString>
@@ -21,18 +22,9 @@
 //   5. verification::verify(reading, resolve(reading, profile, counterId), readBack).
 namespace comparison {
 
-enum class Setting {
-    Mode,
-    Channel,
-    SpreadingFactor,
-    NetworkId,
-    LocalId,
-    CastMode,
-    DestinationId,
-    MulticastIds
-};
+using Setting = settingtable::Setting;
 
-// Every setting, in the order of the rows and of the record's columns.
+// Every setting, in the order of the rows and of the record's columns (the table's order).
 QList<Setting> allSettings();
 // The form's caption: "Transmission Mode", "Channel", "SF", "Network ID", "Local ID",
 // "Cast Mode", "Destination ID", "Multicast Destination IDs".
@@ -43,6 +35,9 @@ bool rudiOnly(Setting setting);
 // A setting's value for people: IDs as bare digits, the multicast list as IDs separated by
 // blanks, modes as the form names them; empty when the reading lacks it.
 QString valueText(const UnitReading &reading, Setting setting);
+
+// Whether the profile asks for the setting (a counter rule only once counterId gives the ID).
+bool asked(const Profile &profile, Setting setting, const std::optional<QString> &counterId = {});
 
 // Copies one setting's value from one reading into another.
 void copySetting(const UnitReading &from, UnitReading &to, Setting setting);

@@ -3,6 +3,7 @@
 #include "link/conversation.h"
 #include "link/heldport.h"
 #include "link/serialenvironment.h"
+#include "link/settingtable.h"
 #include "link/timing.h"
 
 #include <algorithm>
@@ -34,16 +35,11 @@ QList<Setting> rudiAsked(const Request &request)
     QList<Setting> asked;
     if (!request.profile)
         return asked;
-    const Profile &p = *request.profile;
-    if (p.localId.kind == LocalIdRule::Kind::Fixed ||
-        (p.localId.kind == LocalIdRule::Kind::Counter && request.counterId))
-        asked << Setting::LocalId;
-    if (p.castMode)
-        asked << Setting::CastMode;
-    if (p.destinationId)
-        asked << Setting::DestinationId;
-    if (p.multicastIds)
-        asked << Setting::MulticastIds;
+    for (const Setting setting : comparison::allSettings()) {
+        if (comparison::rudiOnly(setting) &&
+            comparison::asked(*request.profile, setting, request.counterId))
+            asked << setting;
+    }
     return asked;
 }
 
@@ -64,13 +60,11 @@ QList<Setting> namedSettings(const Request &request, const UnitReading &expected
     }
     if (!request.profile)
         return named;
-    const Profile &p = *request.profile;
-    if (p.channel)
-        named << Setting::Channel;
-    if (p.spreadingFactor)
-        named << Setting::SpreadingFactor;
-    if (p.networkId)
-        named << Setting::NetworkId;
+    for (const Setting setting : comparison::allSettings()) {
+        if (setting != Setting::Mode && !comparison::rudiOnly(setting) &&
+            comparison::asked(*request.profile, setting))
+            named << setting;
+    }
     if (rudi)
         named += rudiAsked(request);
     return named;
@@ -372,14 +366,15 @@ std::chrono::milliseconds longestWrite(qint32 baudRate)
     // A command of a few dozen bytes, answered at the end of the longest reply the tool takes.
     const milliseconds answer = timing::writeTimeout(64, baudRate) +
                                 timing::replyTimeLimit(baudRate, timing::txModeReadTimeout);
-    const int queries = 9; // mode, channel, SF, network, local, destination, cast, list, exit
+    // Every setting's query (the mode's among them) and the exit.
+    const int queries = settingtable::all().size() + 1;
     const milliseconds escape = 2 * timing::escapeGap + timing::escapeSettle + answer;
     const milliseconds read =
         escape + queries * answer + timing::radioExitPause + timing::conversationGap;
     const milliseconds reboot =
         timing::rebootWait + timing::rebootGrace + timing::rebootRetryGap + answer;
-    // Channel, SF, network, local, cast, destination, and a list of ten replaced whole.
-    const int commandCount = 6 + 2 * 10;
+    // One command per setting but the mode and the list, and a list of ten replaced whole.
+    const int commandCount = settingtable::all().size() - 2 + 2 * profile::maxMulticastIds;
     const milliseconds settings = commandCount * (timing::settingPause + answer);
     const milliseconds modeWrite = timing::settingPause + answer + timing::txModeRebootPause;
     return 3 * read + modeWrite + settings + timing::rebootPause + 2 * reboot;

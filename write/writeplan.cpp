@@ -1,6 +1,7 @@
 #include "write/writeplan.h"
 
 #include "link/hexid.h"
+#include "link/settingtable.h"
 
 using namespace commands;
 
@@ -22,6 +23,11 @@ QString shown(const QString &text)
             c = QLatin1Char('?');
     }
     return visible;
+}
+
+QString caption(settingtable::Setting setting)
+{
+    return settingtable::entry(setting).captionText();
 }
 
 QString multicastCaption(int index)
@@ -59,15 +65,16 @@ std::variant<SettingsForm, FieldProblem> checkedForm(const SettingsForm &form, T
         into = *digits;
         return std::nullopt;
     };
-    if (auto problem =
-            check(form.networkId, checked.networkId, "networkId", QStringLiteral("Network ID")))
+    if (auto problem = check(form.networkId, checked.networkId, "networkId",
+                             caption(settingtable::Setting::NetworkId)))
         return *problem;
     if (mode != TxMode::Rudi)
         return checked;
-    if (auto problem = check(form.localId, checked.localId, "localId", QStringLiteral("Local ID")))
+    if (auto problem = check(form.localId, checked.localId, "localId",
+                             caption(settingtable::Setting::LocalId)))
         return *problem;
     if (auto problem = check(form.destinationId, checked.destinationId, "destinationId",
-                             QStringLiteral("Destination ID")))
+                             caption(settingtable::Setting::DestinationId)))
         return *problem;
     for (int i = 0; i < form.multicastFields.size(); ++i) {
         QString &field = checked.multicastFields[i];
@@ -116,10 +123,11 @@ MulticastChanges reconcileMulticast(const QStringList &fields, const QStringList
 
 static QList<Command> commonCommands(const SettingsForm &form)
 {
+    using settingtable::Setting;
     return {
-        {channel(channelToSend(form.channel)), QStringLiteral("Channel")},
-        {spreadingFactor(form.spreadingFactor), QStringLiteral("SF")},
-        {networkId(form.networkId), QStringLiteral("Network ID")},
+        {channel(channelToSend(form.channel)), caption(Setting::Channel)},
+        {spreadingFactor(form.spreadingFactor), caption(Setting::SpreadingFactor)},
+        {networkId(form.networkId), caption(Setting::NetworkId)},
     };
 }
 
@@ -130,19 +138,20 @@ static QString multicastField(const SettingsForm &form, const QString &id)
         if (!form.multicastFields.at(i).isEmpty() && hexid::same(form.multicastFields.at(i), id))
             return multicastCaption(i);
     }
-    return QStringLiteral("Multicast Destination IDs");
+    return caption(settingtable::Setting::MulticastIds);
 }
 
 QList<Command> rudiCommands(const SettingsForm &form, const MulticastChanges &changes)
 {
     QList<Command> list = commonCommands(form);
-    list.append({localId(form.localId), QStringLiteral("Local ID")});
-    list.append({castMode(form.castMode), QStringLiteral("Cast Mode")});
-    list.append({destinationId(form.destinationId), QStringLiteral("Destination ID")});
+    using settingtable::Setting;
+    list.append({localId(form.localId), caption(Setting::LocalId)});
+    list.append({castMode(form.castMode), caption(Setting::CastMode)});
+    list.append({destinationId(form.destinationId), caption(Setting::DestinationId)});
     for (const QString &id : changes.toAdd)
         list.append({multicastAdd(id), multicastField(form, id), true});
     for (const QString &id : changes.toDelete)
-        list.append({multicastDelete(id), QStringLiteral("Multicast Destination IDs"), true});
+        list.append({multicastDelete(id), caption(Setting::MulticastIds), true});
     return list;
 }
 
