@@ -1,21 +1,22 @@
 #include "ports/portmonitor.h"
 
+#include "platform/devices.h"
 #include "ports/pollingportmonitor.h"
-#ifdef Q_OS_LINUX
+#include "ports/portentry.h"
+// Built on Linux only; named elsewhere in a branch that is never compiled.
 #include "ports/udevportmonitor.h"
-#endif
 
 PortMonitor *PortMonitor::startForPlatform(PortSource source, QObject *parent)
 {
-#ifdef Q_OS_LINUX
-    if (UdevPortMonitor::udevRuns()) {
-        auto *monitor = new UdevPortMonitor(parent);
-        if (monitor->start())
-            return monitor;
-        delete monitor;
+    if constexpr (devices::linuxDevices) {
+        if (UdevPortMonitor::udevRuns()) {
+            auto *monitor = new UdevPortMonitor(parent);
+            if (monitor->start())
+                return monitor;
+            delete monitor;
+        }
+        source = [] { return sysfsTtys(QStringLiteral("/sys")); };
     }
-    source = [] { return sysfsTtys(QStringLiteral("/sys")); };
-#endif
     auto *monitor =
         new PollingPortMonitor(std::move(source), PollingPortMonitor::defaultInterval, parent);
     monitor->start();
