@@ -1,11 +1,10 @@
 #include "site/registrysql.h"
 
 #include "link/hexid.h"
+#include "profiles/earliercounters.h"
 #include "profiles/profile.h"
 
 #include <QSet>
-#include <QSettings>
-#include <QUrl>
 
 using namespace registry;
 using namespace registry::sql;
@@ -543,12 +542,10 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
     };
     ImportSummary summary;
     QList<Counter> counters;
-    store.beginGroup(QStringLiteral("localIdCounter"));
-    const QStringList groups = store.childGroups();
-    for (const QString &group : groups) {
-        const QString path = QUrl::fromPercentEncoding(group.toLatin1());
-        const auto start = hexid::value(store.value(group + QStringLiteral("/start")).toString());
-        const QString next = store.value(group + QStringLiteral("/next")).toString();
+    for (const earliercounters::Counter &earlier : earliercounters::read(store)) {
+        const QString &path = earlier.profilePath;
+        const auto start = hexid::value(earlier.start);
+        const QString &next = earlier.next;
         const ProfileResult loaded = profile::load(path);
         if (!start || !loaded.ok() || !loaded.profile->networkId ||
             !canonical(*loaded.profile->networkId)) {
@@ -566,7 +563,6 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
             counter.step = qMax(1, loaded.profile->localId.step);
         counters.append(counter);
     }
-    store.endGroup();
     if (counters.isEmpty())
         return summary;
 
