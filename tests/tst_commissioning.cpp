@@ -3,7 +3,7 @@
 #include "site/registry.h"
 #include "site/registrylocation.h"
 #include "csvreader.h"
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "platform/appidentity.h"
 #include "unitrig.h"
 #include "window/commissioningpage.h"

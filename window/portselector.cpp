@@ -2,7 +2,7 @@
 
 #include "window/plaintooltip.h"
 
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "ports/portchoice.h"
 #include "ports/portmonitor.h"
 #include "window/operationscope.h"

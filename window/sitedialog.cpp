@@ -5,7 +5,7 @@
 #include "report/visibletext.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/styles.h"
 
 #include <QDate>

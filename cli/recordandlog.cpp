@@ -1,4 +1,4 @@
-#include "cli/runfiles.h"
+#include "cli/recordandlog.h"
 
 #include "link/transcript.h"
 #include "platform/files.h"
