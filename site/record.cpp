@@ -1,5 +1,6 @@
 #include "site/record.h"
 
+#include "link/timetext.h"
 #include "platform/files.h"
 #include "platform/users.h"
 #include "write/comparison.h"
@@ -131,13 +132,7 @@ QByteArray csvLine(const QStringList &fields)
 
 QString timeText(const QDateTime &time)
 {
-    const int offset = time.offsetFromUtc();
-    const int minutes = qAbs(offset) / 60;
-    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return timetext::withOffset(time);
 }
 
 QString operatorName()

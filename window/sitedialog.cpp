@@ -2,7 +2,7 @@
 
 #include "report/outputfile.h"
 #include "site/sitewrite.h"
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/hoverbutton.h"
