@@ -240,7 +240,6 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
         s, m_location, QStringLiteral("settle a local ID"), [&]() -> Attempt<Settled> {
             const QString time = now();
             Settled settled;
-            settled.tied = true;
             if (holdsIt) {
                 QSqlQuery q(s.db);
                 QString set = QStringLiteral("UPDATE units SET status = 'holds', seen = ?,"
@@ -297,7 +296,6 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
                                         QString(), facts, m_station, m_operator);
                     failed(e))
                     return e;
-                settled.tied = false;
                 return settled;
             }
             qint64 netRow = 0;
@@ -356,7 +354,6 @@ Result<Settled> Registry::recordWrite(const Facts &facts, qint64 self)
                                            true, self, m_station, m_operator, at);
                 failed(e))
                 return e;
-            settled.tied = true;
             if (const QSqlError e = settledAt(s, at, settled); failed(e))
                 return e;
             return settled;
