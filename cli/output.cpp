@@ -2,9 +2,9 @@
 
 #include "site/sitewrite.h"
 
-#include "report/visibletext.h"
-#include "site/record.h"
 #include "write/comparison.h"
+#include "site/record.h"
+#include "site/visibletext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,7 +9,7 @@
 #include "cli/portrunner.h"
 #include "cli/progress.h"
 #include "cli/registryoption.h"
-#include "cli/runfiles.h"
+#include "cli/recordandlog.h"
 #include "report/outputfile.h"
 #include "profiles/profile.h"
 #include "site/record.h"

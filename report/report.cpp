@@ -1,7 +1,7 @@
 #include "report/report.h"
 
 #include "write/verification.h"
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 #include "link/hexid.h"
 
 #include <QCryptographicHash>
