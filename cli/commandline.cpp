@@ -2,6 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "cli/registryoption.h"
+#include "platform/language.h"
 #include "platform/portname.h"
 
 #include <QCommandLineParser>
@@ -126,6 +127,7 @@ QString toolHelp()
                 "                in the data folder); a file must exist: see 'registry init'\n"
                 "  --operator N  the name recorded with every read and write (default: login)\n"
                 "  --station N   this station's name in the registry (default: the host name)\n"
+                "  --lang L      de, fr, es, it, pl or en (default: the system's language)\n"
                 "  -h, --help    help for the tool or a command\n"
                 "  -v, --version the version\n\n"
                 "Run '%1 COMMAND --help' for a command's options.\n\n") +
@@ -143,6 +145,26 @@ CommandLineResult usageError(const QString &message, const QString &command = {}
                           : QStringLiteral("Run '%1 %2 --help' for usage.").arg(toolName, command);
     result.text = QStringLiteral("%1: %2\n%3\n").arg(toolName, message, hint);
     return result;
+}
+
+// Takes every --lang L and --lang=L out of args (it may stand before the command too) into
+// code; false when one has no value.
+bool takeLanguage(QStringList &args, QString &code)
+{
+    const QString option = QStringLiteral("--lang");
+    for (int i = 0; i < args.size();) {
+        if (args.at(i) == option) {
+            if (i + 1 >= args.size())
+                return false;
+            code = args.at(i + 1);
+            args.erase(args.begin() + i, args.begin() + i + 2);
+        } else if (args.at(i).startsWith(option + QLatin1Char('='))) {
+            code = args.takeAt(i).mid(option.size() + 1);
+        } else {
+            ++i;
+        }
+    }
+    return true;
 }
 
 CommandLineResult printed(const QString &text)
@@ -185,10 +207,23 @@ QString exitCodeText()
         "     written to it\n");
 }
 
+QString requestedLanguage(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    QString code;
+    takeLanguage(args, code);
+    return language::isOffered(code) ? code : QString();
+}
+
 CommandLineResult parse(const QStringList &arguments)
 {
     QStringList args = arguments;
     const QString program = args.isEmpty() ? toolName : args.takeFirst();
+    QString lang;
+    if (!takeLanguage(args, lang))
+        return usageError(QStringLiteral("--lang needs de, fr, es, it, pl or en"));
+    if (!lang.isEmpty() && !language::isOffered(lang))
+        return usageError(QStringLiteral("--lang %1: use de, fr, es, it, pl or en").arg(lang));
     if (args.isEmpty())
         return usageError(QStringLiteral("no command given"));
     const QString first = args.first();
@@ -224,6 +259,12 @@ CommandLineResult parse(const QStringList &arguments)
     const QCommandLineOption baudOption(QStringLiteral("baud"),
                                         QStringLiteral("1200, 2400, 4800 or 9600 (default 9600)."),
                                         QStringLiteral("B"), QStringLiteral("9600"));
+    // Taken out of the arguments before they reach the parser: listed for the help only.
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of the messages: de, fr, es, it, pl or en (default: the "
+                       "system's). JSON, records and the registry stay in English."),
+        QStringLiteral("L"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("One JSON document on stdout."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
@@ -316,6 +357,7 @@ CommandLineResult parse(const QStringList &arguments)
         parser.addOption(outputOption);
     parser.addOption(jsonOption);
     parser.addOption(quietOption);
+    parser.addOption(langOption);
     if (info->takesPorts)
         parser.addOption(logOption);
     if (info->command == Invocation::Command::Compare ||
@@ -346,6 +388,7 @@ CommandLineResult parse(const QStringList &arguments)
 
     Invocation invocation;
     invocation.command = info->command;
+    invocation.language = lang;
     invocation.json = parser.isSet(jsonOption);
     invocation.quiet = parser.isSet(quietOption);
     const QStringList positional = parser.positionalArguments();

@@ -1,9 +1,11 @@
 #include "window/startup.h"
 
 #include "platform/appidentity.h"
+#include "platform/language.h"
 #include "platform/quitsignals.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
+#include "window/languagebox.h"
 #include "window/portselector.h"
 #include "window/qthreadapp.h"
 
@@ -151,6 +153,8 @@ int startTool(int &argc, char *argv[])
     fontSetUp.join();
 #endif
     matchFontsToScale();
+    // Before the first widget: every text is translated as it is set.
+    language::use(languagechoice::forWindow());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QthreadApp window;
