@@ -2,6 +2,8 @@
 // window's fixed size (at 96 dpi, as specified).
 #include "platform/language.h"
 #include "ports/gc.h"
+#include "platform/appsettings.h"
+#include "window/languagebox.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
@@ -19,6 +21,7 @@ private slots:
     void cleanup();
     void noClippedText_data();
     void noClippedText();
+    void choiceRemembered();
 };
 
 void TestWindowLanguages::initTestCase()
@@ -61,6 +64,28 @@ void TestWindowLanguages::noClippedText()
     }
     clipped.removeDuplicates();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// The choice on the Quick Guide page is kept for the next start; one the tool does not know
+// (a hand-edited file, a language dropped) gives the system's.
+void TestWindowLanguages::choiceRemembered()
+{
+    openAppSettings()->remove(languageKey);
+    QCOMPARE(languagechoice::forWindow(), language::systemLanguage());
+    {
+        LanguageBox box;
+        QCOMPARE(box.currentIndex(), 0);
+        const int german = box.findData(QStringLiteral("de"));
+        QVERIFY(german > 0);
+        emit box.activated(german);
+    }
+    QCOMPARE(languagechoice::stored(), QString("de"));
+    QCOMPARE(languagechoice::forWindow(), QString("de"));
+    QCOMPARE(LanguageBox().currentText(), QString("Deutsch"));
+    openAppSettings()->setValue(languageKey, QStringLiteral("xx"));
+    QCOMPARE(languagechoice::stored(), QString());
+    QCOMPARE(LanguageBox().currentIndex(), 0);
+    QCOMPARE(languagechoice::forWindow(), language::systemLanguage());
 }
 
 int main(int argc, char *argv[])
