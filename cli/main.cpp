@@ -53,7 +53,11 @@ int main(int argc, char *argv[])
         }
         // Help that did not reach stdout is no success either.
         if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && parsed.exitCode == 0) {
-            std::fputs("lora-config-cli: cannot write the output to stdout\n", stderr);
+            const QByteArray message =
+                QCoreApplication::translate("cli", "%1: cannot write the output to stdout\n")
+                    .arg(commandline::toolName)
+                    .toLocal8Bit();
+            std::fputs(message.constData(), stderr);
             return exitstatus::code(ExitStatus::NotRecorded);
         }
         return parsed.exitCode;
