@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Débit (bauds)</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Quick Guide</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Serial</source>
-        <translation>Szeregowy</translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Baud Rate</source>
