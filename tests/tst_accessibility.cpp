@@ -128,7 +128,7 @@ void TestAccessibility::tabOrder_data()
     for (int i = 1; i <= 10; ++i)
         form << QStringLiteral("label_mc%1").arg(i);
     form << "but4";
-    QTest::newRow("Quick Guide") << 0 << header + QStringList{"languageBox"};
+    QTest::newRow("Quick Guide") << 0 << header;
     QTest::newRow("LoRa Settings") << 1 << header + form;
     QTest::newRow("Commissioning")
         << 2 << header + QStringList{"openProfile",  "newProfile", "editProfile",

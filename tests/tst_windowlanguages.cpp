@@ -1,13 +1,13 @@
 // The window in each language the tool speaks: every text of every page fits its widget at the
 // window's fixed size (at 96 dpi, as specified).
+#include "platform/appsettings.h"
 #include "platform/language.h"
 #include "ports/gc.h"
-#include "platform/appsettings.h"
+#include "textfit.h"
 #include "window/languagebox.h"
 #include "window/pushbut1.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
-#include "textfit.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -53,9 +53,10 @@ void TestWindowLanguages::noClippedText()
     showTool(window, QGuiApplication::primaryScreen()->availableGeometry());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.Com_Select->count(), 2);
+    // Placed once the window has painted; its items are checked with the rest.
+    QVERIFY(window.tab_hist->findChild<LanguageBox *>());
     // The catalogue is the one in use: a check of English texts would prove nothing.
-    QCOMPARE(window.but1->text() == QLatin1String("Read Device"),
-             language == language::english);
+    QCOMPARE(window.but1->text() == QLatin1String("Read Device"), language == language::english);
     QStringList clipped;
     for (int page = 0; page < window.tabWidget_2->count(); ++page) {
         window.tabWidget_2->setCurrentIndex(page);

@@ -2,6 +2,8 @@
 
 #include "platform/appsettings.h"
 #include "platform/language.h"
+#include "window/fonts.h"
+#include "window/styles.h"
 
 #include <memory>
 
@@ -33,6 +35,17 @@ LanguageBox::LanguageBox(QWidget *parent) : QComboBox(parent)
 }
 
 namespace languagechoice {
+
+LanguageBox *place(QWidget *guidePage)
+{
+    auto *box = new LanguageBox(guidePage);
+    box->setObjectName(QStringLiteral("languageBox"));
+    box->setGeometry(790, 425, 190, 30);
+    box->setFont(font_but());
+    box->setStyleSheet(QLatin1String(styles::style_port));
+    box->show();
+    return box;
+}
 
 QString stored()
 {

@@ -14,6 +14,9 @@ public:
 
 namespace languagechoice {
 
+// Puts the choice into the free corner of the Quick Guide page, below the guide's text.
+LanguageBox *place(QWidget *guidePage);
+
 // The choice kept in the app settings: a language code, or empty for the system's.
 QString stored();
 

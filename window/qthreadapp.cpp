@@ -14,7 +14,6 @@
 #include "window/conversationlog.h"
 #include "window/diag.h"
 #include "window/fonts.h"
-#include "window/languagebox.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
 #include "window/portselector.h"
@@ -258,8 +257,6 @@ void QthreadApp::buildHeader()
                           &font_but3(), style_plain);
     // The guide's indents are blanks: it must not be read as rich text.
     label_500->setTextFormat(Qt::PlainText);
-    // In the guide page's free corner, below the guide's text.
-    make<LanguageBox>(tab_hist, "languageBox", QRect(790, 425, 190, 30), &font_but(), style_port);
 }
 
 void QthreadApp::buildModeGroup()

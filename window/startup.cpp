@@ -111,6 +111,9 @@ private:
         m_window.portSelector->watchPlatform();
         // The last run's port, baud rate and profile, once the ports are listed.
         m_window.tab_commission->restoreChoices();
+        // Nobody picks a language in a window not yet seen; made here, it costs the first paint
+        // nothing.
+        languagechoice::place(m_window.tab_hist);
         deleteLater();
     }
 
