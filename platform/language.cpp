@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -23,16 +22,32 @@ namespace language {
 
 namespace {
 
-// The translators in place now, owned by the application object.
-QPointer<QTranslator> ownCatalogue;
-QPointer<QTranslator> qtCatalogue;
+// The translators use() puts in place are the application's children by these names: the
+// application holds the state, not this file.
+const QString ownName = QStringLiteral("loraCatalogue");
+const QString qtName = QStringLiteral("loraQtCatalogue");
 
-void takeAway(QPointer<QTranslator> &translator)
+void takeAway()
 {
-    if (!translator)
-        return;
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (translator->objectName() == ownName || translator->objectName() == qtName) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
+
+bool install(const QString &name, const QString &file, const QString &folder = QString())
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    translator->setObjectName(name);
+    if (!translator->load(file, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 } // namespace
@@ -85,27 +100,15 @@ QStringList qtCatalogueFolders()
 
 bool use(const QString &code)
 {
-    takeAway(ownCatalogue);
-    takeAway(qtCatalogue);
+    takeAway();
     if (!translated.contains(code))
         return true;
     registerCatalogues();
-    auto *own = new QTranslator(QCoreApplication::instance());
-    if (own->load(QStringLiteral(":/translations/lora-config_%1.qm").arg(code))) {
-        QCoreApplication::installTranslator(own);
-        ownCatalogue = own;
-    } else {
-        delete own;
-    }
-    auto *qt = new QTranslator(QCoreApplication::instance());
+    install(ownName, QStringLiteral(":/translations/lora-config_%1.qm").arg(code));
     for (const QString &folder : qtCatalogueFolders()) {
-        if (qt->load(QStringLiteral("qtbase_%1").arg(code), folder)) {
-            QCoreApplication::installTranslator(qt);
-            qtCatalogue = qt;
+        if (install(qtName, QStringLiteral("qtbase_%1").arg(code), folder))
             return true;
-        }
     }
-    delete qt;
     return false;
 }
 
