@@ -2,6 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "cli/registryoption.h"
+#include "platform/language.h"
 #include "platform/portname.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,12 @@
 namespace commandline {
 
 namespace {
+
+// The tool's words, in the language in use.
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(cli)
+};
 
 struct CommandInfo
 {
@@ -27,58 +34,68 @@ const QList<CommandInfo> &commands()
 {
     static const QList<CommandInfo> list{
         {Invocation::Command::Ports, QStringLiteral("ports"), QStringLiteral("ports"),
-         QStringLiteral("List the serial ports: name, description, maker, USB vendor and "
-                        "product ID, serial number."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "List the serial ports: name, description, maker, USB vendor and "
+                    "product ID, serial number.")),
          false, false, false},
         {Invocation::Command::Read, QStringLiteral("read"),
          QStringLiteral("read --port P [--port P2 ...] [--baud B] [--registry LOCATION]"),
-         QStringLiteral("Read the unit's settings. Nothing is written."), true, true},
+         QStringLiteral(QT_TRANSLATE_NOOP("cli", "Read the unit's settings. Nothing is written.")),
+         true, true},
         {Invocation::Command::Compare, QStringLiteral("compare"),
          QStringLiteral("compare PROFILE --port P [--port P2 ...] [--baud B] "
                         "[--registry LOCATION]"),
-         QStringLiteral("Read the unit and show what differs from the profile. Nothing is "
-                        "written."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "Read the unit and show what differs from the profile. Nothing is "
+                    "written.")),
          true, true},
         {Invocation::Command::Apply, QStringLiteral("apply"),
          QStringLiteral("apply PROFILE --port P [--port P2 ...] [--baud B] [--label [P=]LABEL] "
                         "[--if-done keep|renumber] [--registry LOCATION]"),
-         QStringLiteral("Write what differs from the profile, reboot, read back and verify, on "
-                        "every port at once; one record row per port. A counter rule takes "
-                        "each unit's local ID from the unit registry."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "Write what differs from the profile, reboot, read back and verify, on "
+                    "every port at once; one record row per port. A counter rule takes "
+                    "each unit's local ID from the unit registry.")),
          true, true},
         {Invocation::Command::Set, QStringLiteral("set"),
          QStringLiteral("set --port P [--port P2 ...] KEY=VALUE ..."),
-         QStringLiteral("Write the named settings only, as apply does with a profile that "
-                        "holds just those."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "Write the named settings only, as apply does with a profile that "
+                    "holds just those.")),
          true, true},
         {Invocation::Command::Check, QStringLiteral("check"),
          QStringLiteral("check [--network ID] [--registry LOCATION] [--json]"),
-         QStringLiteral("List local IDs that two units of a network hold, and reservations "
-                        "left open, from the unit registry."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "List local IDs that two units of a network hold, and reservations "
+                    "left open, from the unit registry.")),
          false, false},
         {Invocation::Command::Export, QStringLiteral("export"),
          QStringLiteral("export [--network ID] [--output FILE] [--registry LOCATION]"),
-         QStringLiteral("Every read and write in the unit registry as CSV (UTF-8), for a "
-                        "spreadsheet."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "Every read and write in the unit registry as CSV (UTF-8), for a "
+                    "spreadsheet.")),
          false, false},
         {Invocation::Command::Release, QStringLiteral("release"),
          QStringLiteral("release --network ID --local ID [--force [--evidence OP ...]] "
                         "[--registry LOCATION]"),
-         QStringLiteral("Give back a local ID whose reservation a stopped run left open, once "
-                        "you know that no unit holds it. Refused while a run may still be "
-                        "writing it, or while an operation says a unit may hold it, unless "
-                        "--force names every such operation with --evidence."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "Give back a local ID whose reservation a stopped run left open, once "
+                    "you know that no unit holds it. Refused while a run may still be "
+                    "writing it, or while an operation says a unit may hold it, unless "
+                    "--force names every such operation with --evidence.")),
          false, false},
         {Invocation::Command::RegistryInit, QStringLiteral("registry"),
          QStringLiteral("registry init LOCATION"),
-         QStringLiteral("Make a new, empty unit registry at LOCATION (an SQLite file, or the "
-                        "tables in a PostgreSQL database)."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "Make a new, empty unit registry at LOCATION (an SQLite file, or the "
+                    "tables in a PostgreSQL database).")),
          false, false, false},
         {Invocation::Command::Report, QStringLiteral("report"),
          QStringLiteral("report [--network ID] [--since DATE] [--html FILE] [--pdf FILE] "
                         "[--registry LOCATION]"),
-         QStringLiteral("The handover report of a network from the unit registry: every unit "
-                        "read or written since a day, as found and as left, with totals."),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "The handover report of a network from the unit registry: every unit "
+                    "read or written since a day, as found and as left, with totals.")),
          false, false},
     };
     return list;
@@ -107,29 +124,32 @@ const QString setKeysText = QStringLiteral(
 
 QString toolHelp()
 {
-    QString text = QStringLiteral("Usage: %1 COMMAND [OPTIONS]\n\n"
-                                  "Reads and configures LoRa radio units over USB serial "
-                                  "adapters, one or many at once.\n\nCommands:\n")
+    QString text = Words::tr("Usage: %1 COMMAND [OPTIONS]\n\n"
+                             "Reads and configures LoRa radio units over USB serial "
+                             "adapters, one or many at once.\n\nCommands:\n")
                        .arg(toolName);
     for (const CommandInfo &info : commands())
-        text += QStringLiteral("  %1%2\n").arg(info.name, -10).arg(info.summary);
-    text += QStringLiteral(
-                "\nCommon options:\n"
-                "  --port P      the serial port (repeat for several units at once)\n"
-                "  --baud B      1200, 2400, 4800 or 9600 (default 9600)\n"
-                "  --json        one JSON document on stdout instead of tables\n"
-                "  --quiet       no progress on stderr\n"
-                "  --log FILE    add the conversation to FILE, dated, with a heading per run\n"
-                "  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as\n"
-                "                postgresql://user@host/db or 'host=... dbname=...' (default:\n"
-                "                $LORA_CONFIG_REGISTRY, else the window's choice, else the file\n"
-                "                in the data folder); a file must exist: see 'registry init'\n"
-                "  --operator N  the name recorded with every read and write (default: login)\n"
-                "  --station N   this station's name in the registry (default: the host name)\n"
-                "  -h, --help    help for the tool or a command\n"
-                "  -v, --version the version\n\n"
-                "Run '%1 COMMAND --help' for a command's options.\n\n") +
-            exitCodeText();
+        text += QStringLiteral("  %1%2\n")
+                    .arg(info.name, -10)
+                    .arg(Words::tr(info.summary.toUtf8().constData()));
+    text +=
+        Words::tr("\nCommon options:\n"
+                  "  --port P      the serial port (repeat for several units at once)\n"
+                  "  --baud B      1200, 2400, 4800 or 9600 (default 9600)\n"
+                  "  --json        one JSON document on stdout instead of tables\n"
+                  "  --quiet       no progress on stderr\n"
+                  "  --log FILE    add the conversation to FILE, dated, with a heading per run\n"
+                  "  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as\n"
+                  "                postgresql://user@host/db or 'host=... dbname=...' (default:\n"
+                  "                $LORA_CONFIG_REGISTRY, else the window's choice, else the file\n"
+                  "                in the data folder); a file must exist: see 'registry init'\n"
+                  "  --operator N  the name recorded with every read and write (default: login)\n"
+                  "  --station N   this station's name in the registry (default: the host name)\n"
+                  "  --lang L      de, fr, es, it, pl or en (default: the system's language)\n"
+                  "  -h, --help    help for the tool or a command\n"
+                  "  -v, --version the version\n\n"
+                  "Run '%1 COMMAND --help' for a command's options.\n\n") +
+        exitCodeText();
     return text.arg(toolName);
 }
 
@@ -138,11 +158,31 @@ CommandLineResult usageError(const QString &message, const QString &command = {}
     CommandLineResult result;
     result.toStderr = true;
     result.exitCode = exitstatus::code(ExitStatus::Usage);
-    const QString hint =
-        command.isEmpty() ? QStringLiteral("Run '%1 --help' for usage.").arg(toolName)
-                          : QStringLiteral("Run '%1 %2 --help' for usage.").arg(toolName, command);
+    const QString hint = command.isEmpty()
+                             ? Words::tr("Run '%1 --help' for usage.").arg(toolName)
+                             : Words::tr("Run '%1 %2 --help' for usage.").arg(toolName, command);
     result.text = QStringLiteral("%1: %2\n%3\n").arg(toolName, message, hint);
     return result;
+}
+
+// Takes every --lang L and --lang=L out of args (it may stand before the command too) into
+// code; false when one has no value.
+bool takeLanguage(QStringList &args, QString &code)
+{
+    const QString option = QStringLiteral("--lang");
+    for (int i = 0; i < args.size();) {
+        if (args.at(i) == option) {
+            if (i + 1 >= args.size())
+                return false;
+            code = args.at(i + 1);
+            args.erase(args.begin() + i, args.begin() + i + 2);
+        } else if (args.at(i).startsWith(option + QLatin1Char('='))) {
+            code = args.takeAt(i).mid(option.size() + 1);
+        } else {
+            ++i;
+        }
+    }
+    return true;
 }
 
 CommandLineResult printed(const QString &text)
@@ -156,7 +196,7 @@ CommandLineResult printed(const QString &text)
 
 QString exitCodeText()
 {
-    return QStringLiteral(
+    return Words::tr(
         "Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):\n"
         "  0  every unit was read, or written and verified; check: nothing found\n"
         "  1  a unit did not take a setting, or could not be verified after a write; check:\n"
@@ -185,19 +225,32 @@ QString exitCodeText()
         "     written to it\n");
 }
 
+QString requestedLanguage(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    QString code;
+    takeLanguage(args, code);
+    return language::isOffered(code) ? code : QString();
+}
+
 CommandLineResult parse(const QStringList &arguments)
 {
     QStringList args = arguments;
     const QString program = args.isEmpty() ? toolName : args.takeFirst();
+    QString lang;
+    if (!takeLanguage(args, lang))
+        return usageError(Words::tr("--lang needs de, fr, es, it, pl or en"));
+    if (!lang.isEmpty() && !language::isOffered(lang))
+        return usageError(Words::tr("--lang %1: use de, fr, es, it, pl or en").arg(lang));
     if (args.isEmpty())
-        return usageError(QStringLiteral("no command given"));
+        return usageError(Words::tr("no command given"));
     const QString first = args.first();
     if (first == QLatin1String("-h") || first == QLatin1String("--help") ||
         first == QLatin1String("help")) {
         if (args.size() > 1) {
             if (findCommand(args.at(1)))
                 return parse({program, args.at(1), QStringLiteral("--help")});
-            return usageError(QStringLiteral("unknown command \"%1\"").arg(args.at(1)));
+            return usageError(Words::tr("unknown command \"%1\"").arg(args.at(1)));
         }
         return printed(toolHelp());
     }
@@ -207,54 +260,60 @@ CommandLineResult parse(const QStringList &arguments)
     const CommandInfo *info = findCommand(first);
     if (!info) {
         if (first.startsWith(QLatin1Char('-')))
-            return usageError(QStringLiteral("give a command before the options"));
-        return usageError(QStringLiteral("unknown command \"%1\"").arg(first));
+            return usageError(Words::tr("give a command before the options"));
+        return usageError(Words::tr("unknown command \"%1\"").arg(first));
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(info->summary);
+    parser.setApplicationDescription(Words::tr(info->summary.toUtf8().constData()));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help."));
+                                        Words::tr("Show this help."));
     const QCommandLineOption portOption(
         QStringLiteral("port"),
-        info->manyPorts ? QStringLiteral("The serial port; repeat it for several units at once.")
-                        : QStringLiteral("The serial port."),
+        info->manyPorts ? Words::tr("The serial port; repeat it for several units at once.")
+                        : Words::tr("The serial port."),
         QStringLiteral("P"));
     const QCommandLineOption baudOption(QStringLiteral("baud"),
-                                        QStringLiteral("1200, 2400, 4800 or 9600 (default 9600)."),
+                                        Words::tr("1200, 2400, 4800 or 9600 (default 9600)."),
                                         QStringLiteral("B"), QStringLiteral("9600"));
+    // Taken out of the arguments before they reach the parser: listed for the help only.
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        Words::tr("The language of the messages: de, fr, es, it, pl or en (default: the "
+                  "system's). JSON, records and the registry stay in English."),
+        QStringLiteral("L"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("One JSON document on stdout."));
+                                        Words::tr("One JSON document on stdout."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
-                                         QStringLiteral("No progress on stderr."));
+                                         Words::tr("No progress on stderr."));
     const QCommandLineOption logOption(
         QStringLiteral("log"),
-        QStringLiteral("Add the whole conversation to the end of FILE, each line with its date, "
-                       "time and direction, between a heading and the run's outcome."),
+        Words::tr("Add the whole conversation to the end of FILE, each line with its date, "
+                  "time and direction, between a heading and the run's outcome."),
         QStringLiteral("FILE"));
     const bool isReport = info->command == Invocation::Command::Report;
     const QCommandLineOption registryOption(
         QStringLiteral("registry"),
-        QStringLiteral("The unit registry: an SQLite file that exists, a postgresql:// URL or a "
-                       "libpq connection string (default: $%1, else the window's choice, else "
-                       "the file in the data folder). No password: the server's password file "
-                       "holds it.")
+        Words::tr("The unit registry: an SQLite file that exists, a postgresql:// URL or a "
+                  "libpq connection string (default: $%1, else the window's choice, else "
+                  "the file in the data folder). No password: the server's password file "
+                  "holds it.")
             .arg(QLatin1String(registryoption::environmentVariable)),
         QStringLiteral("LOCATION"));
     const QCommandLineOption operatorOption(
         QStringLiteral("operator"),
-        QStringLiteral("The name recorded with every read and write (default: the login name)."),
+        Words::tr("The name recorded with every read and write (default: the login name)."),
         QStringLiteral("NAME"));
     const QCommandLineOption stationOption(
         QStringLiteral("station"),
-        QStringLiteral("This station's name, recorded with every reservation, read and write "
-                       "(default: the host name); two stations on one computer take two."),
+        Words::tr("This station's name, recorded with every reservation, read and write "
+                  "(default: the host name); two stations on one computer take two."),
         QStringLiteral("NAME"));
     const QCommandLineOption labelOption(
         QStringLiteral("label"),
-        QStringLiteral("The label on the unit (its serial number, say), recorded with it; "
-                       "PORT=LABEL with several ports."),
+        Words::tr("The label on the unit (its serial number, say), recorded with it; "
+                  "PORT=LABEL with several ports."),
         QStringLiteral("[PORT=]LABEL"));
     const QCommandLineOption ifDoneOption(
         QStringLiteral("if-done"),
@@ -262,37 +321,37 @@ CommandLineResult parse(const QStringList &arguments)
                        "unit: 'keep' (it is that unit; it keeps its ID) or 'renumber' (a second "
                        "unit; it gets a new ID). Without it such a unit is not written."),
         QStringLiteral("keep|renumber"));
-    const QCommandLineOption localOption(QStringLiteral("local"), QStringLiteral("The local ID."),
+    const QCommandLineOption localOption(QStringLiteral("local"), Words::tr("The local ID."),
                                          QStringLiteral("ID"));
     const QCommandLineOption forceOption(
         QStringLiteral("force"),
-        QStringLiteral("Release a reservation younger than the longest write, or one that "
-                       "operations say a unit may hold (each named with --evidence)."));
+        Words::tr("Release a reservation younger than the longest write, or one that "
+                  "operations say a unit may hold (each named with --evidence)."));
     const QCommandLineOption evidenceOption(
         QStringLiteral("evidence"),
-        QStringLiteral("An operation that 'check' lists for the reservation, looked at and "
-                       "found to leave no unit holding the ID. Once per operation."),
+        Words::tr("An operation that 'check' lists for the reservation, looked at and "
+                  "found to leave no unit holding the ID. Once per operation."),
         QStringLiteral("OP"));
     const QCommandLineOption outputOption(QStringLiteral("output"),
-                                          QStringLiteral("Write to FILE instead of stdout."),
+                                          Words::tr("Write to FILE instead of stdout."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption networkOption(
         QStringLiteral("network"),
-        QStringLiteral("The network's ID or name (default: the registry's only network)."),
+        Words::tr("The network's ID or name (default: the registry's only network)."),
         QStringLiteral("ID"));
     const QCommandLineOption sinceOption(
         QStringLiteral("since"),
-        QStringLiteral("The first day, YYYY-MM-DD, from midnight local time (default: today)."),
+        Words::tr("The first day, YYYY-MM-DD, from midnight local time (default: today)."),
         QStringLiteral("DATE"));
     const QCommandLineOption untilOption(
         QStringLiteral("until"),
-        QStringLiteral("The last moment, as a report prints it (default: now)."),
+        Words::tr("The last moment, as a report prints it (default: now)."),
         QStringLiteral("TIME"));
     const QCommandLineOption htmlOption(QStringLiteral("html"),
-                                        QStringLiteral("Write the report as an HTML page."),
+                                        Words::tr("Write the report as an HTML page."),
                                         QStringLiteral("FILE"));
     const QCommandLineOption pdfOption(QStringLiteral("pdf"),
-                                       QStringLiteral("Write the report as a PDF file (A4)."),
+                                       Words::tr("Write the report as a PDF file (A4)."),
                                        QStringLiteral("FILE"));
     parser.addOption(helpOption);
     if (isReport)
@@ -316,29 +375,31 @@ CommandLineResult parse(const QStringList &arguments)
         parser.addOption(outputOption);
     parser.addOption(jsonOption);
     parser.addOption(quietOption);
+    parser.addOption(langOption);
     if (info->takesPorts)
         parser.addOption(logOption);
     if (info->command == Invocation::Command::Compare ||
         info->command == Invocation::Command::Apply)
         parser.addPositionalArgument(QStringLiteral("PROFILE"),
-                                     QStringLiteral("The profile file (JSON)."));
+                                     Words::tr("The profile file (JSON)."));
     if (info->command == Invocation::Command::Set)
         parser.addPositionalArgument(QStringLiteral("KEY=VALUE"),
-                                     QStringLiteral("The settings to write."));
+                                     Words::tr("The settings to write."));
     if (info->command == Invocation::Command::RegistryInit) {
-        parser.addPositionalArgument(QStringLiteral("init"), QStringLiteral("Make a registry."));
+        parser.addPositionalArgument(QStringLiteral("init"), Words::tr("Make a registry."));
         parser.addPositionalArgument(
             QStringLiteral("LOCATION"),
-            QStringLiteral("A new SQLite file's path, or a PostgreSQL database as --registry "
-                           "takes it elsewhere."));
+            Words::tr("A new SQLite file's path, or a PostgreSQL database as --registry "
+                      "takes it elsewhere."));
     }
 
     if (!parser.parse(QStringList{program} + args.mid(1)))
         return usageError(parser.errorText(), info->name);
     if (parser.isSet(helpOption)) {
         QString text = parser.helpText();
-        text.replace(QRegularExpression(QStringLiteral("^Usage: [^\\n]*")),
-                     QStringLiteral("Usage: %1 %2").arg(toolName, info->synopsis));
+        // Qt's first line, in its words for the language: the synopsis in its place.
+        text.replace(QRegularExpression(QStringLiteral("^[^\\n]*")),
+                     Words::tr("Usage: %1 %2").arg(toolName, info->synopsis));
         if (info->command == Invocation::Command::Set)
             text += QLatin1Char('\n') + setKeysText;
         return printed(text + QLatin1Char('\n') + exitCodeText());
@@ -346,6 +407,7 @@ CommandLineResult parse(const QStringList &arguments)
 
     Invocation invocation;
     invocation.command = info->command;
+    invocation.language = lang;
     invocation.json = parser.isSet(jsonOption);
     invocation.quiet = parser.isSet(quietOption);
     const QStringList positional = parser.positionalArguments();
@@ -353,18 +415,18 @@ CommandLineResult parse(const QStringList &arguments)
         for (const QString &given : parser.values(portOption)) {
             const QString port = platformPortName(given);
             if (port.isEmpty())
-                return usageError(QStringLiteral("--port needs a port name"), info->name);
+                return usageError(Words::tr("--port needs a port name"), info->name);
             if (!invocation.ports.contains(port))
                 invocation.ports << port;
         }
         if (invocation.ports.isEmpty())
-            return usageError(QStringLiteral("no --port given"), info->name);
+            return usageError(Words::tr("no --port given"), info->name);
         bool ok = false;
         invocation.baudRate = parser.value(baudOption).toInt(&ok);
         if (!ok || !baudRates.contains(invocation.baudRate))
-            return usageError(QStringLiteral("--baud %1: use 1200, 2400, 4800 or 9600")
-                                  .arg(parser.value(baudOption)),
-                              info->name);
+            return usageError(
+                Words::tr("--baud %1: use 1200, 2400, 4800 or 9600").arg(parser.value(baudOption)),
+                info->name);
         invocation.logPath = parser.value(logOption);
     }
     if (info->usesRegistry) {
@@ -373,7 +435,7 @@ CommandLineResult parse(const QStringList &arguments)
         invocation.operatorName = parser.value(operatorOption);
         invocation.station = parser.value(stationOption).trimmed();
         if (parser.isSet(stationOption) && invocation.station.isEmpty())
-            return usageError(QStringLiteral("--station needs a name"), info->name);
+            return usageError(Words::tr("--station needs a name"), info->name);
     }
     if (parser.optionNames().contains(QStringLiteral("label"))) {
         for (const QString &value : parser.values(labelOption)) {
@@ -386,14 +448,14 @@ CommandLineResult parse(const QStringList &arguments)
             } else if (invocation.ports.size() == 1) {
                 port = invocation.ports.first();
             } else {
-                return usageError(QStringLiteral("--label %1: with several ports, give "
-                                                 "PORT=LABEL for one of the --port names")
+                return usageError(Words::tr("--label %1: with several ports, give "
+                                            "PORT=LABEL for one of the --port names")
                                       .arg(value),
                                   info->name);
             }
             label = label.trimmed();
             if (invocation.labels.contains(port))
-                return usageError(QStringLiteral("two labels for %1").arg(port), info->name);
+                return usageError(Words::tr("two labels for %1").arg(port), info->name);
             invocation.labels.insert(port, label);
         }
     }
@@ -404,7 +466,7 @@ CommandLineResult parse(const QStringList &arguments)
         else if (value == QLatin1String("renumber"))
             invocation.ifDone = Invocation::IfDone::Renumber;
         else
-            return usageError(QStringLiteral("--if-done %1: use keep or renumber").arg(value),
+            return usageError(Words::tr("--if-done %1: use keep or renumber").arg(value),
                               info->name);
     }
     if (!info->takesPorts && info->usesRegistry)
@@ -412,20 +474,20 @@ CommandLineResult parse(const QStringList &arguments)
     if (info->command == Invocation::Command::Release) {
         invocation.localId = parser.value(localOption);
         if (invocation.network.isEmpty() || invocation.localId.isEmpty())
-            return usageError(QStringLiteral("release needs --network and --local"), info->name);
+            return usageError(Words::tr("release needs --network and --local"), info->name);
         invocation.force = parser.isSet(forceOption);
         for (const QString &value : parser.values(evidenceOption)) {
             bool ok = false;
             const qint64 operation = value.toLongLong(&ok);
             if (!ok || operation < 1)
                 return usageError(
-                    QStringLiteral("--evidence %1: give an operation's number as 'check' lists it")
+                    Words::tr("--evidence %1: give an operation's number as 'check' lists it")
                         .arg(value),
                     info->name);
             invocation.evidence.append(operation);
         }
         if (!invocation.evidence.isEmpty() && !invocation.force)
-            return usageError(QStringLiteral("--evidence goes with --force"), info->name);
+            return usageError(Words::tr("--evidence goes with --force"), info->name);
     }
     if (info->command == Invocation::Command::Export)
         invocation.outputPath = parser.value(outputOption);
@@ -433,24 +495,24 @@ CommandLineResult parse(const QStringList &arguments)
         if (parser.isSet(sinceOption)) {
             invocation.since = QDate::fromString(parser.value(sinceOption), Qt::ISODate);
             if (!invocation.since.isValid())
-                return usageError(QStringLiteral("--since %1: give a day as YYYY-MM-DD")
+                return usageError(Words::tr("--since %1: give a day as YYYY-MM-DD")
                                       .arg(parser.value(sinceOption)),
                                   info->name);
         }
         if (parser.isSet(untilOption)) {
             invocation.until = QDateTime::fromString(parser.value(untilOption), Qt::ISODate);
             if (!invocation.until.isValid())
-                return usageError(QStringLiteral("--until %1: give a time as "
-                                                 "YYYY-MM-DDTHH:MM:SS+HH:MM")
+                return usageError(Words::tr("--until %1: give a time as "
+                                            "YYYY-MM-DDTHH:MM:SS+HH:MM")
                                       .arg(parser.value(untilOption)),
                                   info->name);
         }
         invocation.htmlPath = parser.value(htmlOption);
         invocation.pdfPath = parser.value(pdfOption);
         if (parser.isSet(htmlOption) && invocation.htmlPath.isEmpty())
-            return usageError(QStringLiteral("--html needs a file name"), info->name);
+            return usageError(Words::tr("--html needs a file name"), info->name);
         if (parser.isSet(pdfOption) && invocation.pdfPath.isEmpty())
-            return usageError(QStringLiteral("--pdf needs a file name"), info->name);
+            return usageError(Words::tr("--pdf needs a file name"), info->name);
     }
     switch (info->command) {
     case Invocation::Command::Report:
@@ -460,27 +522,26 @@ CommandLineResult parse(const QStringList &arguments)
     case Invocation::Command::Export:
     case Invocation::Command::Release:
         if (!positional.isEmpty())
-            return usageError(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()),
+            return usageError(Words::tr("unexpected argument \"%1\"").arg(positional.first()),
                               info->name);
         break;
     case Invocation::Command::Compare:
     case Invocation::Command::Apply:
         if (positional.size() != 1)
-            return usageError(
-                positional.isEmpty()
-                    ? QStringLiteral("no profile given")
-                    : QStringLiteral("one profile only, not \"%1\"").arg(positional.at(1)),
-                info->name);
+            return usageError(positional.isEmpty()
+                                  ? Words::tr("no profile given")
+                                  : Words::tr("one profile only, not \"%1\"").arg(positional.at(1)),
+                              info->name);
         invocation.profilePath = positional.first();
         break;
     case Invocation::Command::Set:
         if (positional.isEmpty())
-            return usageError(QStringLiteral("no KEY=VALUE given"), info->name);
+            return usageError(Words::tr("no KEY=VALUE given"), info->name);
         invocation.assignments = positional;
         break;
     case Invocation::Command::RegistryInit:
         if (positional.size() != 2 || positional.first() != QLatin1String("init"))
-            return usageError(QStringLiteral("give 'registry init LOCATION'"), info->name);
+            return usageError(Words::tr("give 'registry init LOCATION'"), info->name);
         invocation.newRegistry = positional.at(1);
         break;
     }

@@ -53,6 +53,7 @@ struct Invocation
     QDateTime until; // invalid: now
     QString htmlPath;
     QString pdfPath;
+    QString language; // --lang; empty: the system's
 };
 
 // Either an invocation, or a text to print and the status to end with (help, version, or a
@@ -74,6 +75,10 @@ inline const QList<qint32> baudRates{1200, 2400, 4800, 9600};
 
 // arguments as QCoreApplication::arguments() gives them, the program first.
 CommandLineResult parse(const QStringList &arguments);
+
+// The language --lang asks for, wherever it stands (the last one given counts); empty when none
+// or when it names no language the tool speaks, which parse() then refuses.
+QString requestedLanguage(const QStringList &arguments);
 
 // The exit codes, as --help and the man page list them.
 QString exitCodeText();

@@ -4,6 +4,7 @@
 #include "cli/tool.h"
 #include "platform/appidentity.h"
 #include "platform/standardstreams.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 
@@ -18,18 +19,28 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(LORA_CONFIG_VERSION));
     // stdout carries the tool's results only.
 
+    // Before the first text: --lang, else the system's language.
+    const QString requested = commandline::requestedLanguage(QCoreApplication::arguments());
+    language::use(requested.isEmpty() ? language::systemLanguage() : requested);
     const CommandLineResult parsed = commandline::parse(QCoreApplication::arguments());
     if (!parsed.invocation) {
         const QByteArray text = parsed.text.toLocal8Bit();
         std::fwrite(text.constData(), 1, size_t(text.size()), parsed.toStderr ? stderr : stdout);
         // A script that asked for JSON gets a document that says so, not an empty stdout.
         if (parsed.toStderr && QCoreApplication::arguments().contains(QStringLiteral("--json"))) {
-            const QByteArray doc = output::usageJson(QString(), parsed.text.trimmed());
+            // In English, as every JSON document is: scripts read it.
+            language::use(language::english);
+            const QString english = commandline::parse(QCoreApplication::arguments()).text;
+            const QByteArray doc = output::usageJson(QString(), english.trimmed());
             std::fwrite(doc.constData(), 1, size_t(doc.size()), stdout);
         }
         // Help that did not reach stdout is no success either.
         if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && parsed.exitCode == 0) {
-            std::fputs("lora-config-cli: cannot write the output to stdout\n", stderr);
+            const QByteArray message =
+                QCoreApplication::translate("cli", "%1: cannot write the output to stdout\n")
+                    .arg(commandline::toolName)
+                    .toLocal8Bit();
+            std::fputs(message.constData(), stderr);
             return exitstatus::code(ExitStatus::NotRecorded);
         }
         return parsed.exitCode;

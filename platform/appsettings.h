@@ -14,5 +14,9 @@ std::unique_ptr<QSettings> openAppSettings();
 // The same for programs in `programFolder`.
 std::unique_ptr<QSettings> openAppSettings(const QString &programFolder);
 
+// The window's language: a code of language::translated or "en", or empty (or missing) for
+// the system's.
+inline const QString languageKey = QStringLiteral("window/language");
+
 // The file that makes a copy portable.
 inline const QString portableSettingsFile = QStringLiteral("lora-config.ini");

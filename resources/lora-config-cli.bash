@@ -42,6 +42,10 @@ _lora_config_cli()
         _filedir pdf
         return
         ;;
+    --lang)
+        COMPREPLY=($(compgen -W "de fr es it pl en" -- "$cur"))
+        return
+        ;;
     --network | --since | --until | --local | --label | --operator)
         return
         ;;
@@ -52,7 +56,7 @@ _lora_config_cli()
         return
     fi
 
-    local options="--json --quiet --help"
+    local options="--json --quiet --lang --help"
     case "$command" in
     read | compare) options+=" --port --baud --log --registry --operator" ;;
     apply | set) options+=" --port --baud --log --registry --operator --label --if-done" ;;

@@ -64,6 +64,8 @@ private slots:
     void helpAndVersion();
     void refusedBeforeAnyPort_data();
     void refusedBeforeAnyPort();
+    void languages_data();
+    void languages();
     void ports();
     void readText();
     void readJson();
@@ -282,6 +284,49 @@ void TestCli::refusedBeforeAnyPort()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
     QVERIFY(r.out.isEmpty());
+}
+
+void TestCli::languages_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QByteArray>("err");
+    const QStringList german{"LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"};
+    QTest::newRow("LANG") << QStringList{"read"} << german << QByteArray("kein --port angegeben");
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"read"} << QStringList{"LC_ALL=", "LC_MESSAGES=it_IT", "LANG=de_DE"}
+        << QByteArray("nessun --port indicato");
+    QTest::newRow("LC_ALL=C") << QStringList{"read"}
+                              << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"}
+                              << QByteArray("no --port given");
+    QTest::newRow("--lang over LANG")
+        << QStringList{"read", "--lang", "fr"} << german << QByteArray("aucun --port donn");
+    QTest::newRow("--lang en") << QStringList{"read", "--lang=en"} << german
+                               << QByteArray("no --port given");
+    QTest::newRow("--lang before the command")
+        << QStringList{"--lang", "pl", "compare", "--port", "P"} << QStringList{}
+        << QByteArray("nie podano profilu");
+    QTest::newRow("unknown --lang") << QStringList{"read", "--lang", "nl"} << german
+                                    << QByteArray("--lang nl: de, fr, es, it, pl oder en angeben");
+    // Qt's own words come from its catalogue.
+    QTest::newRow("Qt's parser") << QStringList{"read", "--fast", "--lang", "de"} << QStringList{}
+                                 << QByteArray("Unbekannte Option 'fast'");
+}
+
+// The language follows --lang, else the locale; scripts' JSON stays English.
+void TestCli::languages()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, err);
+    const Run r = run(args, environment);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(err), r.err.constData());
+    const Run json = run(args + QStringList{"--json"}, environment);
+    QCOMPARE(json.err, r.err);
+    QVERIFY2(json.json().value("error").toString().contains(
+                 QRegularExpression("no --port given|no profile given|Unknown option|--lang nl: use")),
+             json.out.constData());
 }
 
 void TestCli::ports()

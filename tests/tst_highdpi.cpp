@@ -4,15 +4,9 @@
 #include "ports/portlist.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
+#include "textfit.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest>
@@ -80,57 +74,16 @@ void TestHighDpi::scaleFactor()
              qPrintable(QString::number(tabPixels)));
 }
 
-// No caption, button or drop-down item is wider or taller than the space for it.
+// No caption, button, drop-down item or tab title is wider or taller than the space for it.
 void TestHighDpi::noClippedText()
 {
     QStringList clipped;
-    auto check = [&clipped](QWidget *w, const QString &text, const QRect &space) {
-        const QFontMetrics metrics = w->fontMetrics();
-        const QStringList lines = text.split('\n');
-        int width = 0;
-        for (const QString &line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        const int height = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
-        if (width > space.width() || height > space.height())
-            clipped << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
-                           .arg(w->objectName(), lines.first())
-                           .arg(width)
-                           .arg(height)
-                           .arg(space.width())
-                           .arg(space.height());
-    };
     for (int page = 0; page < m_window->tabWidget_2->count(); ++page) {
         m_window->tabWidget_2->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        for (QLabel *label : m_window->findChildren<QLabel *>()) {
-            if (label->isVisible() && !label->text().isEmpty())
-                check(label, label->text(), label->contentsRect());
-        }
-        for (QPushButton *button : m_window->findChildren<QPushButton *>()) {
-            if (!button->isVisible())
-                continue;
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            check(button, button->text(),
-                  button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
-        }
-        for (QComboBox *combo : m_window->findChildren<QComboBox *>()) {
-            if (!combo->isVisible())
-                continue;
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                               QStyle::SC_ComboBoxEditField, combo);
-            for (int i = 0; i < combo->count(); ++i)
-                check(combo, combo->itemText(i), field);
-        }
+        clipped += textfit::clipped(m_window);
     }
-    QRadioButton *serial = m_window->Serial_button;
-    QStyleOptionButton option;
-    option.initFrom(serial);
-    check(serial, serial->text(),
-          serial->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, serial));
+    clipped.removeDuplicates();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
 }
 

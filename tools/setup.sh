@@ -4,7 +4,8 @@
 set -euo pipefail
 
 "$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" cmake g++ make qtbase5-dev qtbase5-private-dev libqt5serialport5-dev \
-    libudev-dev pkg-config postgresql libqt5sql5-sqlite libqt5sql5-psql poppler-utils
+    libudev-dev pkg-config postgresql libqt5sql5-sqlite libqt5sql5-psql poppler-utils \
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build"

@@ -86,20 +86,20 @@ static QString quickGuide()
 {
     const QString indent(21, QLatin1Char(' '));
     const QStringList lines = {
-        QStringLiteral("1.  Ensure COM Port Number Is Shown."),
-        indent + QStringLiteral("- If Not : Reconnect Dongle & Click Refresh Coms"),
+        QthreadApp::tr("1.  Ensure COM Port Number Is Shown."),
+        indent + QthreadApp::tr("- If Not : Reconnect Dongle & Click Refresh Coms"),
         QString(),
-        QStringLiteral("2.  Click Read Device"),
+        QthreadApp::tr("2.  Click Read Device"),
         QString(),
-        QStringLiteral("3.  Check LoRa Transmission Mode."),
-        indent + QStringLiteral("- Change If Required"),
-        indent + QStringLiteral("- If Changed : Click Update TX Mode"),
+        QthreadApp::tr("3.  Check LoRa Transmission Mode."),
+        indent + QthreadApp::tr("- Change If Required"),
+        indent + QthreadApp::tr("- If Changed : Click Update TX Mode"),
         QString(),
-        QStringLiteral("4.  Select LoRa Settings Tab"),
-        indent + QStringLiteral("- Change Settings As Required"),
-        indent + QStringLiteral("- Click Update Settings To Confirm Changes"),
+        QthreadApp::tr("4.  Select LoRa Settings Tab"),
+        indent + QthreadApp::tr("- Change Settings As Required"),
+        indent + QthreadApp::tr("- Click Update Settings To Confirm Changes"),
         QString(),
-        QStringLiteral("5.  Require Help?  -  E-mail ") + supportEmail,
+        QthreadApp::tr("5.  Require Help?  -  E-mail %1").arg(supportEmail),
     };
     return lines.join(QLatin1Char('\n'));
 }
@@ -121,16 +121,16 @@ QthreadApp::QthreadApp(QWidget *parent)
 
     but1 = make<PushBut1>(this, "but1", QRect(730, 128, 150, 21), &font_but2(), nullptr);
     but1->setFixedHeight(40);
-    but1->setText(QStringLiteral("Read Device"));
+    but1->setText(tr("Read Device"));
     but2 = make<PushBut1>(groupBox1, "but2", QRect(170, 90, 150, 40), &font_but2(), nullptr);
     but2->setFixedHeight(40);
-    but2->setText(QStringLiteral("Update TX Mode"));
+    but2->setText(tr("Update TX Mode"));
     but3 = make<PushBut1>(this, "but3", QRect(500, 128, 200, 50), &font_but2(), nullptr);
     but3->setFixedWidth(150);
     but3->setFixedHeight(40);
-    but3->setText(QStringLiteral("Refresh Coms"));
+    but3->setText(tr("Refresh Coms"));
     but4 = make<PushBut1>(tab_Power, "but4", QRect(200, 380, 200, 50), &font_but3(), nullptr);
-    but4->setText(QStringLiteral("Update Settings"));
+    but4->setText(tr("Update Settings"));
 
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
@@ -187,8 +187,8 @@ QthreadApp::QthreadApp(QWidget *parent)
     tab_commission->setObjectName(QStringLiteral("tab_commission"));
     tab_commission->setFont(font_but());
     tab_commission->setStyleSheet(QLatin1String(style_page));
-    tabWidget_2->addTab(tab_commission, QStringLiteral("Commissioning"));
-    tabWidget_2->addTab(tab_log, QStringLiteral("Log"));
+    tabWidget_2->addTab(tab_commission, tr("Commissioning"));
+    tabWidget_2->addTab(tab_log, tr("Log"));
     tabWidget_2->tabBar()->setStyleSheet(QLatin1String(style_tab_titles));
     windowaccess::setUp(*this);
 }
@@ -201,7 +201,7 @@ void QthreadApp::buildHeader()
 
     Serial_button = make<QRadioButton>(groupBox, "Serial_button", QRect(30, 37, 90, 21),
                                        &font_but(), style_plain);
-    Serial_button->setText(QStringLiteral("Serial"));
+    Serial_button->setText(tr("Serial"));
     Serial_button->setChecked(true);
     Serial_button->setAutoExclusive(true);
 
@@ -217,7 +217,7 @@ void QthreadApp::buildHeader()
     Baud_Select->setCurrentIndex(3);
 
     Baud_label = makeLabel(groupBox, "Baud_label", QRect(325, 40, 100, 20),
-                           QStringLiteral("Baud Rate"), &font_but(), style_plain);
+                           tr("Baud Rate"), &font_but(), style_plain);
 
     pixmap1 = QPixmap(QStringLiteral(":/pics/DeredavaRozuzorado.png"));
     LogoLabel_1 = make<QLabel>(this, "LogoLabel_1", QRect(30, 20, 370, 120), nullptr, nullptr);
@@ -237,8 +237,8 @@ void QthreadApp::buildHeader()
     tabWidget_2->tabBar()->setAutoHide(false);
     tab_Power = make<QWidget>(tabWidget_2, "tab_Power", QRect(), &font_but(), style_page);
     tab_hist = make<QWidget>(tabWidget_2, "tab_hist", QRect(), &font_but(), style_page);
-    tabWidget_2->addTab(tab_hist, QStringLiteral("Quick Guide"));
-    tabWidget_2->addTab(tab_Power, QStringLiteral("LoRa Settings"));
+    tabWidget_2->addTab(tab_hist, tr("Quick Guide"));
+    tabWidget_2->addTab(tab_Power, tr("LoRa Settings"));
     tabWidget_2->setCurrentIndex(0);
 
     pixmap3 = QPixmap(QStringLiteral(":/pics/Markonlysilver.png"));
@@ -260,7 +260,7 @@ void QthreadApp::buildHeader()
 void QthreadApp::buildModeGroup()
 {
     weblabel = makeLabel(this, "weblabel", QRect(50, 600, 300, 20),
-                         QStringLiteral("-- LoRa Transmission Mode --"), &font_but3(), style_green);
+                         tr("-- LoRa Transmission Mode --"), &font_but3(), style_green);
     TMode = make<QComboBox>(groupBox1, "TMode", QRect(10, 90, 120, 40), &font_but(), style_field);
     TMode->addItems({QString(), QStringLiteral("RUDI"), QStringLiteral("Radio")});
     TMode->setCurrentIndex(0);
@@ -271,8 +271,8 @@ void QthreadApp::buildForm()
     QWidget *page = tab_Power;
     const QFont *big = &font_but3();
     label_500 = makeLabel(page, "label_500", QRect(70, 20, 800, 40),
-                          QStringLiteral("ALL MODES") + QString(26, QLatin1Char(' ')) +
-                              QStringLiteral("RUDI MODE ONLY"),
+                          tr("ALL MODES") + QString(26, QLatin1Char(' ')) +
+                              tr("RUDI MODE ONLY"),
                           big, style_form_head);
     label_mc1 = makeField(page, "label_mc1", QRect(610, 80, 100, 30), big, style_mc);
     label_801 = makeLabel(page, "label_801", QRect(580, 160, 60, 30), QStringLiteral("2"), big,
@@ -303,21 +303,21 @@ void QthreadApp::buildForm()
                            style_plain);
     label_mc10 = makeField(page, "label_mc10", QRect(820, 400, 100, 30), big, style_mc);
     label_804 = makeLabel(page, "label_804", QRect(370, 160, 150, 30),
-                          QStringLiteral("Destination ID"), big, style_plain);
+                          tr("Destination ID"), big, style_plain);
     label_805 = make<QFrame>(page, "label_805", QRect(300, 65, 2, 270), nullptr, nullptr);
     label_805->setFrameShape(QFrame::NoFrame);
     label_freq = makeLabel(page, "label_freq", QRect(75, 260, 150, 30),
-                           QStringLiteral("Network ID"), big, style_plain);
-    label_ser = makeLabel(page, "label_ser", QRect(75, 70, 150, 30), QStringLiteral("Channel"), big,
+                           tr("Network ID"), big, style_plain);
+    label_ser = makeLabel(page, "label_ser", QRect(75, 70, 150, 30), tr("Channel"), big,
                           style_plain);
-    label_ser1 = makeLabel(page, "label_ser1", QRect(75, 160, 150, 30), QStringLiteral("SF"), big,
+    label_ser1 = makeLabel(page, "label_ser1", QRect(75, 160, 150, 30), tr("SF"), big,
                            style_plain);
-    label_129 = makeLabel(page, "label_129", QRect(370, 260, 150, 25), QStringLiteral("Cast Mode"),
+    label_129 = makeLabel(page, "label_129", QRect(370, 260, 150, 25), tr("Cast Mode"),
                           big, style_plain);
-    label_142 = makeLabel(page, "label_142", QRect(370, 70, 150, 30), QStringLiteral("Local ID"),
+    label_142 = makeLabel(page, "label_142", QRect(370, 70, 150, 30), tr("Local ID"),
                           big, style_plain);
     label_143 = makeLabel(page, "label_143", QRect(630, 20, 300, 30),
-                          QStringLiteral("Multicast Destination ID's"), big, style_plain);
+                          tr("Multicast Destination ID's"), big, style_plain);
 
     ch = make<QSpinBox>(page, "ch", QRect(75, 105, 80, 35), &font_but(), style_spin);
     ch->setRange(0, 30);

@@ -1,9 +1,11 @@
 #include "window/startup.h"
 
 #include "platform/appidentity.h"
+#include "platform/language.h"
 #include "platform/quitsignals.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
+#include "window/languagebox.h"
 #include "window/portselector.h"
 #include "window/qthreadapp.h"
 
@@ -109,6 +111,9 @@ private:
         m_window.portSelector->watchPlatform();
         // The last run's port, baud rate and profile, once the ports are listed.
         m_window.tab_commission->restoreChoices();
+        // Nobody picks a language in a window not yet seen; made here, it costs the first paint
+        // nothing.
+        languagechoice::place(m_window.tab_hist);
         deleteLater();
     }
 
@@ -151,6 +156,8 @@ int startTool(int &argc, char *argv[])
     fontSetUp.join();
 #endif
     matchFontsToScale();
+    // Before the first widget: every text is translated as it is set.
+    language::use(languagechoice::forWindow());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QthreadApp window;

@@ -55,7 +55,8 @@ qt_cache_ok() {
 
 packages=(g++-mingw-w64-x86-64 mingw-w64-tools binutils-mingw-w64-x86-64 wine64 wine xvfb
     imagemagick xdotool x11-utils poppler-utils zip unzip tcl perl python3 nsis dpkg-dev cmake
-    ccache qtbase5-dev libqt5serialport5-dev libqt5sql5-sqlite libudev-dev)
+    ccache qtbase5-dev libqt5serialport5-dev libqt5sql5-sqlite libudev-dev qttools5-dev-tools
+    qttranslations5-l10n)
 
 install_packages() {
     [ -n "${LORA_NO_APT:-}" ] && return 0
@@ -140,6 +141,16 @@ stage_files() {
     cp "$runtime/libstdc++-6.dll" "$runtime/libgcc_s_seh-1.dll" \
         "/usr/$QT_TRIPLET/lib/libwinpthread-1.dll" "$stage/"
     cp "$root/resources/zlogo.png" "$stage/"
+    # Qt's own words (dialogs, buttons, the command-line parser) in each language the tool
+    # speaks; the tool's catalogues are built into the programs. The minimal Qt build has no
+    # qttranslations: the build machine's files are of the same release.
+    mkdir -p "$stage/translations"
+    local lang qm
+    for lang in de fr es it pl; do
+        qm="$qt_prefix/translations/qtbase_$lang.qm"
+        [ -f "$qm" ] || qm="/usr/share/qt5/translations/qtbase_$lang.qm"
+        cp "$qm" "$stage/translations/"
+    done
     x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
     # Text for Notepad: CRLF line ends.
     sed 's/$/\r/' "$root/README.md" >"$stage/README.txt"

@@ -1,0 +1,521 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>LanguageBox</name>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start of the tool</source>
+        <translation>Sprache des Fensters, ab dem nächsten Start des Programms</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>QthreadApp</name>
+    <message>
+        <source>1.  Ensure COM Port Number Is Shown.</source>
+        <translation>1.  Prüfen, ob die COM-Port-Nummer angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>- If Not : Reconnect Dongle &amp; Click Refresh Coms</source>
+        <translation>- Falls nicht: Dongle neu anstecken &amp; Ports suchen klicken</translation>
+    </message>
+    <message>
+        <source>2.  Click Read Device</source>
+        <translation>2.  Gerät auslesen klicken</translation>
+    </message>
+    <message>
+        <source>3.  Check LoRa Transmission Mode.</source>
+        <translation>3.  LoRa-Übertragungsmodus prüfen.</translation>
+    </message>
+    <message>
+        <source>- Change If Required</source>
+        <translation>- Bei Bedarf ändern</translation>
+    </message>
+    <message>
+        <source>- If Changed : Click Update TX Mode</source>
+        <translation>- Falls geändert: TX-Modus schreiben klicken</translation>
+    </message>
+    <message>
+        <source>4.  Select LoRa Settings Tab</source>
+        <translation>4.  Reiter LoRa-Einstellungen wählen</translation>
+    </message>
+    <message>
+        <source>- Change Settings As Required</source>
+        <translation>- Einstellungen nach Bedarf ändern</translation>
+    </message>
+    <message>
+        <source>- Click Update Settings To Confirm Changes</source>
+        <translation>- Zum Bestätigen Werte schreiben klicken</translation>
+    </message>
+    <message>
+        <source>5.  Require Help?  -  E-mail %1</source>
+        <translation>5.  Hilfe nötig?  -  E-Mail %1</translation>
+    </message>
+    <message>
+        <source>Read Device</source>
+        <translation>Gerät auslesen</translation>
+    </message>
+    <message>
+        <source>Update TX Mode</source>
+        <translation>TX-Modus schreiben</translation>
+    </message>
+    <message>
+        <source>Refresh Coms</source>
+        <translation>Ports suchen</translation>
+    </message>
+    <message>
+        <source>Update Settings</source>
+        <translation>Werte schreiben</translation>
+    </message>
+    <message>
+        <source>Commissioning</source>
+        <translation>Inbetriebnahme</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriell</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Kurzanleitung</translation>
+    </message>
+    <message>
+        <source>LoRa Settings</source>
+        <translation>LoRa-Einstellungen</translation>
+    </message>
+    <message>
+        <source>-- LoRa Transmission Mode --</source>
+        <translation>-- LoRa-Übertragungsmodus --</translation>
+    </message>
+    <message>
+        <source>ALL MODES</source>
+        <translation>ALLE MODI</translation>
+    </message>
+    <message>
+        <source>RUDI MODE ONLY</source>
+        <translation>NUR RUDI-MODUS</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>Ziel-ID</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>Netzwerk-ID</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Adressierung</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID&apos;s</source>
+        <translation>Multicast-Ziel-IDs</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>
+        <translation>Die seriellen Ports auflisten: Name, Beschreibung, Hersteller, USB-Hersteller- und Produkt-ID, Seriennummer.</translation>
+    </message>
+    <message>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
+        <translation>Die Einstellungen des Geräts auslesen. Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
+        <translation>Das Gerät auslesen und zeigen, was vom Profil abweicht. Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
+        <translation>Schreiben, was vom Profil abweicht, neu starten, zurücklesen und prüfen, auf allen Ports zugleich; eine Nachweiszeile je Port. Eine Zählerregel holt die lokale ID jedes Geräts aus dem Geräteregister.</translation>
+    </message>
+    <message>
+        <source>Write the named settings only, as apply does with a profile that holds just those.</source>
+        <translation>Nur die genannten Einstellungen schreiben, wie apply mit einem Profil, das nur diese enthält.</translation>
+    </message>
+    <message>
+        <source>List local IDs that two units of a network hold, and reservations left open, from the unit registry.</source>
+        <translation>Lokale IDs, die zwei Geräte eines Netzwerks tragen, und offen gebliebene Reservierungen aus dem Geräteregister auflisten.</translation>
+    </message>
+    <message>
+        <source>Every read and write in the unit registry as CSV (UTF-8), for a spreadsheet.</source>
+        <translation>Jedes Auslesen und Schreiben im Geräteregister als CSV (UTF-8), für eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
+        <translation>Eine lokale ID freigeben, deren Reservierung ein abgebrochener Lauf offen ließ, sobald feststeht, dass kein Gerät sie trägt. Abgelehnt, solange ein Lauf sie noch schreiben kann oder ein Vorgang besagt, dass ein Gerät sie tragen kann, außer --force nennt jeden solchen Vorgang mit --evidence.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
+        <translation>Ein neues, leeres Geräteregister unter LOCATION anlegen (eine SQLite-Datei oder die Tabellen in einer PostgreSQL-Datenbank).</translation>
+    </message>
+    <message>
+        <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
+        <translation>Der Übergabebericht eines Netzwerks aus dem Geräteregister: jedes seit einem Tag ausgelesene oder geschriebene Gerät, wie vorgefunden und wie hinterlassen, mit Summen.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND [OPTIONS]
+
+Reads and configures LoRa radio units over USB serial adapters, one or many at once.
+
+Commands:
+</source>
+        <translation>Aufruf: %1 BEFEHL [OPTIONEN]
+
+Liest und konfiguriert LoRa-Funkgeräte über USB-Seriell-Adapter, eines oder viele zugleich.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Common options:
+  --port P      the serial port (repeat for several units at once)
+  --baud B      1200, 2400, 4800 or 9600 (default 9600)
+  --json        one JSON document on stdout instead of tables
+  --quiet       no progress on stderr
+  --log FILE    add the conversation to FILE, dated, with a heading per run
+  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
+  --operator N  the name recorded with every read and write (default: login)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
+  -h, --help    help for the tool or a command
+  -v, --version the version
+
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
+
+</source>
+        <translation>
+Gemeinsame Optionen:
+  --port P      der serielle Port (mehrfach für mehrere Geräte zugleich)
+  --baud B      1200, 2400, 4800 oder 9600 (Vorgabe 9600)
+  --json        ein JSON-Dokument auf stdout statt Tabellen
+  --quiet       kein Fortschritt auf stderr
+  --log FILE    die Kommunikation an FILE anhängen, datiert, mit einer Kopfzeile
+                je Lauf
+  --registry L  das Geräteregister: eine SQLite-Datei oder ein PostgreSQL-Server
+                als postgresql://user@host/db oder &apos;host=... dbname=...&apos;
+                (Vorgabe: $LORA_CONFIG_REGISTRY, sonst die Wahl im Fenster,
+                sonst die Datei im Datenordner); eine Datei muss existieren:
+                siehe &apos;registry init&apos;
+  --operator N  der Name, der mit jedem Auslesen und Schreiben vermerkt wird
+                (Vorgabe: der Anmeldename)
+  --station N   der Name dieser Station im Register (Vorgabe: der Rechnername)
+  --lang L      de, fr, es, it, pl oder en (Vorgabe: die Sprache des Systems)
+  -h, --help    Hilfe zum Programm oder zu einem Befehl
+  -v, --version die Version
+
+&apos;%1 BEFEHL --help&apos; zeigt die Optionen eines Befehls.
+
+</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Aufruf: siehe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Aufruf: siehe &apos;%1 %2 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder)
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done); nothing was
+     written to it
+</source>
+        <translation>Exit-Status (bei mehreren Ports der schlimmste: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  jedes Gerät wurde ausgelesen oder geschrieben und geprüft; check: nichts
+     gefunden
+  1  ein Gerät hat eine Einstellung nicht übernommen oder ließ sich nach dem
+     Schreiben nicht prüfen; check: eine lokale ID auf zwei Geräten oder eine
+     offene Reservierung
+  2  falscher Aufruf, ein fehlerhaftes Profil oder eine fehlerhafte Einstellung,
+     ein Nachweis, der nicht geschrieben werden kann, eine --log-Datei, die das
+     Profil oder ein Nachweis ist oder sich nicht öffnen lässt, oder ein
+     Registerort, der keiner ist; es wurde nichts getan; bei report ein
+     Netzwerk, das das Register nicht kennt; bei report und export eine Ausgabe,
+     die keine reguläre Datei ist (ein FIFO, ein Gerät, ein Ordner)
+  3  ein Port ließ sich nicht öffnen
+  4  ein Gerät antwortete nicht, ließ sich nicht auslesen (unbekannter Modus,
+     unlesbare Antwort, ein Gerät, das ständig sendet) oder ist nicht das
+     ausgelesene Gerät; es wurde nichts darauf geschrieben
+  5  vor dem Ende unterbrochen (Strg+C, SIGTERM, SIGHUP), auch beim Schreiben
+     einer Nachweiszeile; der Bericht sagt, wie weit jedes Gerät kam
+  6  die Nachweiszeile eines Geräts, seine Zeile im Register oder die
+     --log-Datei ließ sich nicht schreiben; der Bericht sagt, was mit jedem
+     Gerät geschah; bei report und export die Ausgabedatei; bei jedem Befehl
+     stdout (volle Platte, geschlossene Pipe). Eine Registerzeile, die im
+     Journal wartet (&quot;registryPending&quot;), wird beim nächsten Zugriff auf dieses
+     Register gesendet
+  7  ein Port ging mittendrin verloren (Adapter gezogen); ein Gerät, das gerade
+     geschrieben wurde, kann halb beschrieben sein: der Bericht sagt, wie weit
+     jedes Schreiben kam
+  8  das Geräteregister war nicht nutzbar (nicht erreicht, nicht beschreibbar,
+     keine Antwort in der Zeit, keine Registerdatei am Ort); es wurde nichts auf
+     das Gerät geschrieben
+  9  das Register hat das Gerät abgelehnt: seine lokale ID gehört einem anderen
+     Gerät, oder es wurde schon einmal in Betrieb genommen und kann ein anderes
+     Gerät sein (siehe --if-done); es wurde nichts darauf geschrieben
+</translation>
+    </message>
+    <message>
+        <source>--lang needs de, fr, es, it, pl or en</source>
+        <translation>--lang braucht de, fr, es, it, pl oder en</translation>
+    </message>
+    <message>
+        <source>--lang %1: use de, fr, es, it, pl or en</source>
+        <translation>--lang %1: de, fr, es, it, pl oder en angeben</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give a command before the options</source>
+        <translation>den Befehl vor den Optionen angeben</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>The serial port; repeat it for several units at once.</source>
+        <translation>Der serielle Port; mehrfach angeben für mehrere Geräte zugleich.</translation>
+    </message>
+    <message>
+        <source>The serial port.</source>
+        <translation>Der serielle Port.</translation>
+    </message>
+    <message>
+        <source>1200, 2400, 4800 or 9600 (default 9600).</source>
+        <translation>1200, 2400, 4800 oder 9600 (Vorgabe 9600).</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
+        <translation>Die Sprache der Meldungen: de, fr, es, it, pl oder en (Vorgabe: die des Systems). JSON, Nachweise und das Register bleiben englisch.</translation>
+    </message>
+    <message>
+        <source>One JSON document on stdout.</source>
+        <translation>Ein JSON-Dokument auf stdout.</translation>
+    </message>
+    <message>
+        <source>No progress on stderr.</source>
+        <translation>Kein Fortschritt auf stderr.</translation>
+    </message>
+    <message>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
+        <translation>Die ganze Kommunikation an das Ende von FILE anhängen, jede Zeile mit Datum, Uhrzeit und Richtung, zwischen einer Kopfzeile und dem Ergebnis des Laufs.</translation>
+    </message>
+    <message>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
+        <translation>Das Geräteregister: eine vorhandene SQLite-Datei, eine postgresql://-URL oder eine libpq-Verbindungszeichenkette (Vorgabe: $%1, sonst die Wahl im Fenster, sonst die Datei im Datenordner). Kein Passwort: das steht in der Passwortdatei des Servers.</translation>
+    </message>
+    <message>
+        <source>The name recorded with every read and write (default: the login name).</source>
+        <translation>Der Name, der mit jedem Auslesen und Schreiben vermerkt wird (Vorgabe: der Anmeldename).</translation>
+    </message>
+    <message>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <translation>Der Name dieser Station, vermerkt mit jeder Reservierung, jedem Auslesen und Schreiben (Vorgabe: der Rechnername); zwei Stationen an einem Rechner brauchen zwei.</translation>
+    </message>
+    <message>
+        <source>The label on the unit (its serial number, say), recorded with it; PORT=LABEL with several ports.</source>
+        <translation>Das Etikett auf dem Gerät (etwa seine Seriennummer), mit ihm vermerkt; PORT=LABEL bei mehreren Ports.</translation>
+    </message>
+    <message>
+        <source>The local ID.</source>
+        <translation>Die lokale ID.</translation>
+    </message>
+    <message>
+        <source>Release a reservation younger than the longest write, or one that operations say a unit may hold (each named with --evidence).</source>
+        <translation>Eine Reservierung freigeben, die jünger ist als das längste Schreiben, oder eine, die laut Vorgängen ein Gerät tragen kann (jeder mit --evidence genannt).</translation>
+    </message>
+    <message>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Ein Vorgang, den &apos;check&apos; für die Reservierung auflistet, geprüft mit dem Befund, dass kein Gerät die ID trägt. Einmal je Vorgang.</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of stdout.</source>
+        <translation>In FILE statt auf stdout schreiben.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
+        <translation>ID oder Name des Netzwerks (Vorgabe: das einzige Netzwerk des Registers).</translation>
+    </message>
+    <message>
+        <source>The first day, YYYY-MM-DD, from midnight local time (default: today).</source>
+        <translation>Der erste Tag, YYYY-MM-DD, ab Mitternacht Ortszeit (Vorgabe: heute).</translation>
+    </message>
+    <message>
+        <source>The last moment, as a report prints it (default: now).</source>
+        <translation>Der letzte Zeitpunkt, wie ein Bericht ihn druckt (Vorgabe: jetzt).</translation>
+    </message>
+    <message>
+        <source>Write the report as an HTML page.</source>
+        <translation>Den Bericht als HTML-Seite schreiben.</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file (A4).</source>
+        <translation>Den Bericht als PDF-Datei (A4) schreiben.</translation>
+    </message>
+    <message>
+        <source>The profile file (JSON).</source>
+        <translation>Die Profildatei (JSON).</translation>
+    </message>
+    <message>
+        <source>The settings to write.</source>
+        <translation>Die zu schreibenden Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Make a registry.</source>
+        <translation>Ein Register anlegen.</translation>
+    </message>
+    <message>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <translation>Der Pfad einer neuen SQLite-Datei oder eine PostgreSQL-Datenbank, wie --registry sie sonst nimmt.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Aufruf: %1 %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port braucht einen Portnamen</translation>
+    </message>
+    <message>
+        <source>no --port given</source>
+        <translation>kein --port angegeben</translation>
+    </message>
+    <message>
+        <source>--baud %1: use 1200, 2400, 4800 or 9600</source>
+        <translation>--baud %1: 1200, 2400, 4800 oder 9600 angeben</translation>
+    </message>
+    <message>
+        <source>--station needs a name</source>
+        <translation>--station braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>--label %1: with several ports, give PORT=LABEL for one of the --port names</source>
+        <translation>--label %1: bei mehreren Ports PORT=LABEL für einen der --port-Namen angeben</translation>
+    </message>
+    <message>
+        <source>two labels for %1</source>
+        <translation>zwei Etiketten für %1</translation>
+    </message>
+    <message>
+        <source>--if-done %1: use keep or renumber</source>
+        <translation>--if-done %1: keep oder renumber angeben</translation>
+    </message>
+    <message>
+        <source>release needs --network and --local</source>
+        <translation>release braucht --network und --local</translation>
+    </message>
+    <message>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: die Nummer eines Vorgangs angeben, wie &apos;check&apos; sie auflistet</translation>
+    </message>
+    <message>
+        <source>--evidence goes with --force</source>
+        <translation>--evidence gehört zu --force</translation>
+    </message>
+    <message>
+        <source>--since %1: give a day as YYYY-MM-DD</source>
+        <translation>--since %1: einen Tag als YYYY-MM-DD angeben</translation>
+    </message>
+    <message>
+        <source>--until %1: give a time as YYYY-MM-DDTHH:MM:SS+HH:MM</source>
+        <translation>--until %1: eine Zeit als YYYY-MM-DDTHH:MM:SS+HH:MM angeben</translation>
+    </message>
+    <message>
+        <source>--html needs a file name</source>
+        <translation>--html braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no profile given</source>
+        <translation>kein Profil angegeben</translation>
+    </message>
+    <message>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>nur ein Profil, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no KEY=VALUE given</source>
+        <translation>kein KEY=VALUE angegeben</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos;</source>
+        <translation>&apos;registry init LOCATION&apos; angeben</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the output to stdout
+</source>
+        <translation>%1: die Ausgabe lässt sich nicht auf stdout schreiben
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>LanguageBox</name>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start of the tool</source>
+        <translation>Idioma de la ventana, a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>QthreadApp</name>
+    <message>
+        <source>1.  Ensure COM Port Number Is Shown.</source>
+        <translation>1.  Compruebe que se muestra el número de puerto COM.</translation>
+    </message>
+    <message>
+        <source>- If Not : Reconnect Dongle &amp; Click Refresh Coms</source>
+        <translation>- Si no: reconecte el dongle y pulse Buscar puertos</translation>
+    </message>
+    <message>
+        <source>2.  Click Read Device</source>
+        <translation>2.  Pulse Leer equipo</translation>
+    </message>
+    <message>
+        <source>3.  Check LoRa Transmission Mode.</source>
+        <translation>3.  Compruebe el modo de transmisión LoRa.</translation>
+    </message>
+    <message>
+        <source>- Change If Required</source>
+        <translation>- Cámbielo si hace falta</translation>
+    </message>
+    <message>
+        <source>- If Changed : Click Update TX Mode</source>
+        <translation>- Si lo cambió: pulse Escribir modo TX</translation>
+    </message>
+    <message>
+        <source>4.  Select LoRa Settings Tab</source>
+        <translation>4.  Abra la pestaña Ajustes LoRa</translation>
+    </message>
+    <message>
+        <source>- Change Settings As Required</source>
+        <translation>- Cambie los ajustes necesarios</translation>
+    </message>
+    <message>
+        <source>- Click Update Settings To Confirm Changes</source>
+        <translation>- Pulse Escribir ajustes para confirmar los cambios</translation>
+    </message>
+    <message>
+        <source>5.  Require Help?  -  E-mail %1</source>
+        <translation>5.  ¿Necesita ayuda?  -  E-mail %1</translation>
+    </message>
+    <message>
+        <source>Read Device</source>
+        <translation>Leer equipo</translation>
+    </message>
+    <message>
+        <source>Update TX Mode</source>
+        <translation>Escribir modo TX</translation>
+    </message>
+    <message>
+        <source>Refresh Coms</source>
+        <translation>Buscar puertos</translation>
+    </message>
+    <message>
+        <source>Update Settings</source>
+        <translation>Escribir ajustes</translation>
+    </message>
+    <message>
+        <source>Commissioning</source>
+        <translation>Puesta en marcha</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guía rápida</translation>
+    </message>
+    <message>
+        <source>LoRa Settings</source>
+        <translation>Ajustes LoRa</translation>
+    </message>
+    <message>
+        <source>-- LoRa Transmission Mode --</source>
+        <translation>-- Modo de transmisión LoRa --</translation>
+    </message>
+    <message>
+        <source>ALL MODES</source>
+        <translation>TODOS LOS MODOS</translation>
+    </message>
+    <message>
+        <source>RUDI MODE ONLY</source>
+        <translation>SOLO MODO RUDI</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destino</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID de red</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Difusión</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID&apos;s</source>
+        <translation>ID destino multicast</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>
+        <translation>Listar los puertos serie: nombre, descripción, fabricante, ID USB de fabricante y de producto, número de serie.</translation>
+    </message>
+    <message>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
+        <translation>Leer los ajustes del equipo. No se escribe nada.</translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
+        <translation>Leer el equipo y mostrar lo que difiere del perfil. No se escribe nada.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
+        <translation>Escribir lo que difiere del perfil, reiniciar, releer y verificar, en todos los puertos a la vez; una fila del acta por puerto. Una regla de contador toma el ID local de cada equipo del registro de equipos.</translation>
+    </message>
+    <message>
+        <source>Write the named settings only, as apply does with a profile that holds just those.</source>
+        <translation>Escribir solo los ajustes indicados, como apply con un perfil que solo contenga esos.</translation>
+    </message>
+    <message>
+        <source>List local IDs that two units of a network hold, and reservations left open, from the unit registry.</source>
+        <translation>Listar los ID locales que tienen dos equipos de una red, y las reservas que quedaron abiertas, según el registro de equipos.</translation>
+    </message>
+    <message>
+        <source>Every read and write in the unit registry as CSV (UTF-8), for a spreadsheet.</source>
+        <translation>Cada lectura y escritura del registro de equipos en CSV (UTF-8), para una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
+        <translation>Liberar un ID local cuya reserva dejó abierta una ejecución detenida, una vez seguro de que ningún equipo lo tiene. Se rechaza mientras una ejecución aún pueda escribirlo, o mientras una operación indique que un equipo puede tenerlo, salvo que --force nombre cada una de esas operaciones con --evidence.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
+        <translation>Crear un registro de equipos nuevo y vacío en LOCATION (un archivo SQLite, o las tablas de una base de datos PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
+        <translation>El informe de entrega de una red según el registro de equipos: cada equipo leído o escrito desde un día, tal como se encontró y como se dejó, con totales.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND [OPTIONS]
+
+Reads and configures LoRa radio units over USB serial adapters, one or many at once.
+
+Commands:
+</source>
+        <translation>Uso: %1 ORDEN [OPCIONES]
+
+Lee y configura equipos de radio LoRa mediante adaptadores USB-serie, uno o varios a la vez.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+Common options:
+  --port P      the serial port (repeat for several units at once)
+  --baud B      1200, 2400, 4800 or 9600 (default 9600)
+  --json        one JSON document on stdout instead of tables
+  --quiet       no progress on stderr
+  --log FILE    add the conversation to FILE, dated, with a heading per run
+  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
+  --operator N  the name recorded with every read and write (default: login)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
+  -h, --help    help for the tool or a command
+  -v, --version the version
+
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
+
+</source>
+        <translation>
+Opciones comunes:
+  --port P      el puerto serie (repítalo para varios equipos a la vez)
+  --baud B      1200, 2400, 4800 o 9600 (por defecto 9600)
+  --json        un documento JSON en stdout en lugar de tablas
+  --quiet       sin progreso en stderr
+  --log FILE    añadir la comunicación a FILE, con fecha y una cabecera por
+                ejecución
+  --registry L  el registro de equipos: un archivo SQLite, o un servidor
+                PostgreSQL como postgresql://user@host/db o
+                &apos;host=... dbname=...&apos;
+                (por defecto: $LORA_CONFIG_REGISTRY, si no la elección de la
+                ventana, si no el archivo de la carpeta de datos); el archivo
+                debe existir: vea &apos;registry init&apos;
+  --operator N  el nombre que se anota con cada lectura y escritura (por
+                defecto: el usuario)
+  --station N   el nombre de este puesto en el registro (por defecto: el
+                nombre del equipo)
+  --lang L      de, fr, es, it, pl o en (por defecto: el idioma del sistema)
+  -h, --help    ayuda de la herramienta o de una orden
+  -v, --version la versión
+
+&apos;%1 ORDEN --help&apos; muestra las opciones de una orden.
+
+</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Ejecute &apos;%1 --help&apos; para ver el uso.</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Ejecute &apos;%1 %2 --help&apos; para ver el uso.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder)
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done); nothing was
+     written to it
+</source>
+        <translation>Estado de salida (con varios puertos, el peor: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  cada equipo se leyó, o se escribió y verificó; check: nada encontrado
+  1  un equipo no aceptó un ajuste, o no pudo verificarse tras una escritura;
+     check: un ID local que tienen dos equipos, o una reserva abierta
+  2  uso incorrecto, un perfil o un ajuste erróneo, un acta que no puede
+     escribirse, un archivo --log que es el perfil o un acta o no puede
+     abrirse, o una ubicación de registro que no lo es; no se hizo nada; en
+     report, una red que el registro no tiene; en report y export, una salida
+     que no es un archivo normal (una FIFO, un dispositivo, una carpeta)
+  3  no se pudo abrir un puerto
+  4  un equipo no respondió, no pudo leerse (modo desconocido, respuesta
+     ilegible, un equipo que no deja de enviar), o no es el equipo leído; no
+     se le escribió nada
+  5  interrumpido (Ctrl+C, SIGTERM, SIGHUP) antes del final, incluso al
+     escribir una fila del acta; el informe dice hasta dónde llegó cada equipo
+  6  no pudo escribirse la fila del acta de un equipo, su fila en el registro
+     o el archivo --log; el informe dice qué pasó con cada equipo; en report
+     y export, el archivo de salida; en toda orden, stdout (disco lleno,
+     tubería cerrada). Una fila de registro que espera en el diario
+     (&quot;registryPending&quot;) se envía en la siguiente llamada a ese registro
+  7  se perdió un puerto a mitad (adaptador desconectado); un equipo que se
+     estaba escribiendo puede quedar a medias: el informe dice hasta dónde
+     llegó cada escritura
+  8  no pudo usarse el registro de equipos (inalcanzable, sin escritura, sin
+     respuesta a tiempo, sin archivo de registro en la ubicación); no se
+     escribió nada en el equipo
+  9  el registro rechazó el equipo: su ID local es de otro equipo, o ya se
+     puso en marcha antes y puede ser otro equipo (vea --if-done); no se le
+     escribió nada
+</translation>
+    </message>
+    <message>
+        <source>--lang needs de, fr, es, it, pl or en</source>
+        <translation>--lang necesita de, fr, es, it, pl o en</translation>
+    </message>
+    <message>
+        <source>--lang %1: use de, fr, es, it, pl or en</source>
+        <translation>--lang %1: use de, fr, es, it, pl o en</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se dio ninguna orden</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>orden desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give a command before the options</source>
+        <translation>indique la orden antes de las opciones</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>The serial port; repeat it for several units at once.</source>
+        <translation>El puerto serie; repítalo para varios equipos a la vez.</translation>
+    </message>
+    <message>
+        <source>The serial port.</source>
+        <translation>El puerto serie.</translation>
+    </message>
+    <message>
+        <source>1200, 2400, 4800 or 9600 (default 9600).</source>
+        <translation>1200, 2400, 4800 o 9600 (por defecto 9600).</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
+        <translation>El idioma de los mensajes: de, fr, es, it, pl o en (por defecto: el del sistema). El JSON, las actas y el registro siguen en inglés.</translation>
+    </message>
+    <message>
+        <source>One JSON document on stdout.</source>
+        <translation>Un documento JSON en stdout.</translation>
+    </message>
+    <message>
+        <source>No progress on stderr.</source>
+        <translation>Sin progreso en stderr.</translation>
+    </message>
+    <message>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
+        <translation>Añadir toda la comunicación al final de FILE, cada línea con su fecha, hora y sentido, entre una cabecera y el resultado de la ejecución.</translation>
+    </message>
+    <message>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
+        <translation>El registro de equipos: un archivo SQLite existente, una URL postgresql:// o una cadena de conexión libpq (por defecto: $%1, si no la elección de la ventana, si no el archivo de la carpeta de datos). Sin contraseña: la guarda el archivo de contraseñas del servidor.</translation>
+    </message>
+    <message>
+        <source>The name recorded with every read and write (default: the login name).</source>
+        <translation>El nombre que se anota con cada lectura y escritura (por defecto: el usuario).</translation>
+    </message>
+    <message>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <translation>El nombre de este puesto, anotado con cada reserva, lectura y escritura (por defecto: el nombre del equipo); dos puestos en un ordenador llevan dos.</translation>
+    </message>
+    <message>
+        <source>The label on the unit (its serial number, say), recorded with it; PORT=LABEL with several ports.</source>
+        <translation>La etiqueta del equipo (su número de serie, por ejemplo), anotada con él; PORT=LABEL con varios puertos.</translation>
+    </message>
+    <message>
+        <source>The local ID.</source>
+        <translation>El ID local.</translation>
+    </message>
+    <message>
+        <source>Release a reservation younger than the longest write, or one that operations say a unit may hold (each named with --evidence).</source>
+        <translation>Liberar una reserva más reciente que la escritura más larga, o una que según unas operaciones puede tener un equipo (cada una nombrada con --evidence).</translation>
+    </message>
+    <message>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Una operación que &apos;check&apos; lista para la reserva, revisada y que no deja ningún equipo con el ID. Una vez por operación.</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of stdout.</source>
+        <translation>Escribir en FILE en lugar de stdout.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
+        <translation>El ID o el nombre de la red (por defecto: la única red del registro).</translation>
+    </message>
+    <message>
+        <source>The first day, YYYY-MM-DD, from midnight local time (default: today).</source>
+        <translation>El primer día, YYYY-MM-DD, desde medianoche hora local (por defecto: hoy).</translation>
+    </message>
+    <message>
+        <source>The last moment, as a report prints it (default: now).</source>
+        <translation>El último momento, tal como lo imprime un informe (por defecto: ahora).</translation>
+    </message>
+    <message>
+        <source>Write the report as an HTML page.</source>
+        <translation>Escribir el informe como página HTML.</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file (A4).</source>
+        <translation>Escribir el informe como archivo PDF (A4).</translation>
+    </message>
+    <message>
+        <source>The profile file (JSON).</source>
+        <translation>El archivo de perfil (JSON).</translation>
+    </message>
+    <message>
+        <source>The settings to write.</source>
+        <translation>Los ajustes que escribir.</translation>
+    </message>
+    <message>
+        <source>Make a registry.</source>
+        <translation>Crear un registro.</translation>
+    </message>
+    <message>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <translation>La ruta de un archivo SQLite nuevo, o una base de datos PostgreSQL como la toma --registry en otras órdenes.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port necesita un nombre de puerto</translation>
+    </message>
+    <message>
+        <source>no --port given</source>
+        <translation>no se dio ningún --port</translation>
+    </message>
+    <message>
+        <source>--baud %1: use 1200, 2400, 4800 or 9600</source>
+        <translation>--baud %1: use 1200, 2400, 4800 o 9600</translation>
+    </message>
+    <message>
+        <source>--station needs a name</source>
+        <translation>--station necesita un nombre</translation>
+    </message>
+    <message>
+        <source>--label %1: with several ports, give PORT=LABEL for one of the --port names</source>
+        <translation>--label %1: con varios puertos, indique PORT=LABEL para uno de los nombres de --port</translation>
+    </message>
+    <message>
+        <source>two labels for %1</source>
+        <translation>dos etiquetas para %1</translation>
+    </message>
+    <message>
+        <source>--if-done %1: use keep or renumber</source>
+        <translation>--if-done %1: use keep o renumber</translation>
+    </message>
+    <message>
+        <source>release needs --network and --local</source>
+        <translation>release necesita --network y --local</translation>
+    </message>
+    <message>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: indique el número de una operación tal como lo lista &apos;check&apos;</translation>
+    </message>
+    <message>
+        <source>--evidence goes with --force</source>
+        <translation>--evidence va con --force</translation>
+    </message>
+    <message>
+        <source>--since %1: give a day as YYYY-MM-DD</source>
+        <translation>--since %1: indique un día como YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--until %1: give a time as YYYY-MM-DDTHH:MM:SS+HH:MM</source>
+        <translation>--until %1: indique una hora como YYYY-MM-DDTHH:MM:SS+HH:MM</translation>
+    </message>
+    <message>
+        <source>--html needs a file name</source>
+        <translation>--html necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no profile given</source>
+        <translation>no se dio ningún perfil</translation>
+    </message>
+    <message>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>un solo perfil, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no KEY=VALUE given</source>
+        <translation>no se dio ningún KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos;</source>
+        <translation>indique &apos;registry init LOCATION&apos;</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the output to stdout
+</source>
+        <translation>%1: no se puede escribir la salida en stdout
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>LanguageBox</name>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start of the tool</source>
+        <translation>Langue de la fenêtre, à partir du prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>QthreadApp</name>
+    <message>
+        <source>1.  Ensure COM Port Number Is Shown.</source>
+        <translation>1.  Vérifier que le numéro du port COM est affiché.</translation>
+    </message>
+    <message>
+        <source>- If Not : Reconnect Dongle &amp; Click Refresh Coms</source>
+        <translation>- Sinon : rebrancher le dongle et cliquer sur Actualiser ports</translation>
+    </message>
+    <message>
+        <source>2.  Click Read Device</source>
+        <translation>2.  Cliquer sur Lire l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>3.  Check LoRa Transmission Mode.</source>
+        <translation>3.  Vérifier le mode de transmission LoRa.</translation>
+    </message>
+    <message>
+        <source>- Change If Required</source>
+        <translation>- Le changer si nécessaire</translation>
+    </message>
+    <message>
+        <source>- If Changed : Click Update TX Mode</source>
+        <translation>- S&apos;il a changé : cliquer sur Écrire mode TX</translation>
+    </message>
+    <message>
+        <source>4.  Select LoRa Settings Tab</source>
+        <translation>4.  Ouvrir l&apos;onglet Réglages LoRa</translation>
+    </message>
+    <message>
+        <source>- Change Settings As Required</source>
+        <translation>- Modifier les réglages selon le besoin</translation>
+    </message>
+    <message>
+        <source>- Click Update Settings To Confirm Changes</source>
+        <translation>- Cliquer sur Écrire réglages pour confirmer</translation>
+    </message>
+    <message>
+        <source>5.  Require Help?  -  E-mail %1</source>
+        <translation>5.  Besoin d&apos;aide ?  -  E-mail %1</translation>
+    </message>
+    <message>
+        <source>Read Device</source>
+        <translation>Lire l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Update TX Mode</source>
+        <translation>Écrire mode TX</translation>
+    </message>
+    <message>
+        <source>Refresh Coms</source>
+        <translation>Actualiser ports</translation>
+    </message>
+    <message>
+        <source>Update Settings</source>
+        <translation>Écrire réglages</translation>
+    </message>
+    <message>
+        <source>Commissioning</source>
+        <translation>Mise en service</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guide rapide</translation>
+    </message>
+    <message>
+        <source>LoRa Settings</source>
+        <translation>Réglages LoRa</translation>
+    </message>
+    <message>
+        <source>-- LoRa Transmission Mode --</source>
+        <translation>-- Mode de transmission LoRa --</translation>
+    </message>
+    <message>
+        <source>ALL MODES</source>
+        <translation>TOUS MODES</translation>
+    </message>
+    <message>
+        <source>RUDI MODE ONLY</source>
+        <translation>MODE RUDI SEUL</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destination</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID réseau</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID&apos;s</source>
+        <translation>ID destination multicast</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>
+        <translation>Lister les ports série : nom, description, fabricant, ID USB du fabricant et du produit, numéro de série.</translation>
+    </message>
+    <message>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
+        <translation>Lire les réglages de l&apos;appareil. Rien n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
+        <translation>Lire l&apos;appareil et montrer ce qui diffère du profil. Rien n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
+        <translation>Écrire ce qui diffère du profil, redémarrer, relire et vérifier, sur tous les ports à la fois ; une ligne de trace par port. Une règle de compteur prend l&apos;ID local de chaque appareil dans le registre des appareils.</translation>
+    </message>
+    <message>
+        <source>Write the named settings only, as apply does with a profile that holds just those.</source>
+        <translation>Écrire seulement les réglages nommés, comme apply avec un profil qui ne contient qu&apos;eux.</translation>
+    </message>
+    <message>
+        <source>List local IDs that two units of a network hold, and reservations left open, from the unit registry.</source>
+        <translation>Lister les ID locaux que deux appareils d&apos;un réseau portent, et les réservations restées ouvertes, d&apos;après le registre des appareils.</translation>
+    </message>
+    <message>
+        <source>Every read and write in the unit registry as CSV (UTF-8), for a spreadsheet.</source>
+        <translation>Chaque lecture et écriture du registre des appareils en CSV (UTF-8), pour un tableur.</translation>
+    </message>
+    <message>
+        <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
+        <translation>Rendre un ID local dont la réservation est restée ouverte après un passage interrompu, une fois sûr qu&apos;aucun appareil ne le porte. Refusé tant qu&apos;un passage peut encore l&apos;écrire, ou qu&apos;une opération indique qu&apos;un appareil peut le porter, sauf si --force nomme chacune de ces opérations avec --evidence.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
+        <translation>Créer un registre des appareils neuf et vide à LOCATION (un fichier SQLite, ou les tables d&apos;une base PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
+        <translation>Le rapport de réception d&apos;un réseau d&apos;après le registre des appareils : chaque appareil lu ou écrit depuis un jour, tel que trouvé et tel que laissé, avec les totaux.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND [OPTIONS]
+
+Reads and configures LoRa radio units over USB serial adapters, one or many at once.
+
+Commands:
+</source>
+        <translation>Usage : %1 COMMANDE [OPTIONS]
+
+Lit et configure des modules radio LoRa par des adaptateurs USB-série, un ou plusieurs à la fois.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Common options:
+  --port P      the serial port (repeat for several units at once)
+  --baud B      1200, 2400, 4800 or 9600 (default 9600)
+  --json        one JSON document on stdout instead of tables
+  --quiet       no progress on stderr
+  --log FILE    add the conversation to FILE, dated, with a heading per run
+  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
+  --operator N  the name recorded with every read and write (default: login)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
+  -h, --help    help for the tool or a command
+  -v, --version the version
+
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
+
+</source>
+        <translation>
+Options communes :
+  --port P      le port série (à répéter pour plusieurs appareils à la fois)
+  --baud B      1200, 2400, 4800 ou 9600 (par défaut 9600)
+  --json        un document JSON sur stdout au lieu de tableaux
+  --quiet       pas de progression sur stderr
+  --log FILE    ajouter l&apos;échange à FILE, daté, avec un en-tête par passage
+  --registry L  le registre des appareils : un fichier SQLite, ou un serveur
+                PostgreSQL en postgresql://user@host/db ou &apos;host=... dbname=...&apos;
+                (par défaut : $LORA_CONFIG_REGISTRY, sinon le choix de la
+                fenêtre, sinon le fichier du dossier de données) ; un fichier
+                doit exister : voir &apos;registry init&apos;
+  --operator N  le nom noté avec chaque lecture et écriture (par défaut : le
+                nom de connexion)
+  --station N   le nom de ce poste dans le registre (par défaut : nom d&apos;hôte)
+  --lang L      de, fr, es, it, pl ou en (par défaut : la langue du système)
+  -h, --help    l&apos;aide de l&apos;outil ou d&apos;une commande
+  -v, --version la version
+
+&apos;%1 COMMANDE --help&apos; donne les options d&apos;une commande.
+
+</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Voir &apos;%1 --help&apos; pour l&apos;usage.</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Voir &apos;%1 %2 --help&apos; pour l&apos;usage.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder)
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done); nothing was
+     written to it
+</source>
+        <translation>Code de sortie (avec plusieurs ports, le pire : 5, 1, 7, 6, 9, 8, 4, 3, 0) :
+  0  chaque appareil a été lu, ou écrit et vérifié ; check : rien trouvé
+  1  un appareil n&apos;a pas pris un réglage, ou n&apos;a pas pu être vérifié après une
+     écriture ; check : un ID local porté par deux appareils, ou une
+     réservation restée ouverte
+  2  mauvais usage, un profil ou un réglage erroné, une trace impossible à
+     écrire, un fichier --log qui est le profil ou une trace ou ne s&apos;ouvre
+     pas, ou un emplacement de registre qui n&apos;en est pas un ; rien n&apos;a été
+     fait ; pour report, un réseau que le registre ne connaît pas ; pour report
+     et export, une sortie qui n&apos;est pas un fichier ordinaire (une FIFO, un
+     périphérique, un dossier)
+  3  un port n&apos;a pas pu être ouvert
+  4  un appareil n&apos;a pas répondu, n&apos;a pas pu être lu (mode inconnu, réponse
+     illisible, appareil qui émet sans arrêt), ou n&apos;est pas l&apos;appareil lu ;
+     rien n&apos;y a été écrit
+  5  interrompu (Ctrl+C, SIGTERM, SIGHUP) avant la fin, y compris pendant
+     l&apos;écriture d&apos;une ligne de trace ; le rapport indique où en est chaque
+     appareil
+  6  la ligne de trace d&apos;un appareil, sa ligne dans le registre ou le fichier
+     --log n&apos;a pas pu être écrit ; le rapport indique ce qui est arrivé à
+     chaque appareil ; pour report et export, le fichier de sortie ; pour
+     toute commande, stdout (disque plein, tube fermé). Une ligne de registre
+     en attente dans le journal (&quot;registryPending&quot;) est envoyée au prochain
+     appel à ce registre
+  7  un port a été perdu en cours de route (adaptateur débranché) ; un
+     appareil en cours d&apos;écriture peut être à moitié écrit : le rapport
+     indique où en est chaque écriture
+  8  le registre des appareils n&apos;a pas pu servir (injoignable, non inscriptible,
+     pas de réponse à temps, pas de fichier de registre à l&apos;emplacement) ;
+     rien n&apos;a été écrit sur l&apos;appareil
+  9  le registre a refusé l&apos;appareil : son ID local est celui d&apos;un autre
+     appareil, ou il a déjà été mis en service et peut être un autre appareil
+     (voir --if-done) ; rien n&apos;y a été écrit
+</translation>
+    </message>
+    <message>
+        <source>--lang needs de, fr, es, it, pl or en</source>
+        <translation>--lang attend de, fr, es, it, pl ou en</translation>
+    </message>
+    <message>
+        <source>--lang %1: use de, fr, es, it, pl or en</source>
+        <translation>--lang %1 : utiliser de, fr, es, it, pl ou en</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give a command before the options</source>
+        <translation>donner la commande avant les options</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>The serial port; repeat it for several units at once.</source>
+        <translation>Le port série ; à répéter pour plusieurs appareils à la fois.</translation>
+    </message>
+    <message>
+        <source>The serial port.</source>
+        <translation>Le port série.</translation>
+    </message>
+    <message>
+        <source>1200, 2400, 4800 or 9600 (default 9600).</source>
+        <translation>1200, 2400, 4800 ou 9600 (par défaut 9600).</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
+        <translation>La langue des messages : de, fr, es, it, pl ou en (par défaut : celle du système). Le JSON, les traces et le registre restent en anglais.</translation>
+    </message>
+    <message>
+        <source>One JSON document on stdout.</source>
+        <translation>Un document JSON sur stdout.</translation>
+    </message>
+    <message>
+        <source>No progress on stderr.</source>
+        <translation>Pas de progression sur stderr.</translation>
+    </message>
+    <message>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
+        <translation>Ajouter tout l&apos;échange à la fin de FILE, chaque ligne avec sa date, son heure et son sens, entre un en-tête et le résultat du passage.</translation>
+    </message>
+    <message>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
+        <translation>Le registre des appareils : un fichier SQLite existant, une URL postgresql:// ou une chaîne de connexion libpq (par défaut : $%1, sinon le choix de la fenêtre, sinon le fichier du dossier de données). Pas de mot de passe : il est dans le fichier de mots de passe du serveur.</translation>
+    </message>
+    <message>
+        <source>The name recorded with every read and write (default: the login name).</source>
+        <translation>Le nom noté avec chaque lecture et écriture (par défaut : le nom de connexion).</translation>
+    </message>
+    <message>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <translation>Le nom de ce poste, noté avec chaque réservation, lecture et écriture (par défaut : le nom d&apos;hôte) ; deux postes sur un ordinateur en prennent deux.</translation>
+    </message>
+    <message>
+        <source>The label on the unit (its serial number, say), recorded with it; PORT=LABEL with several ports.</source>
+        <translation>L&apos;étiquette de l&apos;appareil (son numéro de série, par exemple), notée avec lui ; PORT=LABEL avec plusieurs ports.</translation>
+    </message>
+    <message>
+        <source>The local ID.</source>
+        <translation>L&apos;ID local.</translation>
+    </message>
+    <message>
+        <source>Release a reservation younger than the longest write, or one that operations say a unit may hold (each named with --evidence).</source>
+        <translation>Libérer une réservation plus récente que la plus longue écriture, ou une que des opérations disent portée par un appareil (chacune nommée avec --evidence).</translation>
+    </message>
+    <message>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Une opération que &apos;check&apos; liste pour la réservation, examinée et qui ne laisse aucun appareil porter l&apos;ID. Une fois par opération.</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of stdout.</source>
+        <translation>Écrire dans FILE au lieu de stdout.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
+        <translation>L&apos;ID ou le nom du réseau (par défaut : le seul réseau du registre).</translation>
+    </message>
+    <message>
+        <source>The first day, YYYY-MM-DD, from midnight local time (default: today).</source>
+        <translation>Le premier jour, YYYY-MM-DD, depuis minuit heure locale (par défaut : aujourd&apos;hui).</translation>
+    </message>
+    <message>
+        <source>The last moment, as a report prints it (default: now).</source>
+        <translation>Le dernier instant, tel qu&apos;un rapport l&apos;imprime (par défaut : maintenant).</translation>
+    </message>
+    <message>
+        <source>Write the report as an HTML page.</source>
+        <translation>Écrire le rapport en page HTML.</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file (A4).</source>
+        <translation>Écrire le rapport en fichier PDF (A4).</translation>
+    </message>
+    <message>
+        <source>The profile file (JSON).</source>
+        <translation>Le fichier de profil (JSON).</translation>
+    </message>
+    <message>
+        <source>The settings to write.</source>
+        <translation>Les réglages à écrire.</translation>
+    </message>
+    <message>
+        <source>Make a registry.</source>
+        <translation>Créer un registre.</translation>
+    </message>
+    <message>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <translation>Le chemin d&apos;un nouveau fichier SQLite, ou une base PostgreSQL telle que --registry la prend ailleurs.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Usage : %1 %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port attend un nom de port</translation>
+    </message>
+    <message>
+        <source>no --port given</source>
+        <translation>aucun --port donné</translation>
+    </message>
+    <message>
+        <source>--baud %1: use 1200, 2400, 4800 or 9600</source>
+        <translation>--baud %1 : utiliser 1200, 2400, 4800 ou 9600</translation>
+    </message>
+    <message>
+        <source>--station needs a name</source>
+        <translation>--station attend un nom</translation>
+    </message>
+    <message>
+        <source>--label %1: with several ports, give PORT=LABEL for one of the --port names</source>
+        <translation>--label %1 : avec plusieurs ports, donner PORT=LABEL pour l&apos;un des noms de --port</translation>
+    </message>
+    <message>
+        <source>two labels for %1</source>
+        <translation>deux étiquettes pour %1</translation>
+    </message>
+    <message>
+        <source>--if-done %1: use keep or renumber</source>
+        <translation>--if-done %1 : utiliser keep ou renumber</translation>
+    </message>
+    <message>
+        <source>release needs --network and --local</source>
+        <translation>release attend --network et --local</translation>
+    </message>
+    <message>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1 : donner le numéro d&apos;une opération tel que &apos;check&apos; le liste</translation>
+    </message>
+    <message>
+        <source>--evidence goes with --force</source>
+        <translation>--evidence va avec --force</translation>
+    </message>
+    <message>
+        <source>--since %1: give a day as YYYY-MM-DD</source>
+        <translation>--since %1 : donner un jour en YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--until %1: give a time as YYYY-MM-DDTHH:MM:SS+HH:MM</source>
+        <translation>--until %1 : donner une heure en YYYY-MM-DDTHH:MM:SS+HH:MM</translation>
+    </message>
+    <message>
+        <source>--html needs a file name</source>
+        <translation>--html attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no profile given</source>
+        <translation>aucun profil donné</translation>
+    </message>
+    <message>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>un seul profil, pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no KEY=VALUE given</source>
+        <translation>aucun KEY=VALUE donné</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos;</source>
+        <translation>donner &apos;registry init LOCATION&apos;</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the output to stdout
+</source>
+        <translation>%1 : impossible d&apos;écrire la sortie sur stdout
+</translation>
+    </message>
+</context>
+</TS>

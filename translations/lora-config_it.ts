@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>LanguageBox</name>
+    <message>
+        <source>System language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start of the tool</source>
+        <translation>Lingua della finestra, dal prossimo avvio del programma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>QthreadApp</name>
+    <message>
+        <source>1.  Ensure COM Port Number Is Shown.</source>
+        <translation>1.  Verificare che sia indicato il numero della porta COM.</translation>
+    </message>
+    <message>
+        <source>- If Not : Reconnect Dongle &amp; Click Refresh Coms</source>
+        <translation>- Altrimenti: ricollegare il dongle e cliccare Aggiorna porte</translation>
+    </message>
+    <message>
+        <source>2.  Click Read Device</source>
+        <translation>2.  Cliccare Leggi dispositivo</translation>
+    </message>
+    <message>
+        <source>3.  Check LoRa Transmission Mode.</source>
+        <translation>3.  Verificare il modo di trasmissione LoRa.</translation>
+    </message>
+    <message>
+        <source>- Change If Required</source>
+        <translation>- Cambiarlo se necessario</translation>
+    </message>
+    <message>
+        <source>- If Changed : Click Update TX Mode</source>
+        <translation>- Se cambiato: cliccare Scrivi modo TX</translation>
+    </message>
+    <message>
+        <source>4.  Select LoRa Settings Tab</source>
+        <translation>4.  Aprire la scheda Impostazioni LoRa</translation>
+    </message>
+    <message>
+        <source>- Change Settings As Required</source>
+        <translation>- Modificare le impostazioni necessarie</translation>
+    </message>
+    <message>
+        <source>- Click Update Settings To Confirm Changes</source>
+        <translation>- Cliccare Scrivi parametri per confermare le modifiche</translation>
+    </message>
+    <message>
+        <source>5.  Require Help?  -  E-mail %1</source>
+        <translation>5.  Serve aiuto?  -  E-mail %1</translation>
+    </message>
+    <message>
+        <source>Read Device</source>
+        <translation>Leggi dispositivo</translation>
+    </message>
+    <message>
+        <source>Update TX Mode</source>
+        <translation>Scrivi modo TX</translation>
+    </message>
+    <message>
+        <source>Refresh Coms</source>
+        <translation>Aggiorna porte</translation>
+    </message>
+    <message>
+        <source>Update Settings</source>
+        <translation>Scrivi parametri</translation>
+    </message>
+    <message>
+        <source>Commissioning</source>
+        <translation>Messa in servizio</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guida rapida</translation>
+    </message>
+    <message>
+        <source>LoRa Settings</source>
+        <translation>Impostazioni LoRa</translation>
+    </message>
+    <message>
+        <source>-- LoRa Transmission Mode --</source>
+        <translation>-- Modo di trasmissione LoRa --</translation>
+    </message>
+    <message>
+        <source>ALL MODES</source>
+        <translation>TUTTI I MODI</translation>
+    </message>
+    <message>
+        <source>RUDI MODE ONLY</source>
+        <translation>SOLO MODO RUDI</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destinazione</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID rete</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Tipo invio</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID&apos;s</source>
+        <translation>ID destinazione multicast</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>
+        <translation>Elencare le porte seriali: nome, descrizione, produttore, ID USB del produttore e del prodotto, numero di serie.</translation>
+    </message>
+    <message>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
+        <translation>Leggere le impostazioni del dispositivo. Non viene scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
+        <translation>Leggere il dispositivo e mostrare ciò che differisce dal profilo. Non viene scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
+        <translation>Scrivere ciò che differisce dal profilo, riavviare, rileggere e verificare, su tutte le porte insieme; una riga di verbale per porta. Una regola a contatore prende l&apos;ID locale di ogni dispositivo dal registro dei dispositivi.</translation>
+    </message>
+    <message>
+        <source>Write the named settings only, as apply does with a profile that holds just those.</source>
+        <translation>Scrivere solo le impostazioni indicate, come apply con un profilo che contiene solo quelle.</translation>
+    </message>
+    <message>
+        <source>List local IDs that two units of a network hold, and reservations left open, from the unit registry.</source>
+        <translation>Elencare gli ID locali che due dispositivi di una rete hanno in comune, e le prenotazioni rimaste aperte, dal registro dei dispositivi.</translation>
+    </message>
+    <message>
+        <source>Every read and write in the unit registry as CSV (UTF-8), for a spreadsheet.</source>
+        <translation>Ogni lettura e scrittura del registro dei dispositivi in CSV (UTF-8), per un foglio di calcolo.</translation>
+    </message>
+    <message>
+        <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
+        <translation>Liberare un ID locale la cui prenotazione è rimasta aperta dopo un&apos;esecuzione interrotta, una volta certi che nessun dispositivo lo abbia. Rifiutato finché un&apos;esecuzione può ancora scriverlo, o un&apos;operazione indica che un dispositivo può averlo, a meno che --force nomini ciascuna di tali operazioni con --evidence.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
+        <translation>Creare un registro dei dispositivi nuovo e vuoto in LOCATION (un file SQLite, o le tabelle di un database PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
+        <translation>Il rapporto di consegna di una rete dal registro dei dispositivi: ogni dispositivo letto o scritto da un giorno, come trovato e come lasciato, con i totali.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND [OPTIONS]
+
+Reads and configures LoRa radio units over USB serial adapters, one or many at once.
+
+Commands:
+</source>
+        <translation>Uso: %1 COMANDO [OPZIONI]
+
+Legge e configura dispositivi radio LoRa tramite adattatori USB-seriale, uno o più alla volta.
+
+Comandi:
+</translation>
+    </message>
+    <message>
+        <source>
+Common options:
+  --port P      the serial port (repeat for several units at once)
+  --baud B      1200, 2400, 4800 or 9600 (default 9600)
+  --json        one JSON document on stdout instead of tables
+  --quiet       no progress on stderr
+  --log FILE    add the conversation to FILE, dated, with a heading per run
+  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
+  --operator N  the name recorded with every read and write (default: login)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
+  -h, --help    help for the tool or a command
+  -v, --version the version
+
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
+
+</source>
+        <translation>
+Opzioni comuni:
+  --port P      la porta seriale (ripeterla per più dispositivi insieme)
+  --baud B      1200, 2400, 4800 o 9600 (predefinito 9600)
+  --json        un documento JSON su stdout invece delle tabelle
+  --quiet       nessun avanzamento su stderr
+  --log FILE    aggiungere la comunicazione a FILE, datata, con un&apos;intestazione
+                per esecuzione
+  --registry L  il registro dei dispositivi: un file SQLite, o un server
+                PostgreSQL come postgresql://user@host/db o
+                &apos;host=... dbname=...&apos;
+                (predefinito: $LORA_CONFIG_REGISTRY, altrimenti la scelta della
+                finestra, altrimenti il file nella cartella dati); il file deve
+                esistere: vedere &apos;registry init&apos;
+  --operator N  il nome registrato con ogni lettura e scrittura (predefinito:
+                il nome di accesso)
+  --station N   il nome di questa postazione nel registro (predefinito: il
+                nome host)
+  --lang L      de, fr, es, it, pl o en (predefinito: la lingua del sistema)
+  -h, --help    aiuto sullo strumento o su un comando
+  -v, --version la versione
+
+&apos;%1 COMANDO --help&apos; mostra le opzioni di un comando.
+
+</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Eseguire &apos;%1 --help&apos; per l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Eseguire &apos;%1 %2 --help&apos; per l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder)
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done); nothing was
+     written to it
+</source>
+        <translation>Stato di uscita (con più porte, il peggiore: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  ogni dispositivo è stato letto, o scritto e verificato; check: nulla
+     trovato
+  1  un dispositivo non ha accettato un&apos;impostazione, o non è stato possibile
+     verificarlo dopo una scrittura; check: un ID locale su due dispositivi, o
+     una prenotazione rimasta aperta
+  2  uso errato, un profilo o un&apos;impostazione errati, un verbale che non si
+     può scrivere, un file --log che è il profilo o un verbale o non si apre,
+     o una posizione di registro che non lo è; non è stato fatto nulla; per
+     report, una rete che il registro non contiene; per report ed export,
+     un&apos;uscita che non è un file normale (una FIFO, un dispositivo, una
+     cartella)
+  3  non è stato possibile aprire una porta
+  4  un dispositivo non ha risposto, non si è potuto leggere (modo sconosciuto,
+     risposta illeggibile, un dispositivo che trasmette di continuo), o non è
+     il dispositivo letto; non vi è stato scritto nulla
+  5  interrotto (Ctrl+C, SIGTERM, SIGHUP) prima della fine, anche durante la
+     scrittura di una riga di verbale; il rapporto dice fin dove è arrivato
+     ogni dispositivo
+  6  non è stato possibile scrivere la riga di verbale di un dispositivo, la
+     sua riga nel registro o il file --log; il rapporto dice cosa è successo a
+     ogni dispositivo; per report ed export, il file di uscita; per ogni
+     comando, stdout (disco pieno, pipe chiusa). Una riga di registro in
+     attesa nel journal (&quot;registryPending&quot;) viene inviata alla prossima
+     chiamata a quel registro
+  7  una porta è andata persa a metà (adattatore staccato); un dispositivo in
+     scrittura può essere scritto a metà: il rapporto dice fin dove è arrivata
+     ogni scrittura
+  8  non è stato possibile usare il registro dei dispositivi (non raggiunto,
+     non scrivibile, nessuna risposta in tempo, nessun file di registro nella
+     posizione); non è stato scritto nulla sul dispositivo
+  9  il registro ha rifiutato il dispositivo: il suo ID locale è di un altro
+     dispositivo, oppure è già stato messo in servizio e può essere un altro
+     dispositivo (vedere --if-done); non vi è stato scritto nulla
+</translation>
+    </message>
+    <message>
+        <source>--lang needs de, fr, es, it, pl or en</source>
+        <translation>--lang richiede de, fr, es, it, pl o en</translation>
+    </message>
+    <message>
+        <source>--lang %1: use de, fr, es, it, pl or en</source>
+        <translation>--lang %1: usare de, fr, es, it, pl o en</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nessun comando indicato</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando sconosciuto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give a command before the options</source>
+        <translation>indicare il comando prima delle opzioni</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrare questo aiuto.</translation>
+    </message>
+    <message>
+        <source>The serial port; repeat it for several units at once.</source>
+        <translation>La porta seriale; ripeterla per più dispositivi insieme.</translation>
+    </message>
+    <message>
+        <source>The serial port.</source>
+        <translation>La porta seriale.</translation>
+    </message>
+    <message>
+        <source>1200, 2400, 4800 or 9600 (default 9600).</source>
+        <translation>1200, 2400, 4800 o 9600 (predefinito 9600).</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
+        <translation>La lingua dei messaggi: de, fr, es, it, pl o en (predefinita: quella del sistema). JSON, verbali e registro restano in inglese.</translation>
+    </message>
+    <message>
+        <source>One JSON document on stdout.</source>
+        <translation>Un documento JSON su stdout.</translation>
+    </message>
+    <message>
+        <source>No progress on stderr.</source>
+        <translation>Nessun avanzamento su stderr.</translation>
+    </message>
+    <message>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
+        <translation>Aggiungere l&apos;intera comunicazione alla fine di FILE, ogni riga con data, ora e direzione, tra un&apos;intestazione e l&apos;esito dell&apos;esecuzione.</translation>
+    </message>
+    <message>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
+        <translation>Il registro dei dispositivi: un file SQLite esistente, un URL postgresql:// o una stringa di connessione libpq (predefinito: $%1, altrimenti la scelta della finestra, altrimenti il file nella cartella dati). Nessuna password: la contiene il file delle password del server.</translation>
+    </message>
+    <message>
+        <source>The name recorded with every read and write (default: the login name).</source>
+        <translation>Il nome registrato con ogni lettura e scrittura (predefinito: il nome di accesso).</translation>
+    </message>
+    <message>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <translation>Il nome di questa postazione, registrato con ogni prenotazione, lettura e scrittura (predefinito: il nome host); due postazioni su un computer ne usano due.</translation>
+    </message>
+    <message>
+        <source>The label on the unit (its serial number, say), recorded with it; PORT=LABEL with several ports.</source>
+        <translation>L&apos;etichetta sul dispositivo (per esempio il numero di serie), registrata con esso; PORT=LABEL con più porte.</translation>
+    </message>
+    <message>
+        <source>The local ID.</source>
+        <translation>L&apos;ID locale.</translation>
+    </message>
+    <message>
+        <source>Release a reservation younger than the longest write, or one that operations say a unit may hold (each named with --evidence).</source>
+        <translation>Liberare una prenotazione più recente della scrittura più lunga, o una che secondo delle operazioni un dispositivo può avere (ciascuna indicata con --evidence).</translation>
+    </message>
+    <message>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Un&apos;operazione che &apos;check&apos; elenca per la prenotazione, esaminata e che non lascia alcun dispositivo con l&apos;ID. Una volta per operazione.</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of stdout.</source>
+        <translation>Scrivere in FILE invece che su stdout.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
+        <translation>L&apos;ID o il nome della rete (predefinito: l&apos;unica rete del registro).</translation>
+    </message>
+    <message>
+        <source>The first day, YYYY-MM-DD, from midnight local time (default: today).</source>
+        <translation>Il primo giorno, YYYY-MM-DD, dalla mezzanotte ora locale (predefinito: oggi).</translation>
+    </message>
+    <message>
+        <source>The last moment, as a report prints it (default: now).</source>
+        <translation>L&apos;ultimo istante, come lo stampa un rapporto (predefinito: adesso).</translation>
+    </message>
+    <message>
+        <source>Write the report as an HTML page.</source>
+        <translation>Scrivere il rapporto come pagina HTML.</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file (A4).</source>
+        <translation>Scrivere il rapporto come file PDF (A4).</translation>
+    </message>
+    <message>
+        <source>The profile file (JSON).</source>
+        <translation>Il file del profilo (JSON).</translation>
+    </message>
+    <message>
+        <source>The settings to write.</source>
+        <translation>Le impostazioni da scrivere.</translation>
+    </message>
+    <message>
+        <source>Make a registry.</source>
+        <translation>Creare un registro.</translation>
+    </message>
+    <message>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <translation>Il percorso di un nuovo file SQLite, o un database PostgreSQL come lo accetta altrove --registry.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port richiede un nome di porta</translation>
+    </message>
+    <message>
+        <source>no --port given</source>
+        <translation>nessun --port indicato</translation>
+    </message>
+    <message>
+        <source>--baud %1: use 1200, 2400, 4800 or 9600</source>
+        <translation>--baud %1: usare 1200, 2400, 4800 o 9600</translation>
+    </message>
+    <message>
+        <source>--station needs a name</source>
+        <translation>--station richiede un nome</translation>
+    </message>
+    <message>
+        <source>--label %1: with several ports, give PORT=LABEL for one of the --port names</source>
+        <translation>--label %1: con più porte, indicare PORT=LABEL per uno dei nomi di --port</translation>
+    </message>
+    <message>
+        <source>two labels for %1</source>
+        <translation>due etichette per %1</translation>
+    </message>
+    <message>
+        <source>--if-done %1: use keep or renumber</source>
+        <translation>--if-done %1: usare keep o renumber</translation>
+    </message>
+    <message>
+        <source>release needs --network and --local</source>
+        <translation>release richiede --network e --local</translation>
+    </message>
+    <message>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: indicare il numero di un&apos;operazione come lo elenca &apos;check&apos;</translation>
+    </message>
+    <message>
+        <source>--evidence goes with --force</source>
+        <translation>--evidence va con --force</translation>
+    </message>
+    <message>
+        <source>--since %1: give a day as YYYY-MM-DD</source>
+        <translation>--since %1: indicare un giorno come YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--until %1: give a time as YYYY-MM-DDTHH:MM:SS+HH:MM</source>
+        <translation>--until %1: indicare un&apos;ora come YYYY-MM-DDTHH:MM:SS+HH:MM</translation>
+    </message>
+    <message>
+        <source>--html needs a file name</source>
+        <translation>--html richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argomento inatteso &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no profile given</source>
+        <translation>nessun profilo indicato</translation>
+    </message>
+    <message>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>un solo profilo, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no KEY=VALUE given</source>
+        <translation>nessun KEY=VALUE indicato</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos;</source>
+        <translation>indicare &apos;registry init LOCATION&apos;</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the output to stdout
+</source>
+        <translation>%1: impossibile scrivere l&apos;uscita su stdout
+</translation>
+    </message>
+</context>
+</TS>

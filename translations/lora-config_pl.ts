@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>LanguageBox</name>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start of the tool</source>
+        <translation>Język okna, od następnego uruchomienia programu</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>QthreadApp</name>
+    <message>
+        <source>1.  Ensure COM Port Number Is Shown.</source>
+        <translation>1.  Sprawdź, czy widać numer portu COM.</translation>
+    </message>
+    <message>
+        <source>- If Not : Reconnect Dongle &amp; Click Refresh Coms</source>
+        <translation>- Jeśli nie: podłącz ponownie dongle i kliknij Odśwież porty</translation>
+    </message>
+    <message>
+        <source>2.  Click Read Device</source>
+        <translation>2.  Kliknij Odczytaj moduł</translation>
+    </message>
+    <message>
+        <source>3.  Check LoRa Transmission Mode.</source>
+        <translation>3.  Sprawdź tryb transmisji LoRa.</translation>
+    </message>
+    <message>
+        <source>- Change If Required</source>
+        <translation>- W razie potrzeby zmień</translation>
+    </message>
+    <message>
+        <source>- If Changed : Click Update TX Mode</source>
+        <translation>- Po zmianie: kliknij Zapisz tryb TX</translation>
+    </message>
+    <message>
+        <source>4.  Select LoRa Settings Tab</source>
+        <translation>4.  Wybierz kartę Ustawienia LoRa</translation>
+    </message>
+    <message>
+        <source>- Change Settings As Required</source>
+        <translation>- Zmień ustawienia według potrzeb</translation>
+    </message>
+    <message>
+        <source>- Click Update Settings To Confirm Changes</source>
+        <translation>- Kliknij Zapisz ustawienia, aby zatwierdzić zmiany</translation>
+    </message>
+    <message>
+        <source>5.  Require Help?  -  E-mail %1</source>
+        <translation>5.  Potrzebujesz pomocy?  -  E-mail %1</translation>
+    </message>
+    <message>
+        <source>Read Device</source>
+        <translation>Odczytaj moduł</translation>
+    </message>
+    <message>
+        <source>Update TX Mode</source>
+        <translation>Zapisz tryb TX</translation>
+    </message>
+    <message>
+        <source>Refresh Coms</source>
+        <translation>Odśwież porty</translation>
+    </message>
+    <message>
+        <source>Update Settings</source>
+        <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>Commissioning</source>
+        <translation>Uruchomienie</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>LoRa Settings</source>
+        <translation>Ustawienia LoRa</translation>
+    </message>
+    <message>
+        <source>-- LoRa Transmission Mode --</source>
+        <translation>-- Tryb transmisji LoRa --</translation>
+    </message>
+    <message>
+        <source>ALL MODES</source>
+        <translation>WSZYSTKIE TRYBY</translation>
+    </message>
+    <message>
+        <source>RUDI MODE ONLY</source>
+        <translation>TYLKO TRYB RUDI</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID docelowy</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID sieci</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Adresowanie</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID&apos;s</source>
+        <translation>ID docelowe multicast</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>
+        <translation>Wypisz porty szeregowe: nazwa, opis, producent, identyfikator USB producenta i produktu, numer seryjny.</translation>
+    </message>
+    <message>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
+        <translation>Odczytaj ustawienia modułu. Nic nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
+        <translation>Odczytaj moduł i pokaż, czym różni się od profilu. Nic nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
+        <translation>Zapisz to, co różni się od profilu, zrestartuj, odczytaj ponownie i zweryfikuj, na wszystkich portach naraz; jeden wiersz protokołu na port. Reguła licznika pobiera identyfikator lokalny każdego modułu z rejestru modułów.</translation>
+    </message>
+    <message>
+        <source>Write the named settings only, as apply does with a profile that holds just those.</source>
+        <translation>Zapisz tylko wymienione ustawienia, tak jak apply z profilem, który zawiera tylko je.</translation>
+    </message>
+    <message>
+        <source>List local IDs that two units of a network hold, and reservations left open, from the unit registry.</source>
+        <translation>Wypisz identyfikatory lokalne, które mają dwa moduły jednej sieci, oraz pozostawione otwarte rezerwacje, z rejestru modułów.</translation>
+    </message>
+    <message>
+        <source>Every read and write in the unit registry as CSV (UTF-8), for a spreadsheet.</source>
+        <translation>Każdy odczyt i zapis z rejestru modułów jako CSV (UTF-8), do arkusza kalkulacyjnego.</translation>
+    </message>
+    <message>
+        <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
+        <translation>Zwolnij identyfikator lokalny, którego rezerwację zostawił otwartą przerwany przebieg, gdy wiadomo, że żaden moduł go nie ma. Odmowa, dopóki przebieg może go jeszcze zapisywać lub operacja wskazuje, że moduł może go mieć, chyba że --force wymienia każdą taką operację przez --evidence.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
+        <translation>Utwórz nowy, pusty rejestr modułów w LOCATION (plik SQLite lub tabele w bazie PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
+        <translation>Raport odbioru sieci z rejestru modułów: każdy moduł odczytany lub zapisany od danego dnia, w stanie zastanym i pozostawionym, z podsumowaniem.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 COMMAND [OPTIONS]
+
+Reads and configures LoRa radio units over USB serial adapters, one or many at once.
+
+Commands:
+</source>
+        <translation>Użycie: %1 POLECENIE [OPCJE]
+
+Odczytuje i konfiguruje moduły radiowe LoRa przez adaptery USB-szeregowe, jeden lub wiele naraz.
+
+Polecenia:
+</translation>
+    </message>
+    <message>
+        <source>
+Common options:
+  --port P      the serial port (repeat for several units at once)
+  --baud B      1200, 2400, 4800 or 9600 (default 9600)
+  --json        one JSON document on stdout instead of tables
+  --quiet       no progress on stderr
+  --log FILE    add the conversation to FILE, dated, with a heading per run
+  --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
+  --operator N  the name recorded with every read and write (default: login)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
+  -h, --help    help for the tool or a command
+  -v, --version the version
+
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
+
+</source>
+        <translation>
+Opcje wspólne:
+  --port P      port szeregowy (powtórz dla kilku modułów naraz)
+  --baud B      1200, 2400, 4800 lub 9600 (domyślnie 9600)
+  --json        jeden dokument JSON na stdout zamiast tabel
+  --quiet       bez postępu na stderr
+  --log FILE    dopisz komunikację do FILE, z datą i nagłówkiem dla każdego
+                przebiegu
+  --registry L  rejestr modułów: plik SQLite lub serwer PostgreSQL jako
+                postgresql://user@host/db albo &apos;host=... dbname=...&apos;
+                (domyślnie: $LORA_CONFIG_REGISTRY, w przeciwnym razie wybór
+                z okna, a dalej plik w folderze danych); plik musi istnieć:
+                zob. &apos;registry init&apos;
+  --operator N  nazwa zapisywana przy każdym odczycie i zapisie (domyślnie:
+                nazwa logowania)
+  --station N   nazwa tego stanowiska w rejestrze (domyślnie: nazwa hosta)
+  --lang L      de, fr, es, it, pl lub en (domyślnie: język systemu)
+  -h, --help    pomoc dla narzędzia lub polecenia
+  -v, --version wersja
+
+&apos;%1 POLECENIE --help&apos; pokazuje opcje polecenia.
+
+</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Uruchom &apos;%1 --help&apos;, aby zobaczyć użycie.</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Uruchom &apos;%1 %2 --help&apos;, aby zobaczyć użycie.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder)
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done); nothing was
+     written to it
+</source>
+        <translation>Kod wyjścia (przy kilku portach najgorszy: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  każdy moduł odczytano albo zapisano i zweryfikowano; check: nic nie
+     znaleziono
+  1  moduł nie przyjął ustawienia albo nie dało się go zweryfikować po
+     zapisie; check: identyfikator lokalny na dwóch modułach albo otwarta
+     rezerwacja
+  2  błędne użycie, błędny profil lub ustawienie, protokół, którego nie da się
+     zapisać, plik --log, który jest profilem lub protokołem albo nie daje się
+     otworzyć, albo lokalizacja rejestru, która nią nie jest; nic nie zrobiono;
+     dla report sieć, której rejestr nie zna; dla report i export wyjście,
+     które nie jest zwykłym plikiem (FIFO, urządzenie, folder)
+  3  nie udało się otworzyć portu
+  4  moduł nie odpowiedział, nie dał się odczytać (nieznany tryb, nieczytelna
+     odpowiedź, moduł, który ciągle nadaje) albo nie jest odczytanym modułem;
+     nic na nim nie zapisano
+  5  przerwano (Ctrl+C, SIGTERM, SIGHUP) przed końcem, także podczas zapisu
+     wiersza protokołu; raport mówi, jak daleko doszedł każdy moduł
+  6  nie udało się zapisać wiersza protokołu modułu, jego wiersza w rejestrze
+     albo pliku --log; raport mówi, co stało się z każdym modułem; dla report
+     i export plik wyjściowy; dla każdego polecenia stdout (pełny dysk,
+     zamknięty potok). Wiersz rejestru czekający w dzienniku
+     (&quot;registryPending&quot;) zostanie wysłany przy następnym wywołaniu tego
+     rejestru
+  7  port utracono w trakcie (odłączony adapter); moduł w trakcie zapisu może
+     być zapisany do połowy: raport mówi, jak daleko doszedł każdy zapis
+  8  nie dało się użyć rejestru modułów (nieosiągalny, bez prawa zapisu, brak
+     odpowiedzi w czasie, brak pliku rejestru w lokalizacji); na module nic
+     nie zapisano
+  9  rejestr odrzucił moduł: jego identyfikator lokalny należy do innego
+     modułu albo był już wcześniej uruchomiony i może być innym modułem
+     (zob. --if-done); nic na nim nie zapisano
+</translation>
+    </message>
+    <message>
+        <source>--lang needs de, fr, es, it, pl or en</source>
+        <translation>--lang wymaga de, fr, es, it, pl lub en</translation>
+    </message>
+    <message>
+        <source>--lang %1: use de, fr, es, it, pl or en</source>
+        <translation>--lang %1: użyj de, fr, es, it, pl lub en</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nie podano polecenia</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>nieznane polecenie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give a command before the options</source>
+        <translation>podaj polecenie przed opcjami</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Pokaż tę pomoc.</translation>
+    </message>
+    <message>
+        <source>The serial port; repeat it for several units at once.</source>
+        <translation>Port szeregowy; powtórz dla kilku modułów naraz.</translation>
+    </message>
+    <message>
+        <source>The serial port.</source>
+        <translation>Port szeregowy.</translation>
+    </message>
+    <message>
+        <source>1200, 2400, 4800 or 9600 (default 9600).</source>
+        <translation>1200, 2400, 4800 lub 9600 (domyślnie 9600).</translation>
+    </message>
+    <message>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
+        <translation>Język komunikatów: de, fr, es, it, pl lub en (domyślnie: język systemu). JSON, protokoły i rejestr pozostają po angielsku.</translation>
+    </message>
+    <message>
+        <source>One JSON document on stdout.</source>
+        <translation>Jeden dokument JSON na stdout.</translation>
+    </message>
+    <message>
+        <source>No progress on stderr.</source>
+        <translation>Bez postępu na stderr.</translation>
+    </message>
+    <message>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
+        <translation>Dopisz całą komunikację na końcu FILE, każdy wiersz z datą, godziną i kierunkiem, między nagłówkiem a wynikiem przebiegu.</translation>
+    </message>
+    <message>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
+        <translation>Rejestr modułów: istniejący plik SQLite, adres postgresql:// lub ciąg połączenia libpq (domyślnie: $%1, w przeciwnym razie wybór z okna, a dalej plik w folderze danych). Bez hasła: przechowuje je plik haseł serwera.</translation>
+    </message>
+    <message>
+        <source>The name recorded with every read and write (default: the login name).</source>
+        <translation>Nazwa zapisywana przy każdym odczycie i zapisie (domyślnie: nazwa logowania).</translation>
+    </message>
+    <message>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <translation>Nazwa tego stanowiska, zapisywana przy każdej rezerwacji, odczycie i zapisie (domyślnie: nazwa hosta); dwa stanowiska na jednym komputerze mają dwie.</translation>
+    </message>
+    <message>
+        <source>The label on the unit (its serial number, say), recorded with it; PORT=LABEL with several ports.</source>
+        <translation>Etykieta na module (np. jego numer seryjny), zapisywana razem z nim; PORT=LABEL przy kilku portach.</translation>
+    </message>
+    <message>
+        <source>The local ID.</source>
+        <translation>Identyfikator lokalny.</translation>
+    </message>
+    <message>
+        <source>Release a reservation younger than the longest write, or one that operations say a unit may hold (each named with --evidence).</source>
+        <translation>Zwolnij rezerwację młodszą niż najdłuższy zapis albo taką, którą według operacji może mieć moduł (każda wymieniona przez --evidence).</translation>
+    </message>
+    <message>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Operacja, którą &apos;check&apos; wypisuje dla rezerwacji, sprawdzona i niepozostawiająca żadnego modułu z tym identyfikatorem. Raz na operację.</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of stdout.</source>
+        <translation>Zapisz do FILE zamiast na stdout.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
+        <translation>Identyfikator lub nazwa sieci (domyślnie: jedyna sieć w rejestrze).</translation>
+    </message>
+    <message>
+        <source>The first day, YYYY-MM-DD, from midnight local time (default: today).</source>
+        <translation>Pierwszy dzień, YYYY-MM-DD, od północy czasu lokalnego (domyślnie: dziś).</translation>
+    </message>
+    <message>
+        <source>The last moment, as a report prints it (default: now).</source>
+        <translation>Ostatnia chwila, tak jak drukuje ją raport (domyślnie: teraz).</translation>
+    </message>
+    <message>
+        <source>Write the report as an HTML page.</source>
+        <translation>Zapisz raport jako stronę HTML.</translation>
+    </message>
+    <message>
+        <source>Write the report as a PDF file (A4).</source>
+        <translation>Zapisz raport jako plik PDF (A4).</translation>
+    </message>
+    <message>
+        <source>The profile file (JSON).</source>
+        <translation>Plik profilu (JSON).</translation>
+    </message>
+    <message>
+        <source>The settings to write.</source>
+        <translation>Ustawienia do zapisania.</translation>
+    </message>
+    <message>
+        <source>Make a registry.</source>
+        <translation>Utwórz rejestr.</translation>
+    </message>
+    <message>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <translation>Ścieżka nowego pliku SQLite albo baza PostgreSQL w postaci, jaką gdzie indziej przyjmuje --registry.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Użycie: %1 %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port wymaga nazwy portu</translation>
+    </message>
+    <message>
+        <source>no --port given</source>
+        <translation>nie podano --port</translation>
+    </message>
+    <message>
+        <source>--baud %1: use 1200, 2400, 4800 or 9600</source>
+        <translation>--baud %1: użyj 1200, 2400, 4800 lub 9600</translation>
+    </message>
+    <message>
+        <source>--station needs a name</source>
+        <translation>--station wymaga nazwy</translation>
+    </message>
+    <message>
+        <source>--label %1: with several ports, give PORT=LABEL for one of the --port names</source>
+        <translation>--label %1: przy kilku portach podaj PORT=LABEL dla jednej z nazw --port</translation>
+    </message>
+    <message>
+        <source>two labels for %1</source>
+        <translation>dwie etykiety dla %1</translation>
+    </message>
+    <message>
+        <source>--if-done %1: use keep or renumber</source>
+        <translation>--if-done %1: użyj keep lub renumber</translation>
+    </message>
+    <message>
+        <source>release needs --network and --local</source>
+        <translation>release wymaga --network i --local</translation>
+    </message>
+    <message>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: podaj numer operacji tak, jak wypisuje go &apos;check&apos;</translation>
+    </message>
+    <message>
+        <source>--evidence goes with --force</source>
+        <translation>--evidence idzie w parze z --force</translation>
+    </message>
+    <message>
+        <source>--since %1: give a day as YYYY-MM-DD</source>
+        <translation>--since %1: podaj dzień jako YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--until %1: give a time as YYYY-MM-DDTHH:MM:SS+HH:MM</source>
+        <translation>--until %1: podaj czas jako YYYY-MM-DDTHH:MM:SS+HH:MM</translation>
+    </message>
+    <message>
+        <source>--html needs a file name</source>
+        <translation>--html wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>nieoczekiwany argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no profile given</source>
+        <translation>nie podano profilu</translation>
+    </message>
+    <message>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>tylko jeden profil, nie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no KEY=VALUE given</source>
+        <translation>nie podano KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos;</source>
+        <translation>podaj &apos;registry init LOCATION&apos;</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the output to stdout
+</source>
+        <translation>%1: nie można zapisać wyjścia na stdout
+</translation>
+    </message>
+</context>
+</TS>
