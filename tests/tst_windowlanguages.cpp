@@ -2,10 +2,10 @@
 // window's fixed size (at 96 dpi, as specified).
 #include "platform/appsettings.h"
 #include "platform/language.h"
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "textfit.h"
 #include "window/languagebox.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
 

@@ -140,6 +140,41 @@
     </message>
 </context>
 <context>
+    <name>Setting</name>
+    <message>
+        <source>Transmission Mode</source>
+        <translation>Übertragungsmodus</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>Netzwerk-ID</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Adressierung</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>Ziel-ID</translation>
+    </message>
+    <message>
+        <source>Multicast Destination IDs</source>
+        <translation>Multicast-Ziel-IDs</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>

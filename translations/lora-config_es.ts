@@ -140,6 +140,41 @@
     </message>
 </context>
 <context>
+    <name>Setting</name>
+    <message>
+        <source>Transmission Mode</source>
+        <translation>Modo de transmisión</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID de red</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Difusión</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destino</translation>
+    </message>
+    <message>
+        <source>Multicast Destination IDs</source>
+        <translation>ID destino multicast</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>

@@ -140,6 +140,41 @@
     </message>
 </context>
 <context>
+    <name>Setting</name>
+    <message>
+        <source>Transmission Mode</source>
+        <translation>Mode de transmission</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID réseau</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destination</translation>
+    </message>
+    <message>
+        <source>Multicast Destination IDs</source>
+        <translation>ID destination multicast</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>

@@ -140,6 +140,41 @@
     </message>
 </context>
 <context>
+    <name>Setting</name>
+    <message>
+        <source>Transmission Mode</source>
+        <translation>Modalità di trasmissione</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID rete</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Tipo invio</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destinazione</translation>
+    </message>
+    <message>
+        <source>Multicast Destination IDs</source>
+        <translation>ID destinazione multicast</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>

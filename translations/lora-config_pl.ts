@@ -140,6 +140,41 @@
     </message>
 </context>
 <context>
+    <name>Setting</name>
+    <message>
+        <source>Transmission Mode</source>
+        <translation>Tryb transmisji</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID sieci</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Adresowanie</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID docelowy</translation>
+    </message>
+    <message>
+        <source>Multicast Destination IDs</source>
+        <translation>ID docelowe multicast</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>List the serial ports: name, description, maker, USB vendor and product ID, serial number.</source>
