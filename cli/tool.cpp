@@ -10,19 +10,19 @@
 #include "cli/progress.h"
 #include "cli/registryoption.h"
 #include "cli/runfiles.h"
-#include "write/unitcompare.h"
-#include "report/outputfile.h"
+#include "link/conversation.h"
+#include "platform/appsettings.h"
+#include "platform/quitsignals.h"
+#include "ports/portchoice.h"
 #include "profiles/profile.h"
+#include "report/outputfile.h"
+#include "report/report.h"
 #include "site/record.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
-#include "report/report.h"
 #include "site/sitewrite.h"
+#include "write/unitcompare.h"
 #include "write/unitwrite.h"
-#include "link/conversation.h"
-#include "ports/portchoice.h"
-#include "platform/appsettings.h"
-#include "platform/quitsignals.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -193,6 +193,28 @@ void settleFiles(output::Report &report, ConversationFile &log)
 } // namespace
 
 Tool::Tool(FILE *out, FILE *err) : m_out(out), m_err(err) {}
+
+int Tool::runCommandLine(const QStringList &arguments)
+{
+    m_arguments = arguments;
+    const CommandLineResult parsed = commandline::parse(arguments);
+    if (parsed.invocation)
+        return run(*parsed.invocation);
+    const QByteArray text = parsed.text.toLocal8Bit();
+    std::fwrite(text.constData(), 1, size_t(text.size()), parsed.toStderr ? m_err : m_out);
+    // A script that asked for JSON gets a document that says so, not an empty stdout.
+    if (parsed.toStderr && arguments.contains(QStringLiteral("--json"))) {
+        const QByteArray doc = output::usageJson(QString(), parsed.text.trimmed());
+        std::fwrite(doc.constData(), 1, size_t(doc.size()), m_out);
+    }
+    // Help that did not reach stdout is no success either.
+    if ((std::fflush(m_out) != 0 || std::ferror(m_out)) && parsed.exitCode == 0) {
+        std::fputs("lora-config-cli: cannot write the output to stdout\n", m_err);
+        return exitstatus::code(ExitStatus::NotRecorded);
+    }
+    std::fflush(m_err);
+    return parsed.exitCode;
+}
 
 int Tool::run(const Invocation &invocation)
 {
@@ -417,10 +439,12 @@ int Tool::runUnits(const Invocation &invocation)
 
     ConversationFile logFile;
     if (!invocation.logPath.isEmpty()) {
-        if (const auto error =
-                logFile.open(invocation.logPath, runfiles::logHeading(QDateTime::currentDateTime(),
-                                                                      QCoreApplication::arguments(),
-                                                                      invocation.profilePath)))
+        if (const auto error = logFile.open(invocation.logPath,
+                                            runfiles::logHeading(QDateTime::currentDateTime(),
+                                                                 m_arguments.isEmpty()
+                                                                     ? QCoreApplication::arguments()
+                                                                     : m_arguments,
+                                                                 invocation.profilePath)))
             return usage(*error);
     }
     if (profile) {
@@ -433,8 +457,11 @@ int Tool::runUnits(const Invocation &invocation)
         }
     }
 
-    Progress progress(invocation.quiet ? Progress::Style::Off : Progress::styleForStderr(),
-                      invocation.ports);
+    // Rewritten lines only on the process's own stderr, when it is a terminal.
+    const Progress::Style style = invocation.quiet  ? Progress::Style::Off
+                                  : m_err == stderr ? Progress::styleForStderr()
+                                                    : Progress::Style::Lines;
+    Progress progress(style, invocation.ports, m_err);
     std::atomic<bool> stop{false};
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &progress](int) {
@@ -455,6 +482,8 @@ int Tool::runUnits(const Invocation &invocation)
         settings.baudRate = invocation.baudRate;
         settings.observer = observers.back().get();
         settings.stop = &stop;
+        if (m_links)
+            settings.environment = m_links(name);
         PortRunner::Job work;
         switch (invocation.command) {
         case Invocation::Command::Read:
