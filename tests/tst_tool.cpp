@@ -1,6 +1,5 @@
 #include "cli/tool.h"
 #include "link/hexid.h"
-#include "link/timing.h"
 #include "platform/appidentity.h"
 #include "sim/virtualunit.h"
 #include "site/registry.h"
@@ -400,12 +399,11 @@ void TestTool::readJson()
     QVERIFY(!second.contains("localId"));
     QCOMPARE(rudi.commandTexts(), rudiQueries);
     QCOMPARE(radio.commandTexts(), radioQueries);
-    // A Radio read lets the unit catch up before it is told to leave command mode.
+    // A Radio read lets the unit catch up (200 ms) after the last reply's read window (200 ms)
+    // before it is told to leave command mode.
     const auto commands = radio.commands();
     QCOMPARE(commands.last().text, QByteArray("at+exit"));
-    QCOMPARE(commands.last().atUs - commands.at(commands.size() - 2).atUs,
-             qint64(timing::radioExitPause.count()) * 1000 +
-                 qint64(timing::txModeReadTimeout.count()) * 1000);
+    QCOMPARE(commands.last().atUs - commands.at(commands.size() - 2).atUs, qint64(400'000));
 
     // The log holds both conversations, each line with its time, direction and port.
     const QString text = QString::fromUtf8(contentOf(log));
@@ -531,7 +529,8 @@ void TestTool::applyOnFourUnits()
     given.sort();
     QCOMPARE(given, QStringList({"0A01", "0A02", "0A03", "0A04"}));
 
-    const qint64 settingPauseUs = qint64(timing::settingPause.count()) * 1000;
+    // The unit needs 200 ms to store a setting.
+    const qint64 settingPauseUs = 200'000;
     for (int i = 0; i < 4; ++i) {
         sim::VirtualUnit &unit = *units.at(i);
         const QString id = r.result(i).value("counterLocalId").toString();
@@ -550,9 +549,10 @@ void TestTool::applyOnFourUnits()
             QCOMPARE(commands.at(c).atUs - commands.at(c - 1).atUs, settingPauseUs);
         QCOMPARE(commands.at(13).text, QByteArray("at+reboot"));
         // The unit boots before the read-back begins.
-        QVERIFY2(commands.at(14).atUs - commands.at(13).atUs >=
-                     qint64(timing::rebootPause.count() + timing::rebootWait.count()) * 1000,
-                 qPrintable(QString::number(commands.at(14).atUs - commands.at(13).atUs)));
+        // The unit's own figures, not the tool's constants: the pause after the reboot command,
+        // the two seconds it boots, the quiet around the escape of the read-back.
+        QCOMPARE(commands.at(14).atUs - commands.at(13).atUs,
+                 qint64(200'000 + 2'000'000 + 300'000));
     }
     const QStringList rows = recordLines();
     QCOMPARE(rows.size(), 4);
