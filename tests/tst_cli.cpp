@@ -429,6 +429,9 @@ void TestCli::logFillsUpDuringTheRun()
                  ("lora-config-cli: cannot write the log " + log + ": File too large").toUtf8()),
              err);
     QVERIFY(contentOf(log).startsWith("== "));
+    // The process's stderr is a pipe here: progress a line per step, naming the port.
+    QVERIFY2(err.contains((unit->portName() + ": Reading 3 of 8 settings").toUtf8()), err);
+    QVERIFY2(!err.contains("\x1b["), err);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
