@@ -439,12 +439,11 @@ int Tool::runUnits(const Invocation &invocation)
 
     ConversationFile logFile;
     if (!invocation.logPath.isEmpty()) {
-        if (const auto error = logFile.open(invocation.logPath,
-                                            runfiles::logHeading(QDateTime::currentDateTime(),
-                                                                 m_arguments.isEmpty()
-                                                                     ? QCoreApplication::arguments()
-                                                                     : m_arguments,
-                                                                 invocation.profilePath)))
+        const QStringList arguments =
+            m_arguments.isEmpty() ? QCoreApplication::arguments() : m_arguments;
+        if (const auto error = logFile.open(
+                invocation.logPath, runfiles::logHeading(QDateTime::currentDateTime(), arguments,
+                                                         invocation.profilePath)))
             return usage(*error);
     }
     if (profile) {
