@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstdio>
@@ -263,7 +264,9 @@ void TestProfileEditor::counterAppliedByTheCommandLineTool()
     // The tool's run as its process makes it, in this process on virtual units; its records
     // and registry in a home of its own.
     QTemporaryDir home;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    const auto restore = qScopeGuard([&dataHome] { qputenv("XDG_DATA_HOME", dataHome); });
     for (const QString &expected : {QString("0x0B00"), QString("0x0B03")}) {
         sim::VirtualUnit unit;
         FILE *out = std::tmpfile();
