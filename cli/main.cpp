@@ -1,6 +1,4 @@
 #include "cli/commandline.h"
-#include "cli/exitstatus.h"
-#include "cli/output.h"
 #include "cli/tool.h"
 #include "platform/appidentity.h"
 #include "platform/standardstreams.h"
@@ -18,35 +16,11 @@ int main(int argc, char *argv[])
     setAppIdentity();
     QCoreApplication::setApplicationVersion(QStringLiteral(LORA_CONFIG_VERSION));
     // stdout carries the tool's results only.
-
     // Before the first text: --lang, else the system's language.
     const QString requested = commandline::requestedLanguage(QCoreApplication::arguments());
     language::use(requested.isEmpty() ? language::systemLanguage() : requested);
-    const CommandLineResult parsed = commandline::parse(QCoreApplication::arguments());
-    if (!parsed.invocation) {
-        const QByteArray text = parsed.text.toLocal8Bit();
-        std::fwrite(text.constData(), 1, size_t(text.size()), parsed.toStderr ? stderr : stdout);
-        // A script that asked for JSON gets a document that says so, not an empty stdout.
-        if (parsed.toStderr && QCoreApplication::arguments().contains(QStringLiteral("--json"))) {
-            // In English, as every JSON document is: scripts read it.
-            language::use(language::english);
-            const QString english = commandline::parse(QCoreApplication::arguments()).text;
-            const QByteArray doc = output::usageJson(QString(), english.trimmed());
-            std::fwrite(doc.constData(), 1, size_t(doc.size()), stdout);
-        }
-        // Help that did not reach stdout is no success either.
-        if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && parsed.exitCode == 0) {
-            const QByteArray message =
-                QCoreApplication::translate("cli", "%1: cannot write the output to stdout\n")
-                    .arg(commandline::toolName)
-                    .toLocal8Bit();
-            std::fputs(message.constData(), stderr);
-            return exitstatus::code(ExitStatus::NotRecorded);
-        }
-        return parsed.exitCode;
-    }
     Tool tool;
-    const int status = tool.run(*parsed.invocation);
+    const int status = tool.runCommandLine(QCoreApplication::arguments());
     if (tool.appendLeft()) {
         // Its thread may be blocked in the system for good: no waiting for it on the way out.
         std::fflush(stdout);

@@ -9,7 +9,8 @@ Progress::Style Progress::styleForStderr()
     return stderrTakesEscapes() ? Style::Terminal : Style::Lines;
 }
 
-Progress::Progress(Style style, const QStringList &ports) : m_style(style), m_ports(ports)
+Progress::Progress(Style style, const QStringList &ports, FILE *stream)
+    : m_style(style), m_ports(ports), m_stream(stream)
 {
     if (m_style != Style::Terminal)
         return;
@@ -37,8 +38,8 @@ void Progress::step(int port, const QString &text)
 
 void Progress::write(const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream);
+    std::fflush(m_stream);
 }
 
 void Progress::note(const QString &text)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <mutex>
 
 // Progress on stderr, one port per entry: a line per step, or, on a terminal, one line per port
@@ -15,7 +16,7 @@ public:
     // Lines, or Terminal when stderr is a terminal.
     static Style styleForStderr();
 
-    Progress(Style style, const QStringList &ports);
+    Progress(Style style, const QStringList &ports, FILE *stream = stderr);
 
     void step(int port, const QString &text);
     // A line of its own below the ports' lines, e.g. a message while the ports are busy; the
@@ -27,6 +28,7 @@ private:
 
     const Style m_style;
     const QStringList m_ports;
+    FILE *const m_stream;
     int m_linesBelow = 0; // notes printed under the ports' lines on a terminal
     std::mutex m_mutex;
 };

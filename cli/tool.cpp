@@ -1,5 +1,7 @@
 #include "cli/tool.h"
 
+#include "platform/language.h"
+
 #include "cli/assignments.h"
 #include "cli/conversationfile.h"
 #include "cli/exitstatus.h"
@@ -128,6 +130,35 @@ void settleFiles(output::Report &report, ConversationFile &log)
 } // namespace
 
 Tool::Tool(FILE *out, FILE *err) : m_out(out), m_err(err) {}
+
+int Tool::runCommandLine(const QStringList &arguments)
+{
+    m_arguments = arguments;
+    const CommandLineResult parsed = commandline::parse(arguments);
+    if (parsed.invocation)
+        return run(*parsed.invocation);
+    const QByteArray text = parsed.text.toLocal8Bit();
+    std::fwrite(text.constData(), 1, size_t(text.size()), parsed.toStderr ? m_err : m_out);
+    // A script that asked for JSON gets a document that says so, not an empty stdout.
+    if (parsed.toStderr && arguments.contains(QStringLiteral("--json"))) {
+        // In English, as every JSON document is: scripts read it.
+        language::use(language::english);
+        const QString english = commandline::parse(arguments).text;
+        const QByteArray doc = output::usageJson(QString(), english.trimmed());
+        std::fwrite(doc.constData(), 1, size_t(doc.size()), m_out);
+    }
+    // Help that did not reach stdout is no success either.
+    if ((std::fflush(m_out) != 0 || std::ferror(m_out)) && parsed.exitCode == 0) {
+        const QByteArray message =
+            QCoreApplication::translate("cli", "%1: cannot write the output to stdout\n")
+                .arg(commandline::toolName)
+                .toLocal8Bit();
+        std::fputs(message.constData(), m_err);
+        return exitstatus::code(ExitStatus::NotRecorded);
+    }
+    std::fflush(m_err);
+    return parsed.exitCode;
+}
 
 int Tool::run(const Invocation &invocation)
 {
@@ -353,10 +384,11 @@ int Tool::runUnits(const Invocation &invocation)
 
     ConversationFile logFile;
     if (!invocation.logPath.isEmpty()) {
-        if (const auto error =
-                logFile.open(invocation.logPath, runfiles::logHeading(QDateTime::currentDateTime(),
-                                                                      QCoreApplication::arguments(),
-                                                                      invocation.profilePath)))
+        const QStringList arguments =
+            m_arguments.isEmpty() ? QCoreApplication::arguments() : m_arguments;
+        if (const auto error = logFile.open(
+                invocation.logPath, runfiles::logHeading(QDateTime::currentDateTime(), arguments,
+                                                         invocation.profilePath)))
             return usage(*error);
     }
     if (profile) {
@@ -368,8 +400,11 @@ int Tool::runUnits(const Invocation &invocation)
         }
     }
 
-    Progress progress(invocation.quiet ? Progress::Style::Off : Progress::styleForStderr(),
-                      invocation.ports);
+    // Rewritten lines only on the process's own stderr, when it is a terminal.
+    const Progress::Style style = invocation.quiet  ? Progress::Style::Off
+                                  : m_err == stderr ? Progress::styleForStderr()
+                                                    : Progress::Style::Lines;
+    Progress progress(style, invocation.ports, m_err);
     std::atomic<bool> stop{false};
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &progress](int) {
@@ -390,6 +425,8 @@ int Tool::runUnits(const Invocation &invocation)
         settings.baudRate = invocation.baudRate;
         settings.observer = observers.back().get();
         settings.stop = &stop;
+        if (m_links)
+            settings.environment = m_links(name);
         PortRunner::Job work;
         switch (invocation.command) {
         case Invocation::Command::Read:

@@ -6,19 +6,32 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include <cstdio>
 
 // Runs one invocation of the command-line tool: loads what it needs, holds one conversation per
 // port, each on a thread of its own, and prints the report. Returns the exit status.
+class LinkEnvironment;
+
 class Tool
 {
 public:
+    // The lines and clock a port's conversation runs on; null (or no links): its serial port on
+    // the steady clock.
+    using Links = std::function<LinkEnvironment *(const QString &portName)>;
+
     explicit Tool(FILE *out = stdout, FILE *err = stderr);
 
+    void setLinks(Links links) { m_links = std::move(links); }
+
+    // The whole command line (the program's name first), as the process gets it: help, the
+    // version and refused usage are printed too. Returns the exit status.
+    int runCommandLine(const QStringList &arguments);
     int run(const Invocation &invocation);
 
     // A record append was left behind on a stop request and may still be blocked in the system:
@@ -44,6 +57,8 @@ private:
     void printJson(const QByteArray &document, std::optional<ExitStatus> status = std::nullopt);
     void printError(const QString &message);
 
+    Links m_links;
+    QStringList m_arguments; // for the log's heading; empty: the process's
     FILE *m_out = stdout;
     FILE *m_err = stderr;
     QString m_outError; // why stdout did not take what was printed; empty: it did

@@ -1,12 +1,15 @@
+#include "cli/tool.h"
 #include "profiles/profile.h"
-#include "sim/simunit.h"
+#include "sim/virtualunit.h"
 #include "window/profileeditor.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace commands;
 
@@ -258,20 +261,26 @@ void TestProfileEditor::counterAppliedByTheCommandLineTool()
     const QString path = m_dir.filePath("hall3.json");
     QVERIFY(editor.saveTo(path));
 
+    // The tool's run as its process makes it, in this process on virtual units; its records
+    // and registry in a home of its own.
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.remove("QT_QPA_PLATFORM");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    const auto restore = qScopeGuard([&dataHome] { qputenv("XDG_DATA_HOME", dataHome); });
     for (const QString &expected : {QString("0x0B00"), QString("0x0B03")}) {
-        sim::SimUnit unit;
-        unit.setBootTimeMs(300);
-        QProcess cli;
-        cli.setProcessEnvironment(env);
-        cli.start(LORA_CONFIG_CLI, {"apply", path, "--json", "--port", unit.portName()});
-        QVERIFY(cli.waitForFinished(60'000));
-        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        sim::VirtualUnit unit;
+        FILE *out = std::tmpfile();
+        FILE *err = std::tmpfile();
+        Tool tool(out, err);
+        tool.setLinks([&unit](const QString &) { return &unit; });
+        const int status = tool.runCommandLine(
+            {"lora-config-cli", "apply", path, "--json", "--port", unit.portName()});
+        std::rewind(err);
+        char text[4096] = {};
+        std::fread(text, 1, sizeof text - 1, err);
+        std::fclose(out);
+        std::fclose(err);
+        QVERIFY2(status == 0, text);
         QCOMPARE(unit.state().localId, expected);
         QCOMPARE(unit.state().channel, 12);
     }

@@ -1166,7 +1166,7 @@ void TestRegistry::frozenServerBoundsEveryCall()
 {
     const QString location = fresh(QStringLiteral("postgres"));
     const auto registry = registryAt(location);
-    registry->setTimeout(std::chrono::milliseconds(1500));
+    registry->setTimeout(std::chrono::milliseconds(750));
     QVERIFY(registry->open().ok());
     const QList<pid_t> frozen = serverProcesses();
     QVERIFY(frozen.size() > 1);
@@ -1192,7 +1192,7 @@ void TestRegistry::frozenServerBoundsEveryCall()
     QVERIFY2(reserved.error().contains(registry->location().describe()),
              qPrintable(reserved.error()));
     const auto other = registryAt(location);
-    other->setTimeout(std::chrono::milliseconds(1500));
+    other->setTimeout(std::chrono::milliseconds(750));
     clock.restart();
     QCOMPARE(other->open().fault(), Fault::TimedOut);
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
@@ -1231,7 +1231,7 @@ void TestRegistry::journalKeepsWhatAUnitHolds()
     const QString journal = m_dir.filePath(QStringLiteral("journal-%1.jsonl").arg(++m_serial));
     const auto registry = registryAt(location);
     registry->setJournal(journal);
-    registry->setTimeout(std::chrono::milliseconds(1500));
+    registry->setTimeout(std::chrono::milliseconds(750));
     const auto reserved = registry->reserve(network, "0001", 1, "ttyUSB0");
     QVERIFY2(reserved.ok(), qPrintable(reserved.error()));
     registry::Facts facts = wrote(QStringLiteral("SN-7"));
