@@ -102,14 +102,6 @@ struct Progress
     int count(State state) const;
 };
 
-struct Replacement
-{
-    QString oldLabel;
-    QString newLabel;
-    QString localId;
-    QString time;
-};
-
 Progress progress(const QList<Row> &rows, const QList<registry::Unit> &units,
                   const QList<Replacement> &replacements = {});
 

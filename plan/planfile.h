@@ -116,6 +116,17 @@ struct Changes
 };
 Changes changes(const QList<Row> &before, const QList<Row> &after);
 
+// A failed unit replaced by another that took its row and local ID.
+struct Replacement
+{
+    QString oldLabel;
+    QString newLabel;
+    QString localId;
+    QString time; // ISO 8601 with the offset from UTC
+    QString station;
+    QString operatorName;
+};
+
 // Four upper-case hex digits of an ID as hexid reads it; nothing when the text is not an ID.
 std::optional<QString> fourDigits(const QString &text);
 

@@ -318,6 +318,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             }
             claim.start = request.profile->localId.value;
             claim.step = request.profile->localId.step;
+            claim.end = request.profile->localId.end;
         } else {
             std::optional<QString> id = idAsked(request, before);
             // A network ID changed while the local ID stays: the unit takes a new pair.

@@ -318,7 +318,7 @@ void TestPlan::progressStates()
                                       unitOf("0B00", "SN-3"), unitOf("0A05", "NEW"),
                                       unitOf("0C00", "STRAY"), unitOf("0A05", "OLD")};
     const plan::Progress progress =
-        plan::progress(rows, units, {{"OLD", "NEW", "0A05", "2027-01-02T09:00:00+00:00"}});
+        plan::progress(rows, units, {{"OLD", "NEW", "0A05", "2027-01-02T09:00:00+00:00", "st-1", "ana"}});
     QList<QPair<QString, plan::State>> seen;
     for (const plan::Progress::Entry &entry : progress.entries)
         seen.append({entry.label, entry.state});
