@@ -34,17 +34,18 @@ const QList<CommandInfo> &commands()
          QStringLiteral("read --port P [--port P2 ...] [--baud B] [--registry LOCATION]"),
          QStringLiteral("Read the unit's settings. Nothing is written."), true, true},
         {Invocation::Command::Compare, QStringLiteral("compare"),
-         QStringLiteral("compare PROFILE --port P [--port P2 ...] [--baud B] "
+         QStringLiteral("compare PROFILE --port P [--port P2 ...] [--baud B] [--label [P=]LABEL] "
                         "[--registry LOCATION]"),
-         QStringLiteral("Read the unit and show what differs from the profile. Nothing is "
-                        "written."),
+         QStringLiteral("Read the unit and show what differs from the profile (from its row, "
+                        "when the network has a plan). Nothing is written."),
          true, true},
         {Invocation::Command::Apply, QStringLiteral("apply"),
          QStringLiteral("apply PROFILE --port P [--port P2 ...] [--baud B] [--label [P=]LABEL] "
-                        "[--if-done keep|renumber] [--registry LOCATION]"),
+                        "[--if-done keep|renumber] [--replaces OLD] [--registry LOCATION]"),
          QStringLiteral("Write what differs from the profile, reboot, read back and verify, on "
                         "every port at once; one record row per port. A counter rule takes "
-                        "each unit's local ID from the unit registry."),
+                        "each unit's local ID from the unit registry; when the network has a "
+                        "plan, each unit gets its label's row."),
          true, true},
         {Invocation::Command::Set, QStringLiteral("set"),
          QStringLiteral("set --port P [--port P2 ...] KEY=VALUE ..."),
@@ -70,10 +71,18 @@ const QList<CommandInfo> &commands()
                         "--force names every such operation with --evidence."),
          false, false},
         {Invocation::Command::RegistryInit, QStringLiteral("registry"),
-         QStringLiteral("registry init LOCATION"),
+         QStringLiteral("registry init LOCATION | registry copy FROM TO"),
          QStringLiteral("Make a new, empty unit registry at LOCATION (an SQLite file, or the "
-                        "tables in a PostgreSQL database)."),
+                        "tables in a PostgreSQL database), or add everything one registry "
+                        "holds to another (a laptop's file to the site's server)."),
          false, false, false},
+        {Invocation::Command::Plan, QStringLiteral("plan"),
+         QStringLiteral("plan import FILE --profile PROFILE [--yes] | plan export --network ID "
+                        "[--output FILE] | plan check --network ID [--json] | plan status "
+                        "--network ID [--json]"),
+         QStringLiteral("The network's site plan: import a CSV file of its units, write it "
+                        "back, check it as a whole, or show its progress."),
+         false, false},
         {Invocation::Command::Report, QStringLiteral("report"),
          QStringLiteral("report [--network ID] [--since DATE] [--html FILE] [--pdf FILE] "
                         "[--registry LOCATION]"),
@@ -273,6 +282,19 @@ CommandLineResult parse(const QStringList &arguments)
         QStringLiteral("An operation that 'check' lists for the reservation, looked at and "
                        "found to leave no unit holding the ID. Once per operation."),
         QStringLiteral("OP"));
+    const QCommandLineOption replacesOption(
+        QStringLiteral("replaces"),
+        QStringLiteral("The label of a failed unit of the plan that this one (--label) "
+                       "replaces: it takes the old unit's row and local ID, and the old unit is "
+                       "retired. Other --port units are only read, to see that the old one is "
+                       "not among them."),
+        QStringLiteral("OLD"));
+    const QCommandLineOption profileOption(
+        QStringLiteral("profile"),
+        QStringLiteral("The profile that gives the plan's network ID and shared settings."),
+        QStringLiteral("PROFILE"));
+    const QCommandLineOption yesOption(
+        QStringLiteral("yes"), QStringLiteral("Take the changes a new import makes to the plan."));
     const QCommandLineOption outputOption(QStringLiteral("output"),
                                           QStringLiteral("Write to FILE instead of stdout."),
                                           QStringLiteral("FILE"));
@@ -308,12 +330,18 @@ CommandLineResult parse(const QStringList &arguments)
     }
     if (info->command == Invocation::Command::Apply || info->command == Invocation::Command::Set)
         parser.addOptions({labelOption, ifDoneOption});
+    if (info->command == Invocation::Command::Compare)
+        parser.addOption(labelOption);
     if (!info->takesPorts && info->usesRegistry)
         parser.addOption(networkOption);
     if (info->command == Invocation::Command::Release)
         parser.addOptions({localOption, forceOption, evidenceOption});
-    if (info->command == Invocation::Command::Export)
+    if (info->command == Invocation::Command::Export || info->command == Invocation::Command::Plan)
         parser.addOption(outputOption);
+    if (info->command == Invocation::Command::Plan)
+        parser.addOptions({profileOption, yesOption});
+    if (info->command == Invocation::Command::Apply)
+        parser.addOption(replacesOption);
     parser.addOption(jsonOption);
     parser.addOption(quietOption);
     if (info->takesPorts)
@@ -325,8 +353,15 @@ CommandLineResult parse(const QStringList &arguments)
     if (info->command == Invocation::Command::Set)
         parser.addPositionalArgument(QStringLiteral("KEY=VALUE"),
                                      QStringLiteral("The settings to write."));
+    if (info->command == Invocation::Command::Plan) {
+        parser.addPositionalArgument(QStringLiteral("import|export|check|status"),
+                                     QStringLiteral("What to do with the plan."));
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("import: the plan's CSV file."));
+    }
     if (info->command == Invocation::Command::RegistryInit) {
-        parser.addPositionalArgument(QStringLiteral("init"), QStringLiteral("Make a registry."));
+        parser.addPositionalArgument(QStringLiteral("init|copy"),
+                                     QStringLiteral("Make a registry, or copy one into another."));
         parser.addPositionalArgument(
             QStringLiteral("LOCATION"),
             QStringLiteral("A new SQLite file's path, or a PostgreSQL database as --registry "
@@ -427,8 +462,17 @@ CommandLineResult parse(const QStringList &arguments)
         if (!invocation.evidence.isEmpty() && !invocation.force)
             return usageError(QStringLiteral("--evidence goes with --force"), info->name);
     }
-    if (info->command == Invocation::Command::Export)
+    if (parser.optionNames().contains(QStringLiteral("output")))
         invocation.outputPath = parser.value(outputOption);
+    if (parser.optionNames().contains(QStringLiteral("replaces"))) {
+        invocation.replaces = parser.value(replacesOption).trimmed();
+        if (parser.isSet(replacesOption) && invocation.replaces.isEmpty())
+            return usageError(QStringLiteral("--replaces needs the old unit's label"), info->name);
+    }
+    if (info->command == Invocation::Command::Plan) {
+        invocation.planProfile = parser.value(profileOption);
+        invocation.yes = parser.isSet(yesOption);
+    }
     if (isReport) {
         if (parser.isSet(sinceOption)) {
             invocation.since = QDate::fromString(parser.value(sinceOption), Qt::ISODate);
@@ -479,10 +523,64 @@ CommandLineResult parse(const QStringList &arguments)
         invocation.assignments = positional;
         break;
     case Invocation::Command::RegistryInit:
+    case Invocation::Command::RegistryCopy:
+        if (positional.size() == 3 && positional.first() == QLatin1String("copy")) {
+            invocation.command = Invocation::Command::RegistryCopy;
+            invocation.copyFrom = positional.at(1);
+            invocation.copyTo = positional.at(2);
+            break;
+        }
         if (positional.size() != 2 || positional.first() != QLatin1String("init"))
-            return usageError(QStringLiteral("give 'registry init LOCATION'"), info->name);
+            return usageError(QStringLiteral("give 'registry init LOCATION' or 'registry copy "
+                                             "FROM TO'"),
+                              info->name);
         invocation.newRegistry = positional.at(1);
         break;
+    case Invocation::Command::Plan: {
+        const QString action = positional.value(0);
+        if (action == QLatin1String("import"))
+            invocation.planAction = Invocation::PlanAction::Import;
+        else if (action == QLatin1String("export"))
+            invocation.planAction = Invocation::PlanAction::Export;
+        else if (action == QLatin1String("check"))
+            invocation.planAction = Invocation::PlanAction::Check;
+        else if (action == QLatin1String("status"))
+            invocation.planAction = Invocation::PlanAction::Status;
+        else
+            return usageError(QStringLiteral("give 'plan import', 'plan export', 'plan check' or "
+                                             "'plan status'"),
+                              info->name);
+        const bool import = invocation.planAction == Invocation::PlanAction::Import;
+        if (import && positional.size() != 2)
+            return usageError(QStringLiteral("give 'plan import FILE --profile PROFILE'"),
+                              info->name);
+        if (!import && positional.size() != 1)
+            return usageError(QStringLiteral("unexpected argument \"%1\"").arg(positional.at(1)),
+                              info->name);
+        if (import) {
+            invocation.planPath = positional.at(1);
+            if (invocation.planProfile.isEmpty())
+                return usageError(QStringLiteral("plan import needs --profile"), info->name);
+        } else if (invocation.network.isEmpty()) {
+            return usageError(QStringLiteral("plan %1 needs --network").arg(action), info->name);
+        }
+        if (!import && (!invocation.planProfile.isEmpty() || invocation.yes))
+            return usageError(QStringLiteral("--profile and --yes go with plan import"),
+                              info->name);
+        if (invocation.planAction != Invocation::PlanAction::Export &&
+            !invocation.outputPath.isEmpty())
+            return usageError(QStringLiteral("--output goes with plan export"), info->name);
+        break;
+    }
+    }
+    if (!invocation.replaces.isEmpty()) {
+        if (invocation.labels.size() != 1)
+            return usageError(QStringLiteral("--replaces goes with one --label: the new unit's"),
+                              info->name);
+        if (invocation.ifDone == Invocation::IfDone::Renumber)
+            return usageError(QStringLiteral("--replaces gives the new unit the old unit's ID; "
+                                             "--if-done renumber cannot go with it"),
+                              info->name);
     }
     CommandLineResult result;
     result.invocation = invocation;

@@ -146,6 +146,8 @@ QString rawError(const Report &report, const PortOutcome &outcome)
     case Invocation::Command::Release:
     case Invocation::Command::Report:
     case Invocation::Command::RegistryInit:
+    case Invocation::Command::RegistryCopy:
+    case Invocation::Command::Plan:
         break;
     }
     return QString();
@@ -337,6 +339,10 @@ QString commandName(Invocation::Command command)
         return QStringLiteral("report");
     case Invocation::Command::RegistryInit:
         return QStringLiteral("registry init");
+    case Invocation::Command::RegistryCopy:
+        return QStringLiteral("registry copy");
+    case Invocation::Command::Plan:
+        return QStringLiteral("plan");
     }
     return QString();
 }
@@ -431,6 +437,8 @@ QByteArray reportText(const Report &report)
         case Invocation::Command::Release:
         case Invocation::Command::Report:
         case Invocation::Command::RegistryInit:
+        case Invocation::Command::RegistryCopy:
+        case Invocation::Command::Plan:
             break;
         }
         if (!error.isEmpty())
@@ -596,6 +604,8 @@ QByteArray reportJson(const Report &report)
         case Invocation::Command::Release:
         case Invocation::Command::Report:
         case Invocation::Command::RegistryInit:
+        case Invocation::Command::RegistryCopy:
+        case Invocation::Command::Plan:
             break;
         }
         if (!outcome.registryError.isEmpty())
