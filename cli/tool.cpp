@@ -232,6 +232,8 @@ ExitStatus statusOfRegistryFault(registry::Fault fault)
     case registry::Fault::LabelHeld:
     case registry::Fault::IdsUsedUp:
         return ExitStatus::RegistryRefused;
+    case registry::Fault::Stopped:
+        return ExitStatus::Interrupted;
     default:
         return ExitStatus::NoRegistry;
     }
@@ -249,7 +251,7 @@ QStringList replacedLabels(const QList<plan::Replacement> &replacements)
 // replacement made, and each port's profile taken from its label's row. Nothing is sent to
 // any unit before this is done.
 std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profile &profile,
-                                       ApplyJob &job)
+                                       ApplyJob &job, const std::atomic<bool> *stop)
 {
     if (!profile.networkId)
         return std::nullopt;
@@ -259,6 +261,10 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
         registry.setOperatorName(job.operatorName);
     if (!job.station.isEmpty())
         registry.setStation(job.station);
+    registry.setStop(stop);
+    // Only a replacement writes; the plan is read as a check reads it, beside another
+    // station's write.
+    registry.setReadOnly(invocation.replaces.isEmpty());
     const auto failure = [](const registry::Failure &f) {
         return PlanRefusal{statusOfRegistryFault(f.fault), f.message};
     };
@@ -564,9 +570,30 @@ int Tool::runUnits(const Invocation &invocation)
     job.ifDone = invocation.ifDone == Invocation::IfDone::Keep       ? sitewrite::IfDone::Keep
                  : invocation.ifDone == Invocation::IfDone::Renumber ? sitewrite::IfDone::Renumber
                                                                      : sitewrite::IfDone::Ask;
+    // Ctrl+C ends a registry call of the plan's as it ends a port's conversation.
+    std::atomic<bool> stop{false};
+    Progress *shownProgress = nullptr;
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &shownProgress](int) {
+        if (!stop.exchange(true) && shownProgress)
+            shownProgress->note(commandline::toolName +
+                                QStringLiteral(": stopping: every unit is told to leave command "
+                                               "mode and its port is closed…"));
+    });
     if (profile && (invocation.command == Invocation::Command::Apply ||
                     invocation.command == Invocation::Command::Compare)) {
-        if (const auto refused = preparePlan(invocation, *profile, job)) {
+        // On a thread of its own, so that the signals of Ctrl+C are seen while it waits.
+        std::optional<PlanRefusal> refused;
+        {
+            QEventLoop waiting;
+            std::thread worker([&] {
+                refused = preparePlan(invocation, *profile, job, &stop);
+                QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+            });
+            waiting.exec();
+            worker.join();
+        }
+        if (refused) {
             if (refused->status == ExitStatus::Usage)
                 return usage(refused->message);
             printError(refused->message);
@@ -619,14 +646,7 @@ int Tool::runUnits(const Invocation &invocation)
     }
 
     Progress progress(invocation.quiet ? Progress::Style::Off : Progress::styleForStderr(), ports);
-    std::atomic<bool> stop{false};
-    QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &progress](int) {
-        if (!stop.exchange(true))
-            progress.note(commandline::toolName +
-                          QStringLiteral(": stopping: every unit is told to leave command "
-                                         "mode and its port is closed…"));
-    });
+    shownProgress = &progress;
 
     std::vector<std::unique_ptr<PortObserver>> observers;
     std::vector<std::unique_ptr<PortRunner>> runners;

@@ -22,6 +22,14 @@ std::optional<commands::CastMode> castOf(const QString &word)
     return std::nullopt;
 }
 
+// A registry opened only to read may be of an earlier schema, made before plans were: it
+// holds none.
+bool holdsPlans(const Sql &s)
+{
+    const Watched watched(s.db);
+    return s.db.tables().contains(QStringLiteral("plans"));
+}
+
 QSqlError planNetwork(const Sql &s, const QString &networkId, qint64 &row, bool &found)
 {
     QSqlQuery q(s.db);
@@ -132,6 +140,8 @@ Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
     const auto refused = [&](const QSqlError &e) {
         return forget(failureOf(m_location, e, QStringLiteral("read the plan")));
     };
+    if (!holdsPlans(s))
+        return std::optional<StoredPlan>();
     StoredPlan stored;
     {
         QSqlQuery q(s.db);
@@ -190,6 +200,8 @@ Result<QList<plan::Replacement>> Registry::replacements(const QString &networkId
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
+    if (!holdsPlans(s))
+        return QList<plan::Replacement>();
     QSqlQuery q(s.db);
     if (const QSqlError e = s.run(q,
                                   QStringLiteral("SELECT ") + replacementColumns +

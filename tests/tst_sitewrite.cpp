@@ -528,6 +528,20 @@ void TestSiteWrite::twoStationsCommissionThePlanFromLabels()
     QCOMPARE(progress.count(plan::State::Done), 40);
     QVERIFY(progress.notInPlan.isEmpty());
     QVERIFY(plan::check(rows, planProfile(), *units).isEmpty());
+
+    // The handover report equals the plan, also as the PDF gets it.
+    const auto made = report::gather(*m_registry, {network, {}, {}});
+    QVERIFY2(made.ok(), qPrintable(made.error()));
+    const report::Report again = report::fromJson(report::toJson(*made));
+    QVERIFY(again.planned);
+    QCOMPARE(again.plan.size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(again.plan.at(i).label, rows.at(i).label);
+        QCOMPARE(again.plan.at(i).state, QString("done"));
+        QCOMPARE(again.plan.at(i).heldLocalId, rows.at(i).localId);
+    }
+    QVERIFY(again.notInPlan.isEmpty());
+    QVERIFY(report::toHtml(again).contains("40 of 40 planned units done"));
 }
 
 void TestSiteWrite::unitDoneToPlanIsLeftAlone()
@@ -572,6 +586,8 @@ void TestSiteWrite::replacementTakesTheRowAndTheId()
     QCOMPARE(progress.count(plan::State::Done), 1);
     QCOMPARE(progress.entries.last().label, QString("SN-4"));
     QCOMPARE(progress.entries.last().state, plan::State::Replaced);
+    const QString html = report::toHtml(*report::gather(*m_registry, {network, {}, {}}));
+    QVERIFY2(html.contains("SN-4 was replaced by SN-41 (local ID 0A04)"), qPrintable(html));
 }
 
 QTEST_GUILESS_MAIN(TestSiteWrite)
