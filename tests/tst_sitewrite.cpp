@@ -96,6 +96,7 @@ private slots:
     void unitSwappedDuringTheModesReboot();
     void radioUnitHoldsNoPair();
     void labelAnotherUnitHoldsIsRefused();
+    void counterAtItsEndStopsBeforeAnyByte();
     void twoStationsCommissionThePlanFromLabels();
     void unitDoneToPlanIsLeftAlone();
     void replacementTakesTheRowAndTheId();
@@ -490,6 +491,26 @@ void TestSiteWrite::labelAnotherUnitHoldsIsRefused()
     QVERIFY(
         sitewrite::write(portOf(*third), *m_registry, jobOf(counterProfile())).outcome.verified());
     QCOMPARE(m_registry->units(network)->size(), 2);
+}
+
+// A hall's block of IDs: the counter gives none past its end, and says so before the first byte.
+void TestSiteWrite::counterAtItsEndStopsBeforeAnyByte()
+{
+    Profile block = counterProfile("0A01", 2);
+    block.localId.end = "0A04";
+    for (const QString expected : {"0A01", "0A03"}) {
+        TestUnit unit;
+        const sitewrite::Result r = sitewrite::write(portOf(*unit), *m_registry, jobOf(block));
+        QVERIFY(r.outcome.verified());
+        QCOMPARE(*r.reserved, expected);
+    }
+    TestUnit last;
+    const sitewrite::Result r = sitewrite::write(portOf(*last), *m_registry, jobOf(block));
+    QCOMPARE(r.outcome.trouble, Trouble::IdHeld);
+    QVERIFY(!r.outcome.wroteAnything());
+    QVERIFY2(r.outcome.failure.contains("up to 0A04"), qPrintable(r.outcome.failure));
+    QVERIFY(last->waitForPortClosed(1000));
+    QCOMPARE(last->commandTexts(), rudiQueries);
 }
 
 // The trial's site: forty units, two stations on one registry taking turns, each unit written
