@@ -45,10 +45,10 @@ struct Invocation
     QString copyFrom;               // registry copy: the registry copied
     QString copyTo;                 // registry copy: the registry it is added to
     PlanAction planAction = PlanAction::Check;
-    QString planPath;    // plan import: the CSV file
-    QString planProfile; // plan import: the profile that gives the shared settings
-    bool yes = false;    // plan import: take the changes a re-import makes
-    QString replaces;    // apply: the label of the unit the one labelled replaces
+    QString planPath;               // plan import: the CSV file
+    QString planProfile;            // plan import: the profile that gives the shared settings
+    bool yes = false;               // plan import: take the changes a re-import makes
+    QString replaces;               // apply: the label of the unit the one labelled replaces
     QString station;                // empty: the host name
     QHash<QString, QString> labels; // per port: the label on the unit (--label)
     IfDone ifDone = IfDone::Stop;

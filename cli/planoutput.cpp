@@ -199,7 +199,8 @@ QString findingWord(plan::FindingKind kind)
 
 QString findingText(const plan::Finding &finding)
 {
-    const QString where = finding.rows.isEmpty() ? QStringLiteral("profile") : rowsText(finding.rows);
+    const QString where =
+        finding.rows.isEmpty() ? QStringLiteral("profile") : rowsText(finding.rows);
     QString what;
     switch (finding.kind) {
     case plan::FindingKind::SharedSettingMissing:
@@ -210,7 +211,9 @@ QString findingText(const plan::Finding &finding)
         what = QStringLiteral("the profile puts the units in Radio mode, which has no local IDs");
         break;
     case plan::FindingKind::RepeatedLocalId:
-        what = QStringLiteral("local ID %1 given to %2 units").arg(finding.localId).arg(finding.rows.size());
+        what = QStringLiteral("local ID %1 given to %2 units")
+                   .arg(finding.localId)
+                   .arg(finding.rows.size());
         break;
     case plan::FindingKind::UnknownDestination:
         what = QStringLiteral("destination %1 is no unit's local ID in the plan (add it, as "
@@ -235,11 +238,12 @@ QString findingText(const plan::Finding &finding)
                    .arg(finding.id, finding.localId);
         break;
     case plan::FindingKind::IdHeldByOther:
-        what = finding.label.isEmpty()
-                   ? QStringLiteral("local ID %1 is held by a unit with no label").arg(finding.localId)
-                   : QStringLiteral("local ID %1 is held by the unit labelled %2, which is not in "
-                                    "the plan")
-                         .arg(finding.localId, finding.label);
+        what =
+            finding.label.isEmpty()
+                ? QStringLiteral("local ID %1 is held by a unit with no label").arg(finding.localId)
+                : QStringLiteral("local ID %1 is held by the unit labelled %2, which is not in "
+                                 "the plan")
+                      .arg(finding.localId, finding.label);
         break;
     }
     return QStringLiteral("%1: %2").arg(where, what);
@@ -328,8 +332,8 @@ QByteArray statusText(const QString &networkId, const plan::Progress &progress)
         text += QStringLiteral("Units not in the plan:\n");
         for (const registry::Unit &unit : progress.notInPlan)
             text += QStringLiteral("  %1  %2\n")
-                        .arg(unit.localId, unit.label.isEmpty() ? QStringLiteral("(no label)")
-                                                                : unit.label);
+                        .arg(unit.localId,
+                             unit.label.isEmpty() ? QStringLiteral("(no label)") : unit.label);
     }
     return text.toUtf8();
 }
@@ -366,8 +370,7 @@ QByteArray statusJson(const QString &networkId, const plan::Progress &progress)
         .toJson(QJsonDocument::Indented);
 }
 
-QString labelRefusalText(plan::LabelRefusal refusal, const QString &label,
-                         const QString &networkId)
+QString labelRefusalText(plan::LabelRefusal refusal, const QString &label, const QString &networkId)
 {
     switch (refusal) {
     case plan::LabelRefusal::NoLabel:

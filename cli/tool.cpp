@@ -292,8 +292,8 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
         const auto replacements = registry.replacements(network);
         if (!replacements.ok())
             return failure(replacements.failure());
-        const QList<plan::Finding> findings = plan::check(
-            (*stored)->rows, profile, *units, replacedLabels(*replacements));
+        const QList<plan::Finding> findings =
+            plan::check((*stored)->rows, profile, *units, replacedLabels(*replacements));
         if (!findings.isEmpty())
             return PlanRefusal{
                 ExitStatus::Usage,
@@ -976,20 +976,19 @@ int Tool::runPlan(const Invocation &invocation)
             return usage(QStringLiteral("%1: no such file").arg(invocation.planPath));
         QFile file(invocation.planPath);
         if (info.size() > plan::maxFileSize || !file.open(QIODevice::ReadOnly))
-            return usage(QStringLiteral("%1: %2")
-                             .arg(invocation.planPath,
-                                  file.isOpen() ? QStringLiteral("too large for a plan")
-                                                : file.errorString()));
+            return usage(QStringLiteral("%1: %2").arg(
+                invocation.planPath,
+                file.isOpen() ? QStringLiteral("too large for a plan") : file.errorString()));
         const plan::ParseResult parsed = plan::parse(file.readAll());
         if (!parsed.ok()) {
             for (const plan::Refusal &refusal : parsed.refusals)
-                printError(QStringLiteral("%1: %2")
-                               .arg(info.fileName(), planoutput::refusalText(refusal)));
+                printError(QStringLiteral("%1: %2").arg(info.fileName(),
+                                                        planoutput::refusalText(refusal)));
             QSet<int> refusedRows;
             for (const plan::Refusal &refusal : parsed.refusals)
                 refusedRows.insert(refusal.row);
-            printError(QStringLiteral("nothing was imported: %1 row(s) refused")
-                           .arg(refusedRows.size()));
+            printError(
+                QStringLiteral("nothing was imported: %1 row(s) refused").arg(refusedRows.size()));
             if (m_json)
                 printJson(planoutput::refusalsJson(parsed.refusals), ExitStatus::Usage);
             return exitstatus::code(ExitStatus::Usage);
@@ -1057,7 +1056,8 @@ int Tool::runPlan(const Invocation &invocation)
         plan::check(rows, profile, *units, replacedLabels(*replacements));
     const ExitStatus status = findings.isEmpty() ? ExitStatus::Ok : ExitStatus::NotTaken;
     if (m_json) {
-        QJsonObject document = QJsonDocument::fromJson(planoutput::checkJson(network, findings)).object();
+        QJsonObject document =
+            QJsonDocument::fromJson(planoutput::checkJson(network, findings)).object();
         if (import) {
             document.insert(QStringLiteral("command"), QStringLiteral("plan import"));
             document.insert(QStringLiteral("imported"), true);
@@ -1110,15 +1110,15 @@ int Tool::copyRegistry(const Invocation &invocation)
     if (!copied.ok())
         return registryFailed(copied.failure());
     if (m_json)
-        printJson(QJsonDocument(QJsonObject{{QStringLiteral("command"),
-                                             output::commandName(m_command)},
-                                            {QStringLiteral("from"), from.location->describe()},
-                                            {QStringLiteral("networks"), copied->networks},
-                                            {QStringLiteral("units"), copied->units},
-                                            {QStringLiteral("operations"), copied->operations},
-                                            {QStringLiteral("planRows"), copied->planRows}})
-                      .toJson(QJsonDocument::Indented),
-                  ExitStatus::Ok);
+        printJson(
+            QJsonDocument(QJsonObject{{QStringLiteral("command"), output::commandName(m_command)},
+                                      {QStringLiteral("from"), from.location->describe()},
+                                      {QStringLiteral("networks"), copied->networks},
+                                      {QStringLiteral("units"), copied->units},
+                                      {QStringLiteral("operations"), copied->operations},
+                                      {QStringLiteral("planRows"), copied->planRows}})
+                .toJson(QJsonDocument::Indented),
+            ExitStatus::Ok);
     else
         print(QStringLiteral("Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan "
                              "row(s) from %5 into %6.\n")

@@ -205,7 +205,8 @@ Progress progress(const QList<Row> &rows, const QList<registry::Unit> &units,
         entry.row = row.row;
         entry.unit = unitOf(row.label);
         if (!entry.unit || entry.unit->status == registry::Status::Released) {
-            entry.state = entry.unit && !entry.unit->verdict.isEmpty() ? State::Failed : State::Todo;
+            entry.state =
+                entry.unit && !entry.unit->verdict.isEmpty() ? State::Failed : State::Todo;
         } else if (entry.unit->localId != row.localId ||
                    entry.unit->status == registry::Status::Found ||
                    entry.unit->verdict ==

@@ -16,14 +16,14 @@
 namespace plan {
 
 enum class FindingKind {
-    SharedSettingMissing, // the profile leaves a shared setting out; setting: which
-    NotRudiMode,          // the profile puts units in Radio mode, which has no local IDs
-    RepeatedLocalId,      // localId: held by every row named
-    UnknownDestination,   // id: the destination no row holds as its local ID
-    UnknownMulticastId,   // id: a multicast destination no row holds
-    AddressesItself,      // id: the row's own local ID as its destination or in its list
-    EmptyMulticastList,   // a multicast unit with no multicast destination
-    NoDestination,        // a unicast unit with no destination
+    SharedSettingMissing,  // the profile leaves a shared setting out; setting: which
+    NotRudiMode,           // the profile puts units in Radio mode, which has no local IDs
+    RepeatedLocalId,       // localId: held by every row named
+    UnknownDestination,    // id: the destination no row holds as its local ID
+    UnknownMulticastId,    // id: a multicast destination no row holds
+    AddressesItself,       // id: the row's own local ID as its destination or in its list
+    EmptyMulticastList,    // a multicast unit with no multicast destination
+    NoDestination,         // a unicast unit with no destination
     CommissionedElsewhere, // the row's label is a unit that holds another ID; id: that ID
     IdHeldByOther,         // the row's local ID is held by a unit with another label; label
 };
@@ -31,10 +31,10 @@ enum class FindingKind {
 struct Finding
 {
     FindingKind kind = FindingKind::RepeatedLocalId;
-    QList<int> rows;  // the plan's rows, as the file numbers them; empty: the profile
-    QString localId;  // of the row (RepeatedLocalId: the one shared)
-    QString id;       // the other ID the finding is about
-    QString label;    // IdHeldByOther: the label of the unit holding the ID (may be empty)
+    QList<int> rows; // the plan's rows, as the file numbers them; empty: the profile
+    QString localId; // of the row (RepeatedLocalId: the one shared)
+    QString id;      // the other ID the finding is about
+    QString label;   // IdHeldByOther: the label of the unit holding the ID (may be empty)
     comparison::Setting setting = comparison::Setting::NetworkId; // SharedSettingMissing
 
     bool operator==(const Finding &other) const
@@ -49,8 +49,7 @@ struct Finding
 // reservations and duplicates found claim nothing. replacedLabels are labels whose unit was
 // replaced (their row has a new label): such a unit may still be listed, and is not a fault.
 QList<Finding> check(const QList<Row> &rows, const Profile &profile,
-                     const QList<registry::Unit> &units,
-                     const QStringList &replacedLabels = {});
+                     const QList<registry::Unit> &units, const QStringList &replacedLabels = {});
 
 // A unit's plan: the profile with the row's local ID, destination, cast mode and multicast
 // list, or why the label gets none.
@@ -97,8 +96,8 @@ struct Progress
         std::optional<registry::Unit> unit; // the registry's unit with the label
         QString replacedBy;                 // Replaced: the new label
     };
-    QList<Entry> entries;              // one per row, in the plan's order, then the replaced
-    QList<registry::Unit> notInPlan;   // units of the network with no row (label or ID)
+    QList<Entry> entries;            // one per row, in the plan's order, then the replaced
+    QList<registry::Unit> notInPlan; // units of the network with no row (label or ID)
     int count(State state) const;
 };
 

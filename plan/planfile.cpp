@@ -60,7 +60,8 @@ bool records(const QString &text, QChar delimiter, QList<Record> &out, int &open
         } else if (c == delimiter) {
             endField();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             endRecord();
         } else {
@@ -274,8 +275,8 @@ ParseResult parse(const QByteArray &content)
             refuse(record.row, Fault::NoCastMode, name(columnCastMode));
 
         const QStringList ids =
-            field(columnMulticastIds).split(QRegularExpression(QStringLiteral("\\s+")),
-                                            Qt::SkipEmptyParts);
+            field(columnMulticastIds)
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (ids.size() > maxMulticastIds)
             refuse(record.row, Fault::TooManyMulticastIds, name(columnMulticastIds),
                    QString::number(ids.size()));

@@ -90,8 +90,8 @@ struct Refusal
 
 struct ParseResult
 {
-    QList<Row> rows;          // empty whenever refusals is not
-    QList<Refusal> refusals;  // every refused row, in the file's order
+    QList<Row> rows;         // empty whenever refusals is not
+    QList<Refusal> refusals; // every refused row, in the file's order
     bool ok() const { return refusals.isEmpty(); }
 };
 

@@ -288,8 +288,7 @@ public:
             if (!id(object.value(keyStart), join(key, keyStart), out.value))
                 return false;
             if (object.contains(keyStep) &&
-                !wholeNumber(object.value(keyStep), join(key, keyStep), stepMin, stepMax,
-                             out.step))
+                !wholeNumber(object.value(keyStep), join(key, keyStep), stepMin, stepMax, out.step))
                 return false;
             out.end.clear();
             if (!object.contains(keyEnd))
@@ -701,8 +700,7 @@ QString ruleText(const LocalIdRule &rule)
         return ruleKeep;
     case LocalIdRule::Kind::Fixed:
         return QStringLiteral("fixed %1").arg(rule.value);
-    case LocalIdRule::Kind::Counter:
-    {
+    case LocalIdRule::Kind::Counter: {
         QString text = QStringLiteral("counter from %1").arg(rule.value);
         if (!rule.end.isEmpty())
             text += QStringLiteral(" to %1").arg(rule.end);

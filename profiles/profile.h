@@ -20,8 +20,7 @@ struct LocalIdRule
     LocalIdRule() = default;
     LocalIdRule(Kind kind, QString value, int step = 1, QString end = {})
         : kind(kind), value(std::move(value)), step(step), end(std::move(end))
-    {
-    }
+    {}
 
     Kind kind = Kind::Keep;
     QString value; // Fixed: the ID; Counter: the first ID. Normalized digits (hexid).
@@ -30,8 +29,7 @@ struct LocalIdRule
 
     bool operator==(const LocalIdRule &other) const
     {
-        return kind == other.kind && value == other.value && step == other.step &&
-               end == other.end;
+        return kind == other.kind && value == other.value && step == other.step && end == other.end;
     }
     bool operator!=(const LocalIdRule &other) const { return !(*this == other); }
 };

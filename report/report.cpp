@@ -251,12 +251,11 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
         const plan::Progress progress = plan::progress((*stored)->rows, *units, *replacements);
         report.planned = true;
         for (const plan::Progress::Entry &entry : progress.entries)
-            report.plan.append({entry.label, entry.position, entry.localId,
-                                plan::stateWord(entry.state),
-                                entry.unit && entry.state != plan::State::Replaced
-                                    ? entry.unit->localId
-                                    : QString(),
-                                entry.replacedBy});
+            report.plan.append(
+                {entry.label, entry.position, entry.localId, plan::stateWord(entry.state),
+                 entry.unit && entry.state != plan::State::Replaced ? entry.unit->localId
+                                                                    : QString(),
+                 entry.replacedBy});
         report.notInPlan = progress.notInPlan;
         report.replacements = *replacements;
     }
@@ -451,28 +450,29 @@ QJsonDocument toJson(const Report &report)
     for (const registry::Unit &unit : report.openReservations)
         open.append(unitJson(unit));
     const Totals &t = report.totals;
-    QJsonObject document{{QStringLiteral("networkId"), report.networkId},
-                    {QStringLiteral("networkName"), report.networkName},
-                    {QStringLiteral("since"), record::timeText(report.since)},
-                    {QStringLiteral("until"), record::timeText(report.until)},
-                    {QStringLiteral("made"), record::timeText(report.made)},
-                    {QStringLiteral("profiles"), textArray(report.profiles)},
-                    {QStringLiteral("stations"), textArray(report.stations)},
-                    {QStringLiteral("operators"), textArray(report.operators)},
-                    {QStringLiteral("totals"),
-                     QJsonObject{{QStringLiteral("units"), t.units},
-                                 {QStringLiteral("verified"), t.verified},
-                                 {QStringLiteral("notVerified"), t.notVerified},
-                                 {QStringLiteral("failed"), t.failed},
-                                 {QStringLiteral("nothingNeeded"), t.nothingNeeded},
-                                 {QStringLiteral("readOnly"), t.readOnly},
-                                 {QStringLiteral("attemptsWithoutUnit"), t.attemptsWithoutUnit}}},
-                    {QStringLiteral("units"), units},
-                    {QStringLiteral("duplicates"), duplicates},
-                    {QStringLiteral("openReservations"), open},
-                    {QStringLiteral("operations"), report.operationCount},
-                    {QStringLiteral("fingerprint"), report.fingerprint},
-                    {QStringLiteral("check"), checkCommand(report)}};
+    QJsonObject document{
+        {QStringLiteral("networkId"), report.networkId},
+        {QStringLiteral("networkName"), report.networkName},
+        {QStringLiteral("since"), record::timeText(report.since)},
+        {QStringLiteral("until"), record::timeText(report.until)},
+        {QStringLiteral("made"), record::timeText(report.made)},
+        {QStringLiteral("profiles"), textArray(report.profiles)},
+        {QStringLiteral("stations"), textArray(report.stations)},
+        {QStringLiteral("operators"), textArray(report.operators)},
+        {QStringLiteral("totals"),
+         QJsonObject{{QStringLiteral("units"), t.units},
+                     {QStringLiteral("verified"), t.verified},
+                     {QStringLiteral("notVerified"), t.notVerified},
+                     {QStringLiteral("failed"), t.failed},
+                     {QStringLiteral("nothingNeeded"), t.nothingNeeded},
+                     {QStringLiteral("readOnly"), t.readOnly},
+                     {QStringLiteral("attemptsWithoutUnit"), t.attemptsWithoutUnit}}},
+        {QStringLiteral("units"), units},
+        {QStringLiteral("duplicates"), duplicates},
+        {QStringLiteral("openReservations"), open},
+        {QStringLiteral("operations"), report.operationCount},
+        {QStringLiteral("fingerprint"), report.fingerprint},
+        {QStringLiteral("check"), checkCommand(report)}};
     if (report.planned) {
         QJsonArray entries;
         for (const PlanEntry &entry : report.plan)

@@ -53,7 +53,8 @@ Result<Reservation> Registry::reserve(const Claim &claim)
     if (!first)
         return badId(QStringLiteral("first local ID"), claim.start);
     const int step = claim.step;
-    const auto last = claim.end.isEmpty() ? std::optional<quint16>(0xFFFF) : hexid::value(claim.end);
+    const auto last =
+        claim.end.isEmpty() ? std::optional<quint16>(0xFFFF) : hexid::value(claim.end);
     if (!last)
         return badId(QStringLiteral("last local ID"), claim.end);
     if (!fixed && (step < 1 || step > 0xFFFF))

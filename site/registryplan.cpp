@@ -87,45 +87,37 @@ Result<Done> Registry::storePlan(const Profile &profile, const QList<plan::Row> 
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     const QString profileText = QString::fromUtf8(profile::toJson(profile));
-    return kept(transact<Done>(s, m_location, QStringLiteral("store the plan"),
-                               [&]() -> Attempt<Done> {
-                                   qint64 net = 0;
-                                   if (const QSqlError e = networkRow(s, *network, profile.name, net);
-                                       failed(e))
-                                       return e;
-                                   for (const QString &table : {QStringLiteral("plan_rows"),
-                                                                QStringLiteral("plans")}) {
-                                       if (const QSqlError e = s.run(
-                                               QStringLiteral("DELETE FROM %1 WHERE network = ?")
-                                                   .arg(table),
-                                               {net});
-                                           failed(e))
-                                           return e;
-                                   }
-                                   if (const QSqlError e = s.run(
-                                           QStringLiteral("INSERT INTO plans (network, profile,"
-                                                          " imported_at, station, operator_name)"
-                                                          " VALUES (?, ?, ?, ?, ?)"),
-                                           {net, profileText, now(), m_station, m_operator});
-                                       failed(e))
-                                       return e;
-                                   for (const plan::Row &row : rows) {
-                                       if (const QSqlError e = s.run(
-                                               QStringLiteral(
-                                                   "INSERT INTO plan_rows (network, row_number,"
-                                                   " label, position, local_id, destination_id,"
-                                                   " cast_mode, multicast_ids, outside)"
-                                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                               {net, row.row, row.label, row.position,
-                                                row.localId, row.destinationId,
-                                                castText(row.castMode),
-                                                row.multicastIds.join(QLatin1Char(' ')),
-                                                row.outside ? 1 : 0});
-                                           failed(e))
-                                           return e;
-                                   }
-                                   return Done{};
-                               }));
+    return kept(
+        transact<Done>(s, m_location, QStringLiteral("store the plan"), [&]() -> Attempt<Done> {
+            qint64 net = 0;
+            if (const QSqlError e = networkRow(s, *network, profile.name, net); failed(e))
+                return e;
+            for (const QString &table : {QStringLiteral("plan_rows"), QStringLiteral("plans")}) {
+                if (const QSqlError e =
+                        s.run(QStringLiteral("DELETE FROM %1 WHERE network = ?").arg(table), {net});
+                    failed(e))
+                    return e;
+            }
+            if (const QSqlError e = s.run(QStringLiteral("INSERT INTO plans (network, profile,"
+                                                         " imported_at, station, operator_name)"
+                                                         " VALUES (?, ?, ?, ?, ?)"),
+                                          {net, profileText, now(), m_station, m_operator});
+                failed(e))
+                return e;
+            for (const plan::Row &row : rows) {
+                if (const QSqlError e =
+                        s.run(QStringLiteral("INSERT INTO plan_rows (network, row_number,"
+                                             " label, position, local_id, destination_id,"
+                                             " cast_mode, multicast_ids, outside)"
+                                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {net, row.row, row.label, row.position, row.localId,
+                               row.destinationId, castText(row.castMode),
+                               row.multicastIds.join(QLatin1Char(' ')), row.outside ? 1 : 0});
+                    failed(e))
+                    return e;
+            }
+            return Done{};
+        }));
 }
 
 Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
@@ -167,13 +159,13 @@ Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
         stored.operatorName = q.value(3).toString();
     }
     QSqlQuery q(s.db);
-    if (const QSqlError e = s.run(
-            q,
-            QStringLiteral("SELECT r.row_number, r.label, r.position, r.local_id,"
-                           " r.destination_id, r.cast_mode, r.multicast_ids, r.outside"
-                           " FROM plan_rows r JOIN networks n ON n.id = r.network"
-                           " WHERE n.network_id = ? ORDER BY r.row_number, r.id"),
-            {*network});
+    if (const QSqlError e =
+            s.run(q,
+                  QStringLiteral("SELECT r.row_number, r.label, r.position, r.local_id,"
+                                 " r.destination_id, r.cast_mode, r.multicast_ids, r.outside"
+                                 " FROM plan_rows r JOIN networks n ON n.id = r.network"
+                                 " WHERE n.network_id = ? ORDER BY r.row_number, r.id"),
+                  {*network});
         failed(e))
         return refused(e);
     while (q.next()) {
@@ -247,11 +239,10 @@ Result<plan::Replacement> Registry::replace(const QString &networkId, const QStr
             QString localId;
             {
                 QSqlQuery q(s.db);
-                if (const QSqlError e =
-                        s.run(q,
-                              QStringLiteral("SELECT id, local_id FROM plan_rows"
-                                             " WHERE network = ? AND label = ?"),
-                              {net, oldOne});
+                if (const QSqlError e = s.run(q,
+                                              QStringLiteral("SELECT id, local_id FROM plan_rows"
+                                                             " WHERE network = ? AND label = ?"),
+                                              {net, oldOne});
                     failed(e))
                     return e;
                 if (q.next()) {
@@ -262,11 +253,12 @@ Result<plan::Replacement> Registry::replace(const QString &networkId, const QStr
             if (planRow == 0) {
                 // Made before: the same answer again.
                 QSqlQuery q(s.db);
-                if (const QSqlError e = s.run(q,
-                                              QStringLiteral("SELECT ") + replacementColumns +
-                                                  QStringLiteral(" WHERE network = ? AND"
-                                                                 " old_label = ? AND new_label = ?"),
-                                              {net, oldOne, newOne});
+                if (const QSqlError e =
+                        s.run(q,
+                              QStringLiteral("SELECT ") + replacementColumns +
+                                  QStringLiteral(" WHERE network = ? AND"
+                                                 " old_label = ? AND new_label = ?"),
+                              {net, oldOne, newOne});
                     failed(e))
                     return e;
                 if (q.next())
@@ -327,10 +319,10 @@ Result<plan::Replacement> Registry::replace(const QString &networkId, const QStr
                 failed(e))
                 return e;
             for (const qint64 unit : retired) {
-                if (const QSqlError e = s.run(
-                        QStringLiteral("UPDATE units SET status = 'released', claim = NULL,"
-                                       " retired_at = ? WHERE id = ?"),
-                        {time, unit});
+                if (const QSqlError e =
+                        s.run(QStringLiteral("UPDATE units SET status = 'released', claim = NULL,"
+                                             " retired_at = ? WHERE id = ?"),
+                              {time, unit});
                     failed(e))
                     return e;
             }
@@ -354,46 +346,67 @@ Result<CopySummary> Registry::copyTo(Registry &target)
         return from.failure();
     const Sql source{*from, m_location.engine == RegistryLocation::Engine::Postgres};
     // Every column but the row's own ID; the references are mapped to the rows target gives.
-    const QStringList unitCols{QStringLiteral("id"),          QStringLiteral("network"),
-                               QStringLiteral("local_id"),    QStringLiteral("status"),
-                               QStringLiteral("claim"),       QStringLiteral("label"),
-                               QStringLiteral("note"),        QStringLiteral("first_seen"),
-                               QStringLiteral("last_seen"),   QStringLiteral("station"),
-                               QStringLiteral("operator_name"), QStringLiteral("port"),
-                               QStringLiteral("profile_name"), QStringLiteral("seen"),
-                               QStringLiteral("reserved_at"), QStringLiteral("retired_at")};
-    const QStringList operationCols{
-        QStringLiteral("id"),           QStringLiteral("unit"),
-        QStringLiteral("network_id"),   QStringLiteral("local_id"),
-        QStringLiteral("happened_at"),  QStringLiteral("station"),
-        QStringLiteral("operator_name"), QStringLiteral("operation"),
-        QStringLiteral("port"),         QStringLiteral("adapter_serial"),
-        QStringLiteral("profile_name"), QStringLiteral("profile_file"),
-        QStringLiteral("profile_sha256"), QStringLiteral("verdict"),
-        QStringLiteral("not_taken"),    QStringLiteral("message"),
-        QStringLiteral("as_left_read_back"), QStringLiteral("recorded_at")};
+    const QStringList unitCols{QStringLiteral("id"),
+                               QStringLiteral("network"),
+                               QStringLiteral("local_id"),
+                               QStringLiteral("status"),
+                               QStringLiteral("claim"),
+                               QStringLiteral("label"),
+                               QStringLiteral("note"),
+                               QStringLiteral("first_seen"),
+                               QStringLiteral("last_seen"),
+                               QStringLiteral("station"),
+                               QStringLiteral("operator_name"),
+                               QStringLiteral("port"),
+                               QStringLiteral("profile_name"),
+                               QStringLiteral("seen"),
+                               QStringLiteral("reserved_at"),
+                               QStringLiteral("retired_at")};
+    const QStringList operationCols{QStringLiteral("id"),
+                                    QStringLiteral("unit"),
+                                    QStringLiteral("network_id"),
+                                    QStringLiteral("local_id"),
+                                    QStringLiteral("happened_at"),
+                                    QStringLiteral("station"),
+                                    QStringLiteral("operator_name"),
+                                    QStringLiteral("operation"),
+                                    QStringLiteral("port"),
+                                    QStringLiteral("adapter_serial"),
+                                    QStringLiteral("profile_name"),
+                                    QStringLiteral("profile_file"),
+                                    QStringLiteral("profile_sha256"),
+                                    QStringLiteral("verdict"),
+                                    QStringLiteral("not_taken"),
+                                    QStringLiteral("message"),
+                                    QStringLiteral("as_left_read_back"),
+                                    QStringLiteral("recorded_at")};
     const QStringList settingCols{QStringLiteral("operation"), QStringLiteral("ordinal"),
-                                  QStringLiteral("setting"), QStringLiteral("as_found"),
-                                  QStringLiteral("as_left"), QStringLiteral("sent_not_read")};
+                                  QStringLiteral("setting"),   QStringLiteral("as_found"),
+                                  QStringLiteral("as_left"),   QStringLiteral("sent_not_read")};
     const QStringList planCols{QStringLiteral("network"), QStringLiteral("profile"),
                                QStringLiteral("imported_at"), QStringLiteral("station"),
                                QStringLiteral("operator_name")};
-    const QStringList rowCols{QStringLiteral("id"),          QStringLiteral("network"),
-                              QStringLiteral("row_number"),  QStringLiteral("label"),
-                              QStringLiteral("position"),    QStringLiteral("local_id"),
-                              QStringLiteral("destination_id"), QStringLiteral("cast_mode"),
-                              QStringLiteral("multicast_ids"), QStringLiteral("outside")};
-    const QStringList replacementCols{
-        QStringLiteral("id"),         QStringLiteral("network"),     QStringLiteral("local_id"),
-        QStringLiteral("old_label"),  QStringLiteral("new_label"),   QStringLiteral("old_unit"),
-        QStringLiteral("replaced_at"), QStringLiteral("station"),    QStringLiteral("operator_name")};
+    const QStringList rowCols{QStringLiteral("id"),
+                              QStringLiteral("network"),
+                              QStringLiteral("row_number"),
+                              QStringLiteral("label"),
+                              QStringLiteral("position"),
+                              QStringLiteral("local_id"),
+                              QStringLiteral("destination_id"),
+                              QStringLiteral("cast_mode"),
+                              QStringLiteral("multicast_ids"),
+                              QStringLiteral("outside")};
+    const QStringList replacementCols{QStringLiteral("id"),           QStringLiteral("network"),
+                                      QStringLiteral("local_id"),     QStringLiteral("old_label"),
+                                      QStringLiteral("new_label"),    QStringLiteral("old_unit"),
+                                      QStringLiteral("replaced_at"),  QStringLiteral("station"),
+                                      QStringLiteral("operator_name")};
     Table networks, units, operations, settings, plans, planRows, replaced;
     for (const auto &[table, columns, out] :
-         {std::tuple<QString, QStringList, Table *>{QStringLiteral("networks"),
-                                                    {QStringLiteral("id"),
-                                                     QStringLiteral("network_id"),
-                                                     QStringLiteral("name")},
-                                                    &networks},
+         {std::tuple<QString, QStringList, Table *>{
+              QStringLiteral("networks"),
+              {QStringLiteral("id"), QStringLiteral("network_id"), QStringLiteral("name")},
+              &networks},
           {QStringLiteral("units"), unitCols, &units},
           {QStringLiteral("operations"), operationCols, &operations},
           {QStringLiteral("operation_settings"), settingCols, &settings},
@@ -428,11 +441,11 @@ Result<CopySummary> Registry::copyTo(Registry &target)
                 if (!row.at(4).isValid())
                     continue;
                 QSqlQuery q(s.db);
-                if (const QSqlError e = s.run(
-                        q,
-                        QStringLiteral("SELECT ") + unitColumns +
-                            QStringLiteral(" WHERE u.network = ? AND u.claim = ?"),
-                        {networkRows.value(row.at(1).toLongLong()), row.at(4)});
+                if (const QSqlError e =
+                        s.run(q,
+                              QStringLiteral("SELECT ") + unitColumns +
+                                  QStringLiteral(" WHERE u.network = ? AND u.claim = ?"),
+                              {networkRows.value(row.at(1).toLongLong()), row.at(4)});
                     failed(e))
                     return e;
                 if (q.next())
@@ -486,8 +499,8 @@ Result<CopySummary> Registry::copyTo(Registry &target)
                 return {};
             };
             QHash<qint64, qint64> unitRows, operationRows;
-            if (const QSqlError e = insert(QStringLiteral("units"), units, {{1, &networkRows}},
-                                           true, &unitRows);
+            if (const QSqlError e =
+                    insert(QStringLiteral("units"), units, {{1, &networkRows}}, true, &unitRows);
                 failed(e))
                 return e;
             if (const QSqlError e = insert(QStringLiteral("operations"), operations,

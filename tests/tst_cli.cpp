@@ -1286,8 +1286,9 @@ void TestCli::planFromImportToLabelledApply()
         file.write("label;localId;destinationId;castMode;multicastIds\n" + rows);
         return file.fileName();
     };
-    const Run refused = run({"plan", "import", csv("SN-1;0A01;0A02;unicast;\nSN-2;0A0G;0A01;unicast;\n"),
-                             "--profile", profile});
+    const Run refused =
+        run({"plan", "import", csv("SN-1;0A01;0A02;unicast;\nSN-2;0A0G;0A01;unicast;\n"),
+             "--profile", profile});
     QCOMPARE(refused.exitCode, 2);
     QVERIFY2(refused.err.contains("row 3: localId \"0A0G\" is not an ID"), refused.err);
     QCOMPARE(run({"plan", "status", "--network", "0B00"}).exitCode, 2); // nothing imported

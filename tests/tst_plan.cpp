@@ -99,42 +99,42 @@ void TestPlan::refusesBadRows_data()
 
     const QByteArray good = "SN-0,,0A00,0A01,unicast,,\n";
     QTest::newRow("empty file") << QByteArray() << 1 << Fault::NoHeader << "";
-    QTest::newRow("not UTF-8") << header + good + "SN-\xE9,,0A01,0A00,unicast,,\n" << 3
-                               << Fault::NotUtf8 << "";
+    QTest::newRow("not UTF-8") << header + good + "SN-\xE9,,0A01,0A00,unicast,,\n"
+                               << 3 << Fault::NotUtf8 << "";
     QTest::newRow("unknown column") << QByteArray("label,localId,destinationId,castMode,"
                                                   "multicastIds,colour\n")
                                     << 1 << Fault::UnknownColumn << "colour";
     QTest::newRow("repeated column")
         << QByteArray("label,localId,LocalId,destinationId,castMode,multicastIds\n") << 1
         << Fault::RepeatedColumn << "LocalId";
-    QTest::newRow("missing column") << QByteArray("label,localId,castMode,multicastIds\n") << 1
-                                    << Fault::MissingColumn << "";
-    QTest::newRow("quote left open") << header + good + "\"SN-1,,0A01\n" << 3
-                                     << Fault::UnclosedQuote << "";
-    QTest::newRow("too many fields") << header + good + "SN-1,,0A01,0A00,unicast,,,extra\n" << 3
-                                     << Fault::TooManyFields << "8";
-    QTest::newRow("no label") << header + good + " ,,0A01,0A00,unicast,,\n" << 3
-                              << Fault::NoLabel << "";
-    QTest::newRow("repeated label") << header + good + "SN-0,,0A01,0A00,unicast,,\n" << 3
-                                    << Fault::RepeatedLabel << "SN-0";
-    QTest::newRow("no local ID") << header + good + "SN-1,,,0A00,unicast,,\n" << 3
-                                 << Fault::NoLocalId << "";
-    QTest::newRow("local ID too long") << header + good + "SN-1,,12345,0A00,unicast,,\n" << 3
-                                       << Fault::BadId << "12345";
-    QTest::newRow("destination not hex") << header + good + "SN-1,,0A01,0G00,unicast,,\n" << 3
-                                         << Fault::BadId << "0G00";
-    QTest::newRow("no cast mode") << header + good + "SN-1,,0A01,0A00,,,\n" << 3
-                                  << Fault::NoCastMode << "";
-    QTest::newRow("bad cast mode") << header + good + "SN-1,,0A01,0A00,broadcast,,\n" << 3
-                                   << Fault::BadCastMode << "broadcast";
+    QTest::newRow("missing column")
+        << QByteArray("label,localId,castMode,multicastIds\n") << 1 << Fault::MissingColumn << "";
+    QTest::newRow("quote left open") << header + good + "\"SN-1,,0A01\n"
+                                     << 3 << Fault::UnclosedQuote << "";
+    QTest::newRow("too many fields") << header + good + "SN-1,,0A01,0A00,unicast,,,extra\n"
+                                     << 3 << Fault::TooManyFields << "8";
+    QTest::newRow("no label") << header + good + " ,,0A01,0A00,unicast,,\n"
+                              << 3 << Fault::NoLabel << "";
+    QTest::newRow("repeated label") << header + good + "SN-0,,0A01,0A00,unicast,,\n"
+                                    << 3 << Fault::RepeatedLabel << "SN-0";
+    QTest::newRow("no local ID") << header + good + "SN-1,,,0A00,unicast,,\n"
+                                 << 3 << Fault::NoLocalId << "";
+    QTest::newRow("local ID too long") << header + good + "SN-1,,12345,0A00,unicast,,\n"
+                                       << 3 << Fault::BadId << "12345";
+    QTest::newRow("destination not hex") << header + good + "SN-1,,0A01,0G00,unicast,,\n"
+                                         << 3 << Fault::BadId << "0G00";
+    QTest::newRow("no cast mode") << header + good + "SN-1,,0A01,0A00,,,\n"
+                                  << 3 << Fault::NoCastMode << "";
+    QTest::newRow("bad cast mode") << header + good + "SN-1,,0A01,0A00,broadcast,,\n"
+                                   << 3 << Fault::BadCastMode << "broadcast";
     QTest::newRow("eleven multicast IDs")
-        << header + good + "SN-1,,0A01,,multicast,1 2 3 4 5 6 7 8 9 A B,\n" << 3
-        << Fault::TooManyMulticastIds << "11";
+        << header + good + "SN-1,,0A01,,multicast,1 2 3 4 5 6 7 8 9 A B,\n"
+        << 3 << Fault::TooManyMulticastIds << "11";
     QTest::newRow("multicast ID twice by value")
-        << header + good + "SN-1,,0A01,,multicast,0A00 0x0a00,\n" << 3
-        << Fault::RepeatedMulticastId << "0A00";
-    QTest::newRow("bad outside") << header + good + "SN-1,,0A01,0A00,unicast,,maybe\n" << 3
-                                 << Fault::BadOutside << "maybe";
+        << header + good + "SN-1,,0A01,,multicast,0A00 0x0a00,\n"
+        << 3 << Fault::RepeatedMulticastId << "0A00";
+    QTest::newRow("bad outside") << header + good + "SN-1,,0A01,0A00,unicast,,maybe\n"
+                                 << 3 << Fault::BadOutside << "maybe";
 }
 
 void TestPlan::refusesBadRows()
@@ -192,17 +192,18 @@ void TestPlan::changesAreListedByLabel()
     QCOMPARE(changes.changed.size(), 1);
     QCOMPARE(changes.changed.first().second.destinationId, QString("0A03"));
     // Row numbers alone are no change: a sorted file is the same plan.
-    QVERIFY(plan::changes(after, rowsOf(header + "\n" + "SN-3,,0A03,0A02,unicast,,\n"
-                                                         "SN-2,,0A02,0A03,unicast,,\n"))
+    QVERIFY(plan::changes(after, rowsOf(header + "\n" +
+                                        "SN-3,,0A03,0A02,unicast,,\n"
+                                        "SN-2,,0A02,0A03,unicast,,\n"))
                 .isEmpty());
 }
 
 void TestPlan::checkFindsNetworkFaults()
 {
-    const QList<plan::Row> rows = rowsOf(header + "SN-1,,0A01,0A01,unicast,,\n"    // 2: itself
-                                                  "SN-2,,0A02,,unicast,,\n"        // 3: none
-                                                  "SN-3,,0A03,,multicast,0A09,\n"  // 4: unknown
-                                                  "SN-4,,0A04,0A10,unicast,,\n"    // outside ok
+    const QList<plan::Row> rows = rowsOf(header + "SN-1,,0A01,0A01,unicast,,\n"   // 2: itself
+                                                  "SN-2,,0A02,,unicast,,\n"       // 3: none
+                                                  "SN-3,,0A03,,multicast,0A09,\n" // 4: unknown
+                                                  "SN-4,,0A04,0A10,unicast,,\n"   // outside ok
                                                   "GW,,0A10,,,,yes\n"
                                                   "SN-6,,0A06,0A01,unicast,,\n");
     QVERIFY(!rows.isEmpty());
@@ -261,9 +262,9 @@ void TestPlan::checkHoldsTheRegistryToThePlan()
                                                   "SN-3,,0A03,0A01,unicast,,\n");
     registry::Unit released = unitOf("0A03", "OTHER");
     released.status = registry::Status::Released;
-    const QList<registry::Unit> units{unitOf("0A01", "SN-1"),  // as planned
-                                      unitOf("0B07", "SN-2"),  // commissioned elsewhere
-                                      unitOf("0A03", "ELSE"),  // another unit holds SN-3's ID
+    const QList<registry::Unit> units{unitOf("0A01", "SN-1"), // as planned
+                                      unitOf("0B07", "SN-2"), // commissioned elsewhere
+                                      unitOf("0A03", "ELSE"), // another unit holds SN-3's ID
                                       released, unitOf("0B08", "OLD")};
     const QList<plan::Finding> findings = plan::check(rows, siteProfile(), units, {"OLD"});
     QCOMPARE(findings.size(), 2);
@@ -314,18 +315,17 @@ void TestPlan::progressStates()
                                                   "SN-4,,0A04,0A01,unicast,,\n"
                                                   "NEW,,0A05,0A01,unicast,,\n"
                                                   "GW,,0A10,,,,yes\n");
-    const QList<registry::Unit> units{unitOf("0A01", "SN-1"), unitOf("0A02", "SN-2", "not taken"),
-                                      unitOf("0B00", "SN-3"), unitOf("0A05", "NEW"),
+    const QList<registry::Unit> units{unitOf("0A01", "SN-1"),  unitOf("0A02", "SN-2", "not taken"),
+                                      unitOf("0B00", "SN-3"),  unitOf("0A05", "NEW"),
                                       unitOf("0C00", "STRAY"), unitOf("0A05", "OLD")};
-    const plan::Progress progress =
-        plan::progress(rows, units, {{"OLD", "NEW", "0A05", "2027-01-02T09:00:00+00:00", "st-1", "ana"}});
+    const plan::Progress progress = plan::progress(
+        rows, units, {{"OLD", "NEW", "0A05", "2027-01-02T09:00:00+00:00", "st-1", "ana"}});
     QList<QPair<QString, plan::State>> seen;
     for (const plan::Progress::Entry &entry : progress.entries)
         seen.append({entry.label, entry.state});
     const QList<QPair<QString, plan::State>> expected{
-        {"SN-1", plan::State::Done},    {"SN-2", plan::State::Failed},
-        {"SN-3", plan::State::Differs}, {"SN-4", plan::State::Todo},
-        {"NEW", plan::State::Done},     {"OLD", plan::State::Replaced}};
+        {"SN-1", plan::State::Done}, {"SN-2", plan::State::Failed}, {"SN-3", plan::State::Differs},
+        {"SN-4", plan::State::Todo}, {"NEW", plan::State::Done},    {"OLD", plan::State::Replaced}};
     QCOMPARE(seen, expected);
     QCOMPARE(progress.notInPlan.size(), 1);
     QCOMPARE(progress.notInPlan.first().label, QString("STRAY"));

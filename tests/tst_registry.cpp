@@ -858,8 +858,8 @@ void TestRegistry::registryOfTheFirstSchemaMigrated()
              {"DROP TABLE replacements", "DROP TABLE plan_rows", "DROP TABLE plans",
               "ALTER TABLE units DROP COLUMN retired_at",
               "DELETE FROM schema_version WHERE version = 3", "DROP INDEX units_by_label",
-              "DROP INDEX operations_by_pair",
-              "ALTER TABLE units DROP COLUMN seen", "ALTER TABLE units DROP COLUMN reserved_at",
+              "DROP INDEX operations_by_pair", "ALTER TABLE units DROP COLUMN seen",
+              "ALTER TABLE units DROP COLUMN reserved_at",
               "ALTER TABLE operations DROP COLUMN recorded_at",
               "ALTER TABLE operation_settings DROP COLUMN sent_not_read",
               "DELETE FROM schema_version WHERE version = 2"})
@@ -1726,8 +1726,7 @@ void TestRegistry::copyCarriesTheSiteAndRefusesConflicts()
     const auto again = laptop->copyTo(*server);
     QCOMPARE(again.fault(), Fault::Held);
     QCOMPARE(server->units(network)->size(), 3);
-    QCOMPARE(server->operations(network, QDateTime::fromSecsSinceEpoch(0))->size(),
-             after->size());
+    QCOMPARE(server->operations(network, QDateTime::fromSecsSinceEpoch(0))->size(), after->size());
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

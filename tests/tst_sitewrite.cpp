@@ -1,11 +1,11 @@
 // The one write with the unit registry around it, against simulated units: every local ID given
 // once, whatever became of the write, and a unit done before recognised instead of renumbered.
 #include "link/hexid.h"
-#include "plan/plancheck.h"
-#include "site/registry.h"
-#include "report/report.h"
-#include "site/sitewrite.h"
 #include "link/timing.h"
+#include "plan/plancheck.h"
+#include "report/report.h"
+#include "site/registry.h"
+#include "site/sitewrite.h"
 #include "testunit.h"
 #include "unitstates.h"
 
@@ -58,10 +58,8 @@ QList<plan::Row> fortyRows()
     QByteArray csv = "label,localId,destinationId,castMode,multicastIds\n";
     csv += "SN-1,0A01,,multicast,0A02 0A03\n";
     for (int i = 2; i <= 40; ++i)
-        csv += QString("SN-%1,%2,0A01,unicast,\n")
-                   .arg(i)
-                   .arg(0x0A00 + i, 4, 16, QChar('0'))
-                   .toUtf8();
+        csv +=
+            QString("SN-%1,%2,0A01,unicast,\n").arg(i).arg(0x0A00 + i, 4, 16, QChar('0')).toUtf8();
     return plan::parse(csv).rows;
 }
 
@@ -173,7 +171,9 @@ void TestSiteWrite::doneUnitIsNotRenumbered()
     unit->clearRecords();
     const sitewrite::Result again =
         sitewrite::write(portOf(*unit), *m_registry, jobOf(counterProfile()));
-    QVERIFY2(again.alreadyCommissioned(), qPrintable(again.outcome.verification.summary() + QString(" done=%1").arg(again.done.has_value())));
+    QVERIFY2(again.alreadyCommissioned(),
+             qPrintable(again.outcome.verification.summary() +
+                        QString(" done=%1").arg(again.done.has_value())));
     // Its row says what it holds: the one read is the unit as left.
     QVERIFY(again.outcome.readBack);
     QCOMPARE(unitwrite::recordRow(again.outcome, {}).after.value(4), QString("0A01"));
@@ -569,11 +569,14 @@ void TestSiteWrite::unitDoneToPlanIsLeftAlone()
 {
     const QList<plan::Row> rows = fortyRows();
     TestUnit unit;
-    QVERIFY(sitewrite::write(portOf(*unit), *m_registry, plannedJob(rows, "SN-1")).outcome.verified());
+    QVERIFY(
+        sitewrite::write(portOf(*unit), *m_registry, plannedJob(rows, "SN-1")).outcome.verified());
     unit->clearRecords();
     const sitewrite::Result again =
         sitewrite::write(portOf(*unit), *m_registry, plannedJob(rows, "SN-1"));
-    QVERIFY2(again.alreadyCommissioned(), qPrintable(again.outcome.verification.summary() + QString(" done=%1").arg(again.done.has_value())));
+    QVERIFY2(again.alreadyCommissioned(),
+             qPrintable(again.outcome.verification.summary() +
+                        QString(" done=%1").arg(again.done.has_value())));
     QVERIFY(!again.outcome.wroteAnything());
     QCOMPARE(m_registry->units(network)->size(), 1);
 }
@@ -595,7 +598,8 @@ void TestSiteWrite::replacementTakesTheRowAndTheId()
 
     QVERIFY(m_registry->replace(network, "SN-4", "SN-41").ok());
     const QList<plan::Row> rows = m_registry->storedPlan(network)->value().rows;
-    const sitewrite::Result r = sitewrite::write(portOf(*spare), *m_registry, plannedJob(rows, "SN-41"));
+    const sitewrite::Result r =
+        sitewrite::write(portOf(*spare), *m_registry, plannedJob(rows, "SN-41"));
     QVERIFY2(r.outcome.verified(), qPrintable(r.outcome.failure));
     QVERIFY(hexid::same(spare->state().localId, "0A04"));
     const auto units = m_registry->units(network);

@@ -751,8 +751,7 @@ void CommissioningPage::apply()
     if (result.first.complete) {
         // Against what the settings' write found: a unit changed from Radio mode held its
         // RUDI settings all along, though the first read could not show them.
-        showRows(comparison::compare(result.beforeSettings, *m_profile, id),
-                 &result.verification);
+        showRows(comparison::compare(result.beforeSettings, *m_profile, id), &result.verification);
     } else {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
     }
