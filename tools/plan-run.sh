@@ -21,7 +21,7 @@ for b in "$cli" "$simbin"; do
 done
 
 count=40
-spare=$((count + 1))
+spare=0 # the units are numbered from 0: unit 0 is the spare, 1 to 40 the plan's
 work=$(mktemp -d /tmp/lora-plan-run.XXXXXX)
 mkdir -p "$work/log" "$work/st-A" "$work/st-B"
 registry=$work/registry.sqlite
@@ -93,7 +93,7 @@ findings=$(grep -c '^  row' "$work/log/faulty.out")
 
 # --- the units
 mkfifo "$work/sim.in"
-"$simbin" "$spare" <"$work/sim.in" >"$work/sim.out" 2>&1 &
+"$simbin" $((count + 1)) <"$work/sim.in" >"$work/sim.out" 2>&1 &
 sim_pid=$!
 exec 9>"$work/sim.in"
 for _ in $(seq 100); do grep -q '^ready$' "$work/sim.out" && break; sleep 0.1; done
