@@ -169,12 +169,14 @@ QString exitCodeText()
         "Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):\n"
         "  0  every unit was read, or written and verified; check: nothing found\n"
         "  1  a unit did not take a setting, or could not be verified after a write; check:\n"
-        "     a local ID held by two units, or a reservation left open\n"
+        "     a local ID held by two units, or a reservation left open; plan check and plan\n"
+        "     import: the plan has findings\n"
         "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a\n"
         "     --log file that is the profile or a record or cannot be opened, or a registry\n"
         "     location that is not one; nothing was done; for report, a network the registry\n"
         "     does not hold; for report and export, an output that is not a regular file\n"
-        "     (a FIFO, a device, a folder)\n"
+        "     (a FIFO, a device, a folder); for plan import, a refused row (\"row N: ...\")\n"
+        "     or a change without --yes; for apply, a network whose plan has findings\n"
         "  3  a port could not be opened\n"
         "  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a\n"
         "     unit that kept sending), or is not the unit read; nothing was written to it\n"
@@ -190,8 +192,9 @@ QString exitCodeText()
         "  8  the unit registry could not be used (not reached, not writable, no answer in\n"
         "     time, no registry file at the location); nothing was written to the unit\n"
         "  9  the registry refused the unit: its local ID is another unit's, or it was\n"
-        "     commissioned before and may be another unit (see --if-done); nothing was\n"
-        "     written to it\n");
+        "     commissioned before and may be another unit (see --if-done), a counter is at\n"
+        "     its end, the label is not in the network's plan, or a replacement is refused;\n"
+        "     nothing was written to it; for registry copy, a pair the target holds\n");
 }
 
 CommandLineResult parse(const QStringList &arguments)

@@ -153,8 +153,8 @@ EOF
 
 # --- a failed unit replaced by the spare
 # Refused while the old unit is still on another port of the run: it is only read there.
-station st-A apply "$work/profile.json" --port "${port[$spare]}" --label SN-41 --replaces "$(label 5)" \
-    --port "${port[5]}" >"$work/log/replace-seen.out" 2>&1
+station st-A apply "$work/profile.json" --port "${port[$spare]}" --port "${port[5]}" \
+    --label "${port[$spare]}=SN-41" --replaces "$(label 5)" >"$work/log/replace-seen.out" 2>&1
 rc=$?
 [ "$rc" = 9 ] || fail "the replacement with the old unit on the line exited $rc, not 9"
 station st-A apply "$work/profile.json" --port "${port[$spare]}" --label SN-41 --replaces "$(label 5)" \
