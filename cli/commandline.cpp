@@ -357,8 +357,8 @@ CommandLineResult parse(const QStringList &arguments)
         parser.addPositionalArgument(QStringLiteral("KEY=VALUE"),
                                      QStringLiteral("The settings to write."));
     if (info->command == Invocation::Command::Plan) {
-        parser.addPositionalArgument(QStringLiteral("import|export|check|status"),
-                                     QStringLiteral("What to do with the plan."));
+        parser.addPositionalArgument(QStringLiteral("ACTION"),
+                                     QStringLiteral("import, export, check or status."));
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("import: the plan's CSV file."));
     }
