@@ -40,6 +40,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QSettings>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -582,16 +583,18 @@ int Tool::runUnits(const Invocation &invocation)
     });
     if (profile && (invocation.command == Invocation::Command::Apply ||
                     invocation.command == Invocation::Command::Compare)) {
-        // On a thread of its own, so that the signals of Ctrl+C are seen while it waits.
+        // On a thread of its own (a QThread: it may read other ports), so that the signals of
+        // Ctrl+C are seen while it waits.
         std::optional<PlanRefusal> refused;
         {
             QEventLoop waiting;
-            std::thread worker([&] {
-                refused = preparePlan(invocation, *profile, job, &stop);
-                QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-            });
+            const std::unique_ptr<QThread> worker(QThread::create(
+                [&] { refused = preparePlan(invocation, *profile, job, &stop); }));
+            QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit,
+                             Qt::QueuedConnection);
+            worker->start();
             waiting.exec();
-            worker.join();
+            worker->wait();
         }
         if (refused) {
             if (refused->status == ExitStatus::Usage)
