@@ -10,7 +10,7 @@
 // TEXT, for a profiler.
 
 #include "floors.h"
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "link/timing.h"
 #include "sim/simunit.h"
 #include "window/qthreadapp.h"

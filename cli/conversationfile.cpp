@@ -1,38 +1,6 @@
 #include "cli/conversationfile.h"
 
-#include <cerrno>
-#include <cstring>
-
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
-
-namespace {
-
-// Writes all the bytes; the system's words for why not ("No space left on device", "File too
-// large"), where QFile says "Unknown error" for a write that got out in part.
-std::optional<QString> writeAll(QFile &file, const QByteArray &bytes)
-{
-#ifndef Q_OS_WIN
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::write(file.handle(), bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
-        done += n;
-    }
-    return std::nullopt;
-#else
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    return std::nullopt;
-#endif
-}
-
-} // namespace
+#include "platform/files.h"
 
 std::optional<QString> ConversationFile::open(const QString &path, const QStringList &heading)
 {
@@ -72,6 +40,6 @@ void ConversationFile::write(const QStringList &lines)
         bytes += (line + QLatin1Char('\n')).toUtf8();
     // The first failure is kept and the rest of the run goes unwritten: a log with a hole in the
     // middle would read as a whole one.
-    if (const auto fault = writeAll(m_file, bytes))
+    if (const auto fault = files::writeAll(m_file, bytes))
         m_error = QStringLiteral("cannot write the log %1: %2").arg(m_file.fileName(), *fault);
 }

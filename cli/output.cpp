@@ -4,7 +4,7 @@
 
 #include "write/comparison.h"
 #include "site/record.h"
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -10,7 +10,7 @@
 #include "cli/portrunner.h"
 #include "cli/progress.h"
 #include "cli/registryoption.h"
-#include "cli/runfiles.h"
+#include "cli/recordandlog.h"
 #include "write/unitcompare.h"
 #include "report/outputfile.h"
 #include "profiles/profile.h"

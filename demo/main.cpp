@@ -1,6 +1,6 @@
 // The tool against a simulated unit on a pseudo-terminal: for trying the window without
 // hardware. The unit keeps what is written to it until the demo exits.
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "sim/simunit.h"
 #include "window/startup.h"
 

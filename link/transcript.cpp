@@ -1,6 +1,6 @@
 #include "link/transcript.h"
 
-#include "site/record.h"
+#include "link/timetext.h"
 
 #include <QSaveFile>
 
@@ -66,7 +66,7 @@ QStringList lines(const QDateTime &time, Direction direction, const QString &por
 
 QString heading(const QDateTime &time, const QString &text)
 {
-    return QStringLiteral("== %1  %2").arg(record::timeText(time), text);
+    return QStringLiteral("== %1  %2").arg(timetext::withOffset(time), text);
 }
 
 QStringList lines(const QTime &time, Direction direction, const QString &port,

@@ -1,15 +1,7 @@
 #include "ports/portaccess.h"
 
-#include <QFile>
-
-#ifdef Q_OS_LINUX
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <vector>
-#endif
+#include "platform/devices.h"
+#include "platform/users.h"
 
 namespace portaccess {
 
@@ -70,68 +62,27 @@ QString devicePath(const QString &portName)
     return QStringLiteral("/dev/") + portName;
 }
 
-#ifdef Q_OS_LINUX
 static GroupDatabase systemGroups()
 {
     GroupDatabase groups;
-    groups.groupName = [](unsigned gid) {
-        const group *entry = getgrgid(gid);
-        return entry ? QString::fromLocal8Bit(entry->gr_name) : QString();
-    };
-    groups.groupsOfUser = [](const QString &user) {
-        QList<unsigned> result;
-        const QByteArray name = user.toLocal8Bit();
-        const passwd *entry = getpwnam(name.constData());
-        if (!entry)
-            return result;
-        const gid_t primary = entry->pw_gid;
-        int count = 32;
-        std::vector<gid_t> list(count);
-        if (getgrouplist(name.constData(), primary, list.data(), &count) < 0) {
-            // count now holds how many there are.
-            list.resize(count);
-            if (getgrouplist(name.constData(), primary, list.data(), &count) < 0)
-                return result;
-        }
-        for (int i = 0; i < count; ++i)
-            result.append(list[i]);
-        return result;
-    };
+    groups.groupName = [](unsigned gid) { return users::groupName(gid); };
+    groups.groupsOfUser = [](const QString &user) { return users::groupsOfUser(user); };
     return groups;
 }
 
-static QList<unsigned> sessionGroups()
-{
-    QList<unsigned> result{getegid()};
-    const int count = getgroups(0, nullptr);
-    if (count > 0) {
-        std::vector<gid_t> list(count);
-        const int got = getgroups(count, list.data());
-        for (int i = 0; i < got; ++i)
-            result.append(list[i]);
-    }
-    return result;
-}
-#endif
-
 QString permissionAdvice(const QString &portName)
 {
-#ifdef Q_OS_LINUX
     DeviceAccess device;
     device.portName = portName;
     device.devicePath = devicePath(portName);
-    struct stat info = {};
-    const QByteArray path = QFile::encodeName(device.devicePath);
-    if (stat(path.constData(), &info) == 0)
-        device.ownerGroup = info.st_gid;
-    device.accessible = access(path.constData(), R_OK | W_OK) == 0;
-    if (const passwd *user = getpwuid(geteuid()))
-        device.userName = QString::fromLocal8Bit(user->pw_name);
-    device.sessionGroups = sessionGroups();
+    const auto file = devices::examine(device.devicePath);
+    if (!file)
+        return genericAdvice(portName);
+    device.ownerGroup = file->ownerGroup;
+    device.accessible = file->accessible;
+    device.userName = users::loginName();
+    device.sessionGroups = users::sessionGroups();
     return permissionAdvice(device, systemGroups());
-#else
-    return genericAdvice(portName);
-#endif
 }
 
 } // namespace portaccess

@@ -1,6 +1,7 @@
 #include "ports/portchoice.h"
 
-#include <QFileInfo>
+#include "platform/devices.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -48,19 +49,7 @@ QString choosePort(const QList<PortEntry> &before, const QList<PortEntry> &after
 
 QString portDevice(const QString &name)
 {
-#ifdef Q_OS_UNIX
-    // As the serial port takes a name: a path as it is, anything else under /dev.
-    const QString path = name.startsWith(QLatin1Char('/')) ||
-                                 name.startsWith(QLatin1String("./")) ||
-                                 name.startsWith(QLatin1String("../"))
-                             ? name
-                             : QStringLiteral("/dev/") + name;
-    const QString device = QFileInfo(path).canonicalFilePath();
-    return device.isEmpty() ? name : device;
-#else
-    // COM3 and com3 are one port.
-    return name.toUpper();
-#endif
+    return devices::portDevice(name);
 }
 
 QList<PortAlias> portAliases(const QStringList &names)

@@ -1,5 +1,7 @@
 #include "ports/portentry.h"
 
+#include "platform/devices.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -104,12 +106,10 @@ QList<PortEntry> platformPorts()
         if (info.hasProductIdentifier())
             port.productId = info.productIdentifier();
         port.serialNumber = info.serialNumber();
-#ifdef Q_OS_LINUX
-        port.onUsbBus = sysfsOnUsbBus(QStringLiteral("/sys"), port.name);
-#else
-        // Elsewhere the platform says no more than whether the device has a vendor ID.
-        port.onUsbBus = info.hasVendorIdentifier();
-#endif
+        // Elsewhere than Linux the platform says no more than whether the device has a
+        // vendor ID.
+        port.onUsbBus = devices::linuxDevices ? sysfsOnUsbBus(QStringLiteral("/sys"), port.name)
+                                              : info.hasVendorIdentifier();
         ports.append(port);
     }
     return ports;

@@ -21,6 +21,7 @@ public:
     // The platform's monitor, started: udev's on Linux where it runs, else a comparison about
     // once a second: of the tty devices in sysfs on Linux (listing them costs a tenth of a
     // millisecond, the full port list tens), of `source`'s list elsewhere. Owned by `parent`.
+    // (In platformportmonitor.cpp, apart from this class, which the monitors derive from.)
     static PortMonitor *startForPlatform(PortSource source, QObject *parent);
 
 signals:

@@ -1,7 +1,9 @@
 #include "profiles/profile.h"
 
-#include "write/comparison.h"
+#include "platform/files.h"
+
 #include "link/hexid.h"
+#include "write/comparison.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -15,18 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#ifdef Q_OS_WIN
-#include "platform/winfiles.h"
-#endif
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#endif
 
 using namespace commands;
 
@@ -591,35 +581,15 @@ ProfileResult load(const QString &path)
     const QString tooLarge =
         QStringLiteral("it is larger than a profile can be (%1 MiB)").arg(maxFileSize >> 20);
     QFile file;
-#ifdef Q_OS_UNIX
-    // Without O_NONBLOCK a pipe with no writer would hold the open forever; the type is
-    // checked on what was opened, so nothing can be swapped in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return cannot(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    // A pipe with no writer, or a device name (COM3, NUL), is refused on what was opened,
+    // unread and without waiting.
+    const files::Opened opened = files::openRegular(path, maxFileSize, file);
+    if (opened.fault == files::OpenFault::NotRegular)
         return cannot(notRegular);
-    }
-    if (status.st_size > maxFileSize) {
-        ::close(fd);
+    if (opened.fault == files::OpenFault::TooLarge)
         return cannot(tooLarge);
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return cannot(file.errorString());
-    }
-#else
-    // A device name (COM3, NUL) opens the device: refused on what was opened, unread.
-    const winfiles::Opened opened = winfiles::openRegular(path, maxFileSize, file);
-    if (opened.fault == winfiles::OpenFault::NotRegular)
-        return cannot(notRegular);
-    if (opened.fault == winfiles::OpenFault::TooLarge)
-        return cannot(tooLarge);
-    if (opened.fault != winfiles::OpenFault::None)
+    if (opened.fault != files::OpenFault::None)
         return cannot(opened.error);
-#endif
     // The size may have grown since it was looked at.
     const QByteArray content = file.read(maxFileSize + 1);
     if (content.size() > maxFileSize)

@@ -1,5 +1,6 @@
-#include "report/report.h"
+#include "platform/offscreen.h"
 #include "report/pdf.h"
+#include "report/report.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,11 +15,7 @@
 // without a display.
 int main(int argc, char *argv[])
 {
-#ifndef Q_OS_WIN
-    // Windows draws without a display; its Qt has no offscreen platform.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    drawOffscreenUnlessAsked();
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2 || args.at(1).isEmpty()) {

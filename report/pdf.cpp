@@ -1,7 +1,7 @@
 #include "report/pdf.h"
 
 #include "report/outputfile.h"
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #include "plan/plancheck.h"
 
 #include "write/verification.h"
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 #include "link/hexid.h"
 
 #include <QCryptographicHash>

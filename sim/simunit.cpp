@@ -1,6 +1,7 @@
 #include "sim/simunit.h"
 
 #include "link/serialenvironment.h"
+#include "platform/pseudoterminal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,14 +12,6 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
-
-#if defined(__APPLE__)
-#include <util.h>
-#elif defined(__FreeBSD__)
-#include <libutil.h>
-#else
-#include <pty.h>
-#endif
 
 namespace sim {
 

@@ -1,22 +1,13 @@
 #include "site/callwatch.h"
 
+#include "platform/libraries.h"
+#include "platform/sockets.h"
+
+#include <QFile>
 #include <QSqlDriver>
 #include <QVariant>
 
-#include <QFile>
-
 #include <algorithm>
-#include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <dlfcn.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -95,10 +86,8 @@ void CallWatch::watch()
         if (remaining().count() > 0)
             continue;
         m_cut = stopRequested() ? Cut::Stopped : Cut::TimedOut;
-#ifdef Q_OS_UNIX
         // The driver's read returns at once; the connection is lost and opened again later.
-        ::shutdown(m_socket, SHUT_RDWR);
-#endif
+        sockets::shutDown(m_socket);
         m_socket = -1;
     }
 }
@@ -133,17 +122,17 @@ const Client &client()
 {
     static const Client found = [] {
         Client c;
-#ifdef Q_OS_UNIX
         for (const char *name : {"libpq.so.5", "libpq.so", "libpq.5.dylib"}) {
-            void *library = ::dlopen(name, RTLD_NOW | RTLD_NOLOAD);
+            void *library = libraries::loaded({name});
             if (!library)
                 continue;
-            c.socket = reinterpret_cast<int (*)(const void *)>(::dlsym(library, "PQsocket"));
-            c.status = reinterpret_cast<int (*)(const void *)>(::dlsym(library, "PQstatus"));
+            c.socket =
+                reinterpret_cast<int (*)(const void *)>(libraries::function(library, "PQsocket"));
+            c.status =
+                reinterpret_cast<int (*)(const void *)>(libraries::function(library, "PQstatus"));
             if (c.socket && c.status)
                 break;
         }
-#endif
         return c;
     }();
     return found;
@@ -184,15 +173,10 @@ bool closedByServer(const QSqlDatabase &db)
 {
     if (broken(db))
         return true;
-#ifdef Q_OS_UNIX
     const int fd = socket(db);
     if (fd < 0)
         return false;
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-#else
-    return false;
-#endif
+    return sockets::readableNow(fd);
 }
 
 } // namespace pgconnection
@@ -201,15 +185,9 @@ namespace sqliteconnection {
 
 bool useExtendedCodes(const QSqlDatabase &db)
 {
-#ifdef Q_OS_UNIX
-    static const auto extendedCodes = []() -> int (*)(void *, int) {
-        for (const char *name : {"libsqlite3.so.0", "libsqlite3.so", "libsqlite3.dylib"}) {
-            if (void *library = ::dlopen(name, RTLD_NOW | RTLD_NOLOAD))
-                return reinterpret_cast<int (*)(void *, int)>(
-                    ::dlsym(library, "sqlite3_extended_result_codes"));
-        }
-        return nullptr;
-    }();
+    static const auto extendedCodes = reinterpret_cast<int (*)(void *, int)>(libraries::function(
+        libraries::loaded({"libsqlite3.so.0", "libsqlite3.so", "libsqlite3.dylib"}),
+        "sqlite3_extended_result_codes"));
     const QSqlDriver *driver = db.driver();
     if (!extendedCodes || !driver || !db.isOpen())
         return false;
@@ -217,10 +195,6 @@ bool useExtendedCodes(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return false;
     return extendedCodes(*static_cast<void *const *>(handle.data()), 1) == 0;
-#else
-    Q_UNUSED(db);
-    return false;
-#endif
 }
 
 } // namespace sqliteconnection
@@ -230,7 +204,6 @@ namespace pgconnection {
 Answer answers(const QString &givenHost, int givenPort, std::chrono::milliseconds within,
                const std::atomic<bool> *stop)
 {
-#ifdef Q_OS_UNIX
     // As the client library fills in what the location leaves out.
     QString host = givenHost.isEmpty() ? qEnvironmentVariable("PGHOST") : givenHost;
     int port = givenPort > 0 ? givenPort : qEnvironmentVariableIntValue("PGPORT");
@@ -238,90 +211,28 @@ Answer answers(const QString &givenHost, int givenPort, std::chrono::millisecond
         port = 5432;
     if (host.isEmpty())
         host = QStringLiteral("/var/run/postgresql");
-    auto deadline = std::chrono::steady_clock::now() + within;
-    bool stopSeen = false;
-    // Waits for the socket in slices, so that a stop request is seen; it leaves the same grace
-    // as a call's.
-    const auto wait = [&](int fd, short events) -> Answer {
-        for (;;) {
-            if (stop && stop->load() && !stopSeen) {
-                stopSeen = true;
-                deadline =
-                    std::min(deadline, std::chrono::steady_clock::now() + CallWatch::stopGrace);
-            }
-            if (stopSeen && std::chrono::steady_clock::now() >= deadline)
-                return Answer::Stopped;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return stopSeen ? Answer::Stopped : Answer::Silent;
-            pollfd p{fd, events, 0};
-            const int ready = ::poll(&p, 1, int(std::min<qint64>(left.count(), 20)));
-            if (ready > 0)
-                return Answer::Answers;
-            if (ready < 0 && errno != EINTR)
-                return Answer::NoServer;
-        }
-    };
-    // The request to talk over TLS: any server answers it at once, with one byte.
-    const auto ask = [&](int fd, int started) -> Answer {
-        if (started != 0 && errno != EINPROGRESS)
-            return Answer::NoServer;
-        if (const Answer connected = wait(fd, POLLOUT); connected != Answer::Answers)
-            return connected;
-        int error = 0;
-        socklen_t length = sizeof error;
-        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
-            return Answer::NoServer;
-        const unsigned char request[8] = {0, 0, 0, 8, 0x04, 0xD2, 0x16, 0x2F};
-        if (::send(fd, request, sizeof request, MSG_NOSIGNAL) != sizeof request)
-            return Answer::NoServer;
-        if (const Answer answered = wait(fd, POLLIN); answered != Answer::Answers)
-            return answered;
-        char reply = 0;
-        return ::recv(fd, &reply, 1, 0) == 1 ? Answer::Answers : Answer::NoServer;
-    };
-    if (host.startsWith(QLatin1Char('/'))) {
-        const QByteArray path =
-            QFile::encodeName(host + QStringLiteral("/.s.PGSQL.") + QString::number(port));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(path.size()) >= sizeof address.sun_path)
-            return Answer::Unknown;
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return Answer::Unknown;
-        const Answer answer =
-            ask(fd, ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address));
-        ::close(fd);
-        return answer;
+    // The request to talk over TLS: any server answers it at once, with one byte. A stop
+    // request leaves the same grace as a call's.
+    static const QByteArray request("\x00\x00\x00\x08\x04\xD2\x16\x2F", 8);
+    const sockets::Reply reply =
+        host.startsWith(QLatin1Char('/'))
+            ? sockets::firstReply(
+                  QFile::encodeName(host + QStringLiteral("/.s.PGSQL.") + QString::number(port)),
+                  request, within, stop, CallWatch::stopGrace)
+            : sockets::firstReply(host, port, request, within, stop, CallWatch::stopGrace);
+    switch (reply) {
+    case sockets::Reply::Answered:
+        return Answer::Answers;
+    case sockets::Reply::NoServer:
+        return Answer::NoServer;
+    case sockets::Reply::Silent:
+        return Answer::Silent;
+    case sockets::Reply::Stopped:
+        return Answer::Stopped;
+    case sockets::Reply::Unknown:
+        break;
     }
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints,
-                      &found) != 0)
-        return Answer::NoServer; // a name that does not resolve: no server there
-    Answer answer = Answer::NoServer;
-    // The client library tries the addresses in turn; so does this.
-    for (addrinfo *a = found; a && answer == Answer::NoServer; a = a->ai_next) {
-        const int fd =
-            ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        answer = ask(fd, ::connect(fd, a->ai_addr, a->ai_addrlen));
-        ::close(fd);
-    }
-    ::freeaddrinfo(found);
-    return answer;
-#else
-    Q_UNUSED(givenHost);
-    Q_UNUSED(givenPort);
-    Q_UNUSED(within);
-    Q_UNUSED(stop);
     return Answer::Unknown;
-#endif
 }
 
 } // namespace pgconnection

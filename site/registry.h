@@ -205,7 +205,6 @@ struct Settled
 {
     Unit unit;                        // the unit's row (holds, or found in a conflict)
     std::optional<Unit> conflictWith; // another unit that holds the pair this unit holds
-    bool tied = false;                // recorded for a unit (else for no unit: no pair)
 };
 
 // The longest a write can take, from its first read to its read-back, at the slowest line

@@ -1,11 +1,10 @@
 #include "site/registrysql.h"
 
 #include "link/hexid.h"
+#include "profiles/earliercounters.h"
 #include "profiles/profile.h"
 
 #include <QSet>
-#include <QSettings>
-#include <QUrl>
 
 using namespace registry;
 using namespace registry::sql;
@@ -246,7 +245,6 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
         s, m_location, QStringLiteral("settle a local ID"), [&]() -> Attempt<Settled> {
             const QString time = now();
             Settled settled;
-            settled.tied = true;
             if (holdsIt) {
                 QSqlQuery q(s.db);
                 QString set = QStringLiteral("UPDATE units SET status = 'holds', seen = ?,"
@@ -303,7 +301,6 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
                                         QString(), facts, m_station, m_operator);
                     failed(e))
                     return e;
-                settled.tied = false;
                 return settled;
             }
             qint64 netRow = 0;
@@ -362,7 +359,6 @@ Result<Settled> Registry::recordWrite(const Facts &facts, qint64 self)
                                            true, self, m_station, m_operator, at);
                 failed(e))
                 return e;
-            settled.tied = true;
             if (const QSqlError e = settledAt(s, at, settled); failed(e))
                 return e;
             return settled;
@@ -548,12 +544,10 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
     };
     ImportSummary summary;
     QList<Counter> counters;
-    store.beginGroup(QStringLiteral("localIdCounter"));
-    const QStringList groups = store.childGroups();
-    for (const QString &group : groups) {
-        const QString path = QUrl::fromPercentEncoding(group.toLatin1());
-        const auto start = hexid::value(store.value(group + QStringLiteral("/start")).toString());
-        const QString next = store.value(group + QStringLiteral("/next")).toString();
+    for (const earliercounters::Counter &earlier : earliercounters::read(store)) {
+        const QString &path = earlier.profilePath;
+        const auto start = hexid::value(earlier.start);
+        const QString &next = earlier.next;
         const ProfileResult loaded = profile::load(path);
         if (!start || !loaded.ok() || !loaded.profile->networkId ||
             !canonical(*loaded.profile->networkId)) {
@@ -571,7 +565,6 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
             counter.step = qMax(1, loaded.profile->localId.step);
         counters.append(counter);
     }
-    store.endGroup();
     if (counters.isEmpty())
         return summary;
 

@@ -1,5 +1,7 @@
 #include "site/registryjournal.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +11,6 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace registryjournal {
 
@@ -64,10 +62,8 @@ std::optional<QString> append(const QString &path, const QByteArray &bytes)
         !file.flush())
         return QStringLiteral("Cannot keep the call in the registry journal %1: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
-#ifdef Q_OS_UNIX
     // On the disk before the face says the call is kept.
-    ::fsync(file.handle());
-#endif
+    files::syncToDisk(file);
     return std::nullopt;
 }
 
@@ -304,12 +300,13 @@ registry::Result<registry::Done> recordSeen(Registry &registry, const QString &n
     pending.networkId = networkId;
     pending.localId = localId;
     pending.facts = facts;
-    return orKept<registry::Done>(registry, pending, kept, [&]() -> registry::Result<registry::Done> {
-        const auto seen = registry.recordSeen(networkId, localId, facts);
-        if (!seen.ok())
-            return seen.failure();
-        return registry::Done{};
-    });
+    return orKept<registry::Done>(
+        registry, pending, kept, [&]() -> registry::Result<registry::Done> {
+            const auto seen = registry.recordSeen(networkId, localId, facts);
+            if (!seen.ok())
+                return seen.failure();
+            return registry::Done{};
+        });
 }
 
 registry::Result<registry::Done> recordOther(Registry &registry, const QString &networkId,

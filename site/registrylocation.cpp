@@ -1,18 +1,13 @@
 #include "site/registrylocation.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
-
-#ifdef Q_OS_WIN
-#include "platform/winfiles.h"
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/vfs.h>
-#endif
 
 namespace {
 
@@ -464,17 +459,10 @@ std::optional<QString> networkFileSystemName(qint64 type)
 
 std::optional<QString> networkFileSystem(const QString &folder)
 {
-#ifdef Q_OS_LINUX
-    struct statfs info = {};
-    if (::statfs(QFile::encodeName(folder).constData(), &info) != 0)
-        return std::nullopt;
-    return networkFileSystemName(qint64(quint32(info.f_type)));
-#elif defined(Q_OS_WIN)
-    return winfiles::networkDrive(folder);
-#else
-    Q_UNUSED(folder);
-    return std::nullopt;
-#endif
+    // Linux tells the file system's type, Windows whether a drive is a network drive.
+    if (const auto type = files::fileSystemType(folder))
+        return networkFileSystemName(*type);
+    return files::networkDrive(folder);
 }
 
 } // namespace registrylocation

@@ -1,6 +1,6 @@
 #include "site/registrysql.h"
 
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 #include "write/comparison.h"
 
 #include <QHash>

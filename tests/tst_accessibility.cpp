@@ -1,6 +1,6 @@
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "window/focusring.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
 #include "window/statusline.h"

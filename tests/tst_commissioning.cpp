@@ -1,9 +1,9 @@
-#include "profiles/localidcounter.h"
+#include "profiles/profile.h"
 #include "site/record.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
 #include "csvreader.h"
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "platform/appidentity.h"
 #include "unitrig.h"
 #include "window/commissioningpage.h"
@@ -666,10 +666,13 @@ void TestCommissioning::earlierCountersCarriedOver()
         "settings": {"networkId": "0001", "localId": {"rule": "counter", "start": "0A01",
                      "step": 2}}})");
     {
+        // As the earlier version left it after 0A01 and 0A03.
         QSettings store;
-        LocalIdCounter earlier(&store, path, {LocalIdRule::Kind::Counter, "0A01", 2});
-        earlier.advance();
-        earlier.advance();
+        const QString group =
+            QStringLiteral("localIdCounter/") +
+            QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath()));
+        store.setValue(group + QStringLiteral("/start"), QStringLiteral("0A01"));
+        store.setValue(group + QStringLiteral("/next"), QStringLiteral("0A05"));
     }
     UnitRig rig;
     CommissioningPage *page = rig.window.tab_commission;

@@ -1,7 +1,7 @@
 // Runs under QT_FONT_DPI (set per test in CMake) as on a desktop scaled to 125%, 150% or 200%,
 // with the same high-DPI set-up as the tool.
 #include "window/fonts.h"
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
 

@@ -1,4 +1,4 @@
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "window/operationscope.h"
 #include "ports/pollingportmonitor.h"
 #include "window/portselector.h"

@@ -1,4 +1,4 @@
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "ports/portchoice.h"
 
 #include <QtTest>

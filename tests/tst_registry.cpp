@@ -1,5 +1,4 @@
 #include "plan/planfile.h"
-#include "profiles/localidcounter.h"
 #include "profiles/profile.h"
 #include "site/registry.h"
 #include "site/registryjournal.h"
@@ -1509,16 +1508,19 @@ void TestRegistry::counterImport()
         return std::make_pair(path, p.localId);
     };
     QSettings store(QDir(folder).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    const auto advance = [&](const std::pair<QString, LocalIdRule> &counter, int times) {
-        LocalIdCounter c(&store, counter.first, counter.second);
-        for (int i = 0; i < times; ++i)
-            c.advance();
+    // As an earlier version kept them: next empty once the counter had given its last ID.
+    const auto counted = [&](const std::pair<QString, LocalIdRule> &counter, const QString &next) {
+        const QString path = QFileInfo(counter.first).absoluteFilePath();
+        const QString group = QStringLiteral("localIdCounter/") +
+                              QString::fromLatin1(QUrl::toPercentEncoding(path));
+        store.setValue(group + QStringLiteral("/start"), counter.second.value);
+        store.setValue(group + QStringLiteral("/next"), next);
     };
-    advance(profileAt(QStringLiteral("hall 3.json"), QStringLiteral("0007"), "0A01", 2), 3);
-    advance(profileAt(QStringLiteral("used up.json"), QStringLiteral("8"), "FFFB", 2), 3);
-    advance(profileAt(QStringLiteral("no network.json"), std::nullopt, "0100", 1), 2);
+    counted(profileAt(QStringLiteral("hall 3.json"), QStringLiteral("0007"), "0A01", 2), "0A07");
+    counted(profileAt(QStringLiteral("used up.json"), QStringLiteral("8"), "FFFB", 2), "");
+    counted(profileAt(QStringLiteral("no network.json"), std::nullopt, "0100", 1), "0102");
     const auto gone = profileAt(QStringLiteral("gone.json"), QStringLiteral("0007"), "0C01", 1);
-    advance(gone, 2);
+    counted(gone, "0C03");
     QVERIFY(QFile::remove(gone.first));
 
     const auto registry = registryAt(fresh(engine));

@@ -1,6 +1,6 @@
 #include "site/registry.h"
 #include "window/plaindialogs.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/reportdialog.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "testunit.h"
 #include "unitstates.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/qthreadapp.h"
 #include "window/statusline.h"
 

@@ -1,6 +1,6 @@
 #include "window/conversationlog.h"
 
-#include "window/diag.h"
+#include "window/diagnostics.h"
 
 #include "link/transcript.h"
 

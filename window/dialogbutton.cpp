@@ -1,7 +1,7 @@
 #include "window/dialogbutton.h"
 
 #include "window/fonts.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 
 PushBut1 *dialogButton(QWidget *parent, const char *name, const QString &text,
                        const QString &description)

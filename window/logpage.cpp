@@ -4,7 +4,7 @@
 #include "window/conversationlog.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 

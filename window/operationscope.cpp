@@ -1,6 +1,6 @@
 #include "window/operationscope.h"
 
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "window/plaintooltip.h"
 
-#include "ports/gc.h"
+#include "ports/portlist.h"
 #include "ports/portchoice.h"
 #include "ports/portmonitor.h"
 #include "window/operationscope.h"
@@ -19,7 +19,7 @@ PortSelector::PortSelector(QComboBox *box, QObject *parent) : QObject(parent), m
     m_box->setPlaceholderText(noPortText);
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryDelay);
-    connect(&m_retry, &QTimer::timeout, this, &PortSelector::portsMayHaveChanged);
+    connect(&m_retry, &QTimer::timeout, this, &PortSelector::followPorts);
     connect(m_box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PortSelector::describeCurrent);
     // With a placeholder, QComboBox leaves the first item added to an empty box unchosen; a
@@ -57,7 +57,7 @@ void PortSelector::watch(PortMonitor *monitor)
     if (!m_monitor)
         return;
     m_monitor->setParent(this);
-    connect(m_monitor, &PortMonitor::portsMayHaveChanged, this, &PortSelector::portsMayHaveChanged);
+    connect(m_monitor, &PortMonitor::portsMayHaveChanged, this, &PortSelector::followPorts);
 }
 
 void PortSelector::watchPlatform()
@@ -68,7 +68,7 @@ void PortSelector::watchPlatform()
     showListed();
 }
 
-void PortSelector::portsMayHaveChanged()
+void PortSelector::followPorts()
 {
     // An operation takes its port from the box when it starts and may read it again for the
     // read-back; and an open drop-down list must not change under the pointer.

@@ -42,7 +42,7 @@ signals:
     void followed();
 
 private:
-    void portsMayHaveChanged();
+    void followPorts();
     void show(const QList<PortEntry> &ports, const QString &chosen);
     void describeCurrent();
 

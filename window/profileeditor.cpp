@@ -5,7 +5,7 @@
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/styles.h"
 
 #include <QComboBox>

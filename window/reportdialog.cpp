@@ -7,7 +7,7 @@
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/styles.h"
 
 #include <QDateEdit>

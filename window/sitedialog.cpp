@@ -2,10 +2,10 @@
 
 #include "report/outputfile.h"
 #include "site/sitewrite.h"
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/styles.h"
 
 #include <QDate>

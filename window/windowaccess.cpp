@@ -1,7 +1,7 @@
 #include "window/windowaccess.h"
 
 #include "window/focusring.h"
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 #include "window/qthreadapp.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "window/pushbut1.h"
+#include "window/hoverbutton.h"
 
 #include "window/styles.h"
 

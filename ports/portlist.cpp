@@ -1,4 +1,4 @@
-#include "ports/gc.h"
+#include "ports/portlist.h"
 
 QStringList COMs;
 

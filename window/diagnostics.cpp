@@ -1,4 +1,4 @@
-#include "window/diag.h"
+#include "window/diagnostics.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "report/visibletext.h"
+#include "site/visibletext.h"
 
 namespace visibletext {
 

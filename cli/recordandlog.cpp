@@ -1,35 +1,16 @@
-#include "cli/runfiles.h"
+#include "cli/recordandlog.h"
 
-#include "site/record.h"
 #include "link/transcript.h"
+#include "platform/files.h"
+#include "site/record.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#else
-#include "platform/winfiles.h"
-#endif
-
 namespace runfiles {
 
 namespace {
-
-// Two names of one file: the same device and inode, whichever links lead there.
-bool sameFile(const QString &a, const QString &b)
-{
-#ifndef Q_OS_WIN
-    struct stat left = {};
-    struct stat right = {};
-    return ::stat(QFile::encodeName(a).constData(), &left) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &right) == 0 && left.st_dev == right.st_dev &&
-           left.st_ino == right.st_ino;
-#else
-    return winfiles::sameFile(a, b);
-#endif
-}
 
 QString canonicalFolder(const QString &folder)
 {
@@ -75,7 +56,7 @@ std::optional<QString> checkLog(const QString &logPath, const QString &profilePa
         return QStringLiteral("--log %1 is %2: give the log a file of its own; nothing was done.")
             .arg(logPath, what);
     };
-    if (!profilePath.isEmpty() && sameFile(logPath, profilePath))
+    if (!profilePath.isEmpty() && files::sameFile(logPath, profilePath))
         return refused(QStringLiteral("the profile %1").arg(profilePath));
     const QString target = landing(logPath);
     const QDir records(canonicalFolder(recordFolder));
@@ -83,7 +64,7 @@ std::optional<QString> checkLog(const QString &logPath, const QString &profilePa
         isRecordName(QFileInfo(target).fileName()))
         return refused(QStringLiteral("a record file"));
     for (const QString &name : records.entryList({QStringLiteral("records-*.csv")}, QDir::Files)) {
-        if (sameFile(logPath, records.filePath(name)))
+        if (files::sameFile(logPath, records.filePath(name)))
             return refused(QStringLiteral("the record file %1").arg(records.filePath(name)));
     }
     return std::nullopt;
