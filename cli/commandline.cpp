@@ -43,19 +43,20 @@ const QList<CommandInfo> &commands()
          QStringLiteral(QT_TRANSLATE_NOOP("cli", "Read the unit's settings. Nothing is written.")),
          true, true},
         {Invocation::Command::Compare, QStringLiteral("compare"),
-         QStringLiteral("compare PROFILE --port P [--port P2 ...] [--baud B] "
+         QStringLiteral("compare PROFILE --port P [--port P2 ...] [--baud B] [--label [P=]LABEL] "
                         "[--registry LOCATION]"),
          QStringLiteral(QT_TRANSLATE_NOOP(
-             "cli", "Read the unit and show what differs from the profile. Nothing is "
-                    "written.")),
+             "cli", "Read the unit and show what differs from the profile (from its row, "
+                    "when the network has a plan). Nothing is written.")),
          true, true},
         {Invocation::Command::Apply, QStringLiteral("apply"),
          QStringLiteral("apply PROFILE --port P [--port P2 ...] [--baud B] [--label [P=]LABEL] "
-                        "[--if-done keep|renumber] [--registry LOCATION]"),
+                        "[--if-done keep|renumber] [--replaces OLD] [--registry LOCATION]"),
          QStringLiteral(QT_TRANSLATE_NOOP(
              "cli", "Write what differs from the profile, reboot, read back and verify, on "
                     "every port at once; one record row per port. A counter rule takes "
-                    "each unit's local ID from the unit registry.")),
+                    "each unit's local ID from the unit registry; when the network has a "
+                    "plan, each unit gets its label's row.")),
          true, true},
         {Invocation::Command::Set, QStringLiteral("set"),
          QStringLiteral("set --port P [--port P2 ...] KEY=VALUE ..."),
@@ -85,11 +86,20 @@ const QList<CommandInfo> &commands()
                     "--force names every such operation with --evidence.")),
          false, false},
         {Invocation::Command::RegistryInit, QStringLiteral("registry"),
-         QStringLiteral("registry init LOCATION"),
+         QStringLiteral("registry init LOCATION | registry copy FROM TO"),
          QStringLiteral(QT_TRANSLATE_NOOP(
              "cli", "Make a new, empty unit registry at LOCATION (an SQLite file, or the "
-                    "tables in a PostgreSQL database).")),
+                    "tables in a PostgreSQL database), or add everything one registry "
+                    "holds to another (a laptop's file to the site's server).")),
          false, false, false},
+        {Invocation::Command::Plan, QStringLiteral("plan"),
+         QStringLiteral("plan import FILE --profile PROFILE [--yes] | plan export --network ID "
+                        "[--output FILE] | plan check --network ID [--json] | plan status "
+                        "--network ID [--json]"),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "cli", "The network's site plan: import a CSV file of its units, write it "
+                    "back, check it as a whole, or show its progress.")),
+         false, false},
         {Invocation::Command::Report, QStringLiteral("report"),
          QStringLiteral("report [--network ID] [--since DATE] [--html FILE] [--pdf FILE] "
                         "[--registry LOCATION]"),
@@ -200,12 +210,14 @@ QString exitCodeText()
         "Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):\n"
         "  0  every unit was read, or written and verified; check: nothing found\n"
         "  1  a unit did not take a setting, or could not be verified after a write; check:\n"
-        "     a local ID held by two units, or a reservation left open\n"
+        "     a local ID held by two units, or a reservation left open; plan check and plan\n"
+        "     import: the plan has findings\n"
         "  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a\n"
         "     --log file that is the profile or a record or cannot be opened, or a registry\n"
         "     location that is not one; nothing was done; for report, a network the registry\n"
         "     does not hold; for report and export, an output that is not a regular file\n"
-        "     (a FIFO, a device, a folder)\n"
+        "     (a FIFO, a device, a folder); for plan import, a refused row (\"row N: ...\")\n"
+        "     or a change without --yes; for apply, a network whose plan has findings\n"
         "  3  a port could not be opened\n"
         "  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a\n"
         "     unit that kept sending), or is not the unit read; nothing was written to it\n"
@@ -221,8 +233,9 @@ QString exitCodeText()
         "  8  the unit registry could not be used (not reached, not writable, no answer in\n"
         "     time, no registry file at the location); nothing was written to the unit\n"
         "  9  the registry refused the unit: its local ID is another unit's, or it was\n"
-        "     commissioned before and may be another unit (see --if-done); nothing was\n"
-        "     written to it\n");
+        "     commissioned before and may be another unit (see --if-done), a counter is at\n"
+        "     its end, the label is not in the network's plan, or a replacement is refused;\n"
+        "     nothing was written to it; for registry copy, a pair the target holds\n");
 }
 
 QString requestedLanguage(const QStringList &arguments)
@@ -332,6 +345,19 @@ CommandLineResult parse(const QStringList &arguments)
         Words::tr("An operation that 'check' lists for the reservation, looked at and "
                   "found to leave no unit holding the ID. Once per operation."),
         QStringLiteral("OP"));
+    const QCommandLineOption replacesOption(
+        QStringLiteral("replaces"),
+        Words::tr("The label of a failed unit of the plan that this one (--label) "
+                       "replaces: it takes the old unit's row and local ID, and the old unit is "
+                       "retired. Other --port units are only read, to see that the old one is "
+                       "not among them."),
+        QStringLiteral("OLD"));
+    const QCommandLineOption profileOption(
+        QStringLiteral("profile"),
+        Words::tr("The profile that gives the plan's network ID and shared settings."),
+        QStringLiteral("PROFILE"));
+    const QCommandLineOption yesOption(
+        QStringLiteral("yes"), Words::tr("Take the changes a new import makes to the plan."));
     const QCommandLineOption outputOption(QStringLiteral("output"),
                                           Words::tr("Write to FILE instead of stdout."),
                                           QStringLiteral("FILE"));
@@ -367,12 +393,18 @@ CommandLineResult parse(const QStringList &arguments)
     }
     if (info->command == Invocation::Command::Apply || info->command == Invocation::Command::Set)
         parser.addOptions({labelOption, ifDoneOption});
+    if (info->command == Invocation::Command::Compare)
+        parser.addOption(labelOption);
     if (!info->takesPorts && info->usesRegistry)
         parser.addOption(networkOption);
     if (info->command == Invocation::Command::Release)
         parser.addOptions({localOption, forceOption, evidenceOption});
-    if (info->command == Invocation::Command::Export)
+    if (info->command == Invocation::Command::Export || info->command == Invocation::Command::Plan)
         parser.addOption(outputOption);
+    if (info->command == Invocation::Command::Plan)
+        parser.addOptions({profileOption, yesOption});
+    if (info->command == Invocation::Command::Apply)
+        parser.addOption(replacesOption);
     parser.addOption(jsonOption);
     parser.addOption(quietOption);
     parser.addOption(langOption);
@@ -385,8 +417,15 @@ CommandLineResult parse(const QStringList &arguments)
     if (info->command == Invocation::Command::Set)
         parser.addPositionalArgument(QStringLiteral("KEY=VALUE"),
                                      Words::tr("The settings to write."));
+    if (info->command == Invocation::Command::Plan) {
+        parser.addPositionalArgument(QStringLiteral("ACTION"),
+                                     Words::tr("import, export, check or status."));
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     Words::tr("import: the plan's CSV file."));
+    }
     if (info->command == Invocation::Command::RegistryInit) {
-        parser.addPositionalArgument(QStringLiteral("init"), Words::tr("Make a registry."));
+        parser.addPositionalArgument(QStringLiteral("init|copy"),
+                                     Words::tr("Make a registry, or copy one into another."));
         parser.addPositionalArgument(
             QStringLiteral("LOCATION"),
             Words::tr("A new SQLite file's path, or a PostgreSQL database as --registry "
@@ -489,8 +528,17 @@ CommandLineResult parse(const QStringList &arguments)
         if (!invocation.evidence.isEmpty() && !invocation.force)
             return usageError(Words::tr("--evidence goes with --force"), info->name);
     }
-    if (info->command == Invocation::Command::Export)
+    if (parser.optionNames().contains(QStringLiteral("output")))
         invocation.outputPath = parser.value(outputOption);
+    if (parser.optionNames().contains(QStringLiteral("replaces"))) {
+        invocation.replaces = parser.value(replacesOption).trimmed();
+        if (parser.isSet(replacesOption) && invocation.replaces.isEmpty())
+            return usageError(Words::tr("--replaces needs the old unit's label"), info->name);
+    }
+    if (info->command == Invocation::Command::Plan) {
+        invocation.planProfile = parser.value(profileOption);
+        invocation.yes = parser.isSet(yesOption);
+    }
     if (isReport) {
         if (parser.isSet(sinceOption)) {
             invocation.since = QDate::fromString(parser.value(sinceOption), Qt::ISODate);
@@ -540,10 +588,64 @@ CommandLineResult parse(const QStringList &arguments)
         invocation.assignments = positional;
         break;
     case Invocation::Command::RegistryInit:
+    case Invocation::Command::RegistryCopy:
+        if (positional.size() == 3 && positional.first() == QLatin1String("copy")) {
+            invocation.command = Invocation::Command::RegistryCopy;
+            invocation.copyFrom = positional.at(1);
+            invocation.copyTo = positional.at(2);
+            break;
+        }
         if (positional.size() != 2 || positional.first() != QLatin1String("init"))
-            return usageError(Words::tr("give 'registry init LOCATION'"), info->name);
+            return usageError(Words::tr("give 'registry init LOCATION' or 'registry copy "
+                                        "FROM TO'"),
+                              info->name);
         invocation.newRegistry = positional.at(1);
         break;
+    case Invocation::Command::Plan: {
+        const QString action = positional.value(0);
+        if (action == QLatin1String("import"))
+            invocation.planAction = Invocation::PlanAction::Import;
+        else if (action == QLatin1String("export"))
+            invocation.planAction = Invocation::PlanAction::Export;
+        else if (action == QLatin1String("check"))
+            invocation.planAction = Invocation::PlanAction::Check;
+        else if (action == QLatin1String("status"))
+            invocation.planAction = Invocation::PlanAction::Status;
+        else
+            return usageError(Words::tr("give 'plan import', 'plan export', 'plan check' or "
+                                             "'plan status'"),
+                              info->name);
+        const bool import = invocation.planAction == Invocation::PlanAction::Import;
+        if (import && positional.size() != 2)
+            return usageError(Words::tr("give 'plan import FILE --profile PROFILE'"),
+                              info->name);
+        if (!import && positional.size() != 1)
+            return usageError(Words::tr("unexpected argument \"%1\"").arg(positional.at(1)),
+                              info->name);
+        if (import) {
+            invocation.planPath = positional.at(1);
+            if (invocation.planProfile.isEmpty())
+                return usageError(Words::tr("plan import needs --profile"), info->name);
+        } else if (invocation.network.isEmpty()) {
+            return usageError(Words::tr("plan %1 needs --network").arg(action), info->name);
+        }
+        if (!import && (!invocation.planProfile.isEmpty() || invocation.yes))
+            return usageError(Words::tr("--profile and --yes go with plan import"),
+                              info->name);
+        if (invocation.planAction != Invocation::PlanAction::Export &&
+            !invocation.outputPath.isEmpty())
+            return usageError(Words::tr("--output goes with plan export"), info->name);
+        break;
+    }
+    }
+    if (!invocation.replaces.isEmpty()) {
+        if (invocation.labels.size() != 1)
+            return usageError(Words::tr("--replaces goes with one --label: the new unit's"),
+                              info->name);
+        if (invocation.ifDone == Invocation::IfDone::Renumber)
+            return usageError(Words::tr("--replaces gives the new unit the old unit's ID; "
+                                             "--if-done renumber cannot go with it"),
+                              info->name);
     }
     CommandLineResult result;
     result.invocation = invocation;

@@ -22,8 +22,11 @@ struct Invocation
         Export,
         Release,
         Report,
-        RegistryInit
+        RegistryInit,
+        RegistryCopy,
+        Plan
     };
+    enum class PlanAction { Import, Export, Check, Status };
     // A unit that holds a local ID its network gave before, when it may be another unit.
     enum class IfDone { Stop, Keep, Renumber };
 
@@ -39,6 +42,13 @@ struct Invocation
     // choice, else the default.
     std::optional<QString> registry;
     QString newRegistry;            // registry init: the location of the registry to make
+    QString copyFrom;               // registry copy: the registry copied
+    QString copyTo;                 // registry copy: the registry it is added to
+    PlanAction planAction = PlanAction::Check;
+    QString planPath;               // plan import: the CSV file
+    QString planProfile;            // plan import: the profile that gives the shared settings
+    bool yes = false;               // plan import: take the changes a re-import makes
+    QString replaces;               // apply: the label of the unit the one labelled replaces
     QString station;                // empty: the host name
     QHash<QString, QString> labels; // per port: the label on the unit (--label)
     IfDone ifDone = IfDone::Stop;
@@ -47,7 +57,7 @@ struct Invocation
     QString localId;        // release
     bool force = false;     // release: a young reservation, or one evidence names
     QList<qint64> evidence; // release: the operations looked at
-    QString outputPath;     // export; empty: stdout
+    QString outputPath;     // export, plan export; empty: stdout
     // report
     QDate since;     // invalid: today
     QDateTime until; // invalid: now

@@ -145,6 +145,8 @@ QString rawError(const Report &report, const PortOutcome &outcome)
     case Invocation::Command::Release:
     case Invocation::Command::Report:
     case Invocation::Command::RegistryInit:
+    case Invocation::Command::RegistryCopy:
+    case Invocation::Command::Plan:
         break;
     }
     return QString();
@@ -318,6 +320,10 @@ QString commandName(Invocation::Command command)
         return QStringLiteral("report");
     case Invocation::Command::RegistryInit:
         return QStringLiteral("registry init");
+    case Invocation::Command::RegistryCopy:
+        return QStringLiteral("registry copy");
+    case Invocation::Command::Plan:
+        return QStringLiteral("plan");
     }
     return QString();
 }
@@ -412,6 +418,8 @@ QByteArray reportText(const Report &report)
         case Invocation::Command::Release:
         case Invocation::Command::Report:
         case Invocation::Command::RegistryInit:
+        case Invocation::Command::RegistryCopy:
+        case Invocation::Command::Plan:
             break;
         }
         if (!error.isEmpty())
@@ -577,6 +585,8 @@ QByteArray reportJson(const Report &report)
         case Invocation::Command::Release:
         case Invocation::Command::Report:
         case Invocation::Command::RegistryInit:
+        case Invocation::Command::RegistryCopy:
+        case Invocation::Command::Plan:
             break;
         }
         if (!outcome.registryError.isEmpty())

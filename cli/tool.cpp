@@ -6,6 +6,7 @@
 #include "cli/conversationfile.h"
 #include "cli/exitstatus.h"
 #include "cli/output.h"
+#include "cli/planoutput.h"
 #include "cli/pdfprogram.h"
 #include "cli/portobserver.h"
 #include "cli/portrunner.h"
@@ -21,6 +22,10 @@
 #include "site/sitewrite.h"
 #include "site/stationsession.h"
 #include "write/unitwrite.h"
+#include "link/conversation.h"
+#include "link/timing.h"
+#include "plan/plancheck.h"
+#include "plan/planfile.h"
 #include "ports/portchoice.h"
 #include "platform/quitsignals.h"
 
@@ -33,6 +38,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -54,6 +61,10 @@ struct ApplyJob
     // Each port's thread makes a session of its own: a registry connection of its own.
     StationSession::Setup station;
     QHash<QString, QString> labels;
+    // Per port, where the network has a plan: the profile of the label's row, or why the label
+    // gets none (nothing is sent to that unit).
+    QHash<QString, Profile> planned;
+    QHash<QString, QString> planRefusals;
     // Set when a record append was left behind on a stop request; it may still be blocked.
     std::atomic<bool> *appendLeft = nullptr;
 };
@@ -63,12 +74,30 @@ StationSession::Unit unitOn(const PortSettings &port, const ApplyJob &job)
     return {job.adapterSerials.value(port.portName), job.labels.value(port.portName)};
 }
 
+// A label the plan gives nothing: refused before the unit is read.
+ConversationTrouble planRefusal(const QString &text)
+{
+    ConversationTrouble trouble;
+    trouble.failure = text;
+    trouble.trouble = Trouble::IdHeld;
+    trouble.advice = Advice::CorrectLabel;
+    return trouble;
+}
+
 PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
 {
     PortOutcome outcome;
+    if (job.planRefusals.contains(port.portName)) {
+        outcome.apply = unitwrite::refused(planRefusal(job.planRefusals.value(port.portName)));
+        outcome.status = exitstatus::ofApply(*outcome.apply);
+        port.observer->step(QStringLiteral("Failed: not in the plan"));
+        return outcome;
+    }
+    // The label's row of the plan beats the profile's own local-ID rule.
+    StationSession::ProfileJob profile = job.profile;
+    profile.profile = job.planned.value(port.portName, job.profile.profile);
     StationSession session(job.station);
-    const StationSession::WriteOutcome written =
-        session.apply(port, job.profile, unitOn(port, job));
+    const StationSession::WriteOutcome written = session.apply(port, profile, unitOn(port, job));
     if (written.recordRefusal) {
         ConversationTrouble refused;
         refused.failure = *written.recordRefusal;
@@ -127,6 +156,152 @@ void settleFiles(output::Report &report, ConversationFile &log)
     }
 }
 
+struct PlanRefusal
+{
+    ExitStatus status = ExitStatus::Usage;
+    QString message;
+};
+
+ExitStatus statusOfRegistryFault(registry::Fault fault)
+{
+    switch (fault) {
+    case registry::Fault::BadInput:
+    case registry::Fault::BadLocation:
+        return ExitStatus::Usage;
+    case registry::Fault::Held:
+    case registry::Fault::LabelHeld:
+    case registry::Fault::IdsUsedUp:
+        return ExitStatus::RegistryRefused;
+    case registry::Fault::Stopped:
+        return ExitStatus::Interrupted;
+    default:
+        return ExitStatus::NoRegistry;
+    }
+}
+
+QStringList replacedLabels(const QList<plan::Replacement> &replacements)
+{
+    QStringList labels;
+    for (const plan::Replacement &replacement : replacements)
+        labels << replacement.oldLabel;
+    return labels;
+}
+
+// Where the profile's network has a plan: the whole network checked (an apply only), a
+// replacement made, and each port's profile taken from its label's row. Nothing is sent to
+// any unit before this is done.
+std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profile &profile,
+                                       ApplyJob &job, const std::atomic<bool> *stop,
+                                       const Tool::Links &links)
+{
+    if (!profile.networkId)
+        return std::nullopt;
+    const QString network = plan::fourDigits(*profile.networkId).value_or(*profile.networkId);
+    Registry registry(job.station.registry);
+    if (!job.station.operatorName.isEmpty())
+        registry.setOperatorName(job.station.operatorName);
+    if (!job.station.station.isEmpty())
+        registry.setStation(job.station.station);
+    registry.setStop(stop);
+    // Only a replacement writes; the plan is read as a check reads it, beside another
+    // station's write.
+    registry.setReadOnly(invocation.replaces.isEmpty());
+    const auto failure = [](const registry::Failure &f) {
+        return PlanRefusal{statusOfRegistryFault(f.fault), f.message};
+    };
+    auto stored = registry.storedPlan(network);
+    if (!stored.ok())
+        return failure(stored.failure());
+    if (!stored->has_value()) {
+        if (!invocation.replaces.isEmpty())
+            return PlanRefusal{ExitStatus::Usage,
+                               QStringLiteral("--replaces %1: network %2 has no plan; a "
+                                              "replacement takes a planned unit's row")
+                                   .arg(invocation.replaces, network)};
+        return std::nullopt;
+    }
+    const bool apply = invocation.command == Invocation::Command::Apply;
+    if (apply && invocation.ifDone == Invocation::IfDone::Renumber)
+        return PlanRefusal{ExitStatus::Usage,
+                           QStringLiteral("--if-done renumber: network %1 has a plan, and a "
+                                          "planned unit's row gives its local ID")
+                               .arg(network)};
+    if (apply) {
+        const auto units = registry.units(network);
+        if (!units.ok())
+            return failure(units.failure());
+        const auto replacements = registry.replacements(network);
+        if (!replacements.ok())
+            return failure(replacements.failure());
+        const QList<plan::Finding> findings =
+            plan::check((*stored)->rows, profile, *units, replacedLabels(*replacements));
+        if (!findings.isEmpty())
+            return PlanRefusal{
+                ExitStatus::Usage,
+                QStringLiteral("the plan of network %1 has %2 finding(s), the first %3; no unit "
+                               "of it is written until the plan is corrected (see '%4 plan "
+                               "check --network %1')")
+                    .arg(network)
+                    .arg(findings.size())
+                    .arg(planoutput::findingText(findings.first()), commandline::toolName)};
+    }
+    QStringList ports = invocation.ports;
+    if (!invocation.replaces.isEmpty()) {
+        const QString newPort = job.labels.keys().first();
+        const QString newLabel = job.labels.value(newPort);
+        QString oldId;
+        for (const plan::Row &row : (*stored)->rows) {
+            if (row.label == invocation.replaces)
+                oldId = row.localId;
+        }
+        // The old unit still on the line is no failed unit: two units would answer to one ID.
+        for (const QString &other : invocation.ports) {
+            if (other == newPort || oldId.isEmpty())
+                continue;
+            PortSettings settings;
+            settings.portName = other;
+            settings.baudRate = invocation.baudRate;
+            settings.readTimeout = timing::readTimeout;
+            if (links)
+                settings.environment = links(other);
+            const ReadResult read = conversation::readUnit(settings);
+            if (read.complete && read.reading.mode == commands::TxMode::Rudi &&
+                plan::fourDigits(read.reading.networkId.value_or(QString())) == network &&
+                plan::fourDigits(read.reading.localId.value_or(QString())) == oldId)
+                return PlanRefusal{
+                    ExitStatus::RegistryRefused,
+                    QStringLiteral("Nothing was sent: the unit %1 (local ID %2 of network %3) "
+                                   "is on %4; a unit still on the line is not replaced. Take "
+                                   "it off, or write it by its own label")
+                        .arg(invocation.replaces, oldId, network, other)};
+        }
+        const auto replaced = registry.replace(network, invocation.replaces, newLabel);
+        if (!replaced.ok()) {
+            PlanRefusal refused = failure(replaced.failure());
+            if (replaced.fault() == registry::Fault::BadInput)
+                refused.status = ExitStatus::RegistryRefused;
+            refused.message = QStringLiteral("Nothing was sent: ") + refused.message;
+            return refused;
+        }
+        stored = registry.storedPlan(network);
+        if (!stored.ok() || !stored->has_value())
+            return failure(stored.failure());
+        ports = QStringList{newPort};
+    }
+    for (const QString &port : ports) {
+        const QString label = job.labels.value(port);
+        if (!apply && label.isEmpty())
+            continue; // a compare without a label compares with the profile
+        const plan::Planned planned = plan::planned((*stored)->rows, label, profile);
+        if (planned.ok())
+            job.planned.insert(port, *planned.profile);
+        else
+            job.planRefusals.insert(
+                port, planoutput::labelRefusalText(*planned.refusal, label.trimmed(), network));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Tool::Tool(FILE *out, FILE *err) : m_out(out), m_err(err) {}
@@ -176,6 +351,12 @@ int Tool::run(const Invocation &invocation)
         break;
     case Invocation::Command::RegistryInit:
         status = runRegistry(invocation);
+        break;
+    case Invocation::Command::RegistryCopy:
+        status = copyRegistry(invocation);
+        break;
+    case Invocation::Command::Plan:
+        status = runPlan(invocation);
         break;
     case Invocation::Command::Report:
         status = runReport(invocation);
@@ -311,7 +492,6 @@ int Tool::runPorts(const Invocation &invocation)
 
 int Tool::runUnits(const Invocation &invocation)
 {
-    const int count = int(invocation.ports.size());
     ApplyJob job;
     job.appendLeft = &m_appendLeft;
     std::optional<Profile> profile;
@@ -367,14 +547,54 @@ int Tool::runUnits(const Invocation &invocation)
                          : invocation.ifDone == Invocation::IfDone::Renumber
                              ? sitewrite::IfDone::Renumber
                              : sitewrite::IfDone::Ask;
+    // Ctrl+C ends a registry call of the plan's as it ends a port's conversation.
+    std::atomic<bool> stop{false};
+    Progress *shownProgress = nullptr;
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &shownProgress](int) {
+        if (!stop.exchange(true) && shownProgress)
+            shownProgress->note(commandline::toolName +
+                                QStringLiteral(": stopping: every unit is told to leave command "
+                                               "mode and its port is closed…"));
+    });
+    if (profile && (invocation.command == Invocation::Command::Apply ||
+                    invocation.command == Invocation::Command::Compare)) {
+        // On a thread of its own (a QThread: it may read other ports), so that the signals of
+        // Ctrl+C are seen while it waits.
+        std::optional<PlanRefusal> refused;
+        {
+            QEventLoop waiting;
+            const std::unique_ptr<QThread> worker(QThread::create(
+                [&] { refused = preparePlan(invocation, *profile, job, &stop, m_links); }));
+            QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit,
+                             Qt::QueuedConnection);
+            worker->start();
+            waiting.exec();
+            worker->wait();
+        }
+        if (refused) {
+            if (refused->status == ExitStatus::Usage)
+                return usage(refused->message);
+            printError(refused->message);
+            if (m_json)
+                printJson(output::usageJson(output::commandName(m_command), refused->message),
+                          refused->status);
+            return exitstatus::code(refused->status);
+        }
+    }
     // The counters an earlier version kept are carried into the registry before the first
     // apply; a registry that cannot be used says so on each port.
     if (profile && invocation.command == Invocation::Command::Apply &&
         profile->localId.kind == LocalIdRule::Kind::Counter) {
         StationSession(job.station).importCounters();
     }
+    // A replacement writes the new unit only; the other ports were read.
+    const QStringList ports =
+        invocation.replaces.isEmpty() ? invocation.ports : QStringList(job.labels.keys());
+    const int count = int(ports.size());
     // One local ID for several units is a duplicate by construction.
     if (profile && profile->localId.kind == LocalIdRule::Kind::Fixed && count > 1 &&
+        job.planned.isEmpty() && job.planRefusals.isEmpty() &&
         (invocation.command == Invocation::Command::Apply ||
          invocation.command == Invocation::Command::Set))
         return usage(QStringLiteral("local ID %1 cannot be given to %2 units at once; give "
@@ -404,20 +624,13 @@ int Tool::runUnits(const Invocation &invocation)
     const Progress::Style style = invocation.quiet  ? Progress::Style::Off
                                   : m_err == stderr ? Progress::styleForStderr()
                                                     : Progress::Style::Lines;
-    Progress progress(style, invocation.ports, m_err);
-    std::atomic<bool> stop{false};
-    QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &progress](int) {
-        if (!stop.exchange(true))
-            progress.note(commandline::toolName +
-                          QStringLiteral(": stopping: every unit is told to leave command "
-                                         "mode and its port is closed…"));
-    });
+    Progress progress(style, ports, m_err);
+    shownProgress = &progress;
 
     std::vector<std::unique_ptr<PortObserver>> observers;
     std::vector<std::unique_ptr<PortRunner>> runners;
     for (int i = 0; i < count; ++i) {
-        const QString &name = invocation.ports.at(i);
+        const QString &name = ports.at(i);
         observers.push_back(std::make_unique<PortObserver>(i, name, &progress,
                                                            logFile.isOpen() ? &logFile : nullptr));
         PortSettings settings;
@@ -445,9 +658,18 @@ int Tool::runUnits(const Invocation &invocation)
         case Invocation::Command::Compare:
             work = [&job](const PortSettings &port) {
                 PortOutcome outcome;
+                if (job.planRefusals.contains(port.portName)) {
+                    static_cast<ConversationTrouble &>(outcome.compare.read) =
+                        planRefusal(job.planRefusals.value(port.portName));
+                    outcome.status = exitstatus::ofRead(outcome.compare.read);
+                    endStep(port, outcome.compare.read);
+                    return outcome;
+                }
+                StationSession::ProfileJob profile = job.profile;
+                profile.profile = job.planned.value(port.portName, job.profile.profile);
                 StationSession session(job.station);
-                const StationSession::CompareOutcome compared = session.compare(
-                    port, job.profile, {job.adapterSerials.value(port.portName), {}});
+                const StationSession::CompareOutcome compared =
+                    session.compare(port, profile, {job.adapterSerials.value(port.portName), {}});
                 outcome.compare = compared.compare;
                 outcome.registryError = compared.registryError;
                 outcome.done = compared.known;
@@ -466,6 +688,8 @@ int Tool::runUnits(const Invocation &invocation)
         case Invocation::Command::Release:
         case Invocation::Command::Report:
         case Invocation::Command::RegistryInit:
+        case Invocation::Command::RegistryCopy:
+        case Invocation::Command::Plan:
             break;
         }
         runners.push_back(std::make_unique<PortRunner>(settings, work));
@@ -685,4 +909,207 @@ void Tool::printError(const QString &message)
         (commandline::toolName + QStringLiteral(": ") + message + QLatin1Char('\n')).toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_err);
     std::fflush(m_err);
+}
+
+int Tool::registryFailed(const registry::Failure &failure)
+{
+    printError(failure.message + advice(failure.fault));
+    const ExitStatus status = statusOfRegistryFault(failure.fault);
+    if (m_json)
+        printJson(output::usageJson(output::commandName(m_command), failure.message), status);
+    return exitstatus::code(status);
+}
+
+int Tool::runPlan(const Invocation &invocation)
+{
+    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    if (!location)
+        return usage(m_registryRefusal);
+    const bool import = invocation.planAction == Invocation::PlanAction::Import;
+    if (invocation.planAction == Invocation::PlanAction::Export &&
+        !invocation.outputPath.isEmpty()) {
+        if (const auto refused = outputfile::refusal(invocation.outputPath, exportWhat))
+            return usage(*refused);
+    }
+    Registry registry(*location);
+    if (!invocation.operatorName.isEmpty())
+        registry.setOperatorName(invocation.operatorName);
+    if (!invocation.station.isEmpty())
+        registry.setStation(invocation.station);
+    registry.setReadOnly(!import);
+
+    Profile profile;
+    QString network;
+    QList<plan::Row> rows;
+    QStringList changed;
+    if (import) {
+        const ProfileResult loaded = profile::load(invocation.planProfile);
+        if (!loaded.ok())
+            return usage(loaded.syntaxError
+                             ? loaded.error
+                             : QStringLiteral("%1: %2").arg(invocation.planProfile, loaded.error));
+        profile = *loaded.profile;
+        if (!profile.networkId)
+            return usage(QStringLiteral("%1 names no network ID: a plan's network is its "
+                                        "profile's")
+                             .arg(invocation.planProfile));
+        network = *plan::fourDigits(*profile.networkId);
+        const QFileInfo info(invocation.planPath);
+        if (!info.isFile())
+            return usage(QStringLiteral("%1: no such file").arg(invocation.planPath));
+        QFile file(invocation.planPath);
+        if (info.size() > plan::maxFileSize || !file.open(QIODevice::ReadOnly))
+            return usage(QStringLiteral("%1: %2").arg(
+                invocation.planPath,
+                file.isOpen() ? QStringLiteral("too large for a plan") : file.errorString()));
+        const plan::ParseResult parsed = plan::parse(file.readAll());
+        if (!parsed.ok()) {
+            for (const plan::Refusal &refusal : parsed.refusals)
+                printError(QStringLiteral("%1: %2").arg(info.fileName(),
+                                                        planoutput::refusalText(refusal)));
+            QSet<int> refusedRows;
+            for (const plan::Refusal &refusal : parsed.refusals)
+                refusedRows.insert(refusal.row);
+            printError(
+                QStringLiteral("nothing was imported: %1 row(s) refused").arg(refusedRows.size()));
+            if (m_json)
+                printJson(planoutput::refusalsJson(parsed.refusals), ExitStatus::Usage);
+            return exitstatus::code(ExitStatus::Usage);
+        }
+        rows = parsed.rows;
+        const auto before = registry.storedPlan(network);
+        if (!before.ok())
+            return registryFailed(before.failure());
+        if (before->has_value()) {
+            changed = planoutput::changeLines(plan::changes((*before)->rows, rows));
+            for (const QString &line : profile::differences((*before)->profile, profile))
+                changed << QStringLiteral("~ profile: %1").arg(line);
+            if (!changed.isEmpty() && !invocation.yes) {
+                print((QStringLiteral("The new plan of network %1 changes:\n  ").arg(network) +
+                       changed.join(QStringLiteral("\n  ")) + QLatin1Char('\n'))
+                          .toUtf8());
+                return usage(QStringLiteral("nothing was imported: run again with --yes to take "
+                                            "the %1 change(s)")
+                                 .arg(changed.size()));
+            }
+        }
+        if (const auto stored = registry.storePlan(profile, rows); !stored.ok())
+            return registryFailed(stored.failure());
+    } else {
+        network = plan::fourDigits(invocation.network).value_or(invocation.network);
+        const auto stored = registry.storedPlan(network);
+        if (!stored.ok())
+            return registryFailed(stored.failure());
+        if (!stored->has_value())
+            return usage(QStringLiteral("network %1 has no plan in the registry %2; see '%3 plan "
+                                        "import'")
+                             .arg(network, m_registryName, commandline::toolName));
+        profile = (*stored)->profile;
+        rows = (*stored)->rows;
+    }
+
+    if (invocation.planAction == Invocation::PlanAction::Export) {
+        const QByteArray bytes = plan::toCsv(rows);
+        if (invocation.outputPath.isEmpty()) {
+            print(bytes);
+            return exitstatus::code(ExitStatus::Ok);
+        }
+        if (const auto error = outputfile::write(invocation.outputPath, bytes, exportWhat)) {
+            printError(*error);
+            return exitstatus::code(ExitStatus::NotRecorded);
+        }
+        return exitstatus::code(ExitStatus::Ok);
+    }
+
+    const auto units = registry.units(network);
+    if (!units.ok())
+        return registryFailed(units.failure());
+    const auto replacements = registry.replacements(network);
+    if (!replacements.ok())
+        return registryFailed(replacements.failure());
+    if (invocation.planAction == Invocation::PlanAction::Status) {
+        const plan::Progress progress = plan::progress(rows, *units, *replacements);
+        if (m_json)
+            printJson(planoutput::statusJson(network, progress));
+        else
+            print(planoutput::statusText(network, progress));
+        return exitstatus::code(ExitStatus::Ok);
+    }
+    const QList<plan::Finding> findings =
+        plan::check(rows, profile, *units, replacedLabels(*replacements));
+    const ExitStatus status = findings.isEmpty() ? ExitStatus::Ok : ExitStatus::NotTaken;
+    if (m_json) {
+        QJsonObject document =
+            QJsonDocument::fromJson(planoutput::checkJson(network, findings)).object();
+        if (import) {
+            document.insert(QStringLiteral("command"), QStringLiteral("plan import"));
+            document.insert(QStringLiteral("imported"), true);
+            document.insert(QStringLiteral("rows"), int(rows.size()));
+            document.insert(QStringLiteral("changes"), QJsonArray::fromStringList(changed));
+        }
+        printJson(QJsonDocument(document).toJson(QJsonDocument::Indented), status);
+        return exitstatus::code(status);
+    }
+    QByteArray text;
+    if (import) {
+        text = QStringLiteral("Imported the plan of network %1: %2 unit(s), into the registry "
+                              "%3.\n")
+                   .arg(network)
+                   .arg(rows.size())
+                   .arg(m_registryName)
+                   .toUtf8();
+        for (const QString &line : changed)
+            text += QStringLiteral("  %1\n").arg(line).toUtf8();
+    }
+    print(text + planoutput::checkText(network, findings));
+    return exitstatus::code(status);
+}
+
+int Tool::copyRegistry(const Invocation &invocation)
+{
+    const LocationResult from = registrylocation::parse(invocation.copyFrom);
+    if (!from.ok())
+        return usage(from.error);
+    const LocationResult to = registrylocation::parse(invocation.copyTo);
+    if (!to.ok())
+        return usage(to.error);
+    for (const LocationResult *location : {&from, &to}) {
+        if (const auto refused = registry::refusedLocation(*location->location)) {
+            m_registryName = location->location->describe();
+            m_registrySource = registrylocation::sourceWord(LocationSource::Option);
+            return registryFailed(*refused);
+        }
+    }
+    m_registryName = to.location->describe();
+    m_registrySource = registrylocation::sourceWord(LocationSource::Option);
+    Registry source(*from.location);
+    source.setReadOnly(true);
+    Registry target(*to.location);
+    if (!invocation.operatorName.isEmpty())
+        target.setOperatorName(invocation.operatorName);
+    if (!invocation.station.isEmpty())
+        target.setStation(invocation.station);
+    const auto copied = source.copyTo(target);
+    if (!copied.ok())
+        return registryFailed(copied.failure());
+    if (m_json)
+        printJson(
+            QJsonDocument(QJsonObject{{QStringLiteral("command"), output::commandName(m_command)},
+                                      {QStringLiteral("from"), from.location->describe()},
+                                      {QStringLiteral("networks"), copied->networks},
+                                      {QStringLiteral("units"), copied->units},
+                                      {QStringLiteral("operations"), copied->operations},
+                                      {QStringLiteral("planRows"), copied->planRows}})
+                .toJson(QJsonDocument::Indented),
+            ExitStatus::Ok);
+    else
+        print(QStringLiteral("Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan "
+                             "row(s) from %5 into %6.\n")
+                  .arg(copied->networks)
+                  .arg(copied->units)
+                  .arg(copied->operations)
+                  .arg(copied->planRows)
+                  .arg(from.location->describe(), to.location->describe())
+                  .toUtf8());
+    return exitstatus::code(ExitStatus::Ok);
 }

@@ -47,6 +47,11 @@ private:
     int runRegistry(const Invocation &invocation);
     int runReport(const Invocation &invocation);
     int initRegistry(const Invocation &invocation);
+    int copyRegistry(const Invocation &invocation);
+    int runPlan(const Invocation &invocation);
+    // Says the registry's failure and returns its status: refused input 2, the registry's
+    // refusal 9, a registry that cannot be used 8.
+    int registryFailed(const registry::Failure &failure);
     int usage(const QString &message);
     // The location by the tool's order, remembered for every document; nothing when refused.
     std::optional<RegistryLocation> chooseRegistry(const Invocation &invocation);

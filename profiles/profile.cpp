@@ -34,6 +34,7 @@ const QString keyRule = QStringLiteral("rule");
 const QString keyValue = QStringLiteral("value");
 const QString keyStart = QStringLiteral("start");
 const QString keyStep = QStringLiteral("step");
+const QString keyEnd = QStringLiteral("end");
 
 const QString ruleKeep = QStringLiteral("keep");
 const QString ruleFixed = QStringLiteral("fixed");
@@ -256,7 +257,7 @@ public:
         QJsonObject object;
         if (!this->object(value, key, object))
             return false;
-        if (!onlyKnownKeys(object, key, {keyRule, keyValue, keyStart, keyStep}))
+        if (!onlyKnownKeys(object, key, {keyRule, keyValue, keyStart, keyStep, keyEnd}))
             return false;
         QString rule = ruleKeep;
         if (object.contains(keyRule) && !text(object.value(keyRule), join(key, keyRule), rule))
@@ -276,7 +277,7 @@ public:
             return id(object.value(keyValue), join(key, keyValue), out.value);
         }
         if (rule == ruleCounter) {
-            if (!onlyKnownKeys(object, key, {keyRule, keyStart, keyStep},
+            if (!onlyKnownKeys(object, key, {keyRule, keyStart, keyStep, keyEnd},
                                QStringLiteral("not used by rule counter")))
                 return false;
             if (!object.contains(keyStart))
@@ -285,9 +286,18 @@ public:
             out.step = 1;
             if (!id(object.value(keyStart), join(key, keyStart), out.value))
                 return false;
-            return !object.contains(keyStep) ||
-                   wholeNumber(object.value(keyStep), join(key, keyStep), stepMin, stepMax,
-                               out.step);
+            if (object.contains(keyStep) &&
+                !wholeNumber(object.value(keyStep), join(key, keyStep), stepMin, stepMax, out.step))
+                return false;
+            out.end.clear();
+            if (!object.contains(keyEnd))
+                return true;
+            if (!id(object.value(keyEnd), join(key, keyEnd), out.end))
+                return false;
+            if (hexid::value(out.end) < hexid::value(out.value))
+                return fail(join(key, keyEnd),
+                            QStringLiteral("%1 is below the start %2").arg(out.end, out.value));
+            return true;
         }
         return fail(join(key, keyRule), QStringLiteral("\"%1\" is not %2, %3 or %4")
                                             .arg(rule, ruleKeep, ruleFixed, ruleCounter));
@@ -533,6 +543,8 @@ QJsonObject settingsObject(const Profile &profile)
         rule.insert(keyRule, ruleCounter);
         rule.insert(keyStart, profile.localId.value);
         rule.insert(keyStep, profile.localId.step);
+        if (!profile.localId.end.isEmpty())
+            rule.insert(keyEnd, profile.localId.end);
         break;
     }
     settings.insert(keyLocalId, rule);
@@ -675,10 +687,14 @@ QString ruleText(const LocalIdRule &rule)
         return ruleKeep;
     case LocalIdRule::Kind::Fixed:
         return QStringLiteral("fixed %1").arg(rule.value);
-    case LocalIdRule::Kind::Counter:
-        return rule.step == 1
-                   ? QStringLiteral("counter from %1").arg(rule.value)
-                   : QStringLiteral("counter from %1, step %2").arg(rule.value).arg(rule.step);
+    case LocalIdRule::Kind::Counter: {
+        QString text = QStringLiteral("counter from %1").arg(rule.value);
+        if (!rule.end.isEmpty())
+            text += QStringLiteral(" to %1").arg(rule.end);
+        if (rule.step != 1)
+            text += QStringLiteral(", step %1").arg(rule.step);
+        return text;
+    }
     }
     return {};
 }

@@ -10,19 +10,26 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // Which local ID an Apply gives the unit.
 struct LocalIdRule
 {
     enum class Kind { Keep, Fixed, Counter };
 
+    LocalIdRule() = default;
+    LocalIdRule(Kind kind, QString value, int step = 1, QString end = {})
+        : kind(kind), value(std::move(value)), step(step), end(std::move(end))
+    {}
+
     Kind kind = Kind::Keep;
     QString value; // Fixed: the ID; Counter: the first ID. Normalized digits (hexid).
     int step = 1;  // Counter only
+    QString end;   // Counter only: the last ID it may give (normalized digits); empty: FFFF
 
     bool operator==(const LocalIdRule &other) const
     {
-        return kind == other.kind && value == other.value && step == other.step;
+        return kind == other.kind && value == other.value && step == other.step && end == other.end;
     }
     bool operator!=(const LocalIdRule &other) const { return !(*this == other); }
 };
@@ -99,7 +106,8 @@ struct ProfileSaveResult
 //                 "multicastIds": ["0101"], "localId": {"rule": "counter", "start": "0A01",
 //                 "step": 1}}}
 // The local-ID rule is {"rule": "keep"}, {"rule": "fixed", "value": ID} or
-// {"rule": "counter", "start": ID, "step": 1 to 255 (1 when left out)}.
+// {"rule": "counter", "start": ID, "step": 1 to 255 (1 when left out), "end": ID (FFFF when
+// left out; not below start)}: a hall or a station with a block of IDs of its own.
 namespace profile {
 
 inline const QString formatName = QStringLiteral("lora-config-profile");

@@ -1,5 +1,7 @@
 #include "report/report.h"
 
+#include "plan/plancheck.h"
+
 #include "write/verification.h"
 #include "site/visibletext.h"
 #include "link/hexid.h"
@@ -236,6 +238,27 @@ registry::Result<Report> gather(Registry &registry, const Query &asked)
     const auto operations = registry.operations(report.networkId, report.since, report.until);
     if (!operations.ok())
         return operations.failure();
+    const auto stored = registry.storedPlan(report.networkId);
+    if (!stored.ok())
+        return stored.failure();
+    if (stored->has_value()) {
+        const auto units = registry.units(report.networkId);
+        if (!units.ok())
+            return units.failure();
+        const auto replacements = registry.replacements(report.networkId);
+        if (!replacements.ok())
+            return replacements.failure();
+        const plan::Progress progress = plan::progress((*stored)->rows, *units, *replacements);
+        report.planned = true;
+        for (const plan::Progress::Entry &entry : progress.entries)
+            report.plan.append(
+                {entry.label, entry.position, entry.localId, plan::stateWord(entry.state),
+                 entry.unit && entry.state != plan::State::Replaced ? entry.unit->localId
+                                                                    : QString(),
+                 entry.replacedBy});
+        report.notInPlan = progress.notInPlan;
+        report.replacements = *replacements;
+    }
     const auto findings = registry.check(report.networkId);
     if (!findings.ok())
         return findings.failure();
@@ -427,29 +450,55 @@ QJsonDocument toJson(const Report &report)
     for (const registry::Unit &unit : report.openReservations)
         open.append(unitJson(unit));
     const Totals &t = report.totals;
-    return QJsonDocument(
-        QJsonObject{{QStringLiteral("networkId"), report.networkId},
-                    {QStringLiteral("networkName"), report.networkName},
-                    {QStringLiteral("since"), record::timeText(report.since)},
-                    {QStringLiteral("until"), record::timeText(report.until)},
-                    {QStringLiteral("made"), record::timeText(report.made)},
-                    {QStringLiteral("profiles"), textArray(report.profiles)},
-                    {QStringLiteral("stations"), textArray(report.stations)},
-                    {QStringLiteral("operators"), textArray(report.operators)},
-                    {QStringLiteral("totals"),
-                     QJsonObject{{QStringLiteral("units"), t.units},
-                                 {QStringLiteral("verified"), t.verified},
-                                 {QStringLiteral("notVerified"), t.notVerified},
-                                 {QStringLiteral("failed"), t.failed},
-                                 {QStringLiteral("nothingNeeded"), t.nothingNeeded},
-                                 {QStringLiteral("readOnly"), t.readOnly},
-                                 {QStringLiteral("attemptsWithoutUnit"), t.attemptsWithoutUnit}}},
-                    {QStringLiteral("units"), units},
-                    {QStringLiteral("duplicates"), duplicates},
-                    {QStringLiteral("openReservations"), open},
-                    {QStringLiteral("operations"), report.operationCount},
-                    {QStringLiteral("fingerprint"), report.fingerprint},
-                    {QStringLiteral("check"), checkCommand(report)}});
+    QJsonObject document{
+        {QStringLiteral("networkId"), report.networkId},
+        {QStringLiteral("networkName"), report.networkName},
+        {QStringLiteral("since"), record::timeText(report.since)},
+        {QStringLiteral("until"), record::timeText(report.until)},
+        {QStringLiteral("made"), record::timeText(report.made)},
+        {QStringLiteral("profiles"), textArray(report.profiles)},
+        {QStringLiteral("stations"), textArray(report.stations)},
+        {QStringLiteral("operators"), textArray(report.operators)},
+        {QStringLiteral("totals"),
+         QJsonObject{{QStringLiteral("units"), t.units},
+                     {QStringLiteral("verified"), t.verified},
+                     {QStringLiteral("notVerified"), t.notVerified},
+                     {QStringLiteral("failed"), t.failed},
+                     {QStringLiteral("nothingNeeded"), t.nothingNeeded},
+                     {QStringLiteral("readOnly"), t.readOnly},
+                     {QStringLiteral("attemptsWithoutUnit"), t.attemptsWithoutUnit}}},
+        {QStringLiteral("units"), units},
+        {QStringLiteral("duplicates"), duplicates},
+        {QStringLiteral("openReservations"), open},
+        {QStringLiteral("operations"), report.operationCount},
+        {QStringLiteral("fingerprint"), report.fingerprint},
+        {QStringLiteral("check"), checkCommand(report)}};
+    if (report.planned) {
+        QJsonArray entries;
+        for (const PlanEntry &entry : report.plan)
+            entries.append(QJsonObject{{QStringLiteral("label"), entry.label},
+                                       {QStringLiteral("position"), entry.position},
+                                       {QStringLiteral("localId"), entry.localId},
+                                       {QStringLiteral("state"), entry.state},
+                                       {QStringLiteral("heldLocalId"), entry.heldLocalId},
+                                       {QStringLiteral("replacedBy"), entry.replacedBy}});
+        QJsonArray others;
+        for (const registry::Unit &unit : report.notInPlan)
+            others.append(unitJson(unit));
+        QJsonArray replaced;
+        for (const plan::Replacement &r : report.replacements)
+            replaced.append(QJsonObject{{QStringLiteral("oldLabel"), r.oldLabel},
+                                        {QStringLiteral("newLabel"), r.newLabel},
+                                        {QStringLiteral("localId"), r.localId},
+                                        {QStringLiteral("time"), r.time},
+                                        {QStringLiteral("station"), r.station},
+                                        {QStringLiteral("operator"), r.operatorName}});
+        document.insert(QStringLiteral("plan"),
+                        QJsonObject{{QStringLiteral("units"), entries},
+                                    {QStringLiteral("notInPlan"), others},
+                                    {QStringLiteral("replacements"), replaced}});
+    }
+    return QJsonDocument(document);
 }
 
 namespace {
@@ -562,6 +611,23 @@ Report fromJson(const QJsonDocument &document)
     }
     for (const QJsonValue &unit : doc.value(QStringLiteral("openReservations")).toArray())
         report.openReservations.append(unitFrom(unit.toObject()));
+    if (doc.contains(QStringLiteral("plan"))) {
+        const QJsonObject planned = doc.value(QStringLiteral("plan")).toObject();
+        report.planned = true;
+        for (const QJsonValue &value : planned.value(QStringLiteral("units")).toArray()) {
+            const QJsonObject o = value.toObject();
+            report.plan.append({text(o, "label"), text(o, "position"), text(o, "localId"),
+                                text(o, "state"), text(o, "heldLocalId"), text(o, "replacedBy")});
+        }
+        for (const QJsonValue &unit : planned.value(QStringLiteral("notInPlan")).toArray())
+            report.notInPlan.append(unitFrom(unit.toObject()));
+        for (const QJsonValue &value : planned.value(QStringLiteral("replacements")).toArray()) {
+            const QJsonObject o = value.toObject();
+            report.replacements.append({text(o, "oldLabel"), text(o, "newLabel"),
+                                        text(o, "localId"), text(o, "time"), text(o, "station"),
+                                        text(o, "operator")});
+        }
+    }
     report.operationCount = doc.value(QStringLiteral("operations")).toInt();
     report.fingerprint = text(doc, "fingerprint");
     return report;
@@ -662,6 +728,49 @@ QString pageHead(const Report &report)
     return html;
 }
 
+QString planHtml(const Report &report)
+{
+    int done = 0;
+    for (const PlanEntry &entry : report.plan)
+        done += entry.state == plan::stateWord(plan::State::Done) ? 1 : 0;
+    QString html = QStringLiteral("<h2>Site plan</h2>\n<p>%1 of %2 planned units done.</p>\n")
+                       .arg(done)
+                       .arg(report.plan.size());
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n"
+                           "<tr><th>Label</th><th>Position</th><th>Local ID</th><th>State</th>"
+                           "</tr>\n");
+    for (const PlanEntry &entry : report.plan) {
+        QString state = entry.state;
+        if (!entry.replacedBy.isEmpty())
+            state += QStringLiteral(" by %1").arg(entry.replacedBy);
+        else if (!entry.heldLocalId.isEmpty() && entry.heldLocalId != entry.localId)
+            state += QStringLiteral(": holds %1").arg(entry.heldLocalId);
+        const bool good = entry.state == plan::stateWord(plan::State::Done) ||
+                          entry.state == plan::stateWord(plan::State::Replaced);
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td%4>%5</td></tr>\n")
+                    .arg(escaped(entry.label), escaped(valueOrDash(entry.position)),
+                         escaped(entry.localId),
+                         good ? QString() : QStringLiteral(" class=\"warn\""), escaped(state));
+    }
+    html += QStringLiteral("</table>\n");
+    for (const plan::Replacement &r : report.replacements)
+        html += QStringLiteral("<p>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit "
+                               "is retired.</p>\n")
+                    .arg(escaped(r.oldLabel), escaped(r.newLabel), escaped(r.localId),
+                         escaped(shownTime(r.time)), escaped(valueOrDash(r.station)));
+    if (report.notInPlan.isEmpty()) {
+        html += QStringLiteral("<p>Every unit found is in the plan.</p>\n");
+    } else {
+        html += QStringLiteral("<p class=\"warn\">Units found that are not in the plan:</p>\n"
+                               "<ul>\n");
+        for (const registry::Unit &unit : report.notInPlan)
+            html += QStringLiteral("<li>Local ID %1: %2</li>\n")
+                        .arg(escaped(unit.localId), escaped(unitLine(unit)));
+        html += QStringLiteral("</ul>\n");
+    }
+    return html;
+}
+
 QString frontHtml(const Report &report)
 {
     const QString site =
@@ -730,6 +839,9 @@ QString frontHtml(const Report &report)
                         .arg(escaped(unit.localId), escaped(unitLine(unit)));
         html += QStringLiteral("</ul>\n");
     }
+
+    if (report.planned)
+        html += planHtml(report);
 
     html += QStringLiteral("<h2>Units</h2>\n");
     if (report.units.isEmpty())

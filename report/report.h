@@ -95,6 +95,17 @@ struct Totals
     int attemptsWithoutUnit = 0;
 };
 
+// A unit of the network's site plan, as it stands.
+struct PlanEntry
+{
+    QString label;
+    QString position;
+    QString localId;
+    QString state;       // plan::stateWord: done, todo, failed, differs, replaced
+    QString heldLocalId; // the ID the label's unit holds, where it holds one
+    QString replacedBy;  // replaced: the new unit's label
+};
+
 struct Report
 {
     QString networkId;
@@ -111,6 +122,12 @@ struct Report
     QList<registry::Unit> openReservations;
     int operationCount = 0;
     QString fingerprint; // SHA-256, lower-case hex
+    // The site plan, when the network has one: every planned unit with its state, the units
+    // found that are not in it, and the replacements made.
+    bool planned = false;
+    QList<PlanEntry> plan;
+    QList<registry::Unit> notInPlan;
+    QList<plan::Replacement> replacements;
 };
 
 // The network a report is for: the one with that ID or name, or, given nothing, the only one.
@@ -146,6 +163,8 @@ QString toHtml(const Report &report);
 QString pageHead(const Report &report); // up to and with <body>: the title and the style
 QString frontHtml(const Report &report);
 QString unitHtml(const UnitSection &section);
+// The site plan's section of the front (frontHtml holds it when the network has a plan).
+QString planHtml(const Report &report);
 QString closingHtml(const Report &report);
 QString pageEnd();
 

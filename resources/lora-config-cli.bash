@@ -4,11 +4,11 @@ _lora_config_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="ports read compare apply set check export release report help"
+    local commands="ports read compare apply set check export release report registry plan help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
-        ports | read | compare | apply | set | check | export | release | report | help)
+        ports | read | compare | apply | set | check | export | release | report | registry | plan | help)
             command=${words[i]}
             break
             ;;
@@ -46,7 +46,11 @@ _lora_config_cli()
         COMPREPLY=($(compgen -W "de fr es it pl en" -- "$cur"))
         return
         ;;
-    --network | --since | --until | --local | --label | --operator)
+    --profile)
+        _filedir json
+        return
+        ;;
+    --network | --since | --until | --local | --label | --replaces | --operator)
         return
         ;;
     esac
@@ -58,14 +62,25 @@ _lora_config_cli()
 
     local options="--json --quiet --lang --help"
     case "$command" in
-    read | compare) options+=" --port --baud --log --registry --operator" ;;
-    apply | set) options+=" --port --baud --log --registry --operator --label --if-done" ;;
+    read) options+=" --port --baud --log --registry --operator" ;;
+    compare) options+=" --port --baud --log --registry --operator --label" ;;
+    apply) options+=" --port --baud --log --registry --operator --label --if-done --replaces" ;;
+    set) options+=" --port --baud --log --registry --operator --label --if-done" ;;
     check) options+=" --registry --operator --network" ;;
     export) options+=" --registry --operator --network --output" ;;
     release) options+=" --registry --operator --network --local" ;;
     report) options+=" --registry --operator --network --since --until --html --pdf" ;;
+    plan) options+=" --registry --operator --network --profile --yes --output" ;;
+    registry)
+        if ((cword == i + 1)); then
+            COMPREPLY=($(compgen -W "init copy" -- "$cur"))
+        else
+            _filedir
+        fi
+        return
+        ;;
     help)
-        COMPREPLY=($(compgen -W "ports read compare apply set check export release report" -- "$cur"))
+        COMPREPLY=($(compgen -W "ports read compare apply set check export release report registry plan" -- "$cur"))
         return
         ;;
     esac
@@ -75,6 +90,12 @@ _lora_config_cli()
         # The keys come from the setting table: cmake --build build --target cli-key-lists
         compopt -o nospace
         COMPREPLY=($(compgen -W "mode= channel= sf= netid= local= dest= cast= mcast=" -- "$cur"))
+    elif [[ $command == plan ]]; then
+        if ((cword == i + 1)); then
+            COMPREPLY=($(compgen -W "import export check status" -- "$cur"))
+        else
+            _filedir csv
+        fi
     elif [[ $command == compare || $command == apply ]]; then
         _filedir json
     fi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/planfile.h"
 #include "site/record.h"
 #include "site/registrylocation.h"
 #include "write/unitwrite.h"
@@ -36,7 +37,7 @@ class QThread;
 // or a person releases it (releaseOpen), which evidence and the reservation's age can refuse.
 namespace registry {
 
-inline constexpr int schemaVersion = 2; // the newest schema this tool makes and reads
+inline constexpr int schemaVersion = 3; // the newest schema this tool makes and reads
 
 enum class Fault {
     CannotOpen,        // the file cannot be made or opened, or the server refused the login
@@ -258,6 +259,25 @@ struct ImportSummary
     QStringList skipped; // profile files that are gone or name no network
 };
 
+// A network's site plan as the registry holds it.
+struct StoredPlan
+{
+    QList<plan::Row> rows; // in the file's order
+    Profile profile;       // the shared settings: the profile it was imported with
+    QString importedAt;
+    QString station;
+    QString operatorName;
+};
+
+// What a copy of one registry into another took.
+struct CopySummary
+{
+    int networks = 0;
+    int units = 0;
+    int operations = 0;
+    int planRows = 0;
+};
+
 // Export: the record's columns, then Network ID, Local ID, Label and As Left Read Back.
 QStringList exportHeader();
 // A cell that a spreadsheet would run as a formula (=, +, -, @, tab, CR first) begins with '.
@@ -364,6 +384,7 @@ public:
         QString localId; // empty: a counter's next free ID
         QString start;
         int step = 1;
+        QString end; // a counter's last ID; empty: FFFF
         QString label;
         QString shownLocalId;
         QString port;
@@ -437,6 +458,28 @@ public:
     // names no network is skipped. IDs already held stay as they are; a second import adds
     // nothing. The settings are left as they are.
     registry::Result<registry::ImportSummary> importCounters(QSettings &store);
+
+    // The site plan (plan/). Stores a network's plan whole, in place of the one it held: the
+    // rows and the profile that gives the shared settings; the network is the profile's.
+    registry::Result<registry::Done> storePlan(const Profile &profile,
+                                               const QList<plan::Row> &rows);
+    // The network's plan; nothing when it has none.
+    registry::Result<std::optional<registry::StoredPlan>> storedPlan(const QString &networkId);
+    // The network's replacements, in the order made.
+    registry::Result<QList<plan::Replacement>> replacements(const QString &networkId);
+    // A failed unit's replacement takes its row, in one transaction: the row's label becomes
+    // newLabel, and the unit with oldLabel is retired (kept in the history, no longer holding
+    // its ID, so that the new unit can be given it). Refused: oldLabel is no row of the plan
+    // (BadInput), newLabel is another row's or a live unit's (LabelHeld). Made again for the
+    // same two labels: the replacement made before, nothing changed.
+    registry::Result<plan::Replacement> replace(const QString &networkId, const QString &oldLabel,
+                                                const QString &newLabel);
+
+    // Every network, unit, operation, plan and replacement of this registry added to target,
+    // in one transaction of target's. Refused (Held), with nothing copied, when target holds
+    // or has reserved a (network, local ID) pair this registry's units hold or have reserved,
+    // or holds a plan for a network this one has a plan for.
+    registry::Result<registry::CopySummary> copyTo(Registry &target);
 
 private:
     registry::Result<QSqlDatabase> database();

@@ -52,6 +52,10 @@ Result<Reservation> Registry::reserve(const Claim &claim)
     if (!first)
         return badId(QStringLiteral("first local ID"), claim.start);
     const int step = claim.step;
+    const auto last =
+        claim.end.isEmpty() ? std::optional<quint16>(0xFFFF) : hexid::value(claim.end);
+    if (!last)
+        return badId(QStringLiteral("last local ID"), claim.end);
     if (!fixed && (step < 1 || step > 0xFFFF))
         return Failure{Fault::BadInput, QStringLiteral("The step %1 is not 1 to 65535").arg(step)};
     const QString shown = canonical(claim.shownLocalId).value_or(QString());
@@ -109,7 +113,7 @@ Result<Reservation> Registry::reserve(const Claim &claim)
                     return e;
                 while (q.next())
                     taken.insert(q.value(0).toString());
-                for (quint32 next = *first; next <= 0xFFFF; next += quint32(step)) {
+                for (quint32 next = *first; next <= *last; next += quint32(step)) {
                     if (!taken.contains(fourDigits(next))) {
                         id = fourDigits(next);
                         break;
@@ -118,9 +122,10 @@ Result<Reservation> Registry::reserve(const Claim &claim)
                 if (!id)
                     return Failure{Fault::IdsUsedUp,
                                    QStringLiteral("No local ID of network %1 is free from %2 by "
-                                                  "%3 up to FFFF")
+                                                  "%3 up to %4")
                                        .arg(*network, fourDigits(*first))
-                                       .arg(step)};
+                                       .arg(step)
+                                       .arg(fourDigits(*last))};
             }
             {
                 // The pair the write leaves: another unit's, held or reserved, refuses it.

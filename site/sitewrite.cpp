@@ -317,6 +317,7 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
             }
             claim.start = request.profile->localId.value;
             claim.step = request.profile->localId.step;
+            claim.end = request.profile->localId.end;
         } else {
             std::optional<QString> id = idAsked(request, before);
             // A network ID changed while the local ID stays: the unit takes a new pair.
@@ -331,6 +332,11 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                     if (*found && (job.label.isEmpty() || (*found)->label.isEmpty() ||
                                    (*found)->label == job.label))
                         self = (*found)->row;
+                    // Written by its label before (a planned row, say): the registry's unit,
+                    // so that a write that finds nothing to do says the unit is done.
+                    if (*found && !job.label.isEmpty() && (*found)->label == job.label &&
+                        (*found)->status == registry::Status::Holds)
+                        result.done = **found;
                 }
                 const auto label = registry.checkLabel(*network, job.label, claim.shownLocalId);
                 if (!label.ok())

@@ -76,6 +76,7 @@ private slots:
     void ctrlCWhileTheRecordBlocks();
     void logFillsUpDuringTheRun();
     void ctrlCWhileTheRegistryWaits();
+    void planFromImportToLabelledApply();
 
 private:
     QProcess *start(const QStringList &args, const QString &program = LORA_CONFIG_CLI,
@@ -523,6 +524,58 @@ void TestCli::ctrlCWhileTheRegistryWaits()
     QCOMPARE(process->exitCode(), 5);
     unit->waitForPortClosed(1000);
     QVERIFY(unit->commandTexts().isEmpty());
+}
+
+// The plan as a site uses the tool: refused rows named, findings that hold the writes back,
+// a label not in the plan refused before the unit is touched, a planned unit written by label.
+void TestCli::planFromImportToLabelledApply()
+{
+    QCOMPARE(run({"registry", "init", defaultRegistry()}).exitCode, 0);
+    const QString profile = writeProfile(
+        "site.json", R"({"transmissionMode": "RUDI", "channel": 5, "spreadingFactor": 9,
+                        "networkId": "0B00", "localId": {"rule": "counter", "start": "0C01"}})");
+    const auto csv = [this](const QByteArray &rows) {
+        QFile file(m_home->filePath("plan.csv"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write("label;localId;destinationId;castMode;multicastIds\n" + rows);
+        return file.fileName();
+    };
+    const Run refused =
+        run({"plan", "import", csv("SN-1;0A01;0A02;unicast;\nSN-2;0A0G;0A01;unicast;\n"),
+             "--profile", profile});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains("row 3: localId \"0A0G\" is not an ID"), refused.err);
+    QCOMPARE(run({"plan", "status", "--network", "0B00"}).exitCode, 2); // nothing imported
+
+    const Run findings =
+        run({"plan", "import", csv("SN-1;0A01;0A09;unicast;\nSN-2;0A02;0A01;unicast;\n"),
+             "--profile", profile});
+    QCOMPARE(findings.exitCode, 1);
+    QVERIFY2(findings.out.contains("row 2: destination 0A09"), findings.out);
+    auto unit = makeUnit();
+    QCOMPARE(run({"apply", profile, "--port", unit->portName(), "--label", "SN-1"}).exitCode, 2);
+
+    QCOMPARE(run({"plan", "import", csv("SN-1;0A01;0A02;unicast;\nSN-2;0A02;0A01;unicast;\n"),
+                  "--profile", profile})
+                 .exitCode,
+             2); // a change, not taken without --yes
+    QCOMPARE(run({"plan", "import", csv("SN-1;0A01;0A02;unicast;\nSN-2;0A02;0A01;unicast;\n"),
+                  "--profile", profile, "--yes"})
+                 .exitCode,
+             0);
+    const Run stranger = run({"apply", profile, "--port", unit->portName(), "--label", "SN-9"});
+    QCOMPARE(stranger.exitCode, 9);
+    QVERIFY2(stranger.err.contains("SN-9 is not in the plan"), stranger.err);
+    unit->waitForPortClosed(1000);
+    QVERIFY(unit->commandTexts().isEmpty());
+
+    QCOMPARE(run({"apply", profile, "--port", unit->portName(), "--label", "SN-1"}).exitCode, 0);
+    QVERIFY(hexid::same(unit->state().localId, "0A01"));
+    QVERIFY(hexid::same(unit->state().destinationId, "0A02"));
+    const Run status = run({"plan", "status", "--network", "0B00", "--json"});
+    const QJsonArray units = status.json().value("units").toArray();
+    QCOMPARE(units.at(0).toObject().value("state").toString(), QString("done"));
+    QCOMPARE(units.at(1).toObject().value("state").toString(), QString("todo"));
 }
 
 #include "tst_cli.moc"

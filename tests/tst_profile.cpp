@@ -102,6 +102,9 @@ void TestProfile::roundTrip_data()
     emptyList.multicastIds = QStringList{};
     emptyList.localId = {LocalIdRule::Kind::Counter, "0001", 255};
     QTest::newRow("empty list is not a kept list") << emptyList;
+    Profile block = fullProfile();
+    block.localId = {LocalIdRule::Kind::Counter, "0A01", 2, "0A40"};
+    QTest::newRow("counter with an end") << block;
 }
 
 void TestProfile::roundTrip()
@@ -212,6 +215,12 @@ void TestProfile::refused_data()
         "settings.localId.step", "256 is out of range (1 to 255)");
     row("step with fixed", R"({"localId": {"rule": "fixed", "value": "1", "step": 2}})",
         "settings.localId.step", "not used by rule fixed");
+    row("end below start", R"({"localId": {"rule": "counter", "start": "0A10", "end": "A0F"}})",
+        "settings.localId.end", "A0F is below the start 0A10");
+    row("end not an ID", R"({"localId": {"rule": "counter", "start": "1", "end": "10000"}})",
+        "settings.localId.end", "\"10000\" is not 1 to 4 hex digits");
+    row("end with fixed", R"({"localId": {"rule": "fixed", "value": "1", "end": "2"}})",
+        "settings.localId.end", "not used by rule fixed");
     row("unknown key in rule", R"({"localId": {"rule": "keep", "colour": 1}})",
         "settings.localId.colour", "unknown key");
     // A typo names the key meant; a key far from every known one does not.
@@ -534,6 +543,11 @@ void TestProfile::differences_data()
     Profile stepped = full;
     stepped.localId.step = 2;
     stepped.mode = TxMode::Radio;
+    Profile ended = full;
+    ended.localId.end = "0A20";
+    QTest::newRow("an end") << full << ended
+                            << QStringList{"Local ID rule counter from 0A01 \u2192 counter from "
+                                           "0A01 to 0A20"};
     QTest::newRow("mode and step") << full << stepped
                                    << QStringList{"Transmission Mode RUDI \u2192 Radio",
                                                   "Local ID rule counter from 0A01 \u2192 "

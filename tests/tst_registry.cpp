@@ -1,3 +1,4 @@
+#include "plan/planfile.h"
 #include "profiles/profile.h"
 #include "site/registry.h"
 #include "site/registryjournal.h"
@@ -71,6 +72,44 @@ std::unique_ptr<Registry> registryAt(const QString &text)
                                       [](const QString &) { return std::optional<QString>(); });
 }
 
+Profile planProfile()
+{
+    Profile profile;
+    profile.name = QStringLiteral("Hall A");
+    profile.mode = commands::TxMode::Rudi;
+    profile.channel = 5;
+    profile.spreadingFactor = 9;
+    profile.networkId = network;
+    return profile;
+}
+
+QList<plan::Row> planRows()
+{
+    return plan::parse("label,position,localId,destinationId,castMode,multicastIds,outside\n"
+                       "SN-1,door,0A01,0A02,unicast,,\n"
+                       "SN-2,roof,0A02,,multicast,0A01 0A10,\n"
+                       "GW,,0A10,,,,yes\n")
+        .rows;
+}
+
+// A unit of the plan commissioned: its pair reserved with its label and written.
+bool commissioned(Registry &registry, const QString &localId, const QString &label)
+{
+    Registry::Claim claim;
+    claim.networkId = network;
+    claim.localId = localId;
+    claim.label = label;
+    const auto reserved = registry.reserve(claim);
+    if (!reserved.ok()) {
+        qWarning() << reserved.error();
+        return false;
+    }
+    registry::Facts facts = wrote(label);
+    facts.networkAfter = network;
+    facts.localAfter = localId;
+    return registry.settle(*reserved, facts).ok();
+}
+
 } // namespace
 
 class TestRegistry : public QObject
@@ -131,6 +170,11 @@ private slots:
     void connectionPerThread();
     void fourStationsNeverShareAnId_data();
     void fourStationsNeverShareAnId();
+    void planStoredAndUnitReplaced_data();
+    void planStoredAndUnitReplaced();
+    void registryOfTheSecondSchemaMigrated_data();
+    void registryOfTheSecondSchemaMigrated();
+    void copyCarriesTheSiteAndRefusesConflicts();
 
 private:
     // The location of a new, empty registry.
@@ -810,8 +854,11 @@ void TestRegistry::registryOfTheFirstSchemaMigrated()
         QSqlDatabase db = inspect(location);
         QSqlQuery q(db);
         for (const char *statement :
-             {"DROP INDEX units_by_label", "DROP INDEX operations_by_pair",
-              "ALTER TABLE units DROP COLUMN seen", "ALTER TABLE units DROP COLUMN reserved_at",
+             {"DROP TABLE replacements", "DROP TABLE plan_rows", "DROP TABLE plans",
+              "ALTER TABLE units DROP COLUMN retired_at",
+              "DELETE FROM schema_version WHERE version = 3", "DROP INDEX units_by_label",
+              "DROP INDEX operations_by_pair", "ALTER TABLE units DROP COLUMN seen",
+              "ALTER TABLE units DROP COLUMN reserved_at",
               "ALTER TABLE operations DROP COLUMN recorded_at",
               "ALTER TABLE operation_settings DROP COLUMN sent_not_read",
               "DELETE FROM schema_version WHERE version = 2"})
@@ -1571,6 +1618,117 @@ void TestRegistry::fourStationsNeverShareAnId()
     const auto registry = registryAt(location);
     QCOMPARE(registry->units(network)->size(), stations * each);
     QVERIFY(registry->check()->clean());
+}
+
+void TestRegistry::planStoredAndUnitReplaced_data()
+{
+    engines();
+}
+
+// The plan is stored whole; a replacement leaves one holder of the ID and the old unit retired.
+void TestRegistry::planStoredAndUnitReplaced()
+{
+    QFETCH(QString, engine);
+    const QString location = fresh(engine);
+    const auto registry = registryAt(location);
+    QVERIFY(registry->storedPlan(network)->has_value() == false);
+    QVERIFY(registry->storePlan(planProfile(), planRows()).ok());
+    QVERIFY(registry->storePlan(planProfile(), planRows()).ok()); // in place of the first
+    const auto stored = registry->storedPlan("1");
+    QVERIFY2(stored.ok(), qPrintable(stored.error()));
+    QCOMPARE((*stored)->rows, planRows());
+    QCOMPARE((*stored)->profile, planProfile());
+
+    QVERIFY(commissioned(*registry, "0A01", "SN-1"));
+    QCOMPARE(registry->replace(network, "SN-7", "SN-9").fault(), Fault::BadInput);
+    QCOMPARE(registry->replace(network, "SN-1", "SN-2").fault(), Fault::LabelHeld);
+    const auto replaced = registry->replace(network, "SN-1", "SN-9");
+    QVERIFY2(replaced.ok(), qPrintable(replaced.error()));
+    QCOMPARE(replaced->localId, QString("0A01"));
+    QCOMPARE(registry->replace(network, "SN-1", "SN-9")->time, replaced->time); // made once
+    QCOMPARE(registry->replacements(network)->size(), 1);
+    QCOMPARE(registry->storedPlan(network)->value().rows.first().label, QString("SN-9"));
+    QVERIFY(commissioned(*registry, "0A01", "SN-9")); // the ID is free for the new unit
+
+    QSqlDatabase db = inspect(location);
+    QSqlQuery q(db);
+    QVERIFY(q.exec("SELECT label, status, claim IS NULL, retired_at IS NOT NULL FROM units"
+                   " WHERE local_id = '0A01' ORDER BY id"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QString("SN-1"));
+    QCOMPARE(q.value(1).toString(), QString("released"));
+    QVERIFY(q.value(2).toBool() && q.value(3).toBool());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QString("SN-9"));
+    QCOMPARE(q.value(1).toString(), QString("holds"));
+    QVERIFY(!q.next());
+    // The old unit's history stays.
+    QVERIFY(q.exec("SELECT COUNT(*) FROM operations o JOIN units u ON u.id = o.unit"
+                   " WHERE u.label = 'SN-1'"));
+    QVERIFY(q.next() && q.value(0).toInt() > 0);
+}
+
+void TestRegistry::registryOfTheSecondSchemaMigrated_data()
+{
+    engines();
+}
+
+void TestRegistry::registryOfTheSecondSchemaMigrated()
+{
+    QFETCH(QString, engine);
+    const QString location = fresh(engine);
+    QVERIFY(commissioned(*registryAt(location), "0A01", "SN-1"));
+    {
+        QSqlDatabase db = inspect(location);
+        QSqlQuery q(db);
+        for (const char *statement :
+             {"DROP TABLE replacements", "DROP TABLE plan_rows", "DROP TABLE plans",
+              "ALTER TABLE units DROP COLUMN retired_at",
+              "DELETE FROM schema_version WHERE version = 3"})
+            QVERIFY2(q.exec(QString::fromLatin1(statement)), qPrintable(q.lastError().text()));
+        q.finish();
+        db.close();
+    }
+    const auto registry = registryAt(location);
+    QCOMPARE(registry->open().value(), registry::schemaVersion);
+    QCOMPARE(registry->units(network)->size(), 1);
+    QVERIFY(registry->storePlan(planProfile(), planRows()).ok());
+    QVERIFY(registry->replace(network, "SN-1", "SN-5").ok());
+    QVERIFY(registry->units(network)->isEmpty());
+}
+
+// A site begun on a laptop's file moves to the shared server whole; a second copy would give
+// its pairs twice and is refused with nothing copied.
+void TestRegistry::copyCarriesTheSiteAndRefusesConflicts()
+{
+    const auto laptop = registryAt(fresh("sqlite"));
+    QVERIFY(laptop->storePlan(planProfile(), planRows()).ok());
+    QVERIFY(commissioned(*laptop, "0A01", "SN-1"));
+    QVERIFY(commissioned(*laptop, "0A02", "SN-2"));
+    QVERIFY(laptop->replace(network, "SN-2", "SN-3").ok());
+    QVERIFY(commissioned(*laptop, "0A02", "SN-3"));
+    const auto before = laptop->operations(network, QDateTime::fromSecsSinceEpoch(0));
+
+    const QString serverLocation = fresh("postgres");
+    const auto server = registryAt(serverLocation);
+    const auto copied = laptop->copyTo(*server);
+    QVERIFY2(copied.ok(), qPrintable(copied.error()));
+    QCOMPARE(copied->units, 3);
+    QCOMPARE(server->storedPlan(network)->value().rows, laptop->storedPlan(network)->value().rows);
+    QCOMPARE(server->replacements(network)->size(), 1);
+    const auto units = server->units(network);
+    QCOMPARE(units->size(), 2);
+    QCOMPARE(units->first().label, QString("SN-3"));
+    const auto after = server->operations(network, QDateTime::fromSecsSinceEpoch(0));
+    QCOMPARE(after->size(), before->size());
+    QCOMPARE(after->first().settings.size(), before->first().settings.size());
+    // The server gives out the next IDs knowing the copied ones.
+    QCOMPARE(server->reserve(network, "0A01", 1, {})->localId, QString("0A03"));
+
+    const auto again = laptop->copyTo(*server);
+    QCOMPARE(again.fault(), Fault::Held);
+    QCOMPARE(server->units(network)->size(), 3);
+    QCOMPARE(server->operations(network, QDateTime::fromSecsSinceEpoch(0))->size(), after->size());
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

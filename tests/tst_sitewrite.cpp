@@ -1,9 +1,11 @@
 // The one write with the unit registry around it, against simulated units: every local ID given
 // once, whatever became of the write, and a unit done before recognised instead of renumbered.
-#include "site/registry.h"
-#include "report/report.h"
-#include "site/sitewrite.h"
+#include "link/hexid.h"
 #include "link/timing.h"
+#include "plan/plancheck.h"
+#include "report/report.h"
+#include "site/registry.h"
+#include "site/sitewrite.h"
 #include "testunit.h"
 #include "unitstates.h"
 
@@ -40,6 +42,35 @@ sitewrite::Job jobOf(const Profile &profile, const QString &label = {})
 // The network of the simulated units.
 const QString network = "0001";
 
+// The shared settings of a planned site; the counter rule is what the plan's rows beat.
+Profile planProfile()
+{
+    Profile profile = counterProfile("0B01");
+    profile.mode = commands::TxMode::Rudi;
+    profile.spreadingFactor = 9;
+    profile.networkId = network;
+    return profile;
+}
+
+// Forty units: SN-1 the gateway, multicast to SN-2 and SN-3; the rest unicast to it.
+QList<plan::Row> fortyRows()
+{
+    QByteArray csv = "label,localId,destinationId,castMode,multicastIds\n";
+    csv += "SN-1,0A01,,multicast,0A02 0A03\n";
+    for (int i = 2; i <= 40; ++i)
+        csv +=
+            QString("SN-%1,%2,0A01,unicast,\n").arg(i).arg(0x0A00 + i, 4, 16, QChar('0')).toUtf8();
+    return plan::parse(csv).rows;
+}
+
+sitewrite::Job plannedJob(const QList<plan::Row> &rows, const QString &label)
+{
+    const plan::Planned planned = plan::planned(rows, label, planProfile());
+    if (!planned.ok())
+        qFatal("no row for %s", qPrintable(label));
+    return jobOf(*planned.profile, label);
+}
+
 } // namespace
 
 class TestSiteWrite : public QObject
@@ -63,6 +94,10 @@ private slots:
     void unitSwappedDuringTheModesReboot();
     void radioUnitHoldsNoPair();
     void labelAnotherUnitHoldsIsRefused();
+    void counterAtItsEndStopsBeforeAnyByte();
+    void twoStationsCommissionThePlanFromLabels();
+    void unitDoneToPlanIsLeftAlone();
+    void replacementTakesTheRowAndTheId();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -136,7 +171,9 @@ void TestSiteWrite::doneUnitIsNotRenumbered()
     unit->clearRecords();
     const sitewrite::Result again =
         sitewrite::write(portOf(*unit), *m_registry, jobOf(counterProfile()));
-    QVERIFY(again.alreadyCommissioned());
+    QVERIFY2(again.alreadyCommissioned(),
+             qPrintable(again.outcome.verification.summary() +
+                        QString(" done=%1").arg(again.done.has_value())));
     // Its row says what it holds: the one read is the unit as left.
     QVERIFY(again.outcome.readBack);
     QCOMPARE(unitwrite::recordRow(again.outcome, {}).after.value(4), QString("0A01"));
@@ -454,6 +491,128 @@ void TestSiteWrite::labelAnotherUnitHoldsIsRefused()
     QVERIFY(
         sitewrite::write(portOf(*third), *m_registry, jobOf(counterProfile())).outcome.verified());
     QCOMPARE(m_registry->units(network)->size(), 2);
+}
+
+// A hall's block of IDs: the counter gives none past its end, and says so before the first byte.
+void TestSiteWrite::counterAtItsEndStopsBeforeAnyByte()
+{
+    Profile block = counterProfile("0A01", 2);
+    block.localId.end = "0A04";
+    for (const QString expected : {"0A01", "0A03"}) {
+        TestUnit unit;
+        const sitewrite::Result r = sitewrite::write(portOf(*unit), *m_registry, jobOf(block));
+        QVERIFY(r.outcome.verified());
+        QCOMPARE(*r.reserved, expected);
+    }
+    TestUnit last;
+    const sitewrite::Result r = sitewrite::write(portOf(*last), *m_registry, jobOf(block));
+    QCOMPARE(r.outcome.trouble, Trouble::IdHeld);
+    QVERIFY(!r.outcome.wroteAnything());
+    QVERIFY2(r.outcome.failure.contains("up to 0A04"), qPrintable(r.outcome.failure));
+    QVERIFY(last->waitForPortClosed(1000));
+    QCOMPARE(last->commandTexts(), rudiQueries);
+}
+
+// The trial's site: forty units, two stations on one registry taking turns, each unit written
+// from its scanned label; every unit holds its row, no ID is given twice.
+void TestSiteWrite::twoStationsCommissionThePlanFromLabels()
+{
+    const QList<plan::Row> rows = fortyRows();
+    QCOMPARE(rows.size(), 40);
+    QVERIFY(plan::check(rows, planProfile(), {}).isEmpty());
+    QVERIFY(m_registry->storePlan(planProfile(), rows).ok());
+    m_registry->setStation("station-1");
+    Registry second(*registrylocation::parse(m_dir->filePath("registry.sqlite")).location,
+                    [](const QString &) { return std::nullopt; });
+    second.setStation("station-2");
+    for (const plan::Row &row : rows) {
+        TestUnit unit; // every unit comes holding the factory's local ID
+        Registry &station = row.row % 2 ? *m_registry : second;
+        const sitewrite::Result r =
+            sitewrite::write(portOf(*unit), station, plannedJob(rows, row.label));
+        QVERIFY2(r.outcome.verified(), qPrintable(r.outcome.verification.summary()));
+        QVERIFY2(hexid::same(unit->state().localId, row.localId), qPrintable(row.label));
+        const sim::UnitState state = unit->state();
+        if (row.castMode == commands::CastMode::Multicast) {
+            QCOMPARE(state.castMode, QString("mcast"));
+            QCOMPARE(state.multicast, QStringList({"0x0A02", "0x0A03"}));
+        } else {
+            QCOMPARE(state.castMode, QString("ucast"));
+            QVERIFY(hexid::same(state.destinationId, "0A01"));
+            QVERIFY(state.multicast.isEmpty());
+        }
+    }
+    const auto units = m_registry->units(network);
+    QCOMPARE(units->size(), 40);
+    QVERIFY(m_registry->check(network)->clean());
+    const plan::Progress progress = plan::progress(rows, *units);
+    QCOMPARE(progress.count(plan::State::Done), 40);
+    QVERIFY(progress.notInPlan.isEmpty());
+    QVERIFY(plan::check(rows, planProfile(), *units).isEmpty());
+
+    // The handover report equals the plan, also as the PDF gets it.
+    const auto made = report::gather(*m_registry, {network, {}, {}});
+    QVERIFY2(made.ok(), qPrintable(made.error()));
+    const report::Report again = report::fromJson(report::toJson(*made));
+    QVERIFY(again.planned);
+    QCOMPARE(again.plan.size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(again.plan.at(i).label, rows.at(i).label);
+        QCOMPARE(again.plan.at(i).state, QString("done"));
+        QCOMPARE(again.plan.at(i).heldLocalId, rows.at(i).localId);
+    }
+    QVERIFY(again.notInPlan.isEmpty());
+    QVERIFY(report::toHtml(again).contains("40 of 40 planned units done"));
+}
+
+void TestSiteWrite::unitDoneToPlanIsLeftAlone()
+{
+    const QList<plan::Row> rows = fortyRows();
+    TestUnit unit;
+    QVERIFY(
+        sitewrite::write(portOf(*unit), *m_registry, plannedJob(rows, "SN-1")).outcome.verified());
+    unit->clearRecords();
+    const sitewrite::Result again =
+        sitewrite::write(portOf(*unit), *m_registry, plannedJob(rows, "SN-1"));
+    QVERIFY2(again.alreadyCommissioned(),
+             qPrintable(again.outcome.verification.summary() +
+                        QString(" done=%1").arg(again.done.has_value())));
+    QVERIFY(!again.outcome.wroteAnything());
+    QCOMPARE(m_registry->units(network)->size(), 1);
+}
+
+// A failed unit's replacement takes its row: one holder of the ID, the old unit retired.
+void TestSiteWrite::replacementTakesTheRowAndTheId()
+{
+    QVERIFY(m_registry->storePlan(planProfile(), fortyRows()).ok());
+    TestUnit failed;
+    QVERIFY(sitewrite::write(portOf(*failed), *m_registry, plannedJob(fortyRows(), "SN-4"))
+                .outcome.verified());
+    // Before the replacement the new unit cannot be given the ID: the old one holds it.
+    TestUnit spare;
+    Profile taken = *plan::planned(fortyRows(), "SN-4", planProfile()).profile;
+    const sitewrite::Result refused =
+        sitewrite::write(portOf(*spare), *m_registry, jobOf(taken, "SN-41"));
+    QCOMPARE(refused.outcome.trouble, Trouble::IdHeld);
+    QVERIFY(!refused.outcome.wroteAnything());
+
+    QVERIFY(m_registry->replace(network, "SN-4", "SN-41").ok());
+    const QList<plan::Row> rows = m_registry->storedPlan(network)->value().rows;
+    const sitewrite::Result r =
+        sitewrite::write(portOf(*spare), *m_registry, plannedJob(rows, "SN-41"));
+    QVERIFY2(r.outcome.verified(), qPrintable(r.outcome.failure));
+    QVERIFY(hexid::same(spare->state().localId, "0A04"));
+    const auto units = m_registry->units(network);
+    QCOMPARE(units->size(), 1);
+    QCOMPARE(units->first().label, QString("SN-41"));
+    QCOMPARE(units->first().localId, QString("0A04"));
+    const plan::Progress progress =
+        plan::progress(rows, *units, *m_registry->replacements(network));
+    QCOMPARE(progress.count(plan::State::Done), 1);
+    QCOMPARE(progress.entries.last().label, QString("SN-4"));
+    QCOMPARE(progress.entries.last().state, plan::State::Replaced);
+    const QString html = report::toHtml(*report::gather(*m_registry, {network, {}, {}}));
+    QVERIFY2(html.contains("SN-4 was replaced by SN-41 (local ID 0A04)"), qPrintable(html));
 }
 
 QTEST_GUILESS_MAIN(TestSiteWrite)

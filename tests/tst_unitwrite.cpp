@@ -34,6 +34,7 @@ private slots:
     void bannerAfterASlowBootIsAskedAgain();
     void radioUnitSwappedAfterTheRead_data();
     void radioUnitSwappedAfterTheRead();
+    void radioToRudiKnowsWhatTheUnitHeld();
 };
 
 // set local=0A05 on a Radio unit: refused after the read, before anything is sent.
@@ -182,6 +183,34 @@ void TestUnitWrite::radioUnitSwappedAfterTheRead()
              qPrintable(outcome.failure));
     QCOMPARE(row.verdict, verification::verdictWord(verification::Verdict::Failed));
     QVERIFY2(row.message.endsWith("(nothing written)"), qPrintable(row.message));
+}
+
+// Radio to RUDI: a unit in Radio mode does not show its RUDI settings, but holds them. A
+// setting it held all along (the cast mode here) is neither a change nor a difference after
+// the write; the local ID's change is told from the ID it held.
+void TestUnitWrite::radioToRudiKnowsWhatTheUnitHeld()
+{
+    TestUnit unit;
+    sim::UnitState state = radioUnit();
+    state.castMode = "mcast";
+    unit->setState(state);
+    Profile profile;
+    profile.mode = TxMode::Rudi;
+    profile.castMode = CastMode::Multicast;
+    profile.localId = {LocalIdRule::Kind::Fixed, "0A02"};
+
+    const unitwrite::Outcome outcome =
+        unitwrite::write(portOf(*unit), unitwrite::fromProfile(profile));
+    QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary()));
+    QVERIFY(!unit->commandTexts().contains("at+pcast=mcast"));
+    const QString summary = outcome.verification.summary();
+    QVERIFY2(summary.contains("Local ID 0010 \u2192 0A02") && !summary.contains("Cast Mode"),
+             qPrintable(summary));
+    const auto rows = comparison::compare(outcome.beforeSettings, profile);
+    for (const comparison::ComparisonRow &row : rows) {
+        if (row.setting == Setting::CastMode)
+            QVERIFY(!row.differs);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUnitWrite)

@@ -731,7 +731,9 @@ void CommissioningPage::apply()
         text += m_host.showRead(port, shown);
     }
     if (result.first.complete) {
-        showRows(comparison::compare(result.first.reading, *m_profile, id), &result.verification);
+        // Against what the settings' write found: a unit changed from Radio mode held its
+        // RUDI settings all along, though the first read could not show them.
+        showRows(comparison::compare(result.beforeSettings, *m_profile, id), &result.verification);
     } else {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
     }

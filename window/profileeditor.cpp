@@ -238,6 +238,7 @@ void ProfileEditor::setProfile(const Profile &p, const QString &path)
     choice(localIdKey)->setCurrentIndex(int(p.localId.kind));
     field(localIdKey)->setText(p.localId.value);
     field(stepKey)->setText(QString::number(p.localId.step));
+    m_counterEnd = p.localId.end;
     m_save->setEnabled(!m_path.isEmpty());
     updateEnabled();
 }
@@ -309,6 +310,8 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
             faults.append({stepKey, QStringLiteral("missing; type 1 to 255")});
         else
             rule.insert(QStringLiteral("step"), number(stepKey));
+        if (!m_counterEnd.isEmpty())
+            rule.insert(QStringLiteral("end"), m_counterEnd);
         break;
     }
     settings.insert(QStringLiteral("localId"), rule);

@@ -80,6 +80,8 @@ private:
     void markInvalid(QWidget *widget, bool invalid);
 
     QString m_path;
+    // A counter's end has no field yet: kept as the file gave it while the rule stays a counter.
+    QString m_counterEnd;
     QHash<QString, QComboBox *> m_choices;
     QHash<QString, QLineEdit *> m_fields;
     QHash<QString, QLabel *> m_messages;

@@ -131,7 +131,7 @@ Outcome &stop(Outcome &outcome, const ConversationTrouble &trouble,
         return outcome;
     }
     outcome.verification =
-        verification::verify(outcome.before, outcome.expected, std::nullopt, named);
+        verification::verify(outcome.beforeSettings, outcome.expected, std::nullopt, named);
     verification::markUnsent(outcome.verification, unsentSettings(outcome, named));
     outcome.verification.verdict = verification::Verdict::Unverified;
     outcome.verification.failure = why;
@@ -180,13 +180,15 @@ Outcome write(const PortSettings &given, const Request &asked)
             request.counterId = choice.counterId;
     }
     const UnitReading &before = outcome.before;
+    outcome.beforeSettings = before;
     outcome.expected = expectedOf(request, before);
     const QList<Setting> named = namedSettings(request, outcome.expected);
     // RUDI settings asked of a unit that is to stay in Radio mode cannot be applied.
     const QList<Setting> notApplicable =
         outcome.expected.mode == TxMode::Rudi ? QList<Setting>() : rudiAsked(request);
     const auto verify = [&](const std::optional<UnitReading> &back) {
-        outcome.verification = verification::verify(before, outcome.expected, back, named);
+        outcome.verification =
+            verification::verify(outcome.beforeSettings, outcome.expected, back, named);
         verification::markNotApplied(outcome.verification, notApplicable);
         verification::markUnsent(outcome.verification, unsentSettings(outcome, named));
         outcome.verification.wrote = outcome.wroteAnything();
@@ -236,6 +238,16 @@ Outcome write(const PortSettings &given, const Request &asked)
             return stop(outcome, outcome.back, named);
         base = outcome.back.reading;
         outcome.afterMode = base;
+        // A unit in Radio mode does not report its RUDI settings; the read in RUDI mode shows
+        // what it held all along. A setting it held already is no change of this write.
+        if (before.mode != TxMode::Rudi && base.mode == TxMode::Rudi) {
+            for (const Setting setting : comparison::allSettings()) {
+                if (comparison::rudiOnly(setting))
+                    comparison::copySetting(base, outcome.beforeSettings, setting);
+            }
+            // What the profile leaves out, the unit keeps: as it holds it in RUDI mode.
+            outcome.expected = expectedOf(request, outcome.beforeSettings);
+        }
         if (modeOnly || base.mode != *request.mode) {
             // Nothing more to write, or the unit did not take the mode: then nothing else was
             // sent, and nothing else is "not taken".

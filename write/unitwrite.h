@@ -66,6 +66,10 @@ struct Outcome
 {
     ReadResult first;           // the read before anything was written (Apply, set)
     UnitReading before;         // the unit as it was before the write
+    // What the settings' write found: before, with the RUDI settings that the read after a
+    // change from Radio mode showed the unit holding. What the verification and the rows
+    // after an Apply compare with.
+    UnitReading beforeSettings;
     UnitReading expected;       // what the unit should hold afterwards
     comparison::ApplyPlan plan; // what differed at the start (Apply, set)
     bool modeSent = false;      // the mode command went out

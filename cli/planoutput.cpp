@@ -1,0 +1,393 @@
+#include "cli/planoutput.h"
+
+#include "cli/commandline.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace planoutput {
+
+namespace {
+
+const QString arrow = QStringLiteral(" \u2192 ");
+
+QString rowsText(const QList<int> &rows)
+{
+    QStringList numbers;
+    for (const int row : rows)
+        numbers << QString::number(row);
+    return (rows.size() == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) +
+           numbers.join(QStringLiteral(", "));
+}
+
+QJsonArray rowsJson(const QList<int> &rows)
+{
+    QJsonArray array;
+    for (const int row : rows)
+        array.append(row);
+    return array;
+}
+
+QString rowText(const plan::Row &row)
+{
+    QStringList parts{QStringLiteral("local ID %1").arg(row.localId)};
+    if (row.outside)
+        parts << QStringLiteral("outside");
+    if (row.castMode)
+        parts << plan::castModeWord(*row.castMode);
+    if (!row.destinationId.isEmpty())
+        parts << QStringLiteral("destination %1").arg(row.destinationId);
+    if (!row.multicastIds.isEmpty())
+        parts << QStringLiteral("multicast %1").arg(row.multicastIds.join(QLatin1Char(' ')));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString faultWord(plan::Fault fault)
+{
+    switch (fault) {
+    case plan::Fault::NotUtf8:
+        return QStringLiteral("not-utf8");
+    case plan::Fault::TooLarge:
+        return QStringLiteral("too-large");
+    case plan::Fault::NoHeader:
+        return QStringLiteral("no-header");
+    case plan::Fault::UnknownColumn:
+        return QStringLiteral("unknown-column");
+    case plan::Fault::RepeatedColumn:
+        return QStringLiteral("repeated-column");
+    case plan::Fault::MissingColumn:
+        return QStringLiteral("missing-column");
+    case plan::Fault::UnclosedQuote:
+        return QStringLiteral("unclosed-quote");
+    case plan::Fault::TooManyFields:
+        return QStringLiteral("too-many-fields");
+    case plan::Fault::NoLabel:
+        return QStringLiteral("no-label");
+    case plan::Fault::RepeatedLabel:
+        return QStringLiteral("repeated-label");
+    case plan::Fault::NoLocalId:
+        return QStringLiteral("no-local-id");
+    case plan::Fault::BadId:
+        return QStringLiteral("bad-id");
+    case plan::Fault::NoCastMode:
+        return QStringLiteral("no-cast-mode");
+    case plan::Fault::BadCastMode:
+        return QStringLiteral("bad-cast-mode");
+    case plan::Fault::TooManyMulticastIds:
+        return QStringLiteral("too-many-multicast-ids");
+    case plan::Fault::RepeatedMulticastId:
+        return QStringLiteral("repeated-multicast-id");
+    case plan::Fault::BadOutside:
+        return QStringLiteral("bad-outside");
+    }
+    return {};
+}
+
+QString refusalText(const plan::Refusal &refusal)
+{
+    QString why;
+    switch (refusal.fault) {
+    case plan::Fault::NotUtf8:
+        why = QStringLiteral("not UTF-8 text; save the sheet as CSV UTF-8");
+        break;
+    case plan::Fault::TooLarge:
+        return QStringLiteral("the file holds %1 bytes, more than a plan (at most %2)")
+            .arg(refusal.value)
+            .arg(plan::maxFileSize);
+    case plan::Fault::NoHeader:
+        why = QStringLiteral("no header row: the file is empty");
+        break;
+    case plan::Fault::UnknownColumn:
+        why = QStringLiteral("unknown column \"%1\" (the columns are label, localId, "
+                             "destinationId, castMode, multicastIds, position, outside)")
+                  .arg(refusal.value);
+        break;
+    case plan::Fault::RepeatedColumn:
+        why = QStringLiteral("column \"%1\" given twice").arg(refusal.value);
+        break;
+    case plan::Fault::MissingColumn:
+        why = QStringLiteral("no column %1").arg(refusal.column);
+        break;
+    case plan::Fault::UnclosedQuote:
+        why = QStringLiteral("a quote opened here is never closed");
+        break;
+    case plan::Fault::TooManyFields:
+        why = QStringLiteral("%1 fields, more than the header's columns").arg(refusal.value);
+        break;
+    case plan::Fault::NoLabel:
+        why = QStringLiteral("%1 is empty: every unit needs its label").arg(refusal.column);
+        break;
+    case plan::Fault::RepeatedLabel:
+        why = QStringLiteral("%1 \"%2\" is row %3's already")
+                  .arg(refusal.column, refusal.value)
+                  .arg(refusal.otherRow);
+        break;
+    case plan::Fault::NoLocalId:
+        why = QStringLiteral("%1 is empty").arg(refusal.column);
+        break;
+    case plan::Fault::BadId:
+        why = QStringLiteral("%1 \"%2\" is not an ID (1 to 4 hex digits)")
+                  .arg(refusal.column, refusal.value);
+        break;
+    case plan::Fault::NoCastMode:
+        why = QStringLiteral("%1 is empty: give unicast or multicast (or outside yes)")
+                  .arg(refusal.column);
+        break;
+    case plan::Fault::BadCastMode:
+        why = QStringLiteral("%1 \"%2\" is not unicast or multicast")
+                  .arg(refusal.column, refusal.value);
+        break;
+    case plan::Fault::TooManyMulticastIds:
+        why = QStringLiteral("%1 holds %2 IDs; a unit holds at most %3")
+                  .arg(refusal.column, refusal.value)
+                  .arg(plan::maxMulticastIds);
+        break;
+    case plan::Fault::RepeatedMulticastId:
+        why = QStringLiteral("%1 names %2 twice").arg(refusal.column, refusal.value);
+        break;
+    case plan::Fault::BadOutside:
+        why = QStringLiteral("%1 \"%2\" is not yes or no").arg(refusal.column, refusal.value);
+        break;
+    }
+    return QStringLiteral("row %1: %2").arg(refusal.row).arg(why);
+}
+
+QByteArray refusalsJson(const QList<plan::Refusal> &refusals)
+{
+    QJsonArray array;
+    for (const plan::Refusal &refusal : refusals)
+        array.append(QJsonObject{{QStringLiteral("row"), refusal.row},
+                                 {QStringLiteral("fault"), faultWord(refusal.fault)},
+                                 {QStringLiteral("column"), refusal.column},
+                                 {QStringLiteral("value"), refusal.value},
+                                 {QStringLiteral("text"), refusalText(refusal)}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("plan import")},
+                                     {QStringLiteral("imported"), false},
+                                     {QStringLiteral("refused"), array}})
+        .toJson(QJsonDocument::Indented);
+}
+
+QString findingWord(plan::FindingKind kind)
+{
+    switch (kind) {
+    case plan::FindingKind::SharedSettingMissing:
+        return QStringLiteral("shared-setting-missing");
+    case plan::FindingKind::NotRudiMode:
+        return QStringLiteral("not-rudi-mode");
+    case plan::FindingKind::RepeatedLocalId:
+        return QStringLiteral("repeated-local-id");
+    case plan::FindingKind::UnknownDestination:
+        return QStringLiteral("unknown-destination");
+    case plan::FindingKind::UnknownMulticastId:
+        return QStringLiteral("unknown-multicast-id");
+    case plan::FindingKind::AddressesItself:
+        return QStringLiteral("addresses-itself");
+    case plan::FindingKind::EmptyMulticastList:
+        return QStringLiteral("empty-multicast-list");
+    case plan::FindingKind::NoDestination:
+        return QStringLiteral("no-destination");
+    case plan::FindingKind::CommissionedElsewhere:
+        return QStringLiteral("commissioned-elsewhere");
+    case plan::FindingKind::IdHeldByOther:
+        return QStringLiteral("id-held-by-other");
+    }
+    return {};
+}
+
+QString findingText(const plan::Finding &finding)
+{
+    const QString where =
+        finding.rows.isEmpty() ? QStringLiteral("profile") : rowsText(finding.rows);
+    QString what;
+    switch (finding.kind) {
+    case plan::FindingKind::SharedSettingMissing:
+        what = QStringLiteral("the profile leaves %1 out; every unit of the plan shares it")
+                   .arg(comparison::settingName(finding.setting));
+        break;
+    case plan::FindingKind::NotRudiMode:
+        what = QStringLiteral("the profile puts the units in Radio mode, which has no local IDs");
+        break;
+    case plan::FindingKind::RepeatedLocalId:
+        what = QStringLiteral("local ID %1 given to %2 units")
+                   .arg(finding.localId)
+                   .arg(finding.rows.size());
+        break;
+    case plan::FindingKind::UnknownDestination:
+        what = QStringLiteral("destination %1 is no unit's local ID in the plan (add it, as "
+                              "outside yes when this site does not write it)")
+                   .arg(finding.id);
+        break;
+    case plan::FindingKind::UnknownMulticastId:
+        what = QStringLiteral("multicast destination %1 is no unit's local ID in the plan")
+                   .arg(finding.id);
+        break;
+    case plan::FindingKind::AddressesItself:
+        what = QStringLiteral("local ID %1 addresses itself").arg(finding.id);
+        break;
+    case plan::FindingKind::EmptyMulticastList:
+        what = QStringLiteral("multicast with no multicast destination");
+        break;
+    case plan::FindingKind::NoDestination:
+        what = QStringLiteral("unicast with no destination");
+        break;
+    case plan::FindingKind::CommissionedElsewhere:
+        what = QStringLiteral("the unit with this label was commissioned as %1, not %2")
+                   .arg(finding.id, finding.localId);
+        break;
+    case plan::FindingKind::IdHeldByOther:
+        what =
+            finding.label.isEmpty()
+                ? QStringLiteral("local ID %1 is held by a unit with no label").arg(finding.localId)
+                : QStringLiteral("local ID %1 is held by the unit labelled %2, which is not in "
+                                 "the plan")
+                      .arg(finding.localId, finding.label);
+        break;
+    }
+    return QStringLiteral("%1: %2").arg(where, what);
+}
+
+QJsonObject findingJson(const plan::Finding &finding)
+{
+    QJsonObject object{{QStringLiteral("kind"), findingWord(finding.kind)},
+                       {QStringLiteral("rows"), rowsJson(finding.rows)},
+                       {QStringLiteral("text"), findingText(finding)}};
+    if (!finding.localId.isEmpty())
+        object.insert(QStringLiteral("localId"), finding.localId);
+    if (!finding.id.isEmpty())
+        object.insert(QStringLiteral("id"), finding.id);
+    if (finding.kind == plan::FindingKind::IdHeldByOther)
+        object.insert(QStringLiteral("label"), finding.label);
+    if (finding.kind == plan::FindingKind::SharedSettingMissing)
+        object.insert(QStringLiteral("setting"), comparison::settingName(finding.setting));
+    return object;
+}
+
+QByteArray checkText(const QString &networkId, const QList<plan::Finding> &findings)
+{
+    if (findings.isEmpty())
+        return QStringLiteral("The plan of network %1 is clean.\n").arg(networkId).toUtf8();
+    QString text = QStringLiteral("The plan of network %1: %2 finding(s); its writes are refused "
+                                  "until the plan is corrected.\n")
+                       .arg(networkId)
+                       .arg(findings.size());
+    for (const plan::Finding &finding : findings)
+        text += QStringLiteral("  ") + findingText(finding) + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+QByteArray checkJson(const QString &networkId, const QList<plan::Finding> &findings)
+{
+    QJsonArray array;
+    for (const plan::Finding &finding : findings)
+        array.append(findingJson(finding));
+    return QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("plan check")},
+                                     {QStringLiteral("networkId"), networkId},
+                                     {QStringLiteral("clean"), findings.isEmpty()},
+                                     {QStringLiteral("findings"), array}})
+        .toJson(QJsonDocument::Indented);
+}
+
+QStringList changeLines(const plan::Changes &changes)
+{
+    QStringList lines;
+    for (const plan::Row &row : changes.added)
+        lines << QStringLiteral("+ %1 (row %2): %3").arg(row.label).arg(row.row).arg(rowText(row));
+    for (const plan::Row &row : changes.removed)
+        lines << QStringLiteral("- %1: %2").arg(row.label, rowText(row));
+    for (const auto &change : changes.changed)
+        lines << QStringLiteral("~ %1 (row %2): %3%4%5")
+                     .arg(change.first.label)
+                     .arg(change.second.row)
+                     .arg(rowText(change.first), arrow, rowText(change.second));
+    return lines;
+}
+
+QByteArray statusText(const QString &networkId, const plan::Progress &progress)
+{
+    QString text = QStringLiteral("Plan of network %1: %2 done, %3 to do, %4 failed, %5 differ, "
+                                  "%6 replaced\n")
+                       .arg(networkId)
+                       .arg(progress.count(plan::State::Done))
+                       .arg(progress.count(plan::State::Todo))
+                       .arg(progress.count(plan::State::Failed))
+                       .arg(progress.count(plan::State::Differs))
+                       .arg(progress.count(plan::State::Replaced));
+    for (const plan::Progress::Entry &entry : progress.entries) {
+        QString line = QStringLiteral("  %1  %2  %3")
+                           .arg(plan::stateWord(entry.state), -9)
+                           .arg(entry.localId)
+                           .arg(entry.label);
+        if (!entry.position.isEmpty())
+            line += QStringLiteral(" (%1)").arg(entry.position);
+        if (entry.state == plan::State::Replaced)
+            line += QStringLiteral(" by %1").arg(entry.replacedBy);
+        else if (entry.unit && entry.state == plan::State::Differs)
+            line += QStringLiteral(": holds %1").arg(entry.unit->localId);
+        text += line + QLatin1Char('\n');
+    }
+    if (!progress.notInPlan.isEmpty()) {
+        text += QStringLiteral("Units not in the plan:\n");
+        for (const registry::Unit &unit : progress.notInPlan)
+            text += QStringLiteral("  %1  %2\n")
+                        .arg(unit.localId,
+                             unit.label.isEmpty() ? QStringLiteral("(no label)") : unit.label);
+    }
+    return text.toUtf8();
+}
+
+QByteArray statusJson(const QString &networkId, const plan::Progress &progress)
+{
+    QJsonArray entries;
+    for (const plan::Progress::Entry &entry : progress.entries) {
+        QJsonObject object{{QStringLiteral("label"), entry.label},
+                           {QStringLiteral("position"), entry.position},
+                           {QStringLiteral("localId"), entry.localId},
+                           {QStringLiteral("row"), entry.row},
+                           {QStringLiteral("state"), plan::stateWord(entry.state)}};
+        if (!entry.replacedBy.isEmpty())
+            object.insert(QStringLiteral("replacedBy"), entry.replacedBy);
+        if (entry.unit && entry.state != plan::State::Replaced)
+            object.insert(QStringLiteral("heldLocalId"), entry.unit->localId);
+        entries.append(object);
+    }
+    QJsonArray others;
+    for (const registry::Unit &unit : progress.notInPlan)
+        others.append(QJsonObject{{QStringLiteral("localId"), unit.localId},
+                                  {QStringLiteral("label"), unit.label},
+                                  {QStringLiteral("status"), registry::statusWord(unit.status)}});
+    QJsonObject counts;
+    for (const plan::State state : {plan::State::Done, plan::State::Todo, plan::State::Failed,
+                                    plan::State::Differs, plan::State::Replaced})
+        counts.insert(plan::stateWord(state), progress.count(state));
+    return QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("plan status")},
+                                     {QStringLiteral("networkId"), networkId},
+                                     {QStringLiteral("counts"), counts},
+                                     {QStringLiteral("units"), entries},
+                                     {QStringLiteral("notInPlan"), others}})
+        .toJson(QJsonDocument::Indented);
+}
+
+QString labelRefusalText(plan::LabelRefusal refusal, const QString &label, const QString &networkId)
+{
+    switch (refusal) {
+    case plan::LabelRefusal::NoLabel:
+        return QStringLiteral("Nothing was sent: network %1 has a plan, and a unit of it is "
+                              "written by its label; give --label with the label on the unit")
+            .arg(networkId);
+    case plan::LabelRefusal::NotInPlan:
+        return QStringLiteral("Nothing was sent: the label %1 is not in the plan of network %2; "
+                              "scan the unit's label again, or add its row to the plan and "
+                              "import it ('%3 plan status --network %2' lists the labels)")
+            .arg(label, networkId, commandline::toolName);
+    case plan::LabelRefusal::Outside:
+        return QStringLiteral("Nothing was sent: the label %1 is a unit outside this site in the "
+                              "plan of network %2; it is never written here")
+            .arg(label, networkId);
+    }
+    return {};
+}
+
+} // namespace planoutput
