@@ -785,8 +785,12 @@ void TestCommissioning::applyNeedsPortAndProfile()
     QVERIFY(recordRows().isEmpty());
 
     // A port that cannot be opened: nothing written, the attempt recorded, the counter kept.
+    // The window's own serial ports: the Apply runs on the worker thread, and the window's
+    // thread takes its verdict when it is in.
     w.Com_Select->addItem(m_dir.filePath("no-such-port"));
     page->apply();
+    QVERIFY(OperationScope::isRunning());
+    QTRY_VERIFY(!OperationScope::isRunning());
     QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
     QVERIFY2(page->verdictText().contains("Failed, nothing written"),
              qPrintable(page->verdictText()));

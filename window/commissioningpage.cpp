@@ -1,16 +1,17 @@
 #include "window/commissioningpage.h"
 
+#include "link/hexid.h"
+#include "link/timing.h"
+#include "platform/appsettings.h"
+#include "ports/portchoice.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
 #include "site/sitewrite.h"
-#include "link/hexid.h"
-#include "ports/portchoice.h"
-#include "link/timing.h"
-#include "platform/appsettings.h"
 #include "window/diag.h"
 #include "window/fonts.h"
 #include "window/formview.h"
 #include "window/operationscope.h"
+#include "window/operationworker.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
 #include "window/portselector.h"
@@ -554,14 +555,35 @@ void CommissioningPage::showVerdict(const QString &text, bool good)
     m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
 }
 
+bool CommissioningPage::begin()
+{
+    if (OperationScope::isRunning())
+        return false;
+    m_operation = std::make_unique<OperationScope>(m_host.window);
+    return true;
+}
+
+void CommissioningPage::end()
+{
+    m_operation.reset();
+}
+
 void CommissioningPage::compare()
+{
+    if (!begin())
+        return;
+    // The operation goes on while the worker runs; it ends here when nothing was handed to it.
+    if (!startCompare())
+        end();
+}
+
+bool CommissioningPage::startCompare()
 {
     StatusLine *status = m_host.status;
     if (!m_profile) {
         status->showError(noProfileMessage);
-        return;
+        return false;
     }
-    OperationScope scope(m_host.window);
     status->clearMessage();
     QString note;
     QString refusal;
@@ -571,7 +593,7 @@ void CommissioningPage::compare()
         showVerdict(text, false);
         diag(text);
         status->showError(text);
-        return;
+        return false;
     }
     const auto noted = [&note](const QString &text) {
         return note.isEmpty() ? text : note + QLatin1Char(' ') + text;
@@ -580,21 +602,49 @@ void CommissioningPage::compare()
     if (port.portName.isEmpty()) {
         showVerdict(noted(wording::noPort), false);
         status->showError(noted(wording::noPort));
-        return;
+        return false;
     }
+    struct Compared
+    {
+        unitcompare::CompareResult result;
+        std::optional<QString> registryError;
+        std::optional<registry::Unit> known;
+    };
     const std::optional<QString> id;
-    const unitcompare::CompareResult result = unitcompare::compareUnit(port, *m_profile, id);
+    const unitwrite::RecordContext context = recordContext(port.portName);
+    Registry *sites = &registry();
+    m_host.worker->run(
+        [port, profile = *m_profile, id, context, sites, label = unitLabel()] {
+            Compared done;
+            done.result = unitcompare::compareUnit(port, profile, id);
+            // Reads go into the registry too; one it cannot take is said, and the read stands.
+            done.registryError =
+                sitewrite::recordRead(*sites, done.result.read, context, profile.name, label);
+            if (!done.registryError)
+                done.known = sitewrite::knownUnit(*sites, done.result.read.reading);
+            return done;
+        },
+        [this, port, note, id](const Compared &done) {
+            showCompared(port, note, id, done.result, done.registryError, done.known);
+            end();
+        });
+    return true;
+}
+
+void CommissioningPage::showCompared(const PortSettings &port, const QString &note,
+                                     const std::optional<QString> &id,
+                                     const unitcompare::CompareResult &result,
+                                     const std::optional<QString> &registryError,
+                                     const std::optional<registry::Unit> &known)
+{
+    StatusLine *status = m_host.status;
+    const auto noted = [&note](const QString &text) {
+        return note.isEmpty() ? text : note + QLatin1Char(' ') + text;
+    };
     m_host.portTrouble(result.read.trouble);
     m_lastApply.reset();
-    // Reads go into the registry too; one it cannot take is said, and the read stands.
-    unitwrite::RecordContext context = recordContext(port.portName);
-    QString registryNote;
-    std::optional<registry::Unit> known;
-    if (const auto error =
-            sitewrite::recordRead(registry(), result.read, context, m_profile->name, unitLabel()))
-        registryNote = QStringLiteral("Not in the registry: %1.").arg(*error);
-    else
-        known = sitewrite::knownUnit(registry(), result.read.reading);
+    const QString registryNote =
+        registryError ? QStringLiteral("Not in the registry: %1.").arg(*registryError) : QString();
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, *m_profile, id));
         const QString text =
@@ -636,12 +686,19 @@ void CommissioningPage::compare()
 
 void CommissioningPage::apply()
 {
+    if (!begin())
+        return;
+    if (!startApply())
+        end();
+}
+
+bool CommissioningPage::startApply()
+{
     StatusLine *status = m_host.status;
     if (!m_profile) {
         status->showError(noProfileMessage);
-        return;
+        return false;
     }
-    std::optional<OperationScope> scope(std::in_place, m_host.window);
     status->clearMessage();
     const PortSettings port = m_host.port(timing::readTimeout);
     QString note;
@@ -657,41 +714,77 @@ void CommissioningPage::apply()
     if (!usable) {
         refuse(QStringLiteral("Nothing was written: %1. Open it again once it is right.")
                    .arg(refusal));
-        return;
+        return false;
     }
     if (port.portName.isEmpty()) {
         refuse(wording::noPort);
-        return;
+        return false;
     }
     if (const auto refused = record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
         refuse(*refused + QStringLiteral(" Nothing was written."));
-        return;
+        return false;
     }
     sitewrite::Job job;
     job.request = unitwrite::fromProfile(*m_profile);
     job.context = recordContext(port.portName);
     job.profileName = m_profile->name;
     job.label = unitLabel();
-    Registry &sites = registry();
-    if (const auto error = sitewrite::importCountersOnce(sites, store())) {
-        refuse(QStringLiteral("Nothing was written: %1.").arg(*error));
-        return;
-    }
-    sitewrite::Result written = sitewrite::write(port, sites, job);
-    if (written.outcome.trouble == Trouble::AlreadyDone && askIfDone) {
-        // Whether this is the unit the registry knows, only the technician can tell; the
-        // window takes input again while the question is open.
-        scope.reset();
-        const int answer = askIfDone(
-            wording::say(written.outcome.failure, Advice::None) +
-            QStringLiteral(".\n\nIs it that unit (it keeps its local ID and gets the rest of "
-                           "the profile), or a second unit (it gets a new local ID)?"));
-        if (answer == 0 || answer == 1) {
+    Registry *sites = &registry();
+    QSettings *settings = &store();
+    struct Imported
+    {
+        std::optional<QString> error;
+        std::optional<sitewrite::Result> written;
+    };
+    m_host.worker->run(
+        [sites, settings, port, job] {
+            Imported done;
+            done.error = sitewrite::importCountersOnce(*sites, *settings);
+            if (!done.error)
+                done.written = sitewrite::write(port, *sites, job);
+            return done;
+        },
+        [this, port, job, note](const Imported &done) mutable {
+            if (done.error) {
+                const QString text = QStringLiteral("Nothing was written: %1.").arg(*done.error);
+                const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
+                showVerdict(said, false);
+                diag(said);
+                m_host.status->showError(said);
+                end();
+                return;
+            }
+            const sitewrite::Result &written = *done.written;
+            if (written.outcome.trouble != Trouble::AlreadyDone || !askIfDone) {
+                finishApply(port, job, note, written);
+                return;
+            }
+            // Whether this is the unit the registry knows, only the technician can tell; the
+            // window takes input again while the question is open, between two worker calls.
+            end();
+            const int answer = askIfDone(
+                wording::say(written.outcome.failure, Advice::None) +
+                QStringLiteral(".\n\nIs it that unit (it keeps its local ID and gets the rest of "
+                               "the profile), or a second unit (it gets a new local ID)?"));
+            if (answer != 0 && answer != 1) {
+                finishApply(port, job, note, written);
+                return;
+            }
+            begin();
             job.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
-            scope.emplace(m_host.window);
-            written = sitewrite::write(port, sites, job);
-        }
-    }
+            Registry *sites = &registry();
+            m_host.worker->run([sites, port, job] { return sitewrite::write(port, *sites, job); },
+                               [this, port, job, note](const sitewrite::Result &written) {
+                                   finishApply(port, job, note, written);
+                               });
+        });
+    return true;
+}
+
+void CommissioningPage::finishApply(const PortSettings &port, const sitewrite::Job &job,
+                                    const QString &note, const sitewrite::Result &written)
+{
+    StatusLine *status = m_host.status;
     const unitwrite::Outcome &result = written.outcome;
     m_host.portTrouble(result.trouble);
     m_lastApply = result;
@@ -761,6 +854,7 @@ void CommissioningPage::apply()
         status->showInfo(verdict);
     else
         status->showError(verdict);
+    end();
 }
 
 QString CommissioningPage::unitLabel() const
@@ -794,10 +888,18 @@ Registry &CommissioningPage::registry()
     return *m_registry;
 }
 
+void CommissioningPage::releaseRegistry()
+{
+    if (m_host.worker)
+        m_host.worker->release(std::move(m_registry));
+    m_registry.reset();
+}
+
 void CommissioningPage::takeRegistry(const RegistryLocation &location)
 {
     const QString name =
         m_registry ? m_registry->operatorName() : store().value(keyOperator).toString();
+    releaseRegistry();
     m_registry = std::make_unique<Registry>(location);
     if (!name.isEmpty())
         m_registry->setOperatorName(name);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "write/unitcompare.h"
 #include "profiles/profile.h"
+#include "site/registry.h"
+#include "site/sitewrite.h"
+#include "write/unitcompare.h"
 #include "write/unitwrite.h"
 
 #include <QByteArray>
@@ -27,6 +29,8 @@ class FormView;
 class PortSelector;
 class QComboBox;
 class StatusLine;
+class OperationScope;
+class OperationWorker;
 
 // The "Commissioning" tab: a profile applied to one unit after the other, each Apply checked
 // and recorded. The engine does the work; the page maps its values to widgets and back. Its
@@ -55,6 +59,8 @@ public:
         std::function<void(Trouble)> portTrouble;
         // Puts a read into the form (the page stays in view); notes about it.
         std::function<QStringList(const PortSettings &, const ReadResult &)> showRead;
+        // Runs the page's conversations and registry calls.
+        OperationWorker *worker = nullptr;
     };
 
     explicit CommissioningPage(const Host &host, QWidget *parent = nullptr);
@@ -91,6 +97,8 @@ public:
     // The unit registry, opened on first use from the location chosen last (the default file
     // when none was chosen). Another location takes the place of this one.
     Registry &registry();
+    // Lets the registry go on the thread that used it; the next call opens it again.
+    void releaseRegistry();
     // Refused (the reason) or taken and remembered; empty text: the default file. A file that
     // is not there is refused; a registry that cannot be used now is taken, and said so.
     QString useRegistry(const QString &text);
@@ -133,6 +141,12 @@ protected:
 
 private:
     void build();
+    // Starts an operation unless one runs; ends it (and a close asked for meanwhile).
+    bool begin();
+    void end();
+    // Each hands its calls to the worker and says so; false: it ended before.
+    bool startCompare();
+    bool startApply();
     void askAndOpen();
     void edit(const Profile &profile, const QString &path);
     bool onDisk(QString &note, QString &refusal);
@@ -144,6 +158,12 @@ private:
     void showRows(const QList<comparison::ComparisonRow> &rows,
                   const verification::Verification *checked = nullptr);
     void showVerdict(const QString &text, bool good);
+    void showCompared(const PortSettings &port, const QString &note,
+                      const std::optional<QString> &id, const unitcompare::CompareResult &result,
+                      const std::optional<QString> &registryError,
+                      const std::optional<registry::Unit> &known);
+    void finishApply(const PortSettings &port, const sitewrite::Job &job, const QString &note,
+                     const sitewrite::Result &written);
     void takeRegistry(const RegistryLocation &location);
     void showRegistry();
     QString adapterSerial(const QString &portName) const;
@@ -154,6 +174,7 @@ private:
     void rememberBaud();
 
     Host m_host;
+    std::unique_ptr<OperationScope> m_operation;
     std::unique_ptr<QSettings> m_store;
     std::optional<Profile> m_profile;
     QString m_path;

@@ -7,8 +7,8 @@
 
 class QWidget;
 
-// Marks an operation in progress (operations nest: a write ends with a read). While one runs,
-// the window keeps painting and shows a busy cursor and busy buttons; clicks and keys made
+// Marks an operation in progress, from the click that starts it to the result of its last
+// worker call (operations nest: a write ends with a read). While one runs, the window paints and shows a busy cursor and busy buttons; clicks and keys made
 // meanwhile are dropped, never replayed afterwards; and a request to close the window takes
 // effect only when the operation has returned.
 class OperationScope : public QObject

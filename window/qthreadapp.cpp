@@ -2,26 +2,27 @@
 
 #include "site/sitewrite.h"
 
-#include "write/readingchanges.h"
-#include "site/record.h"
-#include "write/writeplan.h"
 #include "link/conversation.h"
-#include "ports/gc.h"
 #include "link/hexid.h"
 #include "link/serialenvironment.h"
 #include "link/timing.h"
+#include "ports/gc.h"
+#include "site/record.h"
 #include "window/commissioningpage.h"
 #include "window/conversationlog.h"
 #include "window/diag.h"
 #include "window/fonts.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
+#include "window/operationworker.h"
 #include "window/portselector.h"
 #include "window/pushbut1.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/windowaccess.h"
 #include "window/wording.h"
+#include "write/readingchanges.h"
+#include "write/writeplan.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -107,10 +108,10 @@ static QString quickGuide()
 }
 
 QthreadApp::QthreadApp(QWidget *parent)
-    : QWidget(parent),
-      m_serialEnvironment(std::make_unique<SerialEnvironment>(&QthreadApp::keepPainting)),
+    : QWidget(parent), m_serialEnvironment(std::make_unique<SerialEnvironment>()),
       m_environment(m_serialEnvironment.get())
 {
+    m_worker = new OperationWorker(this);
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
     setWindowIcon(QIcon(QStringLiteral("zlogo.png")));
@@ -177,6 +178,7 @@ QthreadApp::QthreadApp(QWidget *parent)
     host.portBox = Com_Select;
     host.baudBox = Baud_Select;
     host.ports = portSelector;
+    host.worker = m_worker;
     host.port = [this](std::chrono::milliseconds readTimeout) { return currentPort(readTimeout); };
     host.portTrouble = [this](Trouble trouble) { notePortTrouble(trouble); };
     host.showRead = [this](const PortSettings &port, const ReadResult &read) {
@@ -378,19 +380,36 @@ PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) cons
     return port;
 }
 
-QthreadApp::~QthreadApp() = default;
-
-void QthreadApp::setLinkEnvironment(LinkEnvironment *environment)
+QthreadApp::~QthreadApp()
 {
-    m_environment = environment ? environment : m_serialEnvironment.get();
+    // The call in progress uses the log, the registry and the port: it ends before they go.
+    tab_commission->releaseRegistry();
+    m_worker->finish();
 }
 
-void QthreadApp::keepPainting()
+void QthreadApp::setLinkEnvironment(LinkEnvironment *environment, bool onWorker)
 {
-    // Everything but user input goes on (paint, timers, signals); the operation's scope eats
-    // the input.
+    m_environment = environment ? environment : m_serialEnvironment.get();
+    m_worker->setInline(environment && !onWorker);
+}
+
+OperationWorker *QthreadApp::worker() const
+{
+    return m_worker;
+}
+
+bool QthreadApp::begin()
+{
     if (OperationScope::isRunning())
-        QCoreApplication::processEvents();
+        return false;
+    m_operation = std::make_unique<OperationScope>(this);
+    return true;
+}
+
+void QthreadApp::end()
+{
+    // A close asked for meanwhile takes effect here.
+    m_operation.reset();
 }
 
 void QthreadApp::cla()
@@ -417,29 +436,37 @@ void QthreadApp::on_but4()
 
 void QthreadApp::on_but1()
 {
-    OperationScope scope(this);
-    if (scope.isOutermost())
-        statusLine->clearMessage();
+    if (!begin())
+        return;
+    statusLine->clearMessage();
+    readUnit(true, [this] { end(); });
+}
+
+void QthreadApp::readUnit(bool summary, const std::function<void()> &next)
+{
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         takeRead(port, {});
         report(noPortMessage);
+        next();
         return;
     }
-    const ReadResult result = conversation::readUnit(port);
-    const QStringList notes = takeRead(port, result);
-    if (!result.complete) {
-        report(wording::say(result.failure, result.advice));
-        return;
-    }
-    // A read inside a write is summed up by the write's verdict.
-    if (!scope.isOutermost())
-        return;
-    QStringList text{QStringLiteral("Read %1 at %2: %3 mode.")
-                         .arg(port.portName,
-                              QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                              modeName(result.reading.mode))};
-    inform((text + notes).join(QLatin1Char(' ')));
+    m_worker->run([port] { return conversation::readUnit(port); },
+                  [this, port, summary, next](const ReadResult &result) {
+                      const QStringList notes = takeRead(port, result);
+                      if (!result.complete) {
+                          report(wording::say(result.failure, result.advice));
+                      } else if (summary) {
+                          // A read inside a write is summed up by the write's verdict.
+                          const QStringList text{
+                              QStringLiteral("Read %1 at %2: %3 mode.")
+                                  .arg(port.portName,
+                                       QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                                       modeName(result.reading.mode))};
+                          inform((text + notes).join(QLatin1Char(' ')));
+                      }
+                      next();
+                  });
 }
 
 QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &result)
@@ -533,31 +560,38 @@ QStringList QthreadApp::showReading(const UnitReading &reading)
 
 void QthreadApp::lms()
 {
-    OperationScope scope(this);
+    if (!begin())
+        return;
     statusLine->clearMessage();
-    QString rudiVerdict;
-    bool rudiFailed = false;
-    if (TMode->currentText() == QLatin1String("RUDI")) {
-        pmacm();
-        rudiVerdict = statusLine->message();
-        rudiFailed = statusLine->kind() == StatusLine::Kind::Error;
+    if (TMode->currentText() != QLatin1String("RUDI")) {
+        radioAfterRudi({}, false);
+        return;
     }
-    // A window closing (or a log-out) ends the chain before a second write starts.
-    if (OperationScope::stopRequested())
+    updateSettings(TxMode::Rudi, [this] {
+        radioAfterRudi(statusLine->message(), statusLine->kind() == StatusLine::Kind::Error);
+    });
+}
+
+void QthreadApp::radioAfterRudi(const QString &rudiVerdict, bool rudiFailed)
+{
+    // A window closing (or a log-out) ends the chain before a second write starts. The mode is
+    // read afresh: a RUDI write that finds the unit in Radio mode goes on with a Radio write.
+    if (OperationScope::stopRequested() || TMode->currentText() != QLatin1String("Radio")) {
+        end();
         return;
-    // Read afresh: a RUDI write that finds the unit in Radio mode goes on with a Radio write.
-    if (TMode->currentText() != QLatin1String("Radio"))
-        return;
-    radiom();
-    if (rudiVerdict.isEmpty())
-        return;
-    const QString text = QStringLiteral("RUDI settings: %1 The unit is in Radio mode, so its Radio "
-                                        "settings were written next: %2")
-                             .arg(rudiVerdict, statusLine->message());
-    if (rudiFailed || statusLine->kind() == StatusLine::Kind::Error)
-        report(text);
-    else
-        inform(text);
+    }
+    updateSettings(TxMode::Radio, [this, rudiVerdict, rudiFailed] {
+        if (!rudiVerdict.isEmpty()) {
+            const QString text = QStringLiteral("RUDI settings: %1 The unit is in Radio mode, so "
+                                                "its Radio settings were written next: %2")
+                                     .arg(rudiVerdict, statusLine->message());
+            if (rudiFailed || statusLine->kind() == StatusLine::Kind::Error)
+                report(text);
+            else
+                inform(text);
+        }
+        end();
+    });
 }
 
 writeplan::SettingsForm QthreadApp::formValues() const
@@ -734,11 +768,12 @@ QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
 
 // Runs a write from the form and says what it did; the form then shows the read-back.
 void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &request,
-                          const QStringList &notes)
+                          const QStringList &notes, const std::function<void()> &next)
 {
     // The row must be writable before the unit is touched: a write nobody can trace is not made.
     if (const auto refused = record::checkWritable(record::defaultFolder(), QDate::currentDate())) {
         report(*refused + QStringLiteral(" Nothing was written."));
+        next();
         return;
     }
     // Into the unit registry too, so that it knows which unit holds which local ID.
@@ -746,8 +781,32 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
     job.request = request;
     job.context = formContext(port);
     job.recordOnly = true;
-    const sitewrite::Result written = sitewrite::write(port, tab_commission->registry(), job);
+    Registry *sites = &tab_commission->registry();
+    m_worker->run(
+        [port, job, sites] {
+            FormWrite done;
+            done.written = sitewrite::write(port, *sites, job);
+            const unitwrite::Outcome &outcome = done.written.outcome;
+            // On disk before the technician sees the verdict and unplugs the unit.
+            if (outcome.sentWhole || outcome.wroteAnything())
+                done.appended = record::append(record::defaultFolder(),
+                                               unitwrite::recordRow(outcome, job.context));
+            return done;
+        },
+        [this, port, request, notes, next](const FormWrite &done) {
+            takeWrite(port, request, notes, done);
+            next();
+        });
+}
+
+void QthreadApp::takeWrite(const PortSettings &port, const unitwrite::Request &request,
+                           const QStringList &notes, const FormWrite &done)
+{
+    const sitewrite::Result &written = done.written;
     const unitwrite::Outcome &outcome = written.outcome;
+    const QStringList recorded = !done.appended || done.appended->appended
+                                     ? QStringList()
+                                     : QStringList{done.appended->error};
     notePortTrouble(outcome.trouble);
     const QStringList registryNote =
         written.registryError.isEmpty() ? QStringList()
@@ -761,8 +820,8 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
             report(failureText(outcome));
             return;
         }
-        report((QStringList{failureText(outcome)} + recordWrite(port, outcome) + registryNote)
-                   .join(QLatin1Char(' ')));
+        report(
+            (QStringList{failureText(outcome)} + recorded + registryNote).join(QLatin1Char(' ')));
         return;
     }
     if (request.form) {
@@ -777,7 +836,7 @@ void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &re
     QStringList text{writeVerdict(outcome)};
     if (written.identityUnchecked)
         text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID.");
-    text += recordWrite(port, outcome);
+    text += recorded;
     text += registryNote;
     text += notes;
     if (outcome.trouble != Trouble::Interrupted)
@@ -797,15 +856,6 @@ unitwrite::RecordContext QthreadApp::formContext(const PortSettings &port) const
     return context;
 }
 
-QStringList QthreadApp::recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome)
-{
-    const RecordRow row = unitwrite::recordRow(outcome, formContext(port));
-    const record::AppendResult appended = record::append(record::defaultFolder(), row);
-    if (appended.appended)
-        return {};
-    return {appended.error};
-}
-
 QString QthreadApp::adapterSerial(const QString &portName) const
 {
     for (const PortEntry &entry : portSelector->shown()) {
@@ -822,60 +872,75 @@ static QStringList channelNotes(const writeplan::SettingsForm &form)
     return {QStringLiteral("Channel 0 was sent as 1: the unit has no channel 0.")};
 }
 
-void QthreadApp::waitThenRead()
+void QthreadApp::waitThenRead(const std::function<void()> &next)
 {
     // No port: the usual pause before the read, which then says that there is no port.
-    clockOf(currentPort(timing::readTimeout)).pause(timing::rebootWait);
-    on_but1();
+    const PortSettings port = currentPort(timing::readTimeout);
+    m_worker->run(
+        [port] {
+            clockOf(port).pause(timing::rebootWait);
+            return true;
+        },
+        [this, next](bool) { readUnit(false, next); });
 }
 
 void QthreadApp::on_but2()
 {
-    OperationScope scope(this);
+    if (!begin())
+        return;
     statusLine->clearMessage();
     const int mode = TMode->currentIndex();
     if (mode != tmodeRudi && mode != tmodeRadio) {
         report(QStringLiteral("Nothing was written: choose RUDI or Radio as the transmission "
                               "mode first."));
+        end();
         return;
     }
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         report(noPortMessage);
+        end();
         return;
     }
-    runWrite(port, m_session.updateTxMode(mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio), {});
-    diag(QStringLiteral("done"));
+    runWrite(port, m_session.updateTxMode(mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio), {},
+             [this] {
+                 diag(QStringLiteral("done"));
+                 end();
+             });
 }
 
-void QthreadApp::updateSettings(TxMode mode)
+void QthreadApp::updateSettings(TxMode mode, const std::function<void()> &next)
 {
-    OperationScope scope(this);
-    if (scope.isOutermost())
-        statusLine->clearMessage();
     diag(mode == TxMode::Rudi ? QStringLiteral("RUDI***") : QStringLiteral("Radio***"));
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        waitThenRead();
+        waitThenRead(next);
         return;
     }
     const auto request = m_session.updateSettings(port.portName, mode, formValues());
     if (const auto *refusal = std::get_if<FormSession::Refusal>(&request)) {
         refuseWrite(*refusal);
+        next();
         return;
     }
     const unitwrite::Request &write = std::get<unitwrite::Request>(request);
-    runWrite(port, write, channelNotes(*write.form));
+    runWrite(port, write, channelNotes(*write.form), next);
 }
 
 void QthreadApp::pmacm()
 {
-    updateSettings(TxMode::Rudi);
+    if (!begin())
+        return;
+    statusLine->clearMessage();
+    updateSettings(TxMode::Rudi, [this] { end(); });
 }
 
 void QthreadApp::radiom()
 {
-    updateSettings(TxMode::Radio);
+    if (!begin())
+        return;
+    statusLine->clearMessage();
+    updateSettings(TxMode::Radio, [this] { end(); });
 }
 
 bool QthreadApp::eventFilter(QObject *watched, QEvent *event)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "link/unitreading.h"
+#include "site/record.h"
+#include "site/sitewrite.h"
+#include "window/formview.h"
+#include "window/wording.h"
 #include "write/formsession.h"
 #include "write/unitwrite.h"
 #include "write/writeplan.h"
-#include "link/unitreading.h"
-#include "window/formview.h"
-#include "window/wording.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -13,7 +15,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -30,9 +34,13 @@ class ConversationLog;
 class LogPage;
 class CommissioningPage;
 class SerialEnvironment;
+class OperationScope;
+class OperationWorker;
 
 // The configuration window. The form is the data model: reads go straight into the widgets
-// and writes are built straight from them. Every operation runs inside its click handler.
+// and writes are built straight from them. A click starts an operation; its conversations and
+// registry calls run on the window's worker thread, and each result comes back to the window's
+// thread, which puts it into the form. One operation runs at a time.
 class QthreadApp : public QWidget
 {
     Q_OBJECT
@@ -56,9 +64,12 @@ public:
     static inline const QString &noPortMessage = wording::noPort;
     // The chosen port, on the window's link environment.
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
-    // Where conversations run: null means the serial ports, with the window painting while
-    // they wait; a test puts a simulated unit here. Not owned.
-    void setLinkEnvironment(LinkEnvironment *environment);
+    // Where conversations run: null means the serial ports; a test puts a simulated unit here.
+    // Not owned. A virtual unit belongs to its test's thread: its conversations run there, in
+    // the click handler, unless `onWorker` says the unit may be used from the worker thread.
+    void setLinkEnvironment(LinkEnvironment *environment, bool onWorker = false);
+    // Runs the blocking calls of the window's operations.
+    OperationWorker *worker() const;
     writeplan::SettingsForm formValues() const;
     // Puts a read into the form and remembers where and what it read; returns notes about
     // values the form cannot hold as the unit does.
@@ -140,8 +151,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Runs while a conversation waits: the window paints on during an operation.
-    static void keepPainting();
+    // What a write from the form did, with its record row's fate.
+    struct FormWrite
+    {
+        sitewrite::Result written;
+        std::optional<record::AppendResult> appended;
+    };
+
+    // Starts an operation unless one runs; ends it (and a close asked for meanwhile).
+    bool begin();
+    void end();
+    // Each step of an operation calls `next` when its result is in the form.
+    void readUnit(bool summary, const std::function<void()> &next);
+    void radioAfterRudi(const QString &rudiVerdict, bool rudiFailed);
     void buildHeader();
     void buildModeGroup();
     void buildForm();
@@ -150,16 +172,17 @@ private:
     QStringList showReading(const UnitReading &reading);
     void markInvalid(QWidget *field, bool invalid);
     void onFieldEdited(QWidget *field, const QString &key);
-    void updateSettings(commands::TxMode mode);
+    void updateSettings(commands::TxMode mode, const std::function<void()> &next);
     void refuseWrite(const FormSession::Refusal &refusal);
     void runWrite(const PortSettings &port, const unitwrite::Request &request,
-                  const QStringList &notes);
+                  const QStringList &notes, const std::function<void()> &next);
+    void takeWrite(const PortSettings &port, const unitwrite::Request &request,
+                   const QStringList &notes, const FormWrite &done);
     static QString writeVerdict(const unitwrite::Outcome &outcome);
     static QString failureText(const unitwrite::Outcome &outcome);
-    QStringList recordWrite(const PortSettings &port, const unitwrite::Outcome &outcome);
     unitwrite::RecordContext formContext(const PortSettings &port) const;
     QString adapterSerial(const QString &portName) const;
-    void waitThenRead();
+    void waitThenRead(const std::function<void()> &next);
     void report(const QString &text);
     void inform(const QString &text);
 
@@ -172,4 +195,6 @@ private:
     LinkEnvironment *m_environment = nullptr;
     // The status line speaks of a port that went away.
     bool m_statusAboutPort = false;
+    OperationWorker *m_worker = nullptr;
+    std::unique_ptr<OperationScope> m_operation;
 };
