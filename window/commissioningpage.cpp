@@ -992,6 +992,7 @@ void CommissioningPage::showSite()
 {
     SiteDialog::Host host;
     host.registry = [this]() -> Registry & { return registry(); };
+    host.worker = m_host.worker;
     host.useLocation = [this](const QString &text) { return useRegistry(text); };
     host.locationText = [this] { return store().value(keyRegistry).toString(); };
     host.newRegistry = [this](const QString &path) { return newRegistry(path); };
@@ -1022,6 +1023,7 @@ void CommissioningPage::showSite()
     };
     host.report = [this](const QString &networkId) {
         ReportDialog dialog(registry().location(), networkId, this);
+        dialog.setWorker(m_host.worker);
         dialog.exec();
     };
     // The network of the open profile, else of the unit applied last.

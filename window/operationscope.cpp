@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTabBar>
 #include <QWidget>
 
 static int depth = 0;
@@ -96,7 +97,15 @@ bool OperationScope::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
-    if (isUserInput(event->type()) && watched->isWidgetType()) {
+    // Changing the page only shows another page (the Log, say, to watch the conversation); it
+    // starts nothing, so a click on the window's tabs goes through.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && m_window) {
+        auto *tabs = qobject_cast<QTabBar *>(watched);
+        if (tabs && m_window->isAncestorOf(tabs))
+            return QObject::eventFilter(watched, event);
+    }
+    if (isUserInput(type) && watched->isWidgetType()) {
         event->accept();
         return true;
     }

@@ -410,6 +410,7 @@ void QthreadApp::end()
 {
     // A close asked for meanwhile takes effect here.
     m_operation.reset();
+    emit operationEnded();
 }
 
 void QthreadApp::cla()

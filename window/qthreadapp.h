@@ -147,6 +147,10 @@ public:
     QStringList pmcast10; // IDs to delete from the unit
     QStringList pmcast11; // IDs to add to the unit
 
+signals:
+    // An operation begun by the window's buttons has ended; its result is in the form.
+    void operationEnded();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,10 +1,12 @@
 #include "window/sitedialog.h"
 
 #include "report/outputfile.h"
-#include "site/sitewrite.h"
 #include "report/visibletext.h"
+#include "site/sitewrite.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
+#include "window/operationscope.h"
+#include "window/operationworker.h"
 #include "window/pushbut1.h"
 #include "window/styles.h"
 
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -135,6 +138,21 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     refresh();
 }
 
+SiteDialog::~SiteDialog() = default;
+
+template <typename Call, typename Done> void SiteDialog::onWorker(Call call, Done done)
+{
+    m_operation = std::make_unique<OperationScope>(this);
+    const QPointer<SiteDialog> self(this);
+    m_host.worker->run(std::move(call), [self, done = std::move(done)](const auto &result) mutable {
+        // The window may have closed the dialog meanwhile.
+        if (!self)
+            return;
+        self->m_operation.reset();
+        done(result);
+    });
+}
+
 void SiteDialog::say(const QString &text, bool good)
 {
     m_message->setText(text);
@@ -150,7 +168,13 @@ void SiteDialog::refresh()
             false);
         return;
     }
-    const auto units = m_host.registry().units(m_networkId);
+    Registry *sites = &m_host.registry();
+    onWorker([sites, network = m_networkId] { return sites->units(network); },
+             [this](const registry::Result<QList<registry::Unit>> &units) { showUnits(units); });
+}
+
+void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
+{
     if (!units.ok()) {
         say(units.error(), false);
         return;
@@ -193,7 +217,14 @@ void SiteDialog::refresh()
 
 void SiteDialog::check()
 {
-    const auto findings = m_host.registry().check(m_networkId);
+    Registry *sites = &m_host.registry();
+    onWorker(
+        [sites, network = m_networkId] { return sites->check(network); },
+        [this](const registry::Result<registry::Findings> &findings) { showFindings(findings); });
+}
+
+void SiteDialog::showFindings(const registry::Result<registry::Findings> &findings)
+{
     if (!findings.ok()) {
         say(findings.error(), false);
         return;
@@ -238,7 +269,14 @@ void SiteDialog::check()
     }
     say(lines.join(QLatin1Char(' ')), false);
     // A person releases an open reservation, once sure that no unit holds it; never one whose
-    // write may still be going.
+    // write may still be going. The questions first, then one call releases what was confirmed.
+    struct Release
+    {
+        QString networkId;
+        QString localId;
+        QList<qint64> looked;
+    };
+    QList<Release> releases;
     for (const registry::OpenReservation &open : findings->open) {
         const registry::Unit &unit = open.unit;
         if (open.evidence.isEmpty() && !open.releaseAdvised())
@@ -255,14 +293,31 @@ void SiteDialog::check()
                                  "a unit may hold it: only if you read that unit and it holds "
                                  "another ID.")
                       .arg(unit.localId, unit.networkId);
-        if (!m_host.confirm(question))
-            continue;
-        const auto released =
-            m_host.registry().releaseOpen(unit.networkId, unit.localId, !looked.isEmpty(), looked);
-        if (!released.ok())
-            say(released.error(), false);
+        if (m_host.confirm(question))
+            releases.append({unit.networkId, unit.localId, looked});
     }
-    refresh();
+    if (releases.isEmpty()) {
+        refresh();
+        return;
+    }
+    Registry *sites = &m_host.registry();
+    onWorker(
+        [sites, releases] {
+            QStringList errors;
+            for (const Release &release : releases) {
+                const auto released = sites->releaseOpen(release.networkId, release.localId,
+                                                         !release.looked.isEmpty(), release.looked);
+                if (!released.ok())
+                    errors << released.error();
+            }
+            return errors;
+        },
+        [this](const QStringList &errors) {
+            refresh();
+            // What could not be released stays said over the list.
+            if (!errors.isEmpty())
+                say(errors.join(QLatin1Char(' ')), false);
+        });
 }
 
 void SiteDialog::exportCsv()
@@ -273,19 +328,25 @@ void SiteDialog::exportCsv()
                                       QDate::currentDate().toString(Qt::ISODate)));
     if (path.isEmpty())
         return;
-    // An export only reads: it works on a registry that takes no writes too.
-    Registry reader(m_host.registry().location());
-    reader.setReadOnly(true);
-    const auto bytes = reader.exportCsv(m_networkId);
-    if (!bytes.ok()) {
-        say(bytes.error(), false);
-        return;
-    }
-    if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export"))) {
-        say(QStringLiteral("Not exported: %1").arg(*error), false);
-        return;
-    }
-    say(QStringLiteral("Exported to %1.").arg(path), true);
+    // An export only reads: it works on a registry that takes no writes too. The reader is
+    // made, used and let go on the worker thread.
+    onWorker(
+        [location = m_host.registry().location(), network = m_networkId, path] {
+            Registry reader(location);
+            reader.setReadOnly(true);
+            const auto bytes = reader.exportCsv(network);
+            if (!bytes.ok())
+                return bytes.error();
+            if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export")))
+                return QStringLiteral("Not exported: %1").arg(*error);
+            return QString();
+        },
+        [this, path](const QString &error) {
+            if (!error.isEmpty())
+                say(error, false);
+            else
+                say(QStringLiteral("Exported to %1.").arg(path), true);
+        });
 }
 
 void SiteDialog::useLocation()

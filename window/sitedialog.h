@@ -6,17 +6,21 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class PushBut1;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class OperationScope;
+class OperationWorker;
 
 // The site's units as the registry knows them, and the registry itself: where it is (an SQLite
 // file, or the server the site's stations share), who works at this station, the units of the
 // network (today's first), a check for duplicate local IDs and open reservations, and an export
 // for a spreadsheet. The page owns the registry; the dialog asks it for one each time, since
-// choosing another location makes another.
+// choosing another location makes another. Its registry calls run on the window's worker
+// thread; the dialog takes no input until each has answered.
 class SiteDialog : public QDialog
 {
     Q_OBJECT
@@ -41,6 +45,8 @@ public:
         std::function<bool(const QString &question)> confirm;
         // Opens the report for the network; null where there is none.
         std::function<void(const QString &networkId)> report;
+        // Runs the registry calls; the registry lives on its thread.
+        OperationWorker *worker = nullptr;
     };
 
     enum Column {
@@ -54,6 +60,7 @@ public:
     };
 
     SiteDialog(const Host &host, const QString &networkId, QWidget *parent = nullptr);
+    ~SiteDialog() override;
 
     void refresh();
     void check();
@@ -69,6 +76,10 @@ public:
 
 private:
     void say(const QString &text, bool good);
+    // Runs the call on the worker and `done` with its result here, input dropped meanwhile.
+    template <typename Call, typename Done> void onWorker(Call call, Done done);
+    void showUnits(const registry::Result<QList<registry::Unit>> &units);
+    void showFindings(const registry::Result<registry::Findings> &findings);
 
     Host m_host;
     QString m_networkId;
@@ -78,4 +89,5 @@ private:
     QTableWidget *m_table = nullptr;
     QLabel *m_message = nullptr;
     QList<registry::Unit> m_open; // reservations left open, from the last check
+    std::unique_ptr<OperationScope> m_operation;
 };
