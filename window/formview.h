@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/commands.h"
 #include "profiles/profile.h"
 #include "write/writeplan.h"
+#include "link/commands.h"
 
 #include <QList>
 

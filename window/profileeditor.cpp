@@ -1,12 +1,12 @@
 #include "window/profileeditor.h"
 
+#include "write/comparison.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
 #include "window/pushbut1.h"
 #include "window/styles.h"
-#include "write/comparison.h"
 
 #include <QComboBox>
 #include <QDir>
