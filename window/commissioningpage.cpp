@@ -293,7 +293,7 @@ bool CommissioningPage::openProfile(const QString &path)
     }
     const QString file = QFileInfo(path).fileName();
     const bool fill =
-        !m_host.form->edited() ||
+        !m_host.form().edited() ||
         (askFillForm &&
          askFillForm(QStringLiteral("The form holds changes you made since it was last read or "
                                     "filled. Put the profile %1 into the form and replace them?")
@@ -370,8 +370,8 @@ void CommissioningPage::editProfile()
 
 void CommissioningPage::saveFormAsProfile()
 {
-    const TxMode mode = m_host.form->mode();
-    const writeplan::SettingsForm form = m_host.form->values();
+    const TxMode mode = m_host.form().mode();
+    const writeplan::SettingsForm form = m_host.form().values();
     // Refused before a file is asked for: a form that was never read makes no profile.
     ProfileResult made = profile::fromForm(mode, form, true);
     if (!made.ok()) {
@@ -448,7 +448,7 @@ void CommissioningPage::takeProfile(const QString &path, const ProfileResult &lo
 
 void CommissioningPage::fillForm(const Profile &p)
 {
-    m_host.form->fill(p, std::nullopt);
+    m_host.form().fill(p, std::nullopt);
 }
 
 void CommissioningPage::showProfile()

@@ -48,7 +48,8 @@ public:
     struct Host
     {
         QWidget *window = nullptr; // whose operations the page's runs beside
-        FormView *form = nullptr;
+        // The window's form, built on first use.
+        std::function<FormView &()> form;
         StatusLine *status = nullptr;
         QComboBox *portBox = nullptr;
         QComboBox *baudBox = nullptr;

@@ -120,7 +120,6 @@ QthreadApp::QthreadApp(QWidget *parent)
     setStyleSheet(QLatin1String(style_window));
 
     buildHeader();
-    buildForm();
 
     but1 = make<PushBut1>(this, "but1", QRect(730, 128, 150, 21), &font_but2(), nullptr);
     but1->setFixedHeight(40);
@@ -132,8 +131,6 @@ QthreadApp::QthreadApp(QWidget *parent)
     but3->setFixedWidth(150);
     but3->setFixedHeight(40);
     but3->setText(QStringLiteral("Refresh Coms"));
-    but4 = make<PushBut1>(tab_Power, "but4", QRect(200, 380, 200, 50), &font_but3(), nullptr);
-    but4->setText(QStringLiteral("Update Settings"));
 
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
@@ -141,27 +138,9 @@ QthreadApp::QthreadApp(QWidget *parent)
         make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(), style_status);
 
     connect(but1, &QPushButton::clicked, this, &QthreadApp::on_but1);
-    connect(but4, &QPushButton::clicked, this, &QthreadApp::lms);
     connect(but2, &QPushButton::clicked, this, &QthreadApp::on_but2);
     connect(but3, &QPushButton::clicked, this, &QthreadApp::on_but4);
 
-    // Editing a field takes back its red frame, and setting a value the form could not show.
-    connect(ch, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
-    connect(ch, &QSpinBox::editingFinished, this,
-            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
-    connect(sf, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
-    connect(sf, &QSpinBox::editingFinished, this,
-            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
-    const QHash<QString, QWidget *> fields = fieldsByKey();
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (auto *edit = qobject_cast<QLineEdit *>(it.value())) {
-            const QString key = it.key();
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, edit, key] { onFieldEdited(edit, key); });
-        }
-    }
     conversationLog = new ConversationLog(this);
     connect(conversationLog, &ConversationLog::stepStarted, statusLine, &StatusLine::showProgress);
     tab_log = new LogPage(conversationLog, statusLine, tabWidget_2);
@@ -169,11 +148,9 @@ QthreadApp::QthreadApp(QWidget *parent)
     tab_log->setObjectName(QStringLiteral("tab_log"));
     tab_log->setFont(font_but());
     tab_log->setStyleSheet(QLatin1String(style_page));
-    m_form = std::make_unique<FormView>(
-        FormView::Widgets{TMode, ch, sf, nid, lid, did, BMode, multicastFields()});
     CommissioningPage::Host host;
     host.window = this;
-    host.form = m_form.get();
+    host.form = [this]() -> FormView & { return form(); };
     host.status = statusLine;
     host.portBox = Com_Select;
     host.baudBox = Baud_Select;
@@ -195,6 +172,55 @@ QthreadApp::QthreadApp(QWidget *parent)
     tabWidget_2->addTab(tab_log, QStringLiteral("Log"));
     tabWidget_2->tabBar()->setStyleSheet(QLatin1String(style_tab_titles));
     windowaccess::setUp(*this);
+    // The first view is the Quick Guide: the LoRa Settings page is built when it is first shown
+    // (or its widgets are first reached), not at start-up.
+    connect(tabWidget_2, &QTabWidget::currentChanged, this, [this] {
+        if (tabWidget_2->currentWidget() == tab_Power)
+            m_loraSettings.ensure();
+    });
+}
+
+void QthreadApp::buildLoRaSettings()
+{
+    buildForm();
+    but4 = make<PushBut1>(tab_Power, "but4", QRect(200, 380, 200, 50), &font_but3(), nullptr);
+    but4->setText(QStringLiteral("Update Settings"));
+    connect(but4.get(), &QPushButton::clicked, this, &QthreadApp::lms);
+    // Buttons made during an operation look busy like the others.
+    but4->setBusy(OperationScope::isRunning());
+
+    // Editing a field takes back its red frame, and setting a value the form could not show.
+    connect(ch.get(), qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
+    connect(ch.get(), &QSpinBox::editingFinished, this,
+            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
+    connect(sf.get(), qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
+    connect(sf.get(), &QSpinBox::editingFinished, this,
+            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
+    const QHash<QString, QWidget *> fields = fieldsByKey();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (auto *edit = qobject_cast<QLineEdit *>(it.value())) {
+            const QString key = it.key();
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, edit, key] { onFieldEdited(edit, key); });
+        }
+    }
+    m_form = std::make_unique<FormView>(
+        FormView::Widgets{TMode, ch, sf, nid, lid, did, BMode, multicastFields()});
+    windowaccess::setUpSettings(*this);
+    // Widgets made on a page in view are shown by hand.
+    if (tab_Power->isVisible()) {
+        for (QWidget *child :
+             tab_Power->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->show();
+    }
+}
+
+FormView &QthreadApp::form() const
+{
+    m_loraSettings.ensure();
+    return *m_form;
 }
 
 void QthreadApp::buildHeader()
@@ -252,13 +278,12 @@ void QthreadApp::buildHeader()
 
     buildModeGroup();
 
-    label_800 = makeLabel(tab_Power, "label_800", QRect(580, 80, 60, 30), QStringLiteral("1"),
-                          &font_but(), style_plain);
-
-    label_500 = makeLabel(tab_hist, "label_500", QRect(150, 25, 800, 430), quickGuide(),
-                          &font_but3(), style_plain);
+    // label_500 names the settings page's heading once that page is built.
+    QLabel *guide = makeLabel(tab_hist, "label_500", QRect(150, 25, 800, 430), quickGuide(),
+                              &font_but3(), style_plain);
     // The guide's indents are blanks: it must not be read as rich text.
-    label_500->setTextFormat(Qt::PlainText);
+    guide->setTextFormat(Qt::PlainText);
+    label_500 = guide;
 }
 
 void QthreadApp::buildModeGroup()
@@ -273,6 +298,9 @@ void QthreadApp::buildModeGroup()
 void QthreadApp::buildForm()
 {
     QWidget *page = tab_Power;
+    // The first multicast number is in the fields' smaller font.
+    label_800 = makeLabel(page, "label_800", QRect(580, 80, 60, 30), QStringLiteral("1"),
+                          &font_but(), style_plain);
     const QFont *big = &font_but3();
     label_500 = makeLabel(page, "label_500", QRect(70, 20, 800, 40),
                           QStringLiteral("ALL MODES") + QString(26, QLatin1Char(' ')) +
@@ -478,7 +506,7 @@ QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &res
     notePortTrouble(result.trouble);
     const QStringList notes = showReading(result.reading);
     // What the unit holds is in the form now; nothing of the user's is left to lose.
-    m_form->setUnedited();
+    form().setUnedited();
     if (result.reading.mode != TxMode::Unknown)
         tabWidget_2->setCurrentWidget(tab_Power);
     return notes;
@@ -597,7 +625,7 @@ void QthreadApp::radioAfterRudi(const QString &rudiVerdict, bool rudiFailed)
 
 writeplan::SettingsForm QthreadApp::formValues() const
 {
-    return m_form->values();
+    return form().values();
 }
 
 QHash<QString, QWidget *> QthreadApp::fieldsByKey() const

@@ -3,6 +3,7 @@
 #include "link/unitreading.h"
 #include "site/record.h"
 #include "site/sitewrite.h"
+#include "window/firstuse.h"
 #include "window/formview.h"
 #include "window/wording.h"
 #include "write/formsession.h"
@@ -91,45 +92,45 @@ public:
     QTabWidget *tabWidget_2 = nullptr;
     QWidget *tab_Power = nullptr;
     QWidget *tab_hist = nullptr;
-    QLabel *label_500 = nullptr;
+    PartWidget<QLabel> label_500{m_loraSettings};
     QPixmap pixmap1;
     QPixmap pixmap10;
     QPixmap pixmap3;
 
     QComboBox *TMode = nullptr;
-    QSpinBox *ch = nullptr;
-    QSpinBox *sf = nullptr;
-    QLabel *nid = nullptr;
-    QLineEdit *lid = nullptr;
-    QLineEdit *did = nullptr;
-    QComboBox *BMode = nullptr;
-    QLineEdit *label_mc1 = nullptr;
-    QLineEdit *label_mc2 = nullptr;
-    QLineEdit *label_mc3 = nullptr;
-    QLineEdit *label_mc4 = nullptr;
-    QLineEdit *label_mc5 = nullptr;
-    QLineEdit *label_mc6 = nullptr;
-    QLineEdit *label_mc7 = nullptr;
-    QLineEdit *label_mc8 = nullptr;
-    QLineEdit *label_mc9 = nullptr;
-    QLineEdit *label_mc10 = nullptr;
-    QLabel *label_800 = nullptr;
-    QLabel *label_801 = nullptr;
-    QLabel *label_802 = nullptr;
-    QLabel *label_803 = nullptr;
-    QLabel *label_804 = nullptr;
-    QLabel *label_140 = nullptr;
-    QLabel *label_8012 = nullptr;
-    QLabel *label_8022 = nullptr;
-    QLabel *label_1402 = nullptr;
-    QLabel *label_8032 = nullptr;
-    QFrame *label_805 = nullptr;
-    QLabel *label_freq = nullptr;
-    QLabel *label_ser = nullptr;
-    QLabel *label_ser1 = nullptr;
-    QLabel *label_129 = nullptr;
-    QLabel *label_142 = nullptr;
-    QLabel *label_143 = nullptr;
+    PartWidget<QSpinBox> ch{m_loraSettings};
+    PartWidget<QSpinBox> sf{m_loraSettings};
+    PartWidget<QLabel> nid{m_loraSettings};
+    PartWidget<QLineEdit> lid{m_loraSettings};
+    PartWidget<QLineEdit> did{m_loraSettings};
+    PartWidget<QComboBox> BMode{m_loraSettings};
+    PartWidget<QLineEdit> label_mc1{m_loraSettings};
+    PartWidget<QLineEdit> label_mc2{m_loraSettings};
+    PartWidget<QLineEdit> label_mc3{m_loraSettings};
+    PartWidget<QLineEdit> label_mc4{m_loraSettings};
+    PartWidget<QLineEdit> label_mc5{m_loraSettings};
+    PartWidget<QLineEdit> label_mc6{m_loraSettings};
+    PartWidget<QLineEdit> label_mc7{m_loraSettings};
+    PartWidget<QLineEdit> label_mc8{m_loraSettings};
+    PartWidget<QLineEdit> label_mc9{m_loraSettings};
+    PartWidget<QLineEdit> label_mc10{m_loraSettings};
+    PartWidget<QLabel> label_800{m_loraSettings};
+    PartWidget<QLabel> label_801{m_loraSettings};
+    PartWidget<QLabel> label_802{m_loraSettings};
+    PartWidget<QLabel> label_803{m_loraSettings};
+    PartWidget<QLabel> label_804{m_loraSettings};
+    PartWidget<QLabel> label_140{m_loraSettings};
+    PartWidget<QLabel> label_8012{m_loraSettings};
+    PartWidget<QLabel> label_8022{m_loraSettings};
+    PartWidget<QLabel> label_1402{m_loraSettings};
+    PartWidget<QLabel> label_8032{m_loraSettings};
+    PartWidget<QFrame> label_805{m_loraSettings};
+    PartWidget<QLabel> label_freq{m_loraSettings};
+    PartWidget<QLabel> label_ser{m_loraSettings};
+    PartWidget<QLabel> label_ser1{m_loraSettings};
+    PartWidget<QLabel> label_129{m_loraSettings};
+    PartWidget<QLabel> label_142{m_loraSettings};
+    PartWidget<QLabel> label_143{m_loraSettings};
     StatusLine *statusLine = nullptr;
     ConversationLog *conversationLog = nullptr; // every conversation's bytes, for the Log page
     LogPage *tab_log = nullptr;
@@ -139,7 +140,7 @@ public:
     PushBut1 *but1 = nullptr;
     PushBut1 *but2 = nullptr;
     PushBut1 *but3 = nullptr;
-    PushBut1 *but4 = nullptr;
+    PartWidget<PushBut1> but4{m_loraSettings};
 
     QStringList pmcast7;  // the multicast IDs shown by the last read
     QStringList pmcast8;  // the unit's multicast list as last read, with "0x"
@@ -170,7 +171,10 @@ private:
     void radioAfterRudi(const QString &rudiVerdict, bool rudiFailed);
     void buildHeader();
     void buildModeGroup();
+    // The LoRa Settings page, built the first time it is shown or one of its widgets reached.
+    void buildLoRaSettings();
     void buildForm();
+    FormView &form() const;
     QList<QLineEdit *> multicastFields() const;
     QHash<QString, QWidget *> fieldsByKey() const;
     QStringList showReading(const UnitReading &reading);
@@ -190,6 +194,8 @@ private:
     void report(const QString &text);
     void inform(const QString &text);
 
+    mutable FirstUse m_loraSettings{
+        [this] { const_cast<QthreadApp *>(this)->buildLoRaSettings(); }};
     FormSession m_session;
     std::unique_ptr<FormView> m_form;
     // The form is being filled by the program, not edited by the user.
