@@ -30,7 +30,7 @@ OperationWorker::OperationWorker(QObject *parent) : QObject(parent)
     connect(m_thread, &QThread::finished, runner, &QObject::deleteLater);
     connect(this, &OperationWorker::started, runner, &Runner::run, Qt::QueuedConnection);
     connect(runner, &Runner::ran, this, &OperationWorker::deliver, Qt::QueuedConnection);
-    m_thread->start();
+    // The thread starts with the first call: none is made before the window is in view.
 }
 
 OperationWorker::~OperationWorker()
@@ -40,7 +40,8 @@ OperationWorker::~OperationWorker()
 
 void OperationWorker::finish()
 {
-    if (!m_thread || !m_thread->isRunning())
+    m_finished = true;
+    if (!m_thread->isRunning())
         return;
     // The call in progress and any queued before runs to its end: the quit waits its turn.
     QMetaObject::invokeMethod(
@@ -56,8 +57,10 @@ void OperationWorker::post(Work work)
         deliver(then);
         return;
     }
-    if (!m_thread->isRunning())
+    if (m_finished)
         return;
+    if (!m_thread->isRunning())
+        m_thread->start();
     m_busy = true;
     emit started(work);
 }

@@ -68,6 +68,7 @@ private:
     QObject *m_runner = nullptr;
     bool m_inline = false;
     bool m_busy = false;
+    bool m_finished = false;
 };
 
 Q_DECLARE_METATYPE(OperationWorker::Work)
