@@ -730,15 +730,16 @@ bool CommissioningPage::startApply()
     job.profileName = m_profile->name;
     job.label = unitLabel();
     Registry *sites = &registry();
-    QSettings *settings = &store();
     struct Imported
     {
         std::optional<QString> error;
         std::optional<sitewrite::Result> written;
     };
     m_host.worker->run(
-        [sites, settings, port, job] {
+        [sites, port, job] {
             Imported done;
+            // Settings of its own: the page's settings object stays on the window's thread.
+            const std::unique_ptr<QSettings> settings = openAppSettings();
             done.error = sitewrite::importCountersOnce(*sites, *settings);
             if (!done.error)
                 done.written = sitewrite::write(port, *sites, job);

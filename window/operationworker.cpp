@@ -49,6 +49,11 @@ void OperationWorker::finish()
     m_thread->wait();
 }
 
+bool OperationWorker::hasStarted() const
+{
+    return m_inline || m_thread->isRunning() || m_thread->isFinished();
+}
+
 void OperationWorker::post(Work work)
 {
     if (m_inline) {

@@ -39,6 +39,11 @@ public:
         T *owned = object.release();
         if (!owned)
             return;
+        // Nothing ran on a thread that never started: the object was only used here.
+        if (!hasStarted()) {
+            delete owned;
+            return;
+        }
         run(
             [owned] {
                 delete owned;
@@ -52,6 +57,7 @@ public:
     void setInline(bool on) { m_inline = on; }
     bool isInline() const { return m_inline; }
     bool isBusy() const { return m_busy; }
+    bool hasStarted() const;
     // Waits for the call in progress and ends the thread; nothing runs after.
     void finish();
 
