@@ -1,18 +1,20 @@
+#include "csvreader.h"
+#include "platform/appidentity.h"
+#include "ports/gc.h"
 #include "profiles/localidcounter.h"
 #include "site/record.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
-#include "csvreader.h"
-#include "ports/gc.h"
-#include "platform/appidentity.h"
 #include "unitrig.h"
 #include "window/commissioningpage.h"
 #include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
+#include "window/sitedialog.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -49,6 +51,7 @@ private slots:
     void earlierCountersCarriedOver();
     void recordFailureSaid();
     void applyNeedsPortAndProfile();
+    void registryCallsOnTheWorker();
     void registryChoiceNeverFallsBack();
     void formWriteRecorded_data();
     void formWriteRecorded();
@@ -765,6 +768,39 @@ void TestCommissioning::registryChoiceNeverFallsBack()
     QVERIFY(!QFile::exists(registrylocation::defaultSqlitePath()));
     Registry used(*registrylocation::parse(missing).location);
     QCOMPARE(used.units("0001")->size(), 1);
+}
+
+// Apply, Site Units and its check all reach the page's one registry on the worker thread: the
+// registry is never used from two threads.
+void TestCommissioning::registryCallsOnTheWorker()
+{
+    UnitRig rig;
+    rig.window.setLinkEnvironment(&rig.unit, true);
+    rig.window.show();
+    CommissioningPage *page = rig.window.tab_commission;
+    rig.window.tabWidget_2->setCurrentWidget(page);
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    page->labelEdit()->setText("SN-1");
+    page->apply();
+    QVERIFY(OperationScope::isRunning());
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QVERIFY2(page->lastApply() && page->lastApply()->verified(), qPrintable(page->verdictText()));
+
+    QStringList said;
+    int rows = -1;
+    page->runSite = [&](SiteDialog &dialog) {
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
+        rows = dialog.table()->rowCount();
+        dialog.check();
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
+    };
+    page->showSite();
+    QCOMPARE(rows, 1);
+    QCOMPARE(said.size(), 2);
+    QVERIFY2(said.at(0).startsWith("1 units of network 0001"), qPrintable(said.at(0)));
+    QVERIFY2(!said.at(1).contains("second thread"), qPrintable(said.at(1)));
 }
 
 void TestCommissioning::applyNeedsPortAndProfile()
