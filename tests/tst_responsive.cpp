@@ -5,8 +5,8 @@
 // events, the way a real click or close arrives, so that it queues like one.
 //
 // Most cases run on a virtual unit whose conversations the test holds at the opening of the
-// line (an operation as long as the test wants, with no sleeping); painting on a real serial
-// line, the quit signals and a frozen server are real time.
+// line (an operation as long as the test wants, with no sleeping); the quit signals are raised
+// for real. Painting on a real serial line and a frozen registry server are real time.
 #include "platform/quitsignals.h"
 #include "site/registrylocation.h"
 #include "unitrig.h"
@@ -437,28 +437,33 @@ void TestResponsive::closeStopsTheChainAfterTheWrite_data()
     QTest::newRow("SIGINT") << SIGINT;
 }
 
-// A RUDI write that will find the unit in Radio mode: the close comes during the RUDI write, on
-// a real serial line. The write ends with its reboot and the port is released; the Radio write
-// never starts.
+// A RUDI write that will find the unit in Radio mode: the close (the window's close button, or a
+// quit signal raised for real) comes while the RUDI write waits on the unit. The write ends with
+// its reboot and the port is released; the Radio write never starts.
 void TestResponsive::closeStopsTheChainAfterTheWrite()
 {
     QFETCH(int, signalNumber);
-    ShownRig rig;
+    HeldRig rig;
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &rig.window, &QWidget::close);
-    rig.readDevice();
-    rig.unit.setState(radioUnit());
-    rig.clearRecords();
-    QTimer::singleShot(600, &rig.window, [&] {
-        if (signalNumber)
-            ::raise(signalNumber);
-        else
-            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                rig.window.windowHandle());
-    });
+    rig.window.but1->click();
+    QVERIFY(rig.waitForEnd());
+    rig.held.unit.setState(radioUnit());
+    rig.held.unit.clearRecords();
+    rig.held.hold();
     rig.window.but4->click();
-    QVERIFY(rig.ended.wait(10'000));
+    QTRY_COMPARE(rig.held.arrived(), 2);
+    if (signalNumber)
+        ::raise(signalNumber);
+    else
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            rig.window.windowHandle());
+    QTRY_COMPARE(quitSignals.received(), signalNumber);
+    QTest::qWait(20);
+    QVERIFY(rig.window.isVisible());
+    rig.held.release();
+    QVERIFY(rig.waitForEnd());
     const QStringList rudiWrite{"at+pch=5",
                                 "at+sf=9",
                                 "at+pnetid=0x0001",
@@ -467,8 +472,7 @@ void TestResponsive::closeStopsTheChainAfterTheWrite()
                                 "at+ptransdest=0x0020",
                                 "at+reboot"};
     QCOMPARE(rig.sent(), writeCheck + rudiWrite);
-    QVERIFY(rig.unit.waitForPortClosed(1000));
-    QCOMPARE(quitSignals.received(), signalNumber);
+    QVERIFY(!rig.held.unit.isPortOpen());
     QTRY_VERIFY(!rig.window.isVisible());
 }
 
