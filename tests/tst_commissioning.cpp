@@ -795,12 +795,19 @@ void TestCommissioning::registryCallsOnTheWorker()
         dialog.check();
         QTRY_VERIFY(!OperationScope::isRunning());
         said << dialog.message()->text();
+        // A location is tried on the worker too: a file that is not there is refused.
+        dialog.locationEdit()->setText(m_dir.filePath("typo.sqlite"));
+        dialog.useLocation();
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
     };
     page->showSite();
     QCOMPARE(rows, 1);
-    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.size(), 3);
     QVERIFY2(said.at(0).startsWith("1 units of network 0001"), qPrintable(said.at(0)));
     QVERIFY2(!said.at(1).contains("second thread"), qPrintable(said.at(1)));
+    QVERIFY2(said.at(2).contains("Correct the location"), qPrintable(said.at(2)));
+    QCOMPARE(QSettings().value(registrylocation::settingKey), QVariant());
 }
 
 void TestCommissioning::applyNeedsPortAndProfile()

@@ -951,27 +951,84 @@ void CommissioningPage::showRegistry()
     m_registryLabel->setStyleSheet(QLatin1String(warn ? styles::style_fault : styles::style_green));
 }
 
+// Opens the location with a registry object of its own, made and let go on this thread.
+static CommissioningPage::Tried tryLocation(const RegistryLocation &location,
+                                            const std::optional<RegistryLocation> &makeAt = {})
+{
+    CommissioningPage::Tried tried;
+    if (makeAt) {
+        Registry made(*makeAt);
+        if (const auto opened = made.open(); !opened.ok()) {
+            tried.madeError = opened.error();
+            return tried;
+        }
+    }
+    Registry next(location);
+    const auto opened = next.open();
+    tried.ok = opened.ok();
+    if (!tried.ok) {
+        tried.missing = opened.fault() == registry::Fault::Missing;
+        tried.error = opened.error();
+    }
+    return tried;
+}
+
 QString CommissioningPage::useRegistry(const QString &text)
 {
     const LocationResult chosen = registrylocation::parse(text);
     if (!chosen.ok())
         return chosen.error;
-    auto next = std::make_unique<Registry>(*chosen.location);
-    const auto opened = next->open();
-    next.reset();
+    return takeTried(text, *chosen.location, tryLocation(*chosen.location));
+}
+
+QString CommissioningPage::takeTried(const QString &text, const RegistryLocation &location,
+                                     const Tried &tried)
+{
+    if (!tried.madeError.isEmpty())
+        return tried.madeError;
     // A file that is not there is a typo until a person asks for a new registry.
-    if (!opened.ok() && opened.fault() == registry::Fault::Missing)
-        return opened.error() + QStringLiteral(". Correct the location, or click New "
-                                               "Registry\u2026 to make one there.");
+    if (tried.missing)
+        return tried.error + QStringLiteral(". Correct the location, or click New "
+                                            "Registry\u2026 to make one there.");
     // Taken either way: the page uses what was chosen, and says why it cannot while it cannot.
-    takeRegistry(*chosen.location);
+    takeRegistry(location);
     store().setValue(keyRegistry, text);
     store().sync();
-    if (!opened.ok())
+    if (!tried.ok)
         return QStringLiteral("Chosen, but it cannot be used now; nothing is written until it "
                               "can: %1")
-            .arg(opened.error());
+            .arg(tried.error);
     return QString();
+}
+
+void CommissioningPage::chooseRegistry(const QString &text, bool make,
+                                       const std::function<void(const QString &)> &done)
+{
+    const LocationResult chosen =
+        make ? registrylocation::parseNew(text) : registrylocation::parse(text);
+    if (!chosen.ok()) {
+        done(chosen.error);
+        return;
+    }
+    if (make && chosen.location->engine == RegistryLocation::Engine::Sqlite &&
+        QFileInfo::exists(chosen.location->sqlitePath)) {
+        done(QStringLiteral("%1 exists already: choose it with Use, or give a new file's name.")
+                 .arg(chosen.location->describe()));
+        return;
+    }
+    // A new registry is used by the text it was given, as a location typed in is.
+    const LocationResult used = make ? registrylocation::parse(text) : chosen;
+    if (!used.ok()) {
+        done(used.error);
+        return;
+    }
+    const std::optional<RegistryLocation> makeAt =
+        make ? chosen.location : std::optional<RegistryLocation>();
+    const RegistryLocation location = *used.location;
+    m_host.worker->run([location, makeAt] { return tryLocation(location, makeAt); },
+                       [this, text, location, done](const Tried &tried) {
+                           done(takeTried(text, location, tried));
+                       });
 }
 
 QString CommissioningPage::newRegistry(const QString &path)
@@ -994,9 +1051,15 @@ void CommissioningPage::showSite()
     SiteDialog::Host host;
     host.registry = [this]() -> Registry & { return registry(); };
     host.worker = m_host.worker;
-    host.useLocation = [this](const QString &text) { return useRegistry(text); };
+    host.useLocation = [this](const QString &text,
+                              const std::function<void(const QString &)> &done) {
+        chooseRegistry(text, false, done);
+    };
     host.locationText = [this] { return store().value(keyRegistry).toString(); };
-    host.newRegistry = [this](const QString &path) { return newRegistry(path); };
+    host.newRegistry = [this](const QString &path,
+                              const std::function<void(const QString &)> &done) {
+        chooseRegistry(path, true, done);
+    };
     host.askNewPath = [this] {
         return plaindialogs::saveFileName(this, QStringLiteral("New registry"),
                                           QDir::home().filePath(QStringLiteral("registry.sqlite")),

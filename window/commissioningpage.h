@@ -105,6 +105,19 @@ public:
     QString useRegistry(const QString &text);
     // Makes a new registry at the location and uses it; the reason when it cannot.
     QString newRegistry(const QString &path);
+    // useRegistry or newRegistry with the location tried on the worker thread; `done` gets the
+    // reason (empty: taken) on this thread.
+    void chooseRegistry(const QString &text, bool make,
+                        const std::function<void(const QString &)> &done);
+
+    // What trying a location found.
+    struct Tried
+    {
+        bool ok = false;
+        bool missing = false;
+        QString error;
+        QString madeError; // a new registry that could not be made
+    };
     // "the file ... (this computer's), station ...", with a note when LORA_CONFIG_REGISTRY
     // names another registry.
     QString registryText();
@@ -166,6 +179,7 @@ private:
     void finishApply(const PortSettings &port, const sitewrite::Job &job, const QString &note,
                      const sitewrite::Result &written);
     void takeRegistry(const RegistryLocation &location);
+    QString takeTried(const QString &text, const RegistryLocation &location, const Tried &tried);
     void showRegistry();
     QString adapterSerial(const QString &portName) const;
     unitwrite::RecordContext recordContext(const QString &portName) const;

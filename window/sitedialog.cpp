@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *parent)
     : QDialog(parent), m_host(host), m_networkId(networkId)
@@ -166,6 +167,7 @@ void SiteDialog::refresh()
         say(QStringLiteral("The profile names no network ID: open a profile that sets one, or "
                            "Apply to a unit first."),
             false);
+        sayMade();
         return;
     }
     Registry *sites = &m_host.registry();
@@ -177,6 +179,7 @@ void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
 {
     if (!units.ok()) {
         say(units.error(), false);
+        sayMade();
         return;
     }
     // Today's first, then the last seen first.
@@ -213,6 +216,13 @@ void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
                   .arg(list.size())
                   .arg(m_networkId, m_host.registry().location().describe()),
         true);
+    sayMade();
+}
+
+void SiteDialog::sayMade()
+{
+    if (!m_made.isEmpty())
+        say(std::exchange(m_made, QString()), true);
 }
 
 void SiteDialog::check()
@@ -351,13 +361,19 @@ void SiteDialog::exportCsv()
 
 void SiteDialog::useLocation()
 {
-    const QString refused = m_host.useLocation(m_location->text().trimmed());
-    if (!refused.isEmpty()) {
-        say(refused, false);
-        return;
-    }
-    m_operator->setText(m_host.registry().operatorName());
-    refresh();
+    m_operation = std::make_unique<OperationScope>(this);
+    const QPointer<SiteDialog> self(this);
+    m_host.useLocation(m_location->text().trimmed(), [self](const QString &refused) {
+        if (!self)
+            return;
+        self->m_operation.reset();
+        if (!refused.isEmpty()) {
+            self->say(refused, false);
+            return;
+        }
+        self->m_operator->setText(self->m_host.registry().operatorName());
+        self->refresh();
+    });
 }
 
 void SiteDialog::makeRegistry()
@@ -365,14 +381,20 @@ void SiteDialog::makeRegistry()
     const QString path = m_host.askNewPath ? m_host.askNewPath() : QString();
     if (path.isEmpty())
         return;
-    const QString refused = m_host.newRegistry(path);
-    if (!refused.isEmpty()) {
-        say(refused, false);
-        return;
-    }
-    m_location->setText(m_host.locationText());
-    refresh();
-    say(QStringLiteral("Made the registry %1; it is in use.")
-            .arg(m_host.registry().location().describe()),
-        true);
+    m_operation = std::make_unique<OperationScope>(this);
+    const QPointer<SiteDialog> self(this);
+    m_host.newRegistry(path, [self](const QString &refused) {
+        if (!self)
+            return;
+        self->m_operation.reset();
+        if (!refused.isEmpty()) {
+            self->say(refused, false);
+            return;
+        }
+        self->m_location->setText(self->m_host.locationText());
+        // Said once the list is in, over what the list says.
+        self->m_made = QStringLiteral("Made the registry %1; it is in use.")
+                           .arg(self->m_host.registry().location().describe());
+        self->refresh();
+    });
 }

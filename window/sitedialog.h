@@ -29,11 +29,14 @@ public:
     struct Host
     {
         std::function<Registry &()> registry;
-        // Takes a location's text; returns why it is refused, or nothing.
-        std::function<QString(const QString &text)> useLocation;
+        // Takes a location's text; `done` gets why it is refused, or nothing. The location is
+        // tried on the worker thread.
+        std::function<void(const QString &text, std::function<void(const QString &)> done)>
+            useLocation;
         std::function<QString()> locationText;
-        // Makes a new registry at the path and uses it; returns why it cannot, or nothing.
-        std::function<QString(const QString &path)> newRegistry;
+        // Makes a new registry at the path and uses it; `done` gets why it cannot, or nothing.
+        std::function<void(const QString &path, std::function<void(const QString &)> done)>
+            newRegistry;
         // A new registry's file; empty: cancelled.
         std::function<QString()> askNewPath;
         std::function<void(const QString &name)> setOperatorName;
@@ -76,6 +79,8 @@ public:
 
 private:
     void say(const QString &text, bool good);
+    // What a new registry's making said, once the list of its units is shown.
+    void sayMade();
     // Runs the call on the worker and `done` with its result here, input dropped meanwhile.
     template <typename Call, typename Done> void onWorker(Call call, Done done);
     void showUnits(const registry::Result<QList<registry::Unit>> &units);
@@ -90,4 +95,5 @@ private:
     QLabel *m_message = nullptr;
     QList<registry::Unit> m_open; // reservations left open, from the last check
     std::unique_ptr<OperationScope> m_operation;
+    QString m_made;
 };
