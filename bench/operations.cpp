@@ -5,6 +5,10 @@
 // usage: bench-operations [RUNS] [--trace] [--only TEXT]
 // prints one line per operation on stdout:
 //   op|LABEL|MEDIAN_US|FLOOR_US|MIN_US|MAX_US|RUNS
+// and, for the operations that wait longest (a silent unit, a frozen registry server), the
+// longest gap between two paints of the window while it waits, which asks to be repainted
+// every 20 ms:
+//   gap|LABEL|LONGEST_GAP_US|OPERATION_US
 // --trace adds, on stderr, each run's commands with the gap since the one before, as the unit
 // saw them: where a run lost time shows there. --only runs the operations whose label holds
 // TEXT, for a profiler.
@@ -13,15 +17,22 @@
 #include "ports/portlist.h"
 #include "link/timing.h"
 #include "sim/simunit.h"
+#include "site/registrylocation.h"
+#include "window/operationscope.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
 #include "window/statusline.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +41,10 @@
 #include <memory>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace std::chrono;
@@ -80,6 +94,16 @@ sim::UnitState radioUnit()
     state.spreadingFactor = 11;
     state.networkId = QStringLiteral("0x0010");
     return state;
+}
+
+// Waits until the operation the window started has ended and its result is in the form.
+void awaitEnd(QthreadApp &window)
+{
+    if (!OperationScope::isRunning())
+        return;
+    QEventLoop loop;
+    QObject::connect(&window, &QthreadApp::operationEnded, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The simulated unit and the window, its port selector pointing at the unit, as a technician
@@ -160,6 +184,7 @@ std::vector<Operation> operations()
                     [](Rig &rig) {
                         rig.unit.setState(rudiUnit());
                         rig.window.on_but1();
+                        awaitEnd(rig.window);
                         rig.window.ch->setValue(7);
                         rig.window.sf->setValue(10);
                         const QList<QLineEdit *> fields = rig.multicastFields();
@@ -180,6 +205,7 @@ std::vector<Operation> operations()
                     [](Rig &rig) {
                         rig.unit.setState(radioUnit());
                         rig.window.on_but1();
+                        awaitEnd(rig.window);
                         rig.window.ch->setValue(3);
                         rig.window.sf->setValue(8);
                     },
@@ -195,6 +221,7 @@ std::vector<Operation> operations()
                     [](Rig &rig) {
                         rig.unit.setState(radioUnit());
                         rig.window.on_but1();
+                        awaitEnd(rig.window);
                         rig.window.TMode->setCurrentIndex(1);
                     },
                     [](QthreadApp &w) { w.on_but2(); },
@@ -260,6 +287,7 @@ bool measure(const Operation &op, int runs)
         const qint64 startUs = rig->unit.nowUs();
         op.run(rig->window);
         const qint64 returnedUs = rig->unit.nowUs();
+        awaitEnd(rig->window);
         // The result counts once the window shows it.
         QApplication::processEvents();
         const auto elapsed = duration_cast<microseconds>(steady_clock::now() - start).count();
@@ -285,6 +313,96 @@ bool measure(const Operation &op, int runs)
     return true;
 }
 
+// Records when the window itself receives a paint event.
+class PaintTimes : public QObject
+{
+public:
+    explicit PaintTimes(QWidget *window) { window->installEventFilter(this); }
+    std::vector<steady_clock::time_point> times;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            times.push_back(steady_clock::now());
+        return false;
+    }
+};
+
+// A listening socket that nobody accepts from: a PostgreSQL server stopped with SIGSTOP looks
+// like this to a client.
+int frozenServerPort(int &socketFd)
+{
+    socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (socketFd < 0 || ::bind(socketFd, reinterpret_cast<sockaddr *>(&address), size) != 0 ||
+        ::listen(socketFd, 16) != 0 ||
+        ::getsockname(socketFd, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
+// The longest gap between paints while the operation runs, its start and end included.
+bool measureGap(const char *label, const std::function<void(Rig &)> &prepare,
+                const std::function<void(QthreadApp &)> &run)
+{
+    auto rig = std::make_unique<Rig>();
+    prepare(*rig);
+    QTimer repaint;
+    repaint.setInterval(20);
+    QObject::connect(&repaint, &QTimer::timeout, &rig->window, [&] { rig->window.update(); });
+    repaint.start();
+    PaintTimes paints(&rig->window);
+    const auto start = steady_clock::now();
+    run(rig->window);
+    awaitEnd(rig->window);
+    const auto end = steady_clock::now();
+    std::vector<steady_clock::time_point> marks{start};
+    for (const auto &t : paints.times) {
+        if (t > start && t < end)
+            marks.push_back(t);
+    }
+    marks.push_back(end);
+    steady_clock::duration longest{};
+    for (size_t i = 1; i < marks.size(); ++i)
+        longest = std::max(longest, marks[i] - marks[i - 1]);
+    std::fprintf(results, "gap|%s|%lld|%lld\n", label,
+                 (long long)duration_cast<microseconds>(longest).count(),
+                 (long long)duration_cast<microseconds>(end - start).count());
+    std::fflush(results);
+    return true;
+}
+
+bool measureGaps()
+{
+    if (!measureGap(
+            "Read Device, the unit silent", [](Rig &rig) { rig.unit.setSilent(true); },
+            [](QthreadApp &w) { w.on_but1(); }))
+        return false;
+    int socketFd = -1;
+    const int port = frozenServerPort(socketFd);
+    if (port == 0)
+        return false;
+    qputenv("LORA_CONFIG_REGISTRY_TIMEOUT_MS", "3000");
+    QSettings().setValue(registrylocation::settingKey,
+                         QStringLiteral("postgresql://lora@127.0.0.1:%1/site").arg(port));
+    const bool measured = measureGap(
+        "Update Settings, the registry server frozen",
+        [](Rig &rig) {
+            rig.unit.setState(rudiUnit());
+            rig.window.on_but1();
+            awaitEnd(rig.window);
+            rig.window.ch->setValue(7);
+        },
+        [](QthreadApp &w) { w.lms(); });
+    QSettings().remove(registrylocation::settingKey);
+    ::close(socketFd);
+    return measured;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -306,6 +424,11 @@ int main(int argc, char *argv[])
     close(devNull);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings, records and registry of the runs go to a folder of their own, never to the
+    // user's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toUtf8());
     registerImages();
     // Only the simulated unit in the port selector.
     gc::setPortSource([] { return QList<PortEntry>{}; });
@@ -318,5 +441,7 @@ int main(int argc, char *argv[])
         if (!measure(op, runs))
             return 1;
     }
+    if (only.isEmpty() && !measureGaps())
+        return 1;
     return 0;
 }

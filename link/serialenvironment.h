@@ -5,13 +5,10 @@
 
 struct PortSettings;
 
-// The product's environment: serial ports on the steady clock. An idle callback, when given,
-// runs while conversations wait (the window keeps painting).
+// The product's environment: serial ports on the steady clock.
 class SerialEnvironment : public LinkEnvironment
 {
 public:
-    explicit SerialEnvironment(SteadyClock::Idle idle = {}) : m_clock(std::move(idle)) {}
-
     Clock &clock() override { return m_clock; }
     std::unique_ptr<Line> makeLine() override;
 
@@ -19,8 +16,8 @@ private:
     SteadyClock m_clock;
 };
 
-// Serial ports on the steady clock with no idle callback: what a conversation runs on when its
-// port names no environment. Shared by every thread; it holds no state.
+// Serial ports on the steady clock: what a conversation runs on when its port names no
+// environment. Shared by every thread; it holds no state.
 LinkEnvironment &defaultEnvironment();
 
 // The environment a conversation on this port runs on, and its clock.

@@ -5,8 +5,7 @@
 #include <QSerialPort>
 
 // A serial port as the AT link's line. Its waits are real time: the clock it is made with
-// must be the steady clock (with or without an idle callback), which it lets yield between
-// slices of a wait.
+// must be the steady clock, which it lets yield between slices of a wait.
 class SerialLine : public Line
 {
 public:

@@ -1,6 +1,5 @@
 #include "link/steadyclock.h"
 
-#include <algorithm>
 #include <thread>
 
 Clock::TimePoint SteadyClock::now() const
@@ -10,18 +9,5 @@ Clock::TimePoint SteadyClock::now() const
 
 void SteadyClock::sleepUntil(TimePoint deadline)
 {
-    if (!m_idle) {
-        std::this_thread::sleep_until(deadline);
-        return;
-    }
-    for (auto now = SteadyClock::now(); now < deadline; now = SteadyClock::now()) {
-        std::this_thread::sleep_until(std::min(deadline, now + idleSlice));
-        m_idle();
-    }
-}
-
-void SteadyClock::yield()
-{
-    if (m_idle)
-        m_idle();
+    std::this_thread::sleep_until(deadline);
 }

@@ -239,6 +239,7 @@ void TestAccessibility::keys()
 void TestAccessibility::inputsNamed()
 {
     // The pages made when first shown have inputs too.
+    m_window->tabWidget_2->setCurrentIndex(1);
     m_window->tabWidget_2->setCurrentIndex(2);
     m_window->tabWidget_2->setCurrentIndex(3);
     QList<QAccessibleInterface *> all;

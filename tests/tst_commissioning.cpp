@@ -10,9 +10,11 @@
 #include "window/operationscope.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
+#include "window/sitedialog.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -49,6 +51,7 @@ private slots:
     void earlierCountersCarriedOver();
     void recordFailureSaid();
     void applyNeedsPortAndProfile();
+    void registryCallsOnTheWorker();
     void registryChoiceNeverFallsBack();
     void formWriteRecorded_data();
     void formWriteRecorded();
@@ -770,6 +773,46 @@ void TestCommissioning::registryChoiceNeverFallsBack()
     QCOMPARE(used.units("0001")->size(), 1);
 }
 
+// Apply, Site Units and its check all reach the page's one registry on the worker thread: the
+// registry is never used from two threads.
+void TestCommissioning::registryCallsOnTheWorker()
+{
+    UnitRig rig;
+    rig.window.setLinkEnvironment(&rig.unit, true);
+    rig.window.show();
+    CommissioningPage *page = rig.window.tab_commission;
+    rig.window.tabWidget_2->setCurrentWidget(page);
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    page->labelEdit()->setText("SN-1");
+    page->apply();
+    QVERIFY(OperationScope::isRunning());
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QVERIFY2(page->lastApply() && page->lastApply()->verified(), qPrintable(page->verdictText()));
+
+    QStringList said;
+    int rows = -1;
+    page->runSite = [&](SiteDialog &dialog) {
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
+        rows = dialog.table()->rowCount();
+        dialog.check();
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
+        // A location is tried on the worker too: a file that is not there is refused.
+        dialog.locationEdit()->setText(m_dir.filePath("typo.sqlite"));
+        dialog.useLocation();
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
+    };
+    page->showSite();
+    QCOMPARE(rows, 1);
+    QCOMPARE(said.size(), 3);
+    QVERIFY2(said.at(0).startsWith("1 units of network 0001"), qPrintable(said.at(0)));
+    QVERIFY2(!said.at(1).contains("second thread"), qPrintable(said.at(1)));
+    QVERIFY2(said.at(2).contains("Correct the location"), qPrintable(said.at(2)));
+    QCOMPARE(QSettings().value(registrylocation::settingKey), QVariant());
+}
+
 void TestCommissioning::applyNeedsPortAndProfile()
 {
     gc::setPortSource([] { return QList<PortEntry>{}; });
@@ -788,8 +831,12 @@ void TestCommissioning::applyNeedsPortAndProfile()
     QVERIFY(recordRows().isEmpty());
 
     // A port that cannot be opened: nothing written, the attempt recorded, the counter kept.
+    // The window's own serial ports: the Apply runs on the worker thread, and the window's
+    // thread takes its verdict when it is in.
     w.Com_Select->addItem(m_dir.filePath("no-such-port"));
     page->apply();
+    QVERIFY(OperationScope::isRunning());
+    QTRY_VERIFY(!OperationScope::isRunning());
     QCOMPARE(w.statusLine->kind(), StatusLine::Kind::Error);
     QVERIFY2(page->verdictText().contains("Failed, nothing written"),
              qPrintable(page->verdictText()));

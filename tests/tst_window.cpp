@@ -1,6 +1,6 @@
+#include "ports/portlist.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
-#include "ports/portlist.h"
 #include "window/logpage.h"
 #include "window/portselector.h"
 #include "window/hoverbutton.h"
@@ -59,6 +59,7 @@ class TestWindow : public QObject
 
 private slots:
     void initTestCase();
+    void settingsPageOnFirstUse();
     void widgets_data();
     void widgets();
     void frame();
@@ -196,7 +197,7 @@ void TestWindow::widgets()
     const QMap<QString, QWidget *> parents{{"window", m_window},
                                            {"groupBox", m_window->groupBox},
                                            {"groupBox1", m_window->groupBox1},
-                                           {"tab_Power", m_window->tab_Power}};
+                                           {"tab_Power", m_window->but4->parentWidget()}};
     QList<QWidget *> siblings;
     for (QObject *child : parents.value(parent)->children()) {
         if (child->isWidgetType())
@@ -259,6 +260,29 @@ void TestWindow::tabs()
     // Created power page first, then the guide.
     const QObjectList stack = m_window->tab_Power->parent()->children();
     QVERIFY(stack.indexOf(m_window->tab_Power) < stack.indexOf(m_window->tab_hist));
+}
+
+// The first view is the Quick Guide: the LoRa Settings page is made when it is first shown, or
+// when a widget of it is first reached, and then looks as if it had always been there.
+void TestWindow::settingsPageOnFirstUse()
+{
+    QthreadApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.tab_Power->findChildren<QWidget *>().isEmpty());
+    window.tabWidget_2->setCurrentWidget(window.tab_Power);
+    const QList<QWidget *> made =
+        window.tab_Power->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(made.size(), 36);
+    for (QWidget *widget : made)
+        QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+
+    QthreadApp unseen;
+    QVERIFY(unseen.tab_Power->findChildren<QWidget *>().isEmpty());
+    QCOMPARE(unseen.lid->parentWidget(), unseen.tab_Power);
+    QCOMPARE(
+        unseen.tab_Power->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(),
+        36);
 }
 
 void TestWindow::quickGuide()

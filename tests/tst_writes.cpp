@@ -194,7 +194,7 @@ void TestWrites::emptyPortClearsAfterTwoSeconds()
     rig.window.but1->click();
     rig.window.Com_Select->clear();
     rig.clearRecords();
-    for (PushBut1 *button : {rig.window.but2, rig.window.but4}) {
+    for (PushBut1 *button : {rig.window.but2, rig.window.but4.get()}) {
         rig.window.lid->setText("77");
         const qint64 start = rig.unit.nowUs();
         button->click();

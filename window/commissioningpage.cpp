@@ -1,5 +1,9 @@
 #include "window/commissioningpage.h"
 
+#include "link/hexid.h"
+#include "link/timing.h"
+#include "platform/appsettings.h"
+#include "ports/portchoice.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
 #include "site/sitewrite.h"
@@ -12,6 +16,7 @@
 #include "window/fonts.h"
 #include "window/formview.h"
 #include "window/operationscope.h"
+#include "window/operationworker.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
 #include "window/portselector.h"
@@ -292,7 +297,7 @@ bool CommissioningPage::openProfile(const QString &path)
     }
     const QString file = QFileInfo(path).fileName();
     const bool fill =
-        !m_host.form->edited() ||
+        !m_host.form().edited() ||
         (askFillForm &&
          askFillForm(QStringLiteral("The form holds changes you made since it was last read or "
                                     "filled. Put the profile %1 into the form and replace them?")
@@ -369,8 +374,8 @@ void CommissioningPage::editProfile()
 
 void CommissioningPage::saveFormAsProfile()
 {
-    const TxMode mode = m_host.form->mode();
-    const writeplan::SettingsForm form = m_host.form->values();
+    const TxMode mode = m_host.form().mode();
+    const writeplan::SettingsForm form = m_host.form().values();
     // Refused before a file is asked for: a form that was never read makes no profile.
     ProfileResult made = profile::fromForm(mode, form, true);
     if (!made.ok()) {
@@ -447,7 +452,7 @@ void CommissioningPage::takeProfile(const QString &path, const ProfileResult &lo
 
 void CommissioningPage::fillForm(const Profile &p)
 {
-    m_host.form->fill(p, std::nullopt);
+    m_host.form().fill(p, std::nullopt);
 }
 
 void CommissioningPage::showProfile()
@@ -554,14 +559,35 @@ void CommissioningPage::showVerdict(const QString &text, bool good)
     m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
 }
 
+bool CommissioningPage::begin()
+{
+    if (OperationScope::isRunning())
+        return false;
+    m_operation = std::make_unique<OperationScope>(m_host.window);
+    return true;
+}
+
+void CommissioningPage::end()
+{
+    m_operation.reset();
+}
+
 void CommissioningPage::compare()
+{
+    if (!begin())
+        return;
+    // The operation goes on while the worker runs; it ends here when nothing was handed to it.
+    if (!startCompare())
+        end();
+}
+
+bool CommissioningPage::startCompare()
 {
     StatusLine *status = m_host.status;
     if (!m_profile) {
         status->showError(noProfileMessage);
-        return;
+        return false;
     }
-    OperationScope scope(m_host.window);
     status->clearMessage();
     QString note;
     QString refusal;
@@ -571,7 +597,7 @@ void CommissioningPage::compare()
         showVerdict(text, false);
         diag(text);
         status->showError(text);
-        return;
+        return false;
     }
     const auto noted = [&note](const QString &text) {
         return note.isEmpty() ? text : note + QLatin1Char(' ') + text;
@@ -580,11 +606,29 @@ void CommissioningPage::compare()
     if (port.portName.isEmpty()) {
         showVerdict(noted(wording::noPort), false);
         status->showError(noted(wording::noPort));
-        return;
+        return false;
     }
     const std::optional<QString> id;
-    const StationSession::CompareOutcome compared =
-        station().compare(port, profileJob(), unitOn(port.portName));
+    StationSession *session = &station();
+    const StationSession::ProfileJob job = profileJob();
+    const StationSession::Unit unit = unitOn(port.portName);
+    m_host.worker->run(
+        [port, job, unit, session] { return session->compare(port, job, unit); },
+        [this, port, note, id](const StationSession::CompareOutcome &compared) {
+            showCompared(port, note, id, compared);
+            end();
+        });
+    return true;
+}
+
+void CommissioningPage::showCompared(const PortSettings &port, const QString &note,
+                                     const std::optional<QString> &id,
+                                     const StationSession::CompareOutcome &compared)
+{
+    StatusLine *status = m_host.status;
+    const auto noted = [&note](const QString &text) {
+        return note.isEmpty() ? text : note + QLatin1Char(' ') + text;
+    };
     const unitcompare::CompareResult &result = compared.compare;
     m_host.portTrouble(result.read.trouble);
     m_lastApply.reset();
@@ -635,12 +679,19 @@ void CommissioningPage::compare()
 
 void CommissioningPage::apply()
 {
+    if (!begin())
+        return;
+    if (!startApply())
+        end();
+}
+
+bool CommissioningPage::startApply()
+{
     StatusLine *status = m_host.status;
     if (!m_profile) {
         status->showError(noProfileMessage);
-        return;
+        return false;
     }
-    std::optional<OperationScope> scope(std::in_place, m_host.window);
     status->clearMessage();
     const PortSettings port = m_host.port(timing::readTimeout);
     QString note;
@@ -656,28 +707,53 @@ void CommissioningPage::apply()
     if (!usable) {
         refuse(QStringLiteral("Nothing was written: %1. Open it again once it is right.")
                    .arg(refusal));
-        return;
+        return false;
     }
     if (port.portName.isEmpty()) {
         refuse(wording::noPort);
-        return;
+        return false;
     }
-    StationSession::ProfileJob job = profileJob();
+    StationSession *session = &station();
+    const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
-    StationSession::WriteOutcome applied = station().apply(port, job, unit);
-    if (applied.asks() && askIfDone) {
-        // Whether this is the unit the registry knows, only the technician can tell; the
-        // window takes input again while the question is open.
-        scope.reset();
-        const int answer = askIfDone(wording::doneQuestion(*applied.written.question));
-        if (answer == 0 || answer == 1) {
-            job.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
-            scope.emplace(m_host.window);
-            applied = station().apply(port, job, unit);
-        }
-    }
+    m_host.worker->run(
+        [session, port, job, unit] { return session->apply(port, job, unit); },
+        [this, session, port, job, unit, note](const StationSession::WriteOutcome &applied) {
+            if (!applied.asks() || !askIfDone) {
+                finishApply(port, note, applied);
+                return;
+            }
+            // Whether this is the unit the registry knows, only the technician can tell; the
+            // window takes input again while the question is open, between two worker calls.
+            end();
+            const int answer = askIfDone(wording::doneQuestion(*applied.written.question));
+            if (answer != 0 && answer != 1) {
+                finishApply(port, note, applied);
+                return;
+            }
+            begin();
+            StationSession::ProfileJob again = job;
+            again.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
+            m_host.worker->run(
+                [session, port, again, unit] { return session->apply(port, again, unit); },
+                [this, port, note](const StationSession::WriteOutcome &written) {
+                    finishApply(port, note, written);
+                });
+        });
+    return true;
+}
+
+void CommissioningPage::finishApply(const PortSettings &port, const QString &note,
+                                    const StationSession::WriteOutcome &applied)
+{
+    StatusLine *status = m_host.status;
     if (applied.recordRefusal) {
-        refuse(*applied.recordRefusal + QStringLiteral(" Nothing was written."));
+        const QString text = *applied.recordRefusal + QStringLiteral(" Nothing was written.");
+        const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
+        showVerdict(said, false);
+        diag(said);
+        status->showError(said);
+        end();
         return;
     }
     const sitewrite::Result &written = applied.written;
@@ -745,6 +821,7 @@ void CommissioningPage::apply()
         status->showInfo(verdict);
     else
         status->showError(verdict);
+    end();
 }
 
 QString CommissioningPage::unitLabel() const
@@ -786,17 +863,21 @@ Registry &CommissioningPage::registry()
     return station().registry();
 }
 
+void CommissioningPage::releaseRegistry()
+{
+    if (m_host.worker)
+        m_host.worker->release(std::move(m_station));
+    m_station.reset();
+}
+
 void CommissioningPage::takeRegistry(const RegistryLocation &location)
 {
-    if (m_station) {
-        m_station->setLocation(location);
-    } else {
-        StationSession::Setup setup;
-        setup.registry = location;
-        setup.station = store().value(keyStation).toString();
-        setup.operatorName = store().value(keyOperator).toString();
-        m_station = std::make_unique<StationSession>(setup);
-    }
+    releaseRegistry();
+    StationSession::Setup setup;
+    setup.registry = location;
+    setup.station = store().value(keyStation).toString();
+    setup.operatorName = store().value(keyOperator).toString();
+    m_station = std::make_unique<StationSession>(setup);
     m_station->registry().setStop(OperationScope::stopFlag());
     showRegistry();
 }
@@ -846,27 +927,84 @@ void CommissioningPage::showRegistry()
     m_registryLabel->setStyleSheet(QLatin1String(warn ? styles::style_fault : styles::style_green));
 }
 
+// Opens the location with a registry object of its own, made and let go on this thread.
+static CommissioningPage::Tried tryLocation(const RegistryLocation &location,
+                                            const std::optional<RegistryLocation> &makeAt = {})
+{
+    CommissioningPage::Tried tried;
+    if (makeAt) {
+        Registry made(*makeAt);
+        if (const auto opened = made.open(); !opened.ok()) {
+            tried.madeError = opened.error();
+            return tried;
+        }
+    }
+    Registry next(location);
+    const auto opened = next.open();
+    tried.ok = opened.ok();
+    if (!tried.ok) {
+        tried.missing = opened.fault() == registry::Fault::Missing;
+        tried.error = opened.error();
+    }
+    return tried;
+}
+
 QString CommissioningPage::useRegistry(const QString &text)
 {
     const LocationResult chosen = registrylocation::parse(text);
     if (!chosen.ok())
         return chosen.error;
-    auto next = std::make_unique<Registry>(*chosen.location);
-    const auto opened = next->open();
-    next.reset();
+    return takeTried(text, *chosen.location, tryLocation(*chosen.location));
+}
+
+QString CommissioningPage::takeTried(const QString &text, const RegistryLocation &location,
+                                     const Tried &tried)
+{
+    if (!tried.madeError.isEmpty())
+        return tried.madeError;
     // A file that is not there is a typo until a person asks for a new registry.
-    if (!opened.ok() && opened.fault() == registry::Fault::Missing)
-        return opened.error() + QStringLiteral(". Correct the location, or click New "
-                                               "Registry\u2026 to make one there.");
+    if (tried.missing)
+        return tried.error + QStringLiteral(". Correct the location, or click New "
+                                            "Registry\u2026 to make one there.");
     // Taken either way: the page uses what was chosen, and says why it cannot while it cannot.
-    takeRegistry(*chosen.location);
+    takeRegistry(location);
     store().setValue(keyRegistry, text);
     store().sync();
-    if (!opened.ok())
+    if (!tried.ok)
         return QStringLiteral("Chosen, but it cannot be used now; nothing is written until it "
                               "can: %1")
-            .arg(opened.error());
+            .arg(tried.error);
     return QString();
+}
+
+void CommissioningPage::chooseRegistry(const QString &text, bool make,
+                                       const std::function<void(const QString &)> &done)
+{
+    const LocationResult chosen =
+        make ? registrylocation::parseNew(text) : registrylocation::parse(text);
+    if (!chosen.ok()) {
+        done(chosen.error);
+        return;
+    }
+    if (make && chosen.location->engine == RegistryLocation::Engine::Sqlite &&
+        QFileInfo::exists(chosen.location->sqlitePath)) {
+        done(QStringLiteral("%1 exists already: choose it with Use, or give a new file's name.")
+                 .arg(chosen.location->describe()));
+        return;
+    }
+    // A new registry is used by the text it was given, as a location typed in is.
+    const LocationResult used = make ? registrylocation::parse(text) : chosen;
+    if (!used.ok()) {
+        done(used.error);
+        return;
+    }
+    const std::optional<RegistryLocation> makeAt =
+        make ? chosen.location : std::optional<RegistryLocation>();
+    const RegistryLocation location = *used.location;
+    m_host.worker->run([location, makeAt] { return tryLocation(location, makeAt); },
+                       [this, text, location, done](const Tried &tried) {
+                           done(takeTried(text, location, tried));
+                       });
 }
 
 QString CommissioningPage::newRegistry(const QString &path)
@@ -888,9 +1026,16 @@ void CommissioningPage::showSite()
 {
     SiteDialog::Host host;
     host.registry = [this]() -> Registry & { return registry(); };
-    host.useLocation = [this](const QString &text) { return useRegistry(text); };
+    host.worker = m_host.worker;
+    host.useLocation = [this](const QString &text,
+                              const std::function<void(const QString &)> &done) {
+        chooseRegistry(text, false, done);
+    };
     host.locationText = [this] { return store().value(keyRegistry).toString(); };
-    host.newRegistry = [this](const QString &path) { return newRegistry(path); };
+    host.newRegistry = [this](const QString &path,
+                              const std::function<void(const QString &)> &done) {
+        chooseRegistry(path, true, done);
+    };
     host.askNewPath = [this] {
         return plaindialogs::saveFileName(this, QStringLiteral("New registry"),
                                           QDir::home().filePath(QStringLiteral("registry.sqlite")),
@@ -918,6 +1063,7 @@ void CommissioningPage::showSite()
     };
     host.report = [this](const QString &networkId) {
         ReportDialog dialog(registry().location(), networkId, this);
+        dialog.setWorker(m_host.worker);
         dialog.exec();
     };
     // The network of the open profile, else of the unit applied last.

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "write/unitcompare.h"
 #include "profiles/profile.h"
+#include "site/registry.h"
+#include "site/sitewrite.h"
 #include "site/stationsession.h"
+#include "write/unitcompare.h"
 #include "write/unitwrite.h"
 
 #include <QByteArray>
@@ -28,6 +30,8 @@ class FormView;
 class PortSelector;
 class QComboBox;
 class StatusLine;
+class OperationScope;
+class OperationWorker;
 
 // The "Commissioning" tab: a profile applied to one unit after the other, each Apply checked
 // and recorded. The engine does the work; the page maps its values to widgets and back. Its
@@ -45,7 +49,8 @@ public:
     struct Host
     {
         QWidget *window = nullptr; // whose operations the page's runs beside
-        FormView *form = nullptr;
+        // The window's form, built on first use.
+        std::function<FormView &()> form;
         StatusLine *status = nullptr;
         QComboBox *portBox = nullptr;
         QComboBox *baudBox = nullptr;
@@ -56,6 +61,8 @@ public:
         std::function<void(Trouble)> portTrouble;
         // Puts a read into the form (the page stays in view); notes about it.
         std::function<QStringList(const PortSettings &, const ReadResult &)> showRead;
+        // Runs the page's conversations and registry calls.
+        OperationWorker *worker = nullptr;
     };
 
     explicit CommissioningPage(const Host &host, QWidget *parent = nullptr);
@@ -94,11 +101,26 @@ public:
     Registry &registry();
     // The rules around every Compare, Apply and write from the form, with the registry above.
     StationSession &station();
+    // Lets the registry go on the thread that used it; the next call opens it again.
+    void releaseRegistry();
     // Refused (the reason) or taken and remembered; empty text: the default file. A file that
     // is not there is refused; a registry that cannot be used now is taken, and said so.
     QString useRegistry(const QString &text);
     // Makes a new registry at the location and uses it; the reason when it cannot.
     QString newRegistry(const QString &path);
+    // useRegistry or newRegistry with the location tried on the worker thread; `done` gets the
+    // reason (empty: taken) on this thread.
+    void chooseRegistry(const QString &text, bool make,
+                        const std::function<void(const QString &)> &done);
+
+    // What trying a location found.
+    struct Tried
+    {
+        bool ok = false;
+        bool missing = false;
+        QString error;
+        QString madeError; // a new registry that could not be made
+    };
     // "the file ... (this computer's), station ...", with a note when LORA_CONFIG_REGISTRY
     // names another registry (anotherNamed, when given, says whether it does).
     QString registryText(bool *anotherNamed = nullptr);
@@ -136,6 +158,12 @@ protected:
 
 private:
     void build();
+    // Starts an operation unless one runs; ends it (and a close asked for meanwhile).
+    bool begin();
+    void end();
+    // Each hands its calls to the worker and says so; false: it ended before.
+    bool startCompare();
+    bool startApply();
     void askAndOpen();
     void edit(const Profile &profile, const QString &path);
     bool onDisk(QString &note, QString &refusal);
@@ -147,7 +175,13 @@ private:
     void showRows(const QList<comparison::ComparisonRow> &rows,
                   const verification::Verification *checked = nullptr);
     void showVerdict(const QString &text, bool good);
+    void showCompared(const PortSettings &port, const QString &note,
+                      const std::optional<QString> &id,
+                      const StationSession::CompareOutcome &compared);
+    void finishApply(const PortSettings &port, const QString &note,
+                     const StationSession::WriteOutcome &applied);
     void takeRegistry(const RegistryLocation &location);
+    QString takeTried(const QString &text, const RegistryLocation &location, const Tried &tried);
     void showRegistry();
     QString adapterSerial(const QString &portName) const;
     StationSession::ProfileJob profileJob() const;
@@ -158,6 +192,7 @@ private:
     void rememberBaud();
 
     Host m_host;
+    std::unique_ptr<OperationScope> m_operation;
     std::unique_ptr<QSettings> m_store;
     std::optional<Profile> m_profile;
     QString m_path;

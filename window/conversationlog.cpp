@@ -4,26 +4,45 @@
 
 #include "link/transcript.h"
 
+#include <QThread>
 #include <QTime>
 
 using transcript::Direction;
 
 ConversationLog::ConversationLog(QObject *parent) : QObject(parent) {}
 
+// Conversations run on the worker thread: what they report is queued to the log's thread, in
+// order, with the time it happened.
+template <typename F> void ConversationLog::onOwnThread(F f)
+{
+    if (QThread::currentThread() == thread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+}
+
 void ConversationLog::sent(const QString &port, const QByteArray &bytes)
 {
-    append(transcript::lines(QTime::currentTime(), Direction::Sent, port, bytes));
+    const QTime now = QTime::currentTime();
+    onOwnThread(
+        [this, now, port, bytes] { append(transcript::lines(now, Direction::Sent, port, bytes)); });
 }
 
 void ConversationLog::received(const QString &port, const QByteArray &bytes)
 {
-    append(transcript::lines(QTime::currentTime(), Direction::Received, port, bytes));
+    const QTime now = QTime::currentTime();
+    onOwnThread([this, now, port, bytes] {
+        append(transcript::lines(now, Direction::Received, port, bytes));
+    });
 }
 
 void ConversationLog::step(const QString &text)
 {
-    append({transcript::line(QTime::currentTime(), Direction::Step, QString(), text)});
-    emit stepStarted(text);
+    const QTime now = QTime::currentTime();
+    onOwnThread([this, now, text] {
+        append({transcript::line(now, Direction::Step, QString(), text)});
+        emit stepStarted(text);
+    });
 }
 
 void ConversationLog::setMaxLines(int count)
@@ -50,5 +69,5 @@ void ConversationLog::append(const QStringList &lines)
 
 void ConversationLog::diagnostic(const QString &line)
 {
-    diag(line);
+    onOwnThread([line] { diag(line); });
 }

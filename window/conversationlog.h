@@ -31,6 +31,7 @@ signals:
     void stepStarted(const QString &text);
 
 private:
+    template <typename F> void onOwnThread(F f);
     void append(const QStringList &lines);
 
     QStringList m_lines;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTabBar>
 #include <QWidget>
 
 static int depth = 0;
@@ -43,8 +44,8 @@ OperationScope::OperationScope(QWidget *window) : m_window(window), m_outermost(
     m_focus = QApplication::focusWidget();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setButtonsBusy(true);
-    // Everything but user input goes on while the conversation waits (the window's link
-    // environment keeps processing events); input is eaten by the filter.
+    // Everything but user input goes on while the worker thread runs the operation's calls;
+    // input is eaten by the filter.
     qApp->installEventFilter(this);
 }
 
@@ -57,8 +58,8 @@ OperationScope::~OperationScope()
     if (m_focus && m_focus->isEnabled() && m_focus->isVisible() && m_window &&
         m_window->isActiveWindow())
         m_focus->setFocus(Qt::OtherFocusReason);
-    // Clicks and keys still queued from the operation's time are dropped here, not replayed.
-    QCoreApplication::processEvents();
+    // The window's event loop ran all along: the clicks and keys of the operation's time were
+    // dropped as they came, none is left to replay.
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
     const bool close = closeRequested.exchange(false);
@@ -96,7 +97,15 @@ bool OperationScope::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
-    if (isUserInput(event->type()) && watched->isWidgetType()) {
+    // Changing the page only shows another page (the Log, say, to watch the conversation); it
+    // starts nothing, so a click on the window's tabs goes through.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && m_window) {
+        auto *tabs = qobject_cast<QTabBar *>(watched);
+        if (tabs && m_window->isAncestorOf(tabs))
+            return QObject::eventFilter(watched, event);
+    }
+    if (isUserInput(type) && watched->isWidgetType()) {
         event->accept();
         return true;
     }

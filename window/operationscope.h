@@ -7,10 +7,11 @@
 
 class QWidget;
 
-// Marks an operation in progress (operations nest: a write ends with a read). While one runs,
-// the window keeps painting and shows a busy cursor and busy buttons; clicks and keys made
-// meanwhile are dropped, never replayed afterwards; and a request to close the window takes
-// effect only when the operation has returned.
+// Marks an operation in progress, from the click that starts it to the result of its last
+// worker call. While one runs, the window paints on and shows a busy cursor and busy buttons;
+// clicks and keys made meanwhile are dropped, never replayed afterwards (a click on the
+// window's tabs still changes the page); and a request to close the window takes effect only
+// when the operation has ended.
 class OperationScope : public QObject
 {
     Q_OBJECT

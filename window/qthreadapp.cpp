@@ -9,18 +9,22 @@
 #include "link/hexid.h"
 #include "link/serialenvironment.h"
 #include "link/timing.h"
+#include "site/record.h"
 #include "window/commissioningpage.h"
 #include "window/conversationlog.h"
 #include "window/diagnostics.h"
 #include "window/fonts.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
+#include "window/operationworker.h"
 #include "window/portselector.h"
 #include "window/hoverbutton.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/windowaccess.h"
 #include "window/wording.h"
+#include "write/readingchanges.h"
+#include "write/writeplan.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -105,10 +109,10 @@ static QString quickGuide()
 }
 
 QthreadApp::QthreadApp(QWidget *parent)
-    : QWidget(parent),
-      m_serialEnvironment(std::make_unique<SerialEnvironment>(&QthreadApp::keepPainting)),
+    : QWidget(parent), m_serialEnvironment(std::make_unique<SerialEnvironment>()),
       m_environment(m_serialEnvironment.get())
 {
+    m_worker = new OperationWorker(this);
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
     setWindowIcon(QIcon(QStringLiteral("zlogo.png")));
@@ -117,7 +121,6 @@ QthreadApp::QthreadApp(QWidget *parent)
     setStyleSheet(QLatin1String(style_window));
 
     buildHeader();
-    buildForm();
 
     but1 = make<PushBut1>(this, "but1", QRect(730, 128, 150, 21), &font_but2(), nullptr);
     but1->setFixedHeight(40);
@@ -129,8 +132,6 @@ QthreadApp::QthreadApp(QWidget *parent)
     but3->setFixedWidth(150);
     but3->setFixedHeight(40);
     but3->setText(tr("Refresh Coms"));
-    but4 = make<PushBut1>(tab_Power, "but4", QRect(200, 380, 200, 50), &font_but3(), nullptr);
-    but4->setText(tr("Update Settings"));
 
     // Tells the technician why an operation did not do what was asked; it sits in the free
     // strip between the header buttons and the tabs.
@@ -138,27 +139,9 @@ QthreadApp::QthreadApp(QWidget *parent)
         make<StatusLine>(this, "statusLine", QRect(410, 171, 980, 26), &font_but(), style_status);
 
     connect(but1, &QPushButton::clicked, this, &QthreadApp::on_but1);
-    connect(but4, &QPushButton::clicked, this, &QthreadApp::lms);
     connect(but2, &QPushButton::clicked, this, &QthreadApp::on_but2);
     connect(but3, &QPushButton::clicked, this, &QthreadApp::on_but4);
 
-    // Editing a field takes back its red frame, and setting a value the form could not show.
-    connect(ch, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
-    connect(ch, &QSpinBox::editingFinished, this,
-            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
-    connect(sf, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
-    connect(sf, &QSpinBox::editingFinished, this,
-            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
-    const QHash<QString, QWidget *> fields = fieldsByKey();
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (auto *edit = qobject_cast<QLineEdit *>(it.value())) {
-            const QString key = it.key();
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, edit, key] { onFieldEdited(edit, key); });
-        }
-    }
     conversationLog = new ConversationLog(this);
     connect(conversationLog, &ConversationLog::stepStarted, statusLine, &StatusLine::showProgress);
     tab_log = new LogPage(conversationLog, statusLine, tabWidget_2);
@@ -166,15 +149,14 @@ QthreadApp::QthreadApp(QWidget *parent)
     tab_log->setObjectName(QStringLiteral("tab_log"));
     tab_log->setFont(font_but());
     tab_log->setStyleSheet(QLatin1String(style_page));
-    m_form = std::make_unique<FormView>(
-        FormView::Widgets{TMode, ch, sf, nid, lid, did, BMode, multicastFields()});
     CommissioningPage::Host host;
     host.window = this;
-    host.form = m_form.get();
+    host.form = [this]() -> FormView & { return form(); };
     host.status = statusLine;
     host.portBox = Com_Select;
     host.baudBox = Baud_Select;
     host.ports = portSelector;
+    host.worker = m_worker;
     host.port = [this](std::chrono::milliseconds readTimeout) { return currentPort(readTimeout); };
     host.portTrouble = [this](Trouble trouble) { notePortTrouble(trouble); };
     host.showRead = [this](const PortSettings &port, const ReadResult &read) {
@@ -191,6 +173,55 @@ QthreadApp::QthreadApp(QWidget *parent)
     tabWidget_2->addTab(tab_log, tr("Log"));
     tabWidget_2->tabBar()->setStyleSheet(QLatin1String(style_tab_titles));
     windowaccess::setUp(*this);
+    // The first view is the Quick Guide: the LoRa Settings page is built when it is first shown
+    // (or its widgets are first reached), not at start-up.
+    connect(tabWidget_2, &QTabWidget::currentChanged, this, [this] {
+        if (tabWidget_2->currentWidget() == tab_Power)
+            m_loraSettings.ensure();
+    });
+}
+
+void QthreadApp::buildLoRaSettings()
+{
+    buildForm();
+    but4 = make<PushBut1>(tab_Power, "but4", QRect(200, 380, 200, 50), &font_but3(), nullptr);
+    but4->setText(tr("Update Settings"));
+    connect(but4.get(), &QPushButton::clicked, this, &QthreadApp::lms);
+    // Buttons made during an operation look busy like the others.
+    but4->setBusy(OperationScope::isRunning());
+
+    // Editing a field takes back its red frame, and setting a value the form could not show.
+    connect(ch.get(), qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
+    connect(ch.get(), &QSpinBox::editingFinished, this,
+            [this] { onFieldEdited(ch, QStringLiteral("channel")); });
+    connect(sf.get(), qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
+    connect(sf.get(), &QSpinBox::editingFinished, this,
+            [this] { onFieldEdited(sf, QStringLiteral("spreadingFactor")); });
+    const QHash<QString, QWidget *> fields = fieldsByKey();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (auto *edit = qobject_cast<QLineEdit *>(it.value())) {
+            const QString key = it.key();
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, edit, key] { onFieldEdited(edit, key); });
+        }
+    }
+    m_form = std::make_unique<FormView>(
+        FormView::Widgets{TMode, ch, sf, nid, lid, did, BMode, multicastFields()});
+    windowaccess::setUpSettings(*this);
+    // Widgets made on a page in view are shown by hand.
+    if (tab_Power->isVisible()) {
+        for (QWidget *child :
+             tab_Power->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->show();
+    }
+}
+
+FormView &QthreadApp::form() const
+{
+    m_loraSettings.ensure();
+    return *m_form;
 }
 
 void QthreadApp::buildHeader()
@@ -248,13 +279,12 @@ void QthreadApp::buildHeader()
 
     buildModeGroup();
 
-    label_800 = makeLabel(tab_Power, "label_800", QRect(580, 80, 60, 30), QStringLiteral("1"),
-                          &font_but(), style_plain);
-
-    label_500 = makeLabel(tab_hist, "label_500", QRect(150, 25, 800, 430), quickGuide(),
-                          &font_but3(), style_plain);
+    // label_500 names the settings page's heading once that page is built.
+    QLabel *guide = makeLabel(tab_hist, "label_500", QRect(150, 25, 800, 430), quickGuide(),
+                              &font_but3(), style_plain);
     // The guide's indents are blanks: it must not be read as rich text.
-    label_500->setTextFormat(Qt::PlainText);
+    guide->setTextFormat(Qt::PlainText);
+    label_500 = guide;
 }
 
 void QthreadApp::buildModeGroup()
@@ -269,6 +299,9 @@ void QthreadApp::buildModeGroup()
 void QthreadApp::buildForm()
 {
     QWidget *page = tab_Power;
+    // The first multicast number is in the fields' smaller font.
+    label_800 = makeLabel(page, "label_800", QRect(580, 80, 60, 30), QStringLiteral("1"),
+                          &font_but(), style_plain);
     const QFont *big = &font_but3();
     label_500 = makeLabel(page, "label_500", QRect(70, 20, 800, 40),
                           tr("ALL MODES") + QString(26, QLatin1Char(' ')) +
@@ -376,19 +409,37 @@ PortSettings QthreadApp::currentPort(std::chrono::milliseconds readTimeout) cons
     return port;
 }
 
-QthreadApp::~QthreadApp() = default;
-
-void QthreadApp::setLinkEnvironment(LinkEnvironment *environment)
+QthreadApp::~QthreadApp()
 {
-    m_environment = environment ? environment : m_serialEnvironment.get();
+    // The call in progress uses the log, the registry and the port: it ends before they go.
+    tab_commission->releaseRegistry();
+    m_worker->finish();
 }
 
-void QthreadApp::keepPainting()
+void QthreadApp::setLinkEnvironment(LinkEnvironment *environment, bool onWorker)
 {
-    // Everything but user input goes on (paint, timers, signals); the operation's scope eats
-    // the input.
+    m_environment = environment ? environment : m_serialEnvironment.get();
+    m_worker->setInline(environment && !onWorker);
+}
+
+OperationWorker *QthreadApp::worker() const
+{
+    return m_worker;
+}
+
+bool QthreadApp::begin()
+{
     if (OperationScope::isRunning())
-        QCoreApplication::processEvents();
+        return false;
+    m_operation = std::make_unique<OperationScope>(this);
+    return true;
+}
+
+void QthreadApp::end()
+{
+    // A close asked for meanwhile takes effect here.
+    m_operation.reset();
+    emit operationEnded();
 }
 
 void QthreadApp::cla()
@@ -415,29 +466,37 @@ void QthreadApp::on_but4()
 
 void QthreadApp::on_but1()
 {
-    OperationScope scope(this);
-    if (scope.isOutermost())
-        statusLine->clearMessage();
+    if (!begin())
+        return;
+    statusLine->clearMessage();
+    readUnit(true, [this] { end(); });
+}
+
+void QthreadApp::readUnit(bool summary, const std::function<void()> &next)
+{
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         takeRead(port, {});
         report(noPortMessage);
+        next();
         return;
     }
-    const ReadResult result = conversation::readUnit(port);
-    const QStringList notes = takeRead(port, result);
-    if (!result.complete) {
-        report(wording::say(result.failure, result.advice));
-        return;
-    }
-    // A read inside a write is summed up by the write's verdict.
-    if (!scope.isOutermost())
-        return;
-    QStringList text{QStringLiteral("Read %1 at %2: %3 mode.")
-                         .arg(port.portName,
-                              QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                              modeName(result.reading.mode))};
-    inform((text + notes).join(QLatin1Char(' ')));
+    m_worker->run([port] { return conversation::readUnit(port); },
+                  [this, port, summary, next](const ReadResult &result) {
+                      const QStringList notes = takeRead(port, result);
+                      if (!result.complete) {
+                          report(wording::say(result.failure, result.advice));
+                      } else if (summary) {
+                          // A read inside a write is summed up by the write's verdict.
+                          const QStringList text{
+                              QStringLiteral("Read %1 at %2: %3 mode.")
+                                  .arg(port.portName,
+                                       QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                                       modeName(result.reading.mode))};
+                          inform((text + notes).join(QLatin1Char(' ')));
+                      }
+                      next();
+                  });
 }
 
 QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &result)
@@ -448,7 +507,7 @@ QStringList QthreadApp::takeRead(const PortSettings &port, const ReadResult &res
     notePortTrouble(result.trouble);
     const QStringList notes = showReading(result.reading);
     // What the unit holds is in the form now; nothing of the user's is left to lose.
-    m_form->setUnedited();
+    form().setUnedited();
     if (result.reading.mode != TxMode::Unknown)
         tabWidget_2->setCurrentWidget(tab_Power);
     return notes;
@@ -531,36 +590,43 @@ QStringList QthreadApp::showReading(const UnitReading &reading)
 
 void QthreadApp::lms()
 {
-    OperationScope scope(this);
+    if (!begin())
+        return;
     statusLine->clearMessage();
-    QString rudiVerdict;
-    bool rudiFailed = false;
-    if (TMode->currentText() == QLatin1String("RUDI")) {
-        pmacm();
-        rudiVerdict = statusLine->message();
-        rudiFailed = statusLine->kind() == StatusLine::Kind::Error;
+    if (TMode->currentText() != QLatin1String("RUDI")) {
+        radioAfterRudi({}, false);
+        return;
     }
-    // A window closing (or a log-out) ends the chain before a second write starts.
-    if (OperationScope::stopRequested())
+    updateSettings(TxMode::Rudi, [this] {
+        radioAfterRudi(statusLine->message(), statusLine->kind() == StatusLine::Kind::Error);
+    });
+}
+
+void QthreadApp::radioAfterRudi(const QString &rudiVerdict, bool rudiFailed)
+{
+    // A window closing (or a log-out) ends the chain before a second write starts. The mode is
+    // read afresh: a RUDI write that finds the unit in Radio mode goes on with a Radio write.
+    if (OperationScope::stopRequested() || TMode->currentText() != QLatin1String("Radio")) {
+        end();
         return;
-    // Read afresh: a RUDI write that finds the unit in Radio mode goes on with a Radio write.
-    if (TMode->currentText() != QLatin1String("Radio"))
-        return;
-    radiom();
-    if (rudiVerdict.isEmpty())
-        return;
-    const QString text = QStringLiteral("RUDI settings: %1 The unit is in Radio mode, so its Radio "
-                                        "settings were written next: %2")
-                             .arg(rudiVerdict, statusLine->message());
-    if (rudiFailed || statusLine->kind() == StatusLine::Kind::Error)
-        report(text);
-    else
-        inform(text);
+    }
+    updateSettings(TxMode::Radio, [this, rudiVerdict, rudiFailed] {
+        if (!rudiVerdict.isEmpty()) {
+            const QString text = QStringLiteral("RUDI settings: %1 The unit is in Radio mode, so "
+                                                "its Radio settings were written next: %2")
+                                     .arg(rudiVerdict, statusLine->message());
+            if (rudiFailed || statusLine->kind() == StatusLine::Kind::Error)
+                report(text);
+            else
+                inform(text);
+        }
+        end();
+    });
 }
 
 writeplan::SettingsForm QthreadApp::formValues() const
 {
-    return m_form->values();
+    return form().values();
 }
 
 QHash<QString, QWidget *> QthreadApp::fieldsByKey() const
@@ -729,10 +795,21 @@ QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
 
 // Runs a write from the form and says what it did; the form then shows the read-back.
 void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &request,
-                          const QStringList &notes)
+                          const QStringList &notes, const std::function<void()> &next)
 {
-    const StationSession::WriteOutcome written =
-        tab_commission->station().formWrite(port, request, {adapterSerial(port.portName), {}});
+    StationSession *station = &tab_commission->station();
+    const StationSession::Unit unit{adapterSerial(port.portName), {}};
+    m_worker->run(
+        [port, request, unit, station] { return station->formWrite(port, request, unit); },
+        [this, port, request, notes, next](const StationSession::WriteOutcome &written) {
+            takeWrite(port, request, notes, written);
+            next();
+        });
+}
+
+void QthreadApp::takeWrite(const PortSettings &port, const unitwrite::Request &request,
+                           const QStringList &notes, const StationSession::WriteOutcome &written)
+{
     if (written.recordRefusal) {
         report(*written.recordRefusal + QStringLiteral(" Nothing was written."));
         return;
@@ -786,60 +863,75 @@ static QStringList channelNotes(const writeplan::SettingsForm &form)
     return {QStringLiteral("Channel 0 was sent as 1: the unit has no channel 0.")};
 }
 
-void QthreadApp::waitThenRead()
+void QthreadApp::waitThenRead(const std::function<void()> &next)
 {
     // No port: the usual pause before the read, which then says that there is no port.
-    clockOf(currentPort(timing::readTimeout)).pause(timing::rebootWait);
-    on_but1();
+    const PortSettings port = currentPort(timing::readTimeout);
+    m_worker->run(
+        [port] {
+            clockOf(port).pause(timing::rebootWait);
+            return true;
+        },
+        [this, next](bool) { readUnit(false, next); });
 }
 
 void QthreadApp::on_but2()
 {
-    OperationScope scope(this);
+    if (!begin())
+        return;
     statusLine->clearMessage();
     const int mode = TMode->currentIndex();
     if (mode != tmodeRudi && mode != tmodeRadio) {
         report(QStringLiteral("Nothing was written: choose RUDI or Radio as the transmission "
                               "mode first."));
+        end();
         return;
     }
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         report(noPortMessage);
+        end();
         return;
     }
-    runWrite(port, m_session.updateTxMode(mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio), {});
-    diag(QStringLiteral("done"));
+    runWrite(port, m_session.updateTxMode(mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio), {},
+             [this] {
+                 diag(QStringLiteral("done"));
+                 end();
+             });
 }
 
-void QthreadApp::updateSettings(TxMode mode)
+void QthreadApp::updateSettings(TxMode mode, const std::function<void()> &next)
 {
-    OperationScope scope(this);
-    if (scope.isOutermost())
-        statusLine->clearMessage();
     diag(mode == TxMode::Rudi ? QStringLiteral("RUDI***") : QStringLiteral("Radio***"));
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        waitThenRead();
+        waitThenRead(next);
         return;
     }
     const auto request = m_session.updateSettings(port.portName, mode, formValues());
     if (const auto *refusal = std::get_if<FormSession::Refusal>(&request)) {
         refuseWrite(*refusal);
+        next();
         return;
     }
     const unitwrite::Request &write = std::get<unitwrite::Request>(request);
-    runWrite(port, write, channelNotes(*write.form));
+    runWrite(port, write, channelNotes(*write.form), next);
 }
 
 void QthreadApp::pmacm()
 {
-    updateSettings(TxMode::Rudi);
+    if (!begin())
+        return;
+    statusLine->clearMessage();
+    updateSettings(TxMode::Rudi, [this] { end(); });
 }
 
 void QthreadApp::radiom()
 {
-    updateSettings(TxMode::Radio);
+    if (!begin())
+        return;
+    statusLine->clearMessage();
+    updateSettings(TxMode::Radio, [this] { end(); });
 }
 
 bool QthreadApp::eventFilter(QObject *watched, QEvent *event)

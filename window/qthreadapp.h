@@ -1,11 +1,15 @@
 #pragma once
 
+#include "link/unitreading.h"
+#include "site/record.h"
+#include "site/sitewrite.h"
+#include "window/firstuse.h"
+#include "window/formview.h"
+#include "window/wording.h"
+#include "site/stationsession.h"
 #include "write/formsession.h"
 #include "write/unitwrite.h"
 #include "write/writeplan.h"
-#include "link/unitreading.h"
-#include "window/formview.h"
-#include "window/wording.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -13,7 +17,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -30,9 +36,13 @@ class ConversationLog;
 class LogPage;
 class CommissioningPage;
 class SerialEnvironment;
+class OperationScope;
+class OperationWorker;
 
 // The configuration window. The form is the data model: reads go straight into the widgets
-// and writes are built straight from them. Every operation runs inside its click handler.
+// and writes are built straight from them. A click starts an operation; its conversations and
+// registry calls run on the window's worker thread, and each result comes back to the window's
+// thread, which puts it into the form. One operation runs at a time.
 class QthreadApp : public QWidget
 {
     Q_OBJECT
@@ -56,9 +66,12 @@ public:
     static inline const QString &noPortMessage = wording::noPort;
     // The chosen port, on the window's link environment.
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
-    // Where conversations run: null means the serial ports, with the window painting while
-    // they wait; a test puts a simulated unit here. Not owned.
-    void setLinkEnvironment(LinkEnvironment *environment);
+    // Where conversations run: null means the serial ports; a test puts a simulated unit here.
+    // Not owned. A virtual unit belongs to its test's thread: its conversations run there, in
+    // the click handler, unless `onWorker` says the unit may be used from the worker thread.
+    void setLinkEnvironment(LinkEnvironment *environment, bool onWorker = false);
+    // Runs the blocking calls of the window's operations.
+    OperationWorker *worker() const;
     writeplan::SettingsForm formValues() const;
     // Puts a read into the form and remembers where and what it read; returns notes about
     // values the form cannot hold as the unit does.
@@ -80,45 +93,45 @@ public:
     QTabWidget *tabWidget_2 = nullptr;
     QWidget *tab_Power = nullptr;
     QWidget *tab_hist = nullptr;
-    QLabel *label_500 = nullptr;
+    PartWidget<QLabel> label_500{m_loraSettings};
     QPixmap pixmap1;
     QPixmap pixmap10;
     QPixmap pixmap3;
 
     QComboBox *TMode = nullptr;
-    QSpinBox *ch = nullptr;
-    QSpinBox *sf = nullptr;
-    QLabel *nid = nullptr;
-    QLineEdit *lid = nullptr;
-    QLineEdit *did = nullptr;
-    QComboBox *BMode = nullptr;
-    QLineEdit *label_mc1 = nullptr;
-    QLineEdit *label_mc2 = nullptr;
-    QLineEdit *label_mc3 = nullptr;
-    QLineEdit *label_mc4 = nullptr;
-    QLineEdit *label_mc5 = nullptr;
-    QLineEdit *label_mc6 = nullptr;
-    QLineEdit *label_mc7 = nullptr;
-    QLineEdit *label_mc8 = nullptr;
-    QLineEdit *label_mc9 = nullptr;
-    QLineEdit *label_mc10 = nullptr;
-    QLabel *label_800 = nullptr;
-    QLabel *label_801 = nullptr;
-    QLabel *label_802 = nullptr;
-    QLabel *label_803 = nullptr;
-    QLabel *label_804 = nullptr;
-    QLabel *label_140 = nullptr;
-    QLabel *label_8012 = nullptr;
-    QLabel *label_8022 = nullptr;
-    QLabel *label_1402 = nullptr;
-    QLabel *label_8032 = nullptr;
-    QFrame *label_805 = nullptr;
-    QLabel *label_freq = nullptr;
-    QLabel *label_ser = nullptr;
-    QLabel *label_ser1 = nullptr;
-    QLabel *label_129 = nullptr;
-    QLabel *label_142 = nullptr;
-    QLabel *label_143 = nullptr;
+    PartWidget<QSpinBox> ch{m_loraSettings};
+    PartWidget<QSpinBox> sf{m_loraSettings};
+    PartWidget<QLabel> nid{m_loraSettings};
+    PartWidget<QLineEdit> lid{m_loraSettings};
+    PartWidget<QLineEdit> did{m_loraSettings};
+    PartWidget<QComboBox> BMode{m_loraSettings};
+    PartWidget<QLineEdit> label_mc1{m_loraSettings};
+    PartWidget<QLineEdit> label_mc2{m_loraSettings};
+    PartWidget<QLineEdit> label_mc3{m_loraSettings};
+    PartWidget<QLineEdit> label_mc4{m_loraSettings};
+    PartWidget<QLineEdit> label_mc5{m_loraSettings};
+    PartWidget<QLineEdit> label_mc6{m_loraSettings};
+    PartWidget<QLineEdit> label_mc7{m_loraSettings};
+    PartWidget<QLineEdit> label_mc8{m_loraSettings};
+    PartWidget<QLineEdit> label_mc9{m_loraSettings};
+    PartWidget<QLineEdit> label_mc10{m_loraSettings};
+    PartWidget<QLabel> label_800{m_loraSettings};
+    PartWidget<QLabel> label_801{m_loraSettings};
+    PartWidget<QLabel> label_802{m_loraSettings};
+    PartWidget<QLabel> label_803{m_loraSettings};
+    PartWidget<QLabel> label_804{m_loraSettings};
+    PartWidget<QLabel> label_140{m_loraSettings};
+    PartWidget<QLabel> label_8012{m_loraSettings};
+    PartWidget<QLabel> label_8022{m_loraSettings};
+    PartWidget<QLabel> label_1402{m_loraSettings};
+    PartWidget<QLabel> label_8032{m_loraSettings};
+    PartWidget<QFrame> label_805{m_loraSettings};
+    PartWidget<QLabel> label_freq{m_loraSettings};
+    PartWidget<QLabel> label_ser{m_loraSettings};
+    PartWidget<QLabel> label_ser1{m_loraSettings};
+    PartWidget<QLabel> label_129{m_loraSettings};
+    PartWidget<QLabel> label_142{m_loraSettings};
+    PartWidget<QLabel> label_143{m_loraSettings};
     StatusLine *statusLine = nullptr;
     ConversationLog *conversationLog = nullptr; // every conversation's bytes, for the Log page
     LogPage *tab_log = nullptr;
@@ -128,7 +141,7 @@ public:
     PushBut1 *but1 = nullptr;
     PushBut1 *but2 = nullptr;
     PushBut1 *but3 = nullptr;
-    PushBut1 *but4 = nullptr;
+    PartWidget<PushBut1> but4{m_loraSettings};
 
     QStringList pmcast7;  // the multicast IDs shown by the last read
     QStringList pmcast8;  // the unit's multicast list as last read, with "0x"
@@ -136,31 +149,46 @@ public:
     QStringList pmcast10; // IDs to delete from the unit
     QStringList pmcast11; // IDs to add to the unit
 
+signals:
+    // An operation begun by the window's buttons has ended; its result is in the form.
+    void operationEnded();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Runs while a conversation waits: the window paints on during an operation.
-    static void keepPainting();
+    // Starts an operation unless one runs; ends it (and a close asked for meanwhile).
+    bool begin();
+    void end();
+    // Each step of an operation calls `next` when its result is in the form.
+    void readUnit(bool summary, const std::function<void()> &next);
+    void radioAfterRudi(const QString &rudiVerdict, bool rudiFailed);
     void buildHeader();
     void buildModeGroup();
+    // The LoRa Settings page, built the first time it is shown or one of its widgets reached.
+    void buildLoRaSettings();
     void buildForm();
+    FormView &form() const;
     QList<QLineEdit *> multicastFields() const;
     QHash<QString, QWidget *> fieldsByKey() const;
     QStringList showReading(const UnitReading &reading);
     void markInvalid(QWidget *field, bool invalid);
     void onFieldEdited(QWidget *field, const QString &key);
-    void updateSettings(commands::TxMode mode);
+    void updateSettings(commands::TxMode mode, const std::function<void()> &next);
     void refuseWrite(const FormSession::Refusal &refusal);
     void runWrite(const PortSettings &port, const unitwrite::Request &request,
-                  const QStringList &notes);
+                  const QStringList &notes, const std::function<void()> &next);
+    void takeWrite(const PortSettings &port, const unitwrite::Request &request,
+                   const QStringList &notes, const StationSession::WriteOutcome &written);
     static QString writeVerdict(const unitwrite::Outcome &outcome);
     static QString failureText(const unitwrite::Outcome &outcome);
     QString adapterSerial(const QString &portName) const;
-    void waitThenRead();
+    void waitThenRead(const std::function<void()> &next);
     void report(const QString &text);
     void inform(const QString &text);
 
+    mutable FirstUse m_loraSettings{
+        [this] { const_cast<QthreadApp *>(this)->buildLoRaSettings(); }};
     FormSession m_session;
     std::unique_ptr<FormView> m_form;
     // The form is being filled by the program, not edited by the user.
@@ -170,4 +198,6 @@ private:
     LinkEnvironment *m_environment = nullptr;
     // The status line speaks of a port that went away.
     bool m_statusAboutPort = false;
+    OperationWorker *m_worker = nullptr;
+    std::unique_ptr<OperationScope> m_operation;
 };

@@ -1,11 +1,13 @@
 #include "window/reportdialog.h"
 
 #include "report/outputfile.h"
-#include "site/registry.h"
-#include "report/report.h"
 #include "report/pdf.h"
+#include "report/report.h"
+#include "site/registry.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
+#include "window/operationscope.h"
+#include "window/operationworker.h"
 #include "window/plaindialogs.h"
 #include "window/hoverbutton.h"
 #include "window/styles.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -29,7 +32,8 @@ QString suffixOf(ReportDialog::Format format)
 
 ReportDialog::ReportDialog(const RegistryLocation &location, const QString &networkId,
                            QWidget *parent)
-    : QDialog(parent), m_registry(std::make_unique<Registry>(location)), m_networkId(networkId)
+    : QDialog(parent), m_location(location), m_registry(std::make_unique<Registry>(location)),
+      m_networkId(networkId)
 {
     // A report only reads: a registry that takes no writes is reported on too.
     m_registry->setReadOnly(true);
@@ -120,21 +124,63 @@ void ReportDialog::save(Format format)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += suffixOf(format);
-    saveTo(path, format);
+    if (!m_worker) {
+        saveTo(path, format);
+        return;
+    }
+    if (refused(path, format))
+        return;
+    // The registry is read on the worker thread, by a reader made and let go there; the file is
+    // written here once the report is in.
+    m_operation = std::make_unique<OperationScope>(this);
+    const QPointer<ReportDialog> self(this);
+    m_worker->run(
+        [location = m_location, query = query()] {
+            Registry reader(location);
+            reader.setReadOnly(true);
+            return report::gather(reader, query);
+        },
+        [self, path, format](const registry::Result<report::Report> &made) {
+            if (!self)
+                return;
+            self->m_operation.reset();
+            self->write(path, format, made);
+        });
+}
+
+void ReportDialog::setWorker(OperationWorker *worker)
+{
+    m_worker = worker;
+}
+
+report::Query ReportDialog::query() const
+{
+    report::Query query;
+    query.networkId = m_networkId;
+    query.since = m_since->date();
+    return query;
+}
+
+std::optional<QString> ReportDialog::refused(const QString &path, Format format)
+{
+    // Before the registry is read: a FIFO or a device is never written, nor waited on.
+    const auto refused = outputfile::refusal(
+        path, format == Format::Pdf ? QStringLiteral("the PDF") : QStringLiteral("the page"));
+    if (refused)
+        showOutcome(*refused, true);
+    return refused;
 }
 
 std::optional<QString> ReportDialog::saveTo(const QString &path, Format format)
 {
-    // Before the registry is read: a FIFO or a device is never written, nor waited on.
-    if (const auto refused = outputfile::refusal(
-            path, format == Format::Pdf ? QStringLiteral("the PDF") : QStringLiteral("the page"))) {
-        showOutcome(*refused, true);
-        return refused;
-    }
-    report::Query query;
-    query.networkId = m_networkId;
-    query.since = m_since->date();
-    const auto made = report::gather(*m_registry, query);
+    if (const auto refusal = refused(path, format))
+        return refusal;
+    return write(path, format, report::gather(*m_registry, query()));
+}
+
+std::optional<QString> ReportDialog::write(const QString &path, Format format,
+                                           const registry::Result<report::Report> &made)
+{
     if (!made.ok()) {
         showOutcome(made.error(), true);
         return made.error();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/report.h"
 #include "site/registrylocation.h"
 
 #include <QDialog>
@@ -13,10 +14,13 @@ class PushBut1;
 class QDateEdit;
 class QLabel;
 class Registry;
+class OperationScope;
+class OperationWorker;
 
 // The handover report of one network, saved as PDF or as an HTML page: the user picks the first
-// day (today unless changed) and the file. The registry is opened when a report is made, on
-// this thread, and what went wrong is said under the buttons.
+// day (today unless changed) and the file. The registry is read when a report is made: on the
+// window's worker thread when the dialog has one, else on this thread. What went wrong is said
+// under the buttons.
 class ReportDialog : public QDialog
 {
     Q_OBJECT
@@ -28,9 +32,11 @@ public:
                  QWidget *parent = nullptr);
     ~ReportDialog() override;
 
-    // Makes the report from the chosen day to now and writes it to path. The reason when not;
-    // it is also shown in the dialog.
+    // Makes the report from the chosen day to now and writes it to path, on this thread. The
+    // reason when not; it is also shown in the dialog.
     std::optional<QString> saveTo(const QString &path, Format format);
+    // The Save buttons read the registry here; not owned.
+    void setWorker(OperationWorker *worker);
 
     QDateEdit *sinceEdit() const { return m_since; }
     QLabel *outcomeLabel() const { return m_outcome; }
@@ -41,8 +47,15 @@ public:
 private:
     void save(Format format);
     void showOutcome(const QString &text, bool fault);
+    report::Query query() const;
+    std::optional<QString> refused(const QString &path, Format format);
+    std::optional<QString> write(const QString &path, Format format,
+                                 const registry::Result<report::Report> &made);
 
+    RegistryLocation m_location;
     std::unique_ptr<Registry> m_registry;
+    OperationWorker *m_worker = nullptr;
+    std::unique_ptr<OperationScope> m_operation;
     QString m_networkId;
     QDateEdit *m_since = nullptr;
     QLabel *m_outcome = nullptr;

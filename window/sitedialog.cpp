@@ -6,6 +6,8 @@
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
 #include "window/hoverbutton.h"
+#include "window/operationscope.h"
+#include "window/operationworker.h"
 #include "window/styles.h"
 
 #include <QDate>
@@ -15,10 +17,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *parent)
     : QDialog(parent), m_host(host), m_networkId(networkId)
@@ -135,6 +139,21 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     refresh();
 }
 
+SiteDialog::~SiteDialog() = default;
+
+template <typename Call, typename Done> void SiteDialog::onWorker(Call call, Done done)
+{
+    m_operation = std::make_unique<OperationScope>(this);
+    const QPointer<SiteDialog> self(this);
+    m_host.worker->run(std::move(call), [self, done = std::move(done)](const auto &result) mutable {
+        // The window may have closed the dialog meanwhile.
+        if (!self)
+            return;
+        self->m_operation.reset();
+        done(result);
+    });
+}
+
 void SiteDialog::say(const QString &text, bool good)
 {
     m_message->setText(text);
@@ -148,11 +167,19 @@ void SiteDialog::refresh()
         say(QStringLiteral("The profile names no network ID: open a profile that sets one, or "
                            "Apply to a unit first."),
             false);
+        sayMade();
         return;
     }
-    const auto units = m_host.registry().units(m_networkId);
+    Registry *sites = &m_host.registry();
+    onWorker([sites, network = m_networkId] { return sites->units(network); },
+             [this](const registry::Result<QList<registry::Unit>> &units) { showUnits(units); });
+}
+
+void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
+{
     if (!units.ok()) {
         say(units.error(), false);
+        sayMade();
         return;
     }
     // Today's first, then the last seen first.
@@ -189,11 +216,25 @@ void SiteDialog::refresh()
                   .arg(list.size())
                   .arg(m_networkId, m_host.registry().location().describe()),
         true);
+    sayMade();
+}
+
+void SiteDialog::sayMade()
+{
+    if (!m_made.isEmpty())
+        say(std::exchange(m_made, QString()), true);
 }
 
 void SiteDialog::check()
 {
-    const auto findings = m_host.registry().check(m_networkId);
+    Registry *sites = &m_host.registry();
+    onWorker(
+        [sites, network = m_networkId] { return sites->check(network); },
+        [this](const registry::Result<registry::Findings> &findings) { showFindings(findings); });
+}
+
+void SiteDialog::showFindings(const registry::Result<registry::Findings> &findings)
+{
     if (!findings.ok()) {
         say(findings.error(), false);
         return;
@@ -238,7 +279,14 @@ void SiteDialog::check()
     }
     say(lines.join(QLatin1Char(' ')), false);
     // A person releases an open reservation, once sure that no unit holds it; never one whose
-    // write may still be going.
+    // write may still be going. The questions first, then one call releases what was confirmed.
+    struct Release
+    {
+        QString networkId;
+        QString localId;
+        QList<qint64> looked;
+    };
+    QList<Release> releases;
     for (const registry::OpenReservation &open : findings->open) {
         const registry::Unit &unit = open.unit;
         if (open.evidence.isEmpty() && !open.releaseAdvised())
@@ -255,14 +303,31 @@ void SiteDialog::check()
                                  "a unit may hold it: only if you read that unit and it holds "
                                  "another ID.")
                       .arg(unit.localId, unit.networkId);
-        if (!m_host.confirm(question))
-            continue;
-        const auto released =
-            m_host.registry().releaseOpen(unit.networkId, unit.localId, !looked.isEmpty(), looked);
-        if (!released.ok())
-            say(released.error(), false);
+        if (m_host.confirm(question))
+            releases.append({unit.networkId, unit.localId, looked});
     }
-    refresh();
+    if (releases.isEmpty()) {
+        refresh();
+        return;
+    }
+    Registry *sites = &m_host.registry();
+    onWorker(
+        [sites, releases] {
+            QStringList errors;
+            for (const Release &release : releases) {
+                const auto released = sites->releaseOpen(release.networkId, release.localId,
+                                                         !release.looked.isEmpty(), release.looked);
+                if (!released.ok())
+                    errors << released.error();
+            }
+            return errors;
+        },
+        [this](const QStringList &errors) {
+            refresh();
+            // What could not be released stays said over the list.
+            if (!errors.isEmpty())
+                say(errors.join(QLatin1Char(' ')), false);
+        });
 }
 
 void SiteDialog::exportCsv()
@@ -273,30 +338,42 @@ void SiteDialog::exportCsv()
                                       QDate::currentDate().toString(Qt::ISODate)));
     if (path.isEmpty())
         return;
-    // An export only reads: it works on a registry that takes no writes too.
-    Registry reader(m_host.registry().location());
-    reader.setReadOnly(true);
-    const auto bytes = reader.exportCsv(m_networkId);
-    if (!bytes.ok()) {
-        say(bytes.error(), false);
-        return;
-    }
-    if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export"))) {
-        say(QStringLiteral("Not exported: %1").arg(*error), false);
-        return;
-    }
-    say(QStringLiteral("Exported to %1.").arg(path), true);
+    // An export only reads: it works on a registry that takes no writes too. The reader is
+    // made, used and let go on the worker thread.
+    onWorker(
+        [location = m_host.registry().location(), network = m_networkId, path] {
+            Registry reader(location);
+            reader.setReadOnly(true);
+            const auto bytes = reader.exportCsv(network);
+            if (!bytes.ok())
+                return bytes.error();
+            if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export")))
+                return QStringLiteral("Not exported: %1").arg(*error);
+            return QString();
+        },
+        [this, path](const QString &error) {
+            if (!error.isEmpty())
+                say(error, false);
+            else
+                say(QStringLiteral("Exported to %1.").arg(path), true);
+        });
 }
 
 void SiteDialog::useLocation()
 {
-    const QString refused = m_host.useLocation(m_location->text().trimmed());
-    if (!refused.isEmpty()) {
-        say(refused, false);
-        return;
-    }
-    m_operator->setText(m_host.registry().operatorName());
-    refresh();
+    m_operation = std::make_unique<OperationScope>(this);
+    const QPointer<SiteDialog> self(this);
+    m_host.useLocation(m_location->text().trimmed(), [self](const QString &refused) {
+        if (!self)
+            return;
+        self->m_operation.reset();
+        if (!refused.isEmpty()) {
+            self->say(refused, false);
+            return;
+        }
+        self->m_operator->setText(self->m_host.registry().operatorName());
+        self->refresh();
+    });
 }
 
 void SiteDialog::makeRegistry()
@@ -304,14 +381,20 @@ void SiteDialog::makeRegistry()
     const QString path = m_host.askNewPath ? m_host.askNewPath() : QString();
     if (path.isEmpty())
         return;
-    const QString refused = m_host.newRegistry(path);
-    if (!refused.isEmpty()) {
-        say(refused, false);
-        return;
-    }
-    m_location->setText(m_host.locationText());
-    refresh();
-    say(QStringLiteral("Made the registry %1; it is in use.")
-            .arg(m_host.registry().location().describe()),
-        true);
+    m_operation = std::make_unique<OperationScope>(this);
+    const QPointer<SiteDialog> self(this);
+    m_host.newRegistry(path, [self](const QString &refused) {
+        if (!self)
+            return;
+        self->m_operation.reset();
+        if (!refused.isEmpty()) {
+            self->say(refused, false);
+            return;
+        }
+        self->m_location->setText(self->m_host.locationText());
+        // Said once the list is in, over what the list says.
+        self->m_made = QStringLiteral("Made the registry %1; it is in use.")
+                           .arg(self->m_host.registry().location().describe());
+        self->refresh();
+    });
 }

@@ -13,15 +13,22 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace windowaccess {
 
 static const QKeySequence readKey(Qt::Key_F5);
 
-QList<QWidget *> tabOrder(const QthreadApp &w)
+static QList<QWidget *> headerOrder(const QthreadApp &w)
 {
-    QList<QWidget *> order{
-        w.Serial_button,         w.Com_Select, w.Baud_Select, w.but3, w.but1, w.TMode, w.but2,
-        w.tabWidget_2->tabBar(), w.ch,         w.sf,          w.lid,  w.did,  w.BMode};
+    return {w.Serial_button, w.Com_Select, w.Baud_Select, w.but3,
+            w.but1,          w.TMode,      w.but2,        w.tabWidget_2->tabBar()};
+}
+
+// From the tab bar on: the settings page's fields and its button.
+static QList<QWidget *> settingsOrder(const QthreadApp &w)
+{
+    QList<QWidget *> order{w.tabWidget_2->tabBar(), w.ch, w.sf, w.lid, w.did, w.BMode};
     for (QLineEdit *field : {w.label_mc1, w.label_mc2, w.label_mc3, w.label_mc4, w.label_mc5,
                              w.label_mc6, w.label_mc7, w.label_mc8, w.label_mc9, w.label_mc10})
         order << field;
@@ -29,13 +36,13 @@ QList<QWidget *> tabOrder(const QthreadApp &w)
     return order;
 }
 
-static void applyTabOrder(QthreadApp &window)
+QList<QWidget *> tabOrder(const QthreadApp &w)
 {
-    // The tab widget hands its focus to its bar, but keeps its own place in the chain, so Tab
-    // would come to the bar twice. Its policy passes on to the bar, which gets its own back.
-    window.tabWidget_2->setFocusPolicy(Qt::NoFocus);
-    window.tabWidget_2->tabBar()->setFocusPolicy(Qt::TabFocus);
-    const QList<QWidget *> order = tabOrder(window);
+    return headerOrder(w) + settingsOrder(w).mid(1);
+}
+
+static void chain(const QList<QWidget *> &order)
+{
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -48,12 +55,16 @@ static void name(QWidget *control, const QString &text, QLabel *caption = nullpt
         caption->setBuddy(control);
 }
 
-static void nameInputs(QthreadApp &w)
+static void nameHeaderInputs(QthreadApp &w)
 {
     name(w.Serial_button, QStringLiteral("Serial connection"));
     name(w.Com_Select, QStringLiteral("Port"));
     name(w.Baud_Select, QStringLiteral("Baud Rate"), w.Baud_label);
     name(w.TMode, QStringLiteral("LoRa Transmission Mode"), w.weblabel);
+}
+
+static void nameSettingsInputs(QthreadApp &w)
+{
     name(w.ch, QStringLiteral("Channel"), w.label_ser);
     name(w.sf, QStringLiteral("SF"), w.label_ser1);
     name(w.nid, QStringLiteral("Network ID"), nullptr);
@@ -89,6 +100,10 @@ static void describeButtons(QthreadApp &w)
         "Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)"));
     w.but3->setAccessibleDescription(
         QStringLiteral("Lists the serial ports again, after an adapter was plugged in (Alt+C)"));
+}
+
+static void describeSettingsButton(QthreadApp &w)
+{
     w.but4->setAccessibleDescription(QStringLiteral(
         "Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)"));
 }
@@ -97,28 +112,41 @@ static void addKeys(QthreadApp &w)
 {
     // Alt keys without "&" in the texts: the desktop styles draw a mnemonic's underline all the
     // time, which would change the buttons' look.
-    const QList<QPair<QKeySequence, PushBut1 *>> keys{{readKey, w.but1},
-                                                      {QKeySequence(Qt::ALT | Qt::Key_R), w.but1},
-                                                      {QKeySequence(Qt::ALT | Qt::Key_T), w.but2},
-                                                      {QKeySequence(Qt::ALT | Qt::Key_C), w.but3},
-                                                      {QKeySequence(Qt::ALT | Qt::Key_U), w.but4}};
+    // Update Settings is found when the key is pressed: its page may not be built before.
+    const QList<QPair<QKeySequence, std::function<PushBut1 *()>>> keys{
+        {readKey, [&w] { return w.but1; }},
+        {QKeySequence(Qt::ALT | Qt::Key_R), [&w] { return w.but1; }},
+        {QKeySequence(Qt::ALT | Qt::Key_T), [&w] { return w.but2; }},
+        {QKeySequence(Qt::ALT | Qt::Key_C), [&w] { return w.but3; }},
+        {QKeySequence(Qt::ALT | Qt::Key_U), [&w] { return w.but4.get(); }}};
     for (const auto &key : keys) {
         auto *shortcut = new QShortcut(key.first, &w);
-        PushBut1 *button = key.second;
-        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isEnabled())
-                button->click();
+        const std::function<PushBut1 *()> button = key.second;
+        QObject::connect(shortcut, &QShortcut::activated, &w, [button] {
+            if (PushBut1 *pressed = button(); pressed->isEnabled())
+                pressed->click();
         });
     }
 }
 
 void setUp(QthreadApp &window)
 {
-    applyTabOrder(window);
-    nameInputs(window);
+    // The tab widget hands its focus to its bar, but keeps its own place in the chain, so Tab
+    // would come to the bar twice. Its policy passes on to the bar, which gets its own back.
+    window.tabWidget_2->setFocusPolicy(Qt::NoFocus);
+    window.tabWidget_2->tabBar()->setFocusPolicy(Qt::TabFocus);
+    chain(headerOrder(window));
+    nameHeaderInputs(window);
     describeButtons(window);
     addKeys(window);
     new FocusRing(&window);
+}
+
+void setUpSettings(QthreadApp &window)
+{
+    chain(settingsOrder(window));
+    nameSettingsInputs(window);
+    describeSettingsButton(window);
 }
 
 } // namespace windowaccess

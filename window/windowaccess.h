@@ -14,6 +14,9 @@ namespace windowaccess {
 // the tab bar and the form page column by column, each part's button after its fields.
 QList<QWidget *> tabOrder(const QthreadApp &window);
 
+// The header and the mode group, at start-up.
 void setUp(QthreadApp &window);
+// The LoRa Settings page, once it is built.
+void setUpSettings(QthreadApp &window);
 
 } // namespace windowaccess
