@@ -185,14 +185,6 @@
         <translation>Die Einstellungen des Geräts auslesen. Es wird nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
-        <translation>Das Gerät auslesen und zeigen, was vom Profil abweicht. Es wird nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
-        <translation>Schreiben, was vom Profil abweicht, neu starten, zurücklesen und prüfen, auf allen Ports zugleich; eine Nachweiszeile je Port. Eine Zählerregel holt die lokale ID jedes Geräts aus dem Geräteregister.</translation>
-    </message>
-    <message>
         <source>Write the named settings only, as apply does with a profile that holds just those.</source>
         <translation>Nur die genannten Einstellungen schreiben, wie apply mit einem Profil, das nur diese enthält.</translation>
     </message>
@@ -207,10 +199,6 @@
     <message>
         <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
         <translation>Eine lokale ID freigeben, deren Reservierung ein abgebrochener Lauf offen ließ, sobald feststeht, dass kein Gerät sie trägt. Abgelehnt, solange ein Lauf sie noch schreiben kann oder ein Vorgang besagt, dass ein Gerät sie tragen kann, außer --force nennt jeden solchen Vorgang mit --evidence.</translation>
-    </message>
-    <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
-        <translation>Ein neues, leeres Geräteregister unter LOCATION anlegen (eine SQLite-Datei oder die Tabellen in einer PostgreSQL-Datenbank).</translation>
     </message>
     <message>
         <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
@@ -282,69 +270,6 @@ Gemeinsame Optionen:
     <message>
         <source>Run &apos;%1 %2 --help&apos; for usage.</source>
         <translation>Aufruf: siehe &apos;%1 %2 --help&apos;.</translation>
-    </message>
-    <message>
-        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  every unit was read, or written and verified; check: nothing found
-  1  a unit did not take a setting, or could not be verified after a write; check:
-     a local ID held by two units, or a reservation left open
-  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
-     --log file that is the profile or a record or cannot be opened, or a registry
-     location that is not one; nothing was done; for report, a network the registry
-     does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder)
-  3  a port could not be opened
-  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
-     unit that kept sending), or is not the unit read; nothing was written to it
-  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
-     included; the report says how far each unit got
-  6  a unit&apos;s record row, its row in the registry or the --log file could not be
-     written; the report says what happened to each unit; for report and export,
-     the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
-     next call to that registry
-  7  a port was lost in the middle (adapter pulled); a unit being written may be
-     half-written: the report says how far each write got
-  8  the unit registry could not be used (not reached, not writable, no answer in
-     time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
-     commissioned before and may be another unit (see --if-done); nothing was
-     written to it
-</source>
-        <translation>Exit-Status (bei mehreren Ports der schlimmste: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  jedes Gerät wurde ausgelesen oder geschrieben und geprüft; check: nichts
-     gefunden
-  1  ein Gerät hat eine Einstellung nicht übernommen oder ließ sich nach dem
-     Schreiben nicht prüfen; check: eine lokale ID auf zwei Geräten oder eine
-     offene Reservierung
-  2  falscher Aufruf, ein fehlerhaftes Profil oder eine fehlerhafte Einstellung,
-     ein Nachweis, der nicht geschrieben werden kann, eine --log-Datei, die das
-     Profil oder ein Nachweis ist oder sich nicht öffnen lässt, oder ein
-     Registerort, der keiner ist; es wurde nichts getan; bei report ein
-     Netzwerk, das das Register nicht kennt; bei report und export eine Ausgabe,
-     die keine reguläre Datei ist (ein FIFO, ein Gerät, ein Ordner)
-  3  ein Port ließ sich nicht öffnen
-  4  ein Gerät antwortete nicht, ließ sich nicht auslesen (unbekannter Modus,
-     unlesbare Antwort, ein Gerät, das ständig sendet) oder ist nicht das
-     ausgelesene Gerät; es wurde nichts darauf geschrieben
-  5  vor dem Ende unterbrochen (Strg+C, SIGTERM, SIGHUP), auch beim Schreiben
-     einer Nachweiszeile; der Bericht sagt, wie weit jedes Gerät kam
-  6  die Nachweiszeile eines Geräts, seine Zeile im Register oder die
-     --log-Datei ließ sich nicht schreiben; der Bericht sagt, was mit jedem
-     Gerät geschah; bei report und export die Ausgabedatei; bei jedem Befehl
-     stdout (volle Platte, geschlossene Pipe). Eine Registerzeile, die im
-     Journal wartet (&quot;registryPending&quot;), wird beim nächsten Zugriff auf dieses
-     Register gesendet
-  7  ein Port ging mittendrin verloren (Adapter gezogen); ein Gerät, das gerade
-     geschrieben wurde, kann halb beschrieben sein: der Bericht sagt, wie weit
-     jedes Schreiben kam
-  8  das Geräteregister war nicht nutzbar (nicht erreicht, nicht beschreibbar,
-     keine Antwort in der Zeit, keine Registerdatei am Ort); es wurde nichts auf
-     das Gerät geschrieben
-  9  das Register hat das Gerät abgelehnt: seine lokale ID gehört einem anderen
-     Gerät, oder es wurde schon einmal in Betrieb genommen und kann ein anderes
-     Gerät sein (siehe --if-done); es wurde nichts darauf geschrieben
-</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -459,10 +384,6 @@ Gemeinsame Optionen:
         <translation>Die zu schreibenden Einstellungen.</translation>
     </message>
     <message>
-        <source>Make a registry.</source>
-        <translation>Ein Register anlegen.</translation>
-    </message>
-    <message>
         <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>Der Pfad einer neuen SQLite-Datei oder eine PostgreSQL-Datenbank, wie --registry sie sonst nimmt.</translation>
     </message>
@@ -543,14 +464,161 @@ Gemeinsame Optionen:
         <translation>kein KEY=VALUE angegeben</translation>
     </message>
     <message>
-        <source>give &apos;registry init LOCATION&apos;</source>
-        <translation>&apos;registry init LOCATION&apos; angeben</translation>
-    </message>
-    <message>
         <source>%1: cannot write the output to stdout
 </source>
         <translation>%1: die Ausgabe lässt sich nicht auf stdout schreiben
 </translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile (from its row, when the network has a plan). Nothing is written.</source>
+        <translation>Das Gerät auslesen und zeigen, was vom Profil abweicht (von seiner Planzeile, wenn das Netzwerk einen Plan hat). Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
+        <translation>Schreiben, was vom Profil abweicht, neu starten, zurücklesen und prüfen, auf allen Ports zugleich; eine Nachweiszeile je Port. Eine Zählerregel holt die lokale ID jedes Geräts aus dem Geräteregister; hat das Netzwerk einen Plan, bekommt jedes Gerät die Planzeile seines Etiketts.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
+        <translation>Ein neues, leeres Geräteregister unter LOCATION anlegen (eine SQLite-Datei oder die Tabellen in einer PostgreSQL-Datenbank) oder alles, was ein Register enthält, in ein anderes übernehmen (die Datei eines Laptops in den Server am Standort).</translation>
+    </message>
+    <message>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <translation>Der Anlagenplan des Netzwerks: eine CSV-Datei seiner Geräte importieren, ihn wieder als Datei ausgeben, ihn als Ganzes prüfen oder seinen Fortschritt zeigen.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open; plan check and plan
+     import: the plan has findings
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
+     or a change without --yes; for apply, a network whose plan has findings
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done), a counter is at
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
+     nothing was written to it; for registry copy, a pair the target holds
+</source>
+        <translation>Exit-Status (bei mehreren Ports der schlimmste: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  jedes Gerät wurde ausgelesen oder geschrieben und geprüft; check: nichts
+     gefunden
+  1  ein Gerät hat eine Einstellung nicht übernommen oder ließ sich nach dem
+     Schreiben nicht prüfen; check: eine lokale ID auf zwei Geräten oder eine
+     offene Reservierung; plan check und plan import: der Plan hat Befunde
+  2  falscher Aufruf, ein fehlerhaftes Profil oder eine fehlerhafte Einstellung,
+     ein Nachweis, der nicht geschrieben werden kann, eine --log-Datei, die das
+     Profil oder ein Nachweis ist oder sich nicht öffnen lässt, oder ein
+     Registerort, der keiner ist; es wurde nichts getan; bei report ein
+     Netzwerk, das das Register nicht kennt; bei report und export eine Ausgabe,
+     die keine reguläre Datei ist (ein FIFO, ein Gerät, ein Ordner); bei
+     plan import eine abgelehnte Zeile (&quot;row N: ...&quot;) oder eine Änderung ohne
+     --yes; bei apply ein Netzwerk, dessen Plan Befunde hat
+  3  ein Port ließ sich nicht öffnen
+  4  ein Gerät antwortete nicht, ließ sich nicht auslesen (unbekannter Modus,
+     unlesbare Antwort, ein Gerät, das ständig sendet) oder ist nicht das
+     ausgelesene Gerät; es wurde nichts darauf geschrieben
+  5  vor dem Ende unterbrochen (Strg+C, SIGTERM, SIGHUP), auch beim Schreiben
+     einer Nachweiszeile; der Bericht sagt, wie weit jedes Gerät kam
+  6  die Nachweiszeile eines Geräts, seine Zeile im Register oder die
+     --log-Datei ließ sich nicht schreiben; der Bericht sagt, was mit jedem
+     Gerät geschah; bei report und export die Ausgabedatei; bei jedem Befehl
+     stdout (volle Platte, geschlossene Pipe). Eine Registerzeile, die im
+     Journal wartet (&quot;registryPending&quot;), wird beim nächsten Zugriff auf dieses
+     Register gesendet
+  7  ein Port ging mittendrin verloren (Adapter gezogen); ein Gerät, das gerade
+     geschrieben wurde, kann halb beschrieben sein: der Bericht sagt, wie weit
+     jedes Schreiben kam
+  8  das Geräteregister war nicht nutzbar (nicht erreicht, nicht beschreibbar,
+     keine Antwort in der Zeit, keine Registerdatei am Ort); es wurde nichts auf
+     das Gerät geschrieben
+  9  das Register hat das Gerät abgelehnt: seine lokale ID gehört einem anderen
+     Gerät, oder es wurde schon einmal in Betrieb genommen und kann ein anderes
+     Gerät sein (siehe --if-done), ein Zähler ist ausgeschöpft, das Etikett
+     steht nicht im Plan des Netzwerks, oder ein Austausch wird abgelehnt; es
+     wurde nichts darauf geschrieben; bei registry copy ein Paar
+     (Netzwerk, lokale ID), das das Zielregister schon vergibt
+</translation>
+    </message>
+    <message>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <translation>Das Etikett eines ausgefallenen Geräts des Plans, das dieses (--label) ersetzt: es übernimmt Planzeile und lokale ID des alten Geräts, und das alte Gerät wird außer Dienst gestellt. Geräte an weiteren --port werden nur ausgelesen, um zu sehen, dass das alte nicht darunter ist.</translation>
+    </message>
+    <message>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
+        <translation>Das Profil, das die Netzwerk-ID und die gemeinsamen Einstellungen des Plans vorgibt.</translation>
+    </message>
+    <message>
+        <source>Take the changes a new import makes to the plan.</source>
+        <translation>Die Änderungen übernehmen, die ein neuer Import am Plan vornimmt.</translation>
+    </message>
+    <message>
+        <source>import, export, check or status.</source>
+        <translation>import, export, check oder status.</translation>
+    </message>
+    <message>
+        <source>import: the plan&apos;s CSV file.</source>
+        <translation>import: die CSV-Datei des Plans.</translation>
+    </message>
+    <message>
+        <source>Make a registry, or copy one into another.</source>
+        <translation>Ein Register anlegen oder eines in ein anderes kopieren.</translation>
+    </message>
+    <message>
+        <source>--replaces needs the old unit&apos;s label</source>
+        <translation>--replaces braucht das Etikett des alten Geräts</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>&apos;registry init LOCATION&apos; oder &apos;registry copy FROM TO&apos; angeben</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>&apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; oder &apos;plan status&apos; angeben</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>&apos;plan import FILE --profile PROFILE&apos; angeben</translation>
+    </message>
+    <message>
+        <source>plan import needs --profile</source>
+        <translation>plan import braucht --profile</translation>
+    </message>
+    <message>
+        <source>plan %1 needs --network</source>
+        <translation>plan %1 braucht --network</translation>
+    </message>
+    <message>
+        <source>--profile and --yes go with plan import</source>
+        <translation>--profile und --yes gehören zu plan import</translation>
+    </message>
+    <message>
+        <source>--output goes with plan export</source>
+        <translation>--output gehört zu plan export</translation>
+    </message>
+    <message>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
+        <translation>--replaces gehört zu genau einem --label: dem des neuen Geräts</translation>
+    </message>
+    <message>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
+        <translation>--replaces gibt dem neuen Gerät die ID des alten; --if-done renumber passt nicht dazu</translation>
     </message>
 </context>
 </TS>

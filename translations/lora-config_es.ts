@@ -185,14 +185,6 @@
         <translation>Leer los ajustes del equipo. No se escribe nada.</translation>
     </message>
     <message>
-        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
-        <translation>Leer el equipo y mostrar lo que difiere del perfil. No se escribe nada.</translation>
-    </message>
-    <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
-        <translation>Escribir lo que difiere del perfil, reiniciar, releer y verificar, en todos los puertos a la vez; una fila del acta por puerto. Una regla de contador toma el ID local de cada equipo del registro de equipos.</translation>
-    </message>
-    <message>
         <source>Write the named settings only, as apply does with a profile that holds just those.</source>
         <translation>Escribir solo los ajustes indicados, como apply con un perfil que solo contenga esos.</translation>
     </message>
@@ -207,10 +199,6 @@
     <message>
         <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
         <translation>Liberar un ID local cuya reserva dejó abierta una ejecución detenida, una vez seguro de que ningún equipo lo tiene. Se rechaza mientras una ejecución aún pueda escribirlo, o mientras una operación indique que un equipo puede tenerlo, salvo que --force nombre cada una de esas operaciones con --evidence.</translation>
-    </message>
-    <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
-        <translation>Crear un registro de equipos nuevo y vacío en LOCATION (un archivo SQLite, o las tablas de una base de datos PostgreSQL).</translation>
     </message>
     <message>
         <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
@@ -284,65 +272,6 @@ Opciones comunes:
     <message>
         <source>Run &apos;%1 %2 --help&apos; for usage.</source>
         <translation>Ejecute &apos;%1 %2 --help&apos; para ver el uso.</translation>
-    </message>
-    <message>
-        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  every unit was read, or written and verified; check: nothing found
-  1  a unit did not take a setting, or could not be verified after a write; check:
-     a local ID held by two units, or a reservation left open
-  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
-     --log file that is the profile or a record or cannot be opened, or a registry
-     location that is not one; nothing was done; for report, a network the registry
-     does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder)
-  3  a port could not be opened
-  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
-     unit that kept sending), or is not the unit read; nothing was written to it
-  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
-     included; the report says how far each unit got
-  6  a unit&apos;s record row, its row in the registry or the --log file could not be
-     written; the report says what happened to each unit; for report and export,
-     the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
-     next call to that registry
-  7  a port was lost in the middle (adapter pulled); a unit being written may be
-     half-written: the report says how far each write got
-  8  the unit registry could not be used (not reached, not writable, no answer in
-     time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
-     commissioned before and may be another unit (see --if-done); nothing was
-     written to it
-</source>
-        <translation>Estado de salida (con varios puertos, el peor: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  cada equipo se leyó, o se escribió y verificó; check: nada encontrado
-  1  un equipo no aceptó un ajuste, o no pudo verificarse tras una escritura;
-     check: un ID local que tienen dos equipos, o una reserva abierta
-  2  uso incorrecto, un perfil o un ajuste erróneo, un acta que no puede
-     escribirse, un archivo --log que es el perfil o un acta o no puede
-     abrirse, o una ubicación de registro que no lo es; no se hizo nada; en
-     report, una red que el registro no tiene; en report y export, una salida
-     que no es un archivo normal (una FIFO, un dispositivo, una carpeta)
-  3  no se pudo abrir un puerto
-  4  un equipo no respondió, no pudo leerse (modo desconocido, respuesta
-     ilegible, un equipo que no deja de enviar), o no es el equipo leído; no
-     se le escribió nada
-  5  interrumpido (Ctrl+C, SIGTERM, SIGHUP) antes del final, incluso al
-     escribir una fila del acta; el informe dice hasta dónde llegó cada equipo
-  6  no pudo escribirse la fila del acta de un equipo, su fila en el registro
-     o el archivo --log; el informe dice qué pasó con cada equipo; en report
-     y export, el archivo de salida; en toda orden, stdout (disco lleno,
-     tubería cerrada). Una fila de registro que espera en el diario
-     (&quot;registryPending&quot;) se envía en la siguiente llamada a ese registro
-  7  se perdió un puerto a mitad (adaptador desconectado); un equipo que se
-     estaba escribiendo puede quedar a medias: el informe dice hasta dónde
-     llegó cada escritura
-  8  no pudo usarse el registro de equipos (inalcanzable, sin escritura, sin
-     respuesta a tiempo, sin archivo de registro en la ubicación); no se
-     escribió nada en el equipo
-  9  el registro rechazó el equipo: su ID local es de otro equipo, o ya se
-     puso en marcha antes y puede ser otro equipo (vea --if-done); no se le
-     escribió nada
-</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -457,10 +386,6 @@ Opciones comunes:
         <translation>Los ajustes que escribir.</translation>
     </message>
     <message>
-        <source>Make a registry.</source>
-        <translation>Crear un registro.</translation>
-    </message>
-    <message>
         <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>La ruta de un archivo SQLite nuevo, o una base de datos PostgreSQL como la toma --registry en otras órdenes.</translation>
     </message>
@@ -541,14 +466,157 @@ Opciones comunes:
         <translation>no se dio ningún KEY=VALUE</translation>
     </message>
     <message>
-        <source>give &apos;registry init LOCATION&apos;</source>
-        <translation>indique &apos;registry init LOCATION&apos;</translation>
-    </message>
-    <message>
         <source>%1: cannot write the output to stdout
 </source>
         <translation>%1: no se puede escribir la salida en stdout
 </translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile (from its row, when the network has a plan). Nothing is written.</source>
+        <translation>Leer el equipo y mostrar lo que difiere del perfil (de su fila del plan, cuando la red tiene un plan). No se escribe nada.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
+        <translation>Escribir lo que difiere del perfil, reiniciar, releer y verificar, en todos los puertos a la vez; una fila del acta por puerto. Una regla de contador toma el ID local de cada equipo del registro de equipos; cuando la red tiene un plan, cada equipo recibe la fila del plan de su etiqueta.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
+        <translation>Crear un registro de equipos nuevo y vacío en LOCATION (un archivo SQLite, o las tablas de una base de datos PostgreSQL), o añadir todo lo que contiene un registro a otro (el archivo de un portátil al servidor de la instalación).</translation>
+    </message>
+    <message>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <translation>El plan de implantación de la red: importar un archivo CSV de sus equipos, volver a escribirlo en un archivo, comprobarlo en conjunto o mostrar su avance.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open; plan check and plan
+     import: the plan has findings
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
+     or a change without --yes; for apply, a network whose plan has findings
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done), a counter is at
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
+     nothing was written to it; for registry copy, a pair the target holds
+</source>
+        <translation>Estado de salida (con varios puertos, el peor: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  cada equipo se leyó, o se escribió y verificó; check: nada encontrado
+  1  un equipo no aceptó un ajuste, o no pudo verificarse tras una escritura;
+     check: un ID local que tienen dos equipos, o una reserva abierta;
+     plan check y plan import: el plan presenta anomalías
+  2  uso incorrecto, un perfil o un ajuste erróneo, un acta que no puede
+     escribirse, un archivo --log que es el perfil o un acta o no puede abrirse,
+     o una ubicación de registro que no lo es; no se hizo nada; en report, una
+     red que el registro no tiene; en report y export, una salida que no es un
+     archivo normal (una FIFO, un dispositivo, una carpeta); en plan import, una
+     fila rechazada (&quot;row N: ...&quot;) o un cambio sin --yes; en apply, una red cuyo
+     plan presenta anomalías
+  3  no se pudo abrir un puerto
+  4  un equipo no respondió, no pudo leerse (modo desconocido, respuesta
+     ilegible, un equipo que no deja de enviar), o no es el equipo leído; no
+     se le escribió nada
+  5  interrumpido (Ctrl+C, SIGTERM, SIGHUP) antes del final, incluso al
+     escribir una fila del acta; el informe dice hasta dónde llegó cada equipo
+  6  no pudo escribirse la fila del acta de un equipo, su fila en el registro
+     o el archivo --log; el informe dice qué pasó con cada equipo; en report
+     y export, el archivo de salida; en toda orden, stdout (disco lleno,
+     tubería cerrada). Una fila de registro que espera en el diario
+     (&quot;registryPending&quot;) se envía en la siguiente llamada a ese registro
+  7  se perdió un puerto a mitad (adaptador desconectado); un equipo que se
+     estaba escribiendo puede quedar a medias: el informe dice hasta dónde
+     llegó cada escritura
+  8  no pudo usarse el registro de equipos (inalcanzable, sin escritura, sin
+     respuesta a tiempo, sin archivo de registro en la ubicación); no se
+     escribió nada en el equipo
+  9  el registro rechazó el equipo: su ID local es de otro equipo, o ya se puso
+     en marcha antes y puede ser otro equipo (vea --if-done), un contador se
+     agotó, la etiqueta no está en el plan de la red, o se rechaza una
+     sustitución; no se le escribió nada; en registry copy, un par
+     (red, ID local) que el registro de destino ya asigna
+</translation>
+    </message>
+    <message>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <translation>La etiqueta de un equipo averiado del plan al que este (--label) sustituye: toma la fila del plan y el ID local del equipo antiguo, y el antiguo se da de baja. Los equipos de los demás --port solo se leen, para comprobar que el antiguo no está entre ellos.</translation>
+    </message>
+    <message>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
+        <translation>El perfil que da el ID de red y los ajustes comunes del plan.</translation>
+    </message>
+    <message>
+        <source>Take the changes a new import makes to the plan.</source>
+        <translation>Aceptar los cambios que una nueva importación hace en el plan.</translation>
+    </message>
+    <message>
+        <source>import, export, check or status.</source>
+        <translation>import, export, check o status.</translation>
+    </message>
+    <message>
+        <source>import: the plan&apos;s CSV file.</source>
+        <translation>import: el archivo CSV del plan.</translation>
+    </message>
+    <message>
+        <source>Make a registry, or copy one into another.</source>
+        <translation>Crear un registro, o copiar uno en otro.</translation>
+    </message>
+    <message>
+        <source>--replaces needs the old unit&apos;s label</source>
+        <translation>--replaces necesita la etiqueta del equipo antiguo</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>indique &apos;registry init LOCATION&apos; o &apos;registry copy FROM TO&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>indique &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; o &apos;plan status&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>indique &apos;plan import FILE --profile PROFILE&apos;</translation>
+    </message>
+    <message>
+        <source>plan import needs --profile</source>
+        <translation>plan import necesita --profile</translation>
+    </message>
+    <message>
+        <source>plan %1 needs --network</source>
+        <translation>plan %1 necesita --network</translation>
+    </message>
+    <message>
+        <source>--profile and --yes go with plan import</source>
+        <translation>--profile y --yes van con plan import</translation>
+    </message>
+    <message>
+        <source>--output goes with plan export</source>
+        <translation>--output va con plan export</translation>
+    </message>
+    <message>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
+        <translation>--replaces va con un solo --label: el del equipo nuevo</translation>
+    </message>
+    <message>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
+        <translation>--replaces da al equipo nuevo el ID del antiguo; --if-done renumber no puede ir con él</translation>
     </message>
 </context>
 </TS>

@@ -185,14 +185,6 @@
         <translation>Lire les réglages de l&apos;appareil. Rien n&apos;est écrit.</translation>
     </message>
     <message>
-        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
-        <translation>Lire l&apos;appareil et montrer ce qui diffère du profil. Rien n&apos;est écrit.</translation>
-    </message>
-    <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
-        <translation>Écrire ce qui diffère du profil, redémarrer, relire et vérifier, sur tous les ports à la fois ; une ligne de trace par port. Une règle de compteur prend l&apos;ID local de chaque appareil dans le registre des appareils.</translation>
-    </message>
-    <message>
         <source>Write the named settings only, as apply does with a profile that holds just those.</source>
         <translation>Écrire seulement les réglages nommés, comme apply avec un profil qui ne contient qu&apos;eux.</translation>
     </message>
@@ -207,10 +199,6 @@
     <message>
         <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
         <translation>Rendre un ID local dont la réservation est restée ouverte après un passage interrompu, une fois sûr qu&apos;aucun appareil ne le porte. Refusé tant qu&apos;un passage peut encore l&apos;écrire, ou qu&apos;une opération indique qu&apos;un appareil peut le porter, sauf si --force nomme chacune de ces opérations avec --evidence.</translation>
-    </message>
-    <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
-        <translation>Créer un registre des appareils neuf et vide à LOCATION (un fichier SQLite, ou les tables d&apos;une base PostgreSQL).</translation>
     </message>
     <message>
         <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
@@ -281,69 +269,6 @@ Options communes :
     <message>
         <source>Run &apos;%1 %2 --help&apos; for usage.</source>
         <translation>Voir &apos;%1 %2 --help&apos; pour l&apos;usage.</translation>
-    </message>
-    <message>
-        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  every unit was read, or written and verified; check: nothing found
-  1  a unit did not take a setting, or could not be verified after a write; check:
-     a local ID held by two units, or a reservation left open
-  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
-     --log file that is the profile or a record or cannot be opened, or a registry
-     location that is not one; nothing was done; for report, a network the registry
-     does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder)
-  3  a port could not be opened
-  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
-     unit that kept sending), or is not the unit read; nothing was written to it
-  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
-     included; the report says how far each unit got
-  6  a unit&apos;s record row, its row in the registry or the --log file could not be
-     written; the report says what happened to each unit; for report and export,
-     the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
-     next call to that registry
-  7  a port was lost in the middle (adapter pulled); a unit being written may be
-     half-written: the report says how far each write got
-  8  the unit registry could not be used (not reached, not writable, no answer in
-     time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
-     commissioned before and may be another unit (see --if-done); nothing was
-     written to it
-</source>
-        <translation>Code de sortie (avec plusieurs ports, le pire : 5, 1, 7, 6, 9, 8, 4, 3, 0) :
-  0  chaque appareil a été lu, ou écrit et vérifié ; check : rien trouvé
-  1  un appareil n&apos;a pas pris un réglage, ou n&apos;a pas pu être vérifié après une
-     écriture ; check : un ID local porté par deux appareils, ou une
-     réservation restée ouverte
-  2  mauvais usage, un profil ou un réglage erroné, une trace impossible à
-     écrire, un fichier --log qui est le profil ou une trace ou ne s&apos;ouvre
-     pas, ou un emplacement de registre qui n&apos;en est pas un ; rien n&apos;a été
-     fait ; pour report, un réseau que le registre ne connaît pas ; pour report
-     et export, une sortie qui n&apos;est pas un fichier ordinaire (une FIFO, un
-     périphérique, un dossier)
-  3  un port n&apos;a pas pu être ouvert
-  4  un appareil n&apos;a pas répondu, n&apos;a pas pu être lu (mode inconnu, réponse
-     illisible, appareil qui émet sans arrêt), ou n&apos;est pas l&apos;appareil lu ;
-     rien n&apos;y a été écrit
-  5  interrompu (Ctrl+C, SIGTERM, SIGHUP) avant la fin, y compris pendant
-     l&apos;écriture d&apos;une ligne de trace ; le rapport indique où en est chaque
-     appareil
-  6  la ligne de trace d&apos;un appareil, sa ligne dans le registre ou le fichier
-     --log n&apos;a pas pu être écrit ; le rapport indique ce qui est arrivé à
-     chaque appareil ; pour report et export, le fichier de sortie ; pour
-     toute commande, stdout (disque plein, tube fermé). Une ligne de registre
-     en attente dans le journal (&quot;registryPending&quot;) est envoyée au prochain
-     appel à ce registre
-  7  un port a été perdu en cours de route (adaptateur débranché) ; un
-     appareil en cours d&apos;écriture peut être à moitié écrit : le rapport
-     indique où en est chaque écriture
-  8  le registre des appareils n&apos;a pas pu servir (injoignable, non inscriptible,
-     pas de réponse à temps, pas de fichier de registre à l&apos;emplacement) ;
-     rien n&apos;a été écrit sur l&apos;appareil
-  9  le registre a refusé l&apos;appareil : son ID local est celui d&apos;un autre
-     appareil, ou il a déjà été mis en service et peut être un autre appareil
-     (voir --if-done) ; rien n&apos;y a été écrit
-</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -458,10 +383,6 @@ Options communes :
         <translation>Les réglages à écrire.</translation>
     </message>
     <message>
-        <source>Make a registry.</source>
-        <translation>Créer un registre.</translation>
-    </message>
-    <message>
         <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>Le chemin d&apos;un nouveau fichier SQLite, ou une base PostgreSQL telle que --registry la prend ailleurs.</translation>
     </message>
@@ -542,14 +463,161 @@ Options communes :
         <translation>aucun KEY=VALUE donné</translation>
     </message>
     <message>
-        <source>give &apos;registry init LOCATION&apos;</source>
-        <translation>donner &apos;registry init LOCATION&apos;</translation>
-    </message>
-    <message>
         <source>%1: cannot write the output to stdout
 </source>
         <translation>%1 : impossible d&apos;écrire la sortie sur stdout
 </translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile (from its row, when the network has a plan). Nothing is written.</source>
+        <translation>Lire l&apos;appareil et montrer ce qui diffère du profil (de sa ligne du plan, quand le réseau a un plan). Rien n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
+        <translation>Écrire ce qui diffère du profil, redémarrer, relire et vérifier, sur tous les ports à la fois ; une ligne de trace par port. Une règle de compteur prend l&apos;ID local de chaque appareil dans le registre des appareils ; quand le réseau a un plan, chaque appareil reçoit la ligne du plan de son étiquette.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
+        <translation>Créer un registre des appareils neuf et vide à LOCATION (un fichier SQLite, ou les tables d&apos;une base PostgreSQL), ou ajouter tout ce qu&apos;un registre contient à un autre (le fichier d&apos;un portable au serveur du site).</translation>
+    </message>
+    <message>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <translation>Le plan d&apos;implantation du réseau : importer un fichier CSV de ses appareils, le réécrire en fichier, le vérifier dans son ensemble, ou montrer son avancement.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open; plan check and plan
+     import: the plan has findings
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
+     or a change without --yes; for apply, a network whose plan has findings
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done), a counter is at
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
+     nothing was written to it; for registry copy, a pair the target holds
+</source>
+        <translation>Code de sortie (avec plusieurs ports, le pire : 5, 1, 7, 6, 9, 8, 4, 3, 0) :
+  0  chaque appareil a été lu, ou écrit et vérifié ; check : rien trouvé
+  1  un appareil n&apos;a pas pris un réglage, ou n&apos;a pas pu être vérifié après une
+     écriture ; check : un ID local porté par deux appareils, ou une réservation
+     restée ouverte ; plan check et plan import : le plan présente des anomalies
+  2  mauvais usage, un profil ou un réglage erroné, une trace impossible à
+     écrire, un fichier --log qui est le profil ou une trace ou ne s&apos;ouvre pas,
+     ou un emplacement de registre qui n&apos;en est pas un ; rien n&apos;a été fait ;
+     pour report, un réseau que le registre ne connaît pas ; pour report et
+     export, une sortie qui n&apos;est pas un fichier ordinaire (une FIFO, un
+     périphérique, un dossier) ; pour plan import, une ligne refusée
+     (&quot;row N: ...&quot;) ou un changement sans --yes ; pour apply, un réseau dont le
+     plan présente des anomalies
+  3  un port n&apos;a pas pu être ouvert
+  4  un appareil n&apos;a pas répondu, n&apos;a pas pu être lu (mode inconnu, réponse
+     illisible, appareil qui émet sans arrêt), ou n&apos;est pas l&apos;appareil lu ;
+     rien n&apos;y a été écrit
+  5  interrompu (Ctrl+C, SIGTERM, SIGHUP) avant la fin, y compris pendant
+     l&apos;écriture d&apos;une ligne de trace ; le rapport indique où en est chaque
+     appareil
+  6  la ligne de trace d&apos;un appareil, sa ligne dans le registre ou le fichier
+     --log n&apos;a pas pu être écrit ; le rapport indique ce qui est arrivé à
+     chaque appareil ; pour report et export, le fichier de sortie ; pour
+     toute commande, stdout (disque plein, tube fermé). Une ligne de registre
+     en attente dans le journal (&quot;registryPending&quot;) est envoyée au prochain
+     appel à ce registre
+  7  un port a été perdu en cours de route (adaptateur débranché) ; un
+     appareil en cours d&apos;écriture peut être à moitié écrit : le rapport
+     indique où en est chaque écriture
+  8  le registre des appareils n&apos;a pas pu servir (injoignable, non inscriptible,
+     pas de réponse à temps, pas de fichier de registre à l&apos;emplacement) ;
+     rien n&apos;a été écrit sur l&apos;appareil
+  9  le registre a refusé l&apos;appareil : son ID local est celui d&apos;un autre
+     appareil, ou il a déjà été mis en service et peut être un autre appareil
+     (voir --if-done), un compteur est épuisé, l&apos;étiquette n&apos;est pas dans le
+     plan du réseau, ou un remplacement est refusé ; rien n&apos;y a été écrit ; pour
+     registry copy, une paire (réseau, ID local) que le registre cible attribue
+     déjà
+</translation>
+    </message>
+    <message>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <translation>L&apos;étiquette d&apos;un appareil défaillant du plan que celui-ci (--label) remplace : il prend la ligne du plan et l&apos;ID local de l&apos;ancien appareil, et l&apos;ancien est mis hors service. Les appareils des autres --port sont seulement lus, pour vérifier que l&apos;ancien n&apos;est pas parmi eux.</translation>
+    </message>
+    <message>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
+        <translation>Le profil qui donne l&apos;ID réseau et les réglages communs du plan.</translation>
+    </message>
+    <message>
+        <source>Take the changes a new import makes to the plan.</source>
+        <translation>Accepter les changements qu&apos;un nouvel import apporte au plan.</translation>
+    </message>
+    <message>
+        <source>import, export, check or status.</source>
+        <translation>import, export, check ou status.</translation>
+    </message>
+    <message>
+        <source>import: the plan&apos;s CSV file.</source>
+        <translation>import : le fichier CSV du plan.</translation>
+    </message>
+    <message>
+        <source>Make a registry, or copy one into another.</source>
+        <translation>Créer un registre, ou en copier un dans un autre.</translation>
+    </message>
+    <message>
+        <source>--replaces needs the old unit&apos;s label</source>
+        <translation>--replaces attend l&apos;étiquette de l&apos;ancien appareil</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>donner &apos;registry init LOCATION&apos; ou &apos;registry copy FROM TO&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>donner &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; ou &apos;plan status&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>donner &apos;plan import FILE --profile PROFILE&apos;</translation>
+    </message>
+    <message>
+        <source>plan import needs --profile</source>
+        <translation>plan import attend --profile</translation>
+    </message>
+    <message>
+        <source>plan %1 needs --network</source>
+        <translation>plan %1 attend --network</translation>
+    </message>
+    <message>
+        <source>--profile and --yes go with plan import</source>
+        <translation>--profile et --yes vont avec plan import</translation>
+    </message>
+    <message>
+        <source>--output goes with plan export</source>
+        <translation>--output va avec plan export</translation>
+    </message>
+    <message>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
+        <translation>--replaces va avec un seul --label : celui du nouvel appareil</translation>
+    </message>
+    <message>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
+        <translation>--replaces donne au nouvel appareil l&apos;ID de l&apos;ancien ; --if-done renumber ne peut pas aller avec</translation>
     </message>
 </context>
 </TS>

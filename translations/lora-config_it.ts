@@ -185,14 +185,6 @@
         <translation>Leggere le impostazioni del dispositivo. Non viene scritto nulla.</translation>
     </message>
     <message>
-        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
-        <translation>Leggere il dispositivo e mostrare ciò che differisce dal profilo. Non viene scritto nulla.</translation>
-    </message>
-    <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
-        <translation>Scrivere ciò che differisce dal profilo, riavviare, rileggere e verificare, su tutte le porte insieme; una riga di verbale per porta. Una regola a contatore prende l&apos;ID locale di ogni dispositivo dal registro dei dispositivi.</translation>
-    </message>
-    <message>
         <source>Write the named settings only, as apply does with a profile that holds just those.</source>
         <translation>Scrivere solo le impostazioni indicate, come apply con un profilo che contiene solo quelle.</translation>
     </message>
@@ -207,10 +199,6 @@
     <message>
         <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
         <translation>Liberare un ID locale la cui prenotazione è rimasta aperta dopo un&apos;esecuzione interrotta, una volta certi che nessun dispositivo lo abbia. Rifiutato finché un&apos;esecuzione può ancora scriverlo, o un&apos;operazione indica che un dispositivo può averlo, a meno che --force nomini ciascuna di tali operazioni con --evidence.</translation>
-    </message>
-    <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
-        <translation>Creare un registro dei dispositivi nuovo e vuoto in LOCATION (un file SQLite, o le tabelle di un database PostgreSQL).</translation>
     </message>
     <message>
         <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
@@ -284,70 +272,6 @@ Opzioni comuni:
     <message>
         <source>Run &apos;%1 %2 --help&apos; for usage.</source>
         <translation>Eseguire &apos;%1 %2 --help&apos; per l&apos;uso.</translation>
-    </message>
-    <message>
-        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  every unit was read, or written and verified; check: nothing found
-  1  a unit did not take a setting, or could not be verified after a write; check:
-     a local ID held by two units, or a reservation left open
-  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
-     --log file that is the profile or a record or cannot be opened, or a registry
-     location that is not one; nothing was done; for report, a network the registry
-     does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder)
-  3  a port could not be opened
-  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
-     unit that kept sending), or is not the unit read; nothing was written to it
-  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
-     included; the report says how far each unit got
-  6  a unit&apos;s record row, its row in the registry or the --log file could not be
-     written; the report says what happened to each unit; for report and export,
-     the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
-     next call to that registry
-  7  a port was lost in the middle (adapter pulled); a unit being written may be
-     half-written: the report says how far each write got
-  8  the unit registry could not be used (not reached, not writable, no answer in
-     time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
-     commissioned before and may be another unit (see --if-done); nothing was
-     written to it
-</source>
-        <translation>Stato di uscita (con più porte, il peggiore: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  ogni dispositivo è stato letto, o scritto e verificato; check: nulla
-     trovato
-  1  un dispositivo non ha accettato un&apos;impostazione, o non è stato possibile
-     verificarlo dopo una scrittura; check: un ID locale su due dispositivi, o
-     una prenotazione rimasta aperta
-  2  uso errato, un profilo o un&apos;impostazione errati, un verbale che non si
-     può scrivere, un file --log che è il profilo o un verbale o non si apre,
-     o una posizione di registro che non lo è; non è stato fatto nulla; per
-     report, una rete che il registro non contiene; per report ed export,
-     un&apos;uscita che non è un file normale (una FIFO, un dispositivo, una
-     cartella)
-  3  non è stato possibile aprire una porta
-  4  un dispositivo non ha risposto, non si è potuto leggere (modo sconosciuto,
-     risposta illeggibile, un dispositivo che trasmette di continuo), o non è
-     il dispositivo letto; non vi è stato scritto nulla
-  5  interrotto (Ctrl+C, SIGTERM, SIGHUP) prima della fine, anche durante la
-     scrittura di una riga di verbale; il rapporto dice fin dove è arrivato
-     ogni dispositivo
-  6  non è stato possibile scrivere la riga di verbale di un dispositivo, la
-     sua riga nel registro o il file --log; il rapporto dice cosa è successo a
-     ogni dispositivo; per report ed export, il file di uscita; per ogni
-     comando, stdout (disco pieno, pipe chiusa). Una riga di registro in
-     attesa nel journal (&quot;registryPending&quot;) viene inviata alla prossima
-     chiamata a quel registro
-  7  una porta è andata persa a metà (adattatore staccato); un dispositivo in
-     scrittura può essere scritto a metà: il rapporto dice fin dove è arrivata
-     ogni scrittura
-  8  non è stato possibile usare il registro dei dispositivi (non raggiunto,
-     non scrivibile, nessuna risposta in tempo, nessun file di registro nella
-     posizione); non è stato scritto nulla sul dispositivo
-  9  il registro ha rifiutato il dispositivo: il suo ID locale è di un altro
-     dispositivo, oppure è già stato messo in servizio e può essere un altro
-     dispositivo (vedere --if-done); non vi è stato scritto nulla
-</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -462,10 +386,6 @@ Opzioni comuni:
         <translation>Le impostazioni da scrivere.</translation>
     </message>
     <message>
-        <source>Make a registry.</source>
-        <translation>Creare un registro.</translation>
-    </message>
-    <message>
         <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>Il percorso di un nuovo file SQLite, o un database PostgreSQL come lo accetta altrove --registry.</translation>
     </message>
@@ -546,14 +466,162 @@ Opzioni comuni:
         <translation>nessun KEY=VALUE indicato</translation>
     </message>
     <message>
-        <source>give &apos;registry init LOCATION&apos;</source>
-        <translation>indicare &apos;registry init LOCATION&apos;</translation>
-    </message>
-    <message>
         <source>%1: cannot write the output to stdout
 </source>
         <translation>%1: impossibile scrivere l&apos;uscita su stdout
 </translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile (from its row, when the network has a plan). Nothing is written.</source>
+        <translation>Leggere il dispositivo e mostrare ciò che differisce dal profilo (dalla sua riga del piano, quando la rete ha un piano). Non viene scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
+        <translation>Scrivere ciò che differisce dal profilo, riavviare, rileggere e verificare, su tutte le porte insieme; una riga di verbale per porta. Una regola a contatore prende l&apos;ID locale di ogni dispositivo dal registro dei dispositivi; quando la rete ha un piano, ogni dispositivo riceve la riga del piano della sua etichetta.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
+        <translation>Creare un registro dei dispositivi nuovo e vuoto in LOCATION (un file SQLite, o le tabelle di un database PostgreSQL), o aggiungere tutto ciò che un registro contiene a un altro (il file di un portatile al server dell&apos;impianto).</translation>
+    </message>
+    <message>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <translation>Il piano d&apos;impianto della rete: importare un file CSV dei suoi dispositivi, riscriverlo su file, verificarlo nel suo insieme o mostrarne l&apos;avanzamento.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open; plan check and plan
+     import: the plan has findings
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
+     or a change without --yes; for apply, a network whose plan has findings
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done), a counter is at
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
+     nothing was written to it; for registry copy, a pair the target holds
+</source>
+        <translation>Stato di uscita (con più porte, il peggiore: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  ogni dispositivo è stato letto, o scritto e verificato; check: nulla
+     trovato
+  1  un dispositivo non ha accettato un&apos;impostazione, o non è stato possibile
+     verificarlo dopo una scrittura; check: un ID locale su due dispositivi, o
+     una prenotazione rimasta aperta; plan check e plan import: il piano
+     presenta anomalie
+  2  uso errato, un profilo o un&apos;impostazione errati, un verbale che non si può
+     scrivere, un file --log che è il profilo o un verbale o non si apre, o una
+     posizione di registro che non lo è; non è stato fatto nulla; per report,
+     una rete che il registro non contiene; per report ed export, un&apos;uscita che
+     non è un file normale (una FIFO, un dispositivo, una cartella); per
+     plan import, una riga rifiutata (&quot;row N: ...&quot;) o una modifica senza --yes;
+     per apply, una rete il cui piano presenta anomalie
+  3  non è stato possibile aprire una porta
+  4  un dispositivo non ha risposto, non si è potuto leggere (modo sconosciuto,
+     risposta illeggibile, un dispositivo che trasmette di continuo), o non è
+     il dispositivo letto; non vi è stato scritto nulla
+  5  interrotto (Ctrl+C, SIGTERM, SIGHUP) prima della fine, anche durante la
+     scrittura di una riga di verbale; il rapporto dice fin dove è arrivato
+     ogni dispositivo
+  6  non è stato possibile scrivere la riga di verbale di un dispositivo, la
+     sua riga nel registro o il file --log; il rapporto dice cosa è successo a
+     ogni dispositivo; per report ed export, il file di uscita; per ogni
+     comando, stdout (disco pieno, pipe chiusa). Una riga di registro in
+     attesa nel journal (&quot;registryPending&quot;) viene inviata alla prossima
+     chiamata a quel registro
+  7  una porta è andata persa a metà (adattatore staccato); un dispositivo in
+     scrittura può essere scritto a metà: il rapporto dice fin dove è arrivata
+     ogni scrittura
+  8  non è stato possibile usare il registro dei dispositivi (non raggiunto,
+     non scrivibile, nessuna risposta in tempo, nessun file di registro nella
+     posizione); non è stato scritto nulla sul dispositivo
+  9  il registro ha rifiutato il dispositivo: il suo ID locale è di un altro
+     dispositivo, oppure è già stato messo in servizio e può essere un altro
+     dispositivo (vedere --if-done), un contatore è esaurito, l&apos;etichetta non è
+     nel piano della rete, o una sostituzione è rifiutata; non vi è stato
+     scritto nulla; per registry copy, una coppia (rete, ID locale) che il
+     registro di destinazione assegna già
+</translation>
+    </message>
+    <message>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <translation>L&apos;etichetta di un dispositivo guasto del piano che questo (--label) sostituisce: prende la riga del piano e l&apos;ID locale del vecchio dispositivo, e il vecchio viene dismesso. I dispositivi sulle altre --port vengono solo letti, per verificare che il vecchio non sia tra loro.</translation>
+    </message>
+    <message>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
+        <translation>Il profilo che fornisce l&apos;ID rete e le impostazioni comuni del piano.</translation>
+    </message>
+    <message>
+        <source>Take the changes a new import makes to the plan.</source>
+        <translation>Accettare le modifiche che una nuova importazione apporta al piano.</translation>
+    </message>
+    <message>
+        <source>import, export, check or status.</source>
+        <translation>import, export, check o status.</translation>
+    </message>
+    <message>
+        <source>import: the plan&apos;s CSV file.</source>
+        <translation>import: il file CSV del piano.</translation>
+    </message>
+    <message>
+        <source>Make a registry, or copy one into another.</source>
+        <translation>Creare un registro, o copiarne uno in un altro.</translation>
+    </message>
+    <message>
+        <source>--replaces needs the old unit&apos;s label</source>
+        <translation>--replaces richiede l&apos;etichetta del vecchio dispositivo</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>indicare &apos;registry init LOCATION&apos; o &apos;registry copy FROM TO&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>indicare &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; o &apos;plan status&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>indicare &apos;plan import FILE --profile PROFILE&apos;</translation>
+    </message>
+    <message>
+        <source>plan import needs --profile</source>
+        <translation>plan import richiede --profile</translation>
+    </message>
+    <message>
+        <source>plan %1 needs --network</source>
+        <translation>plan %1 richiede --network</translation>
+    </message>
+    <message>
+        <source>--profile and --yes go with plan import</source>
+        <translation>--profile e --yes vanno con plan import</translation>
+    </message>
+    <message>
+        <source>--output goes with plan export</source>
+        <translation>--output va con plan export</translation>
+    </message>
+    <message>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
+        <translation>--replaces va con un solo --label: quello del nuovo dispositivo</translation>
+    </message>
+    <message>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
+        <translation>--replaces dà al nuovo dispositivo l&apos;ID del vecchio; --if-done renumber non può andare con esso</translation>
     </message>
 </context>
 </TS>

@@ -185,14 +185,6 @@
         <translation>Odczytaj ustawienia modułu. Nic nie jest zapisywane.</translation>
     </message>
     <message>
-        <source>Read the unit and show what differs from the profile. Nothing is written.</source>
-        <translation>Odczytaj moduł i pokaż, czym różni się od profilu. Nic nie jest zapisywane.</translation>
-    </message>
-    <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry.</source>
-        <translation>Zapisz to, co różni się od profilu, zrestartuj, odczytaj ponownie i zweryfikuj, na wszystkich portach naraz; jeden wiersz protokołu na port. Reguła licznika pobiera identyfikator lokalny każdego modułu z rejestru modułów.</translation>
-    </message>
-    <message>
         <source>Write the named settings only, as apply does with a profile that holds just those.</source>
         <translation>Zapisz tylko wymienione ustawienia, tak jak apply z profilem, który zawiera tylko je.</translation>
     </message>
@@ -207,10 +199,6 @@
     <message>
         <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
         <translation>Zwolnij identyfikator lokalny, którego rezerwację zostawił otwartą przerwany przebieg, gdy wiadomo, że żaden moduł go nie ma. Odmowa, dopóki przebieg może go jeszcze zapisywać lub operacja wskazuje, że moduł może go mieć, chyba że --force wymienia każdą taką operację przez --evidence.</translation>
-    </message>
-    <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database).</source>
-        <translation>Utwórz nowy, pusty rejestr modułów w LOCATION (plik SQLite lub tabele w bazie PostgreSQL).</translation>
     </message>
     <message>
         <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
@@ -282,67 +270,6 @@ Opcje wspólne:
     <message>
         <source>Run &apos;%1 %2 --help&apos; for usage.</source>
         <translation>Uruchom &apos;%1 %2 --help&apos;, aby zobaczyć użycie.</translation>
-    </message>
-    <message>
-        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  every unit was read, or written and verified; check: nothing found
-  1  a unit did not take a setting, or could not be verified after a write; check:
-     a local ID held by two units, or a reservation left open
-  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
-     --log file that is the profile or a record or cannot be opened, or a registry
-     location that is not one; nothing was done; for report, a network the registry
-     does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder)
-  3  a port could not be opened
-  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
-     unit that kept sending), or is not the unit read; nothing was written to it
-  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
-     included; the report says how far each unit got
-  6  a unit&apos;s record row, its row in the registry or the --log file could not be
-     written; the report says what happened to each unit; for report and export,
-     the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
-     next call to that registry
-  7  a port was lost in the middle (adapter pulled); a unit being written may be
-     half-written: the report says how far each write got
-  8  the unit registry could not be used (not reached, not writable, no answer in
-     time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
-     commissioned before and may be another unit (see --if-done); nothing was
-     written to it
-</source>
-        <translation>Kod wyjścia (przy kilku portach najgorszy: 5, 1, 7, 6, 9, 8, 4, 3, 0):
-  0  każdy moduł odczytano albo zapisano i zweryfikowano; check: nic nie
-     znaleziono
-  1  moduł nie przyjął ustawienia albo nie dało się go zweryfikować po
-     zapisie; check: identyfikator lokalny na dwóch modułach albo otwarta
-     rezerwacja
-  2  błędne użycie, błędny profil lub ustawienie, protokół, którego nie da się
-     zapisać, plik --log, który jest profilem lub protokołem albo nie daje się
-     otworzyć, albo lokalizacja rejestru, która nią nie jest; nic nie zrobiono;
-     dla report sieć, której rejestr nie zna; dla report i export wyjście,
-     które nie jest zwykłym plikiem (FIFO, urządzenie, folder)
-  3  nie udało się otworzyć portu
-  4  moduł nie odpowiedział, nie dał się odczytać (nieznany tryb, nieczytelna
-     odpowiedź, moduł, który ciągle nadaje) albo nie jest odczytanym modułem;
-     nic na nim nie zapisano
-  5  przerwano (Ctrl+C, SIGTERM, SIGHUP) przed końcem, także podczas zapisu
-     wiersza protokołu; raport mówi, jak daleko doszedł każdy moduł
-  6  nie udało się zapisać wiersza protokołu modułu, jego wiersza w rejestrze
-     albo pliku --log; raport mówi, co stało się z każdym modułem; dla report
-     i export plik wyjściowy; dla każdego polecenia stdout (pełny dysk,
-     zamknięty potok). Wiersz rejestru czekający w dzienniku
-     (&quot;registryPending&quot;) zostanie wysłany przy następnym wywołaniu tego
-     rejestru
-  7  port utracono w trakcie (odłączony adapter); moduł w trakcie zapisu może
-     być zapisany do połowy: raport mówi, jak daleko doszedł każdy zapis
-  8  nie dało się użyć rejestru modułów (nieosiągalny, bez prawa zapisu, brak
-     odpowiedzi w czasie, brak pliku rejestru w lokalizacji); na module nic
-     nie zapisano
-  9  rejestr odrzucił moduł: jego identyfikator lokalny należy do innego
-     modułu albo był już wcześniej uruchomiony i może być innym modułem
-     (zob. --if-done); nic na nim nie zapisano
-</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -457,10 +384,6 @@ Opcje wspólne:
         <translation>Ustawienia do zapisania.</translation>
     </message>
     <message>
-        <source>Make a registry.</source>
-        <translation>Utwórz rejestr.</translation>
-    </message>
-    <message>
         <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>Ścieżka nowego pliku SQLite albo baza PostgreSQL w postaci, jaką gdzie indziej przyjmuje --registry.</translation>
     </message>
@@ -541,14 +464,158 @@ Opcje wspólne:
         <translation>nie podano KEY=VALUE</translation>
     </message>
     <message>
-        <source>give &apos;registry init LOCATION&apos;</source>
-        <translation>podaj &apos;registry init LOCATION&apos;</translation>
-    </message>
-    <message>
         <source>%1: cannot write the output to stdout
 </source>
         <translation>%1: nie można zapisać wyjścia na stdout
 </translation>
+    </message>
+    <message>
+        <source>Read the unit and show what differs from the profile (from its row, when the network has a plan). Nothing is written.</source>
+        <translation>Odczytaj moduł i pokaż, czym różni się od profilu (od jego wiersza planu, gdy sieć ma plan). Nic nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
+        <translation>Zapisz to, co różni się od profilu, zrestartuj, odczytaj ponownie i zweryfikuj, na wszystkich portach naraz; jeden wiersz protokołu na port. Reguła licznika pobiera identyfikator lokalny każdego modułu z rejestru modułów; gdy sieć ma plan, każdy moduł dostaje wiersz planu przypisany do jego etykiety.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
+        <translation>Utwórz nowy, pusty rejestr modułów w LOCATION (plik SQLite lub tabele w bazie PostgreSQL) albo dodaj całą zawartość jednego rejestru do innego (plik z laptopa do serwera na obiekcie).</translation>
+    </message>
+    <message>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <translation>Plan sieci na obiekcie: zaimportuj plik CSV z jej modułami, zapisz go z powrotem do pliku, sprawdź go w całości albo pokaż postęp.</translation>
+    </message>
+    <message>
+        <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  every unit was read, or written and verified; check: nothing found
+  1  a unit did not take a setting, or could not be verified after a write; check:
+     a local ID held by two units, or a reservation left open; plan check and plan
+     import: the plan has findings
+  2  bad usage, a bad profile or a bad setting, a record that cannot be written, a
+     --log file that is the profile or a record or cannot be opened, or a registry
+     location that is not one; nothing was done; for report, a network the registry
+     does not hold; for report and export, an output that is not a regular file
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
+     or a change without --yes; for apply, a network whose plan has findings
+  3  a port could not be opened
+  4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
+     unit that kept sending), or is not the unit read; nothing was written to it
+  5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
+     included; the report says how far each unit got
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
+     written; the report says what happened to each unit; for report and export,
+     the output file; for every command, stdout (a full disk, a closed pipe). A
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
+     next call to that registry
+  7  a port was lost in the middle (adapter pulled); a unit being written may be
+     half-written: the report says how far each write got
+  8  the unit registry could not be used (not reached, not writable, no answer in
+     time, no registry file at the location); nothing was written to the unit
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
+     commissioned before and may be another unit (see --if-done), a counter is at
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
+     nothing was written to it; for registry copy, a pair the target holds
+</source>
+        <translation>Kod wyjścia (przy kilku portach najgorszy: 5, 1, 7, 6, 9, 8, 4, 3, 0):
+  0  każdy moduł odczytano albo zapisano i zweryfikowano; check: nic nie
+     znaleziono
+  1  moduł nie przyjął ustawienia albo nie dało się go zweryfikować po zapisie;
+     check: identyfikator lokalny na dwóch modułach albo otwarta rezerwacja;
+     plan check i plan import: w planie wykryto nieprawidłowości
+  2  błędne użycie, błędny profil lub ustawienie, protokół, którego nie da się
+     zapisać, plik --log, który jest profilem lub protokołem albo nie daje się
+     otworzyć, albo lokalizacja rejestru, która nią nie jest; nic nie zrobiono;
+     dla report sieć, której rejestr nie zna; dla report i export wyjście, które
+     nie jest zwykłym plikiem (FIFO, urządzenie, folder); dla plan import
+     odrzucony wiersz (&quot;row N: ...&quot;) albo zmiana bez --yes; dla apply sieć,
+     w której planie wykryto nieprawidłowości
+  3  nie udało się otworzyć portu
+  4  moduł nie odpowiedział, nie dał się odczytać (nieznany tryb, nieczytelna
+     odpowiedź, moduł, który ciągle nadaje) albo nie jest odczytanym modułem;
+     nic na nim nie zapisano
+  5  przerwano (Ctrl+C, SIGTERM, SIGHUP) przed końcem, także podczas zapisu
+     wiersza protokołu; raport mówi, jak daleko doszedł każdy moduł
+  6  nie udało się zapisać wiersza protokołu modułu, jego wiersza w rejestrze
+     albo pliku --log; raport mówi, co stało się z każdym modułem; dla report
+     i export plik wyjściowy; dla każdego polecenia stdout (pełny dysk,
+     zamknięty potok). Wiersz rejestru czekający w dzienniku
+     (&quot;registryPending&quot;) zostanie wysłany przy następnym wywołaniu tego
+     rejestru
+  7  port utracono w trakcie (odłączony adapter); moduł w trakcie zapisu może
+     być zapisany do połowy: raport mówi, jak daleko doszedł każdy zapis
+  8  nie dało się użyć rejestru modułów (nieosiągalny, bez prawa zapisu, brak
+     odpowiedzi w czasie, brak pliku rejestru w lokalizacji); na module nic
+     nie zapisano
+  9  rejestr odrzucił moduł: jego identyfikator lokalny należy do innego modułu
+     albo był już wcześniej uruchomiony i może być innym modułem
+     (zob. --if-done), licznik się wyczerpał, etykiety nie ma w planie sieci
+     albo odrzucono wymianę; nic na nim nie zapisano; dla registry copy para
+     (sieć, identyfikator lokalny), którą rejestr docelowy już przydziela
+</translation>
+    </message>
+    <message>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <translation>Etykieta uszkodzonego modułu z planu, który ten moduł (--label) zastępuje: przejmuje on wiersz planu i identyfikator lokalny starego modułu, a stary zostaje wycofany z eksploatacji. Moduły na pozostałych --port są tylko odczytywane, aby sprawdzić, że nie ma wśród nich starego.</translation>
+    </message>
+    <message>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
+        <translation>Profil, który określa identyfikator sieci i wspólne ustawienia planu.</translation>
+    </message>
+    <message>
+        <source>Take the changes a new import makes to the plan.</source>
+        <translation>Przyjmij zmiany, które nowy import wprowadza do planu.</translation>
+    </message>
+    <message>
+        <source>import, export, check or status.</source>
+        <translation>import, export, check lub status.</translation>
+    </message>
+    <message>
+        <source>import: the plan&apos;s CSV file.</source>
+        <translation>import: plik CSV planu.</translation>
+    </message>
+    <message>
+        <source>Make a registry, or copy one into another.</source>
+        <translation>Utwórz rejestr albo skopiuj jeden do drugiego.</translation>
+    </message>
+    <message>
+        <source>--replaces needs the old unit&apos;s label</source>
+        <translation>--replaces wymaga etykiety starego modułu</translation>
+    </message>
+    <message>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>podaj &apos;registry init LOCATION&apos; lub &apos;registry copy FROM TO&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>podaj &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; lub &apos;plan status&apos;</translation>
+    </message>
+    <message>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>podaj &apos;plan import FILE --profile PROFILE&apos;</translation>
+    </message>
+    <message>
+        <source>plan import needs --profile</source>
+        <translation>plan import wymaga --profile</translation>
+    </message>
+    <message>
+        <source>plan %1 needs --network</source>
+        <translation>plan %1 wymaga --network</translation>
+    </message>
+    <message>
+        <source>--profile and --yes go with plan import</source>
+        <translation>--profile i --yes idą w parze z plan import</translation>
+    </message>
+    <message>
+        <source>--output goes with plan export</source>
+        <translation>--output idzie w parze z plan export</translation>
+    </message>
+    <message>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
+        <translation>--replaces idzie w parze z jednym --label: nowego modułu</translation>
+    </message>
+    <message>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
+        <translation>--replaces nadaje nowemu modułowi identyfikator starego; nie można go łączyć z --if-done renumber</translation>
     </message>
 </context>
 </TS>
