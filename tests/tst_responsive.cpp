@@ -131,6 +131,10 @@ struct ShownRig : UnitRig
     ShownRig() : UnitRig({}, true)
     {
         window.show();
+        // The LoRa Settings page is built the first time the form is reached: once, on the
+        // window's thread, not a wait on the line. It is built here, so that the gaps measured
+        // are the conversation's alone (a sanitized build takes a few hundred ms to build it).
+        window.ch->isVisible();
         repaint.setInterval(20);
         QObject::connect(&repaint, &QTimer::timeout, &window, [this] { window.update(); });
         repaint.start();

@@ -41,8 +41,14 @@ OperationWorker::~OperationWorker()
 void OperationWorker::finish()
 {
     m_finished = true;
-    if (!m_thread->isRunning())
+    if (!m_thread->isRunning()) {
+        // A thread that never ran never deletes its runner on the way out.
+        if (!m_thread->isFinished()) {
+            delete m_runner;
+            m_runner = nullptr;
+        }
         return;
+    }
     // The call in progress and any queued before runs to its end: the quit waits its turn.
     QMetaObject::invokeMethod(
         m_runner, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
