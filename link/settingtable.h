@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/commands.h"
+#include "link/setting.h"
 #include "link/unitreading.h"
 
 #include <QList>
@@ -16,17 +17,6 @@ struct Profile;
 // (the mode, the local-ID rule, the cast mode's words, the multicast list) keeps its own code
 // where it is special.
 namespace settingtable {
-
-enum class Setting {
-    Mode,
-    Channel,
-    SpreadingFactor,
-    NetworkId,
-    LocalId,
-    CastMode,
-    DestinationId,
-    MulticastIds
-};
 
 enum class Kind {
     Mode,     // the transmission mode: asked first, changed by a command and a reboot of its own

@@ -3,6 +3,7 @@
 #include "link/commands.h"
 #include "link/linkenvironment.h"
 #include "link/linkobserver.h"
+#include "link/setting.h"
 
 #include <QString>
 #include <QStringList>
@@ -98,6 +99,8 @@ struct Command
     QString text;
     QString field;
     bool echo = false; // written as a diagnostic line before it is sent
+    // The setting it changes; a write's outcome says by it which settings went out.
+    std::optional<settingtable::Setting> setting;
 };
 
 // What a write asks the unit before it sends anything, so that it changes only what it means

@@ -685,7 +685,8 @@ void TestRegistry::factsOfAWrite()
     outcome.expected.channel = 7;
     outcome.expected.localId = QStringLiteral("0B01");
     outcome.sentCommands = {
-        {QStringLiteral("at+pch=7"), comparison::settingName(comparison::Setting::Channel)}};
+        {QStringLiteral("at+pch=7"), comparison::settingName(comparison::Setting::Channel), false,
+         comparison::Setting::Channel}};
     outcome.failure = QStringLiteral("the line was lost");
     unitwrite::RecordContext context;
     context.operation = record::operationApply;
@@ -705,7 +706,8 @@ void TestRegistry::factsOfAWrite()
 
     // Once the local-ID command went out, the unit holds the ID, not yet seen.
     outcome.sentCommands.append({QStringLiteral("at+plocal=0x0B01"),
-                                 comparison::settingName(comparison::Setting::LocalId)});
+                                 comparison::settingName(comparison::Setting::LocalId), false,
+                                 comparison::Setting::LocalId});
     facts = registry::factsOf(outcome, context, "Site A");
     QCOMPARE(facts.row.after.at(localId), QStringLiteral("0B01"));
     QCOMPARE(facts.localAfter, QStringLiteral("0B01"));

@@ -59,13 +59,13 @@ void appendMulticastChanges(const UnitReading &unit, const QStringList &wanted, 
     const QStringList held = heldEntries(unit);
     for (const QString &id : wanted) {
         if (!holds(held, id))
-            out.append({multicastAdd(hexPrefix + id), name, true});
+            out.append({multicastAdd(hexPrefix + id), name, true, Setting::MulticastIds});
     }
     QStringList deleted;
     for (const QString &entry : held) {
         if (!holds(wanted, entry) && !deleted.contains(entry)) {
             deleted.append(entry);
-            out.append({multicastDelete(entry), name, true});
+            out.append({multicastDelete(entry), name, true, Setting::MulticastIds});
         }
     }
 }
@@ -260,16 +260,16 @@ ApplyPlan plan(const UnitReading &unit, const Profile &profile,
         switch (row.kind) {
         case Kind::Number:
             if (const std::optional<int> &value = target.*row.readingNumber)
-                out.append({row.numberCommand(*value), name});
+                out.append({row.numberCommand(*value), name, false, row.setting});
             break;
         case Kind::Id:
         case Kind::LocalId:
             if (const std::optional<QString> &value = target.*row.readingId)
-                out.append({row.idCommand(*value), name});
+                out.append({row.idCommand(*value), name, false, row.setting});
             break;
         case Kind::CastMode:
             if (target.castMode)
-                out.append({castMode(*target.castMode), name});
+                out.append({castMode(*target.castMode), name, false, row.setting});
             break;
         case Kind::IdList:
             if (profile.multicastIds)

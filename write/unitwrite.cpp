@@ -97,13 +97,8 @@ UnitReading expectedOf(const Request &request, const UnitReading &before)
 // Whether a command for the setting went out.
 bool wasSent(const Outcome &outcome, Setting setting)
 {
-    const QString name = comparison::settingName(setting);
-    return std::any_of(
-        outcome.sentCommands.cbegin(), outcome.sentCommands.cend(), [&](const Command &c) {
-            // Multicast commands name the field the ID was typed into.
-            return c.field == name || (setting == Setting::MulticastIds &&
-                                       c.field.startsWith(QLatin1String("Multicast")));
-        });
+    return std::any_of(outcome.sentCommands.cbegin(), outcome.sentCommands.cend(),
+                       [&](const Command &c) { return c.setting == setting; });
 }
 
 // The settings that no command went out for.
@@ -223,7 +218,7 @@ Outcome write(const PortSettings &given, const Request &asked)
         PortSettings modePort = port;
         modePort.readTimeout = timing::txModeReadTimeout;
         const Command command{*request.mode == TxMode::Rudi ? modeRudi : modeRadio,
-                              comparison::settingName(Setting::Mode)};
+                              comparison::settingName(Setting::Mode), false, Setting::Mode};
         const WriteResult written = conversation::writeUnit(
             modePort, {command}, timing::settingPause, timing::txModeRebootPause);
         takeWrite(outcome, written);

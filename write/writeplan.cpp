@@ -125,9 +125,10 @@ static QList<Command> commonCommands(const SettingsForm &form)
 {
     using settingtable::Setting;
     return {
-        {channel(channelToSend(form.channel)), caption(Setting::Channel)},
-        {spreadingFactor(form.spreadingFactor), caption(Setting::SpreadingFactor)},
-        {networkId(form.networkId), caption(Setting::NetworkId)},
+        {channel(channelToSend(form.channel)), caption(Setting::Channel), false, Setting::Channel},
+        {spreadingFactor(form.spreadingFactor), caption(Setting::SpreadingFactor), false,
+         Setting::SpreadingFactor},
+        {networkId(form.networkId), caption(Setting::NetworkId), false, Setting::NetworkId},
     };
 }
 
@@ -145,13 +146,15 @@ QList<Command> rudiCommands(const SettingsForm &form, const MulticastChanges &ch
 {
     QList<Command> list = commonCommands(form);
     using settingtable::Setting;
-    list.append({localId(form.localId), caption(Setting::LocalId)});
-    list.append({castMode(form.castMode), caption(Setting::CastMode)});
-    list.append({destinationId(form.destinationId), caption(Setting::DestinationId)});
+    list.append({localId(form.localId), caption(Setting::LocalId), false, Setting::LocalId});
+    list.append({castMode(form.castMode), caption(Setting::CastMode), false, Setting::CastMode});
+    list.append({destinationId(form.destinationId), caption(Setting::DestinationId), false,
+                 Setting::DestinationId});
     for (const QString &id : changes.toAdd)
-        list.append({multicastAdd(id), multicastField(form, id), true});
+        list.append({multicastAdd(id), multicastField(form, id), true, Setting::MulticastIds});
     for (const QString &id : changes.toDelete)
-        list.append({multicastDelete(id), caption(Setting::MulticastIds), true});
+        list.append(
+            {multicastDelete(id), caption(Setting::MulticastIds), true, Setting::MulticastIds});
     return list;
 }
 
