@@ -2,10 +2,11 @@
 
 #include "site/sitewrite.h"
 
-#include "write/comparison.h"
 #include "site/record.h"
 #include "site/visibletext.h"
+#include "write/comparison.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,54 @@ namespace output {
 namespace {
 
 const QString dash = QStringLiteral("-");
+
+// The tool's words, in the language in use; what scripts read stays English.
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(cli)
+};
+
+// A setting's caption as the technician's language names it.
+QString caption(Setting setting)
+{
+    return QCoreApplication::translate("Setting", comparison::settingName(setting).toUtf8());
+}
+
+// The verdict of a write as shown to people; JSON keeps verification::verdictWord.
+QString verdictText(verification::Verdict verdict)
+{
+    switch (verdict) {
+    case verification::Verdict::Verified:
+        return Words::tr("verified");
+    case verification::Verdict::NotTaken:
+        return Words::tr("not taken");
+    case verification::Verdict::Unverified:
+        return Words::tr("unverified");
+    case verification::Verdict::Failed:
+        return Words::tr("failed");
+    case verification::Verdict::Conflict:
+        return Words::tr("conflict");
+    }
+    return verification::verdictWord(verdict);
+}
+
+// A unit's outcome in the handover report as shown to people.
+QString outcomeText(report::Outcome outcome)
+{
+    switch (outcome) {
+    case report::Outcome::Verified:
+        return Words::tr("verified");
+    case report::Outcome::NotVerified:
+        return Words::tr("not verified");
+    case report::Outcome::Failed:
+        return Words::tr("failed");
+    case report::Outcome::NothingNeeded:
+        return Words::tr("nothing needed");
+    case report::Outcome::ReadOnly:
+        return Words::tr("read only");
+    }
+    return report::outcomeWord(outcome);
+}
 
 // Columns padded to their widest cell; the last one is not padded.
 // Cells come from units and labels: what would move the terminal's text about is shown instead.
@@ -96,7 +145,7 @@ QString settingsText(const UnitReading &reading)
     for (Setting setting : comparison::allSettings()) {
         if (held(reading, setting)) {
             const QString value = comparison::valueText(reading, setting);
-            rows << QStringList{comparison::settingName(setting), value.isEmpty() ? dash : value};
+            rows << QStringList{caption(setting), value.isEmpty() ? dash : value};
         }
     }
     return table(rows);
@@ -109,24 +158,25 @@ QString applyFailure(const unitwrite::Outcome &result, const QString &port)
         return QString();
     const QString failure = say(result.failure, result.advice);
     if (!result.wroteAnything())
-        return QStringLiteral("Nothing was written: %1").arg(failure);
+        return Words::tr("Nothing was written: %1").arg(failure);
     const QString check =
-        QStringLiteral(" Run 'lora-config-cli read --port %1' to see what it holds.").arg(port);
+        Words::tr("Run 'lora-config-cli read --port %1' to see what it holds.").arg(port);
+    QString state;
     if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)
-        return QStringLiteral("%1 Every setting went out, but the unit was not read back.")
-                   .arg(failure) +
-               check;
-    if (result.commandsWritten == 0)
-        return QStringLiteral("%1 The unit is half-written: its mode was changed, its other "
-                              "settings were not.")
-                   .arg(failure) +
-               check;
-    return QStringLiteral("%1 The unit is half-written: %2 of %3 setting commands went out%4.")
-               .arg(failure)
-               .arg(result.commandsWritten)
-               .arg(result.commandsPlanned)
-               .arg(result.modeSent ? QStringLiteral(" after the mode change") : QString()) +
-           check;
+        state = Words::tr("Every setting went out, but the unit was not read back.");
+    else if (result.commandsWritten == 0)
+        state = Words::tr("The unit is half-written: its mode was changed, its other settings "
+                          "were not.");
+    else if (result.modeSent)
+        state = Words::tr("The unit is half-written: %1 of %2 setting commands went out after "
+                          "the mode change.")
+                    .arg(result.commandsWritten)
+                    .arg(result.commandsPlanned);
+    else
+        state = Words::tr("The unit is half-written: %1 of %2 setting commands went out.")
+                    .arg(result.commandsWritten)
+                    .arg(result.commandsPlanned);
+    return failure + QLatin1Char(' ') + state + QLatin1Char(' ') + check;
 }
 
 QString rawError(const Report &report, const PortOutcome &outcome)
@@ -160,12 +210,12 @@ QString portError(const Report &report, const PortOutcome &outcome)
 QString compareText(const unitcompare::CompareResult &result)
 {
     QList<QStringList> rows{
-        {QStringLiteral("Setting"), QStringLiteral("Unit"), QStringLiteral("Profile"), QString()}};
+        {Words::tr("Setting"), Words::tr("Unit"), Words::tr("Profile"), QString()}};
     for (const comparison::ComparisonRow &row : result.rows) {
-        rows << QStringList{row.name, row.unitValue.isEmpty() ? dash : row.unitValue,
+        rows << QStringList{caption(row.setting), row.unitValue.isEmpty() ? dash : row.unitValue,
                             row.profileValue.isEmpty() ? dash : row.profileValue,
-                            !row.compared ? QStringLiteral("not compared")
-                            : row.differs ? QStringLiteral("differs")
+                            !row.compared ? Words::tr("not compared")
+                            : row.differs ? Words::tr("differs")
                                           : QString()};
     }
     return table(rows);
@@ -176,27 +226,30 @@ QString registryText(const PortOutcome &outcome)
 {
     const unitwrite::Outcome &result = *outcome.apply;
     if (outcome.done && !result.wroteAnything() && result.verified())
-        return QStringLiteral("  Already commissioned as %1\n")
-            .arg(sitewrite::describe(*outcome.done));
+        return QStringLiteral("  %1\n").arg(
+            Words::tr("Already commissioned as %1").arg(sitewrite::describe(*outcome.done)));
     QString text;
     if (outcome.done && !outcome.counterId && result.wroteAnything())
-        text += QStringLiteral("  Kept its local ID: already commissioned as %1\n")
-                    .arg(sitewrite::describe(*outcome.done));
+        text +=
+            QStringLiteral("  %1\n").arg(Words::tr("Kept its local ID: already commissioned as %1")
+                                             .arg(sitewrite::describe(*outcome.done)));
     // Only a unit the local-ID command went out to holds the reserved ID; otherwise it was
     // given back.
     if (outcome.counterId && outcome.counterIdHeld)
-        text += QStringLiteral("  Local ID from the registry: %1%2\n")
-                    .arg(*outcome.counterId,
-                         result.readBack ? QString() : QStringLiteral(" (sent, not read back)"));
+        text += QStringLiteral("  %1\n").arg(
+            (result.readBack ? Words::tr("Local ID from the registry: %1")
+                             : Words::tr("Local ID from the registry: %1 (sent, not read back)"))
+                .arg(*outcome.counterId));
     if (outcome.conflictWith)
-        text += QStringLiteral("  CONFLICT: local ID %1 of network %2 is held by another unit as "
-                               "well: %3. Give this unit another local ID; 'lora-config-cli "
-                               "check' lists the two\n")
-                    .arg(outcome.conflictWith->localId, outcome.conflictWith->networkId,
-                         sitewrite::describe(*outcome.conflictWith));
+        text += QStringLiteral("  %1\n").arg(
+            Words::tr("CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. "
+                      "Give this unit another local ID; 'lora-config-cli check' lists the two")
+                .arg(outcome.conflictWith->localId, outcome.conflictWith->networkId,
+                     sitewrite::describe(*outcome.conflictWith)));
     if (outcome.identityUnchecked)
-        text += QStringLiteral("  Identity not checked: a unit in Radio mode reports no local "
-                               "ID, and holds none in the registry\n");
+        text += QStringLiteral("  %1\n").arg(
+            Words::tr("Identity not checked: a unit in Radio mode reports no local ID, and holds "
+                      "none in the registry"));
     return text;
 }
 
@@ -216,18 +269,19 @@ QString applyText(const unitwrite::Outcome &result)
 {
     QString text;
     if (!result.verification.checks.isEmpty()) {
-        QList<QStringList> rows{{QStringLiteral("Setting"), QStringLiteral("Before"),
-                                 QStringLiteral("Sent"), QStringLiteral("Read back"), QString()}};
+        QList<QStringList> rows{{Words::tr("Setting"), Words::tr("Before"), Words::tr("Sent"),
+                                 Words::tr("Read back"), QString()}};
         for (const verification::SettingCheck &check : result.verification.checks) {
             // A setting that no command went out for was not sent: the unit held it already,
             // or the write stopped before it.
             const QString sent = !check.wasSent || check.sent.isEmpty() ? dash : check.sent;
-            const QString mark = !check.wasSent     ? (check.taken ? QStringLiteral("already held")
-                                                                   : QStringLiteral("NOT SENT"))
-                                 : !result.readBack ? QStringLiteral("sent, not read back")
-                                 : check.taken      ? QStringLiteral("taken")
-                                                    : QStringLiteral("NOT TAKEN");
-            rows << QStringList{check.name, check.before.isEmpty() ? dash : check.before, sent,
+            const QString mark =
+                !check.wasSent ? (check.taken ? Words::tr("already held") : Words::tr("NOT SENT"))
+                : !result.readBack ? Words::tr("sent, not read back")
+                : check.taken      ? Words::tr("taken")
+                                   : Words::tr("NOT TAKEN");
+            rows << QStringList{caption(check.setting),
+                                check.before.isEmpty() ? dash : check.before, sent,
                                 check.held.isEmpty() ? dash : check.held, mark};
         }
         text += table(rows);
@@ -331,10 +385,10 @@ QString commandName(Invocation::Command command)
 QByteArray portsText(const QList<PortEntry> &ports)
 {
     if (ports.isEmpty())
-        return "No serial ports found.\n";
-    QList<QStringList> rows{{QStringLiteral("Port"), QStringLiteral("Description"),
-                             QStringLiteral("Maker"), QStringLiteral("VID"), QStringLiteral("PID"),
-                             QStringLiteral("Serial"), QStringLiteral("USB")}};
+        return (Words::tr("No serial ports found.") + QLatin1Char('\n')).toLocal8Bit();
+    QList<QStringList> rows{{Words::tr("Port"), Words::tr("Description"), Words::tr("Maker"),
+                             Words::tr("VID"), Words::tr("PID"), Words::tr("Serial"),
+                             Words::tr("USB")}};
     for (const PortEntry &port : ports) {
         const auto or_dash = [](const QString &text) { return text.isEmpty() ? dash : text; };
         rows << QStringList{port.name,
@@ -343,7 +397,7 @@ QByteArray portsText(const QList<PortEntry> &ports)
                             or_dash(hex4(port.vendorId)),
                             or_dash(hex4(port.productId)),
                             or_dash(port.serialNumber),
-                            isUsbPort(port) ? QStringLiteral("yes") : QStringLiteral("no")};
+                            isUsbPort(port) ? Words::tr("yes") : Words::tr("no")};
     }
     return table(rows, 0).toLocal8Bit();
 }
@@ -387,16 +441,17 @@ QByteArray reportText(const Report &report)
                               [](const comparison::ComparisonRow &row) { return row.differs; }));
             text += outcome.port;
             if (outcome.compare.read.complete)
-                text += differing == 0   ? QStringLiteral(": nothing differs\n")
-                        : differing == 1 ? QStringLiteral(": 1 setting differs\n")
-                                         : QStringLiteral(": %1 settings differ\n").arg(differing);
+                text += QStringLiteral(": %1\n").arg(
+                    differing == 0   ? Words::tr("nothing differs")
+                    : differing == 1 ? Words::tr("1 setting differs")
+                                     : Words::tr("%n settings differ", nullptr, differing));
             else
                 text += QLatin1Char('\n');
             if (outcome.compare.read.complete)
                 text += compareText(outcome.compare);
             if (outcome.done)
-                text += QStringLiteral("  Already commissioned as %1\n")
-                            .arg(sitewrite::describe(*outcome.done));
+                text += QStringLiteral("  %1\n").arg(Words::tr("Already commissioned as %1")
+                                                         .arg(sitewrite::describe(*outcome.done)));
             break;
         }
         case Invocation::Command::Apply:
@@ -404,8 +459,7 @@ QByteArray reportText(const Report &report)
             if (!outcome.apply)
                 break;
             text += QStringLiteral("%1: %2\n")
-                        .arg(outcome.port,
-                             verification::verdictWord(outcome.apply->verification.verdict));
+                        .arg(outcome.port, verdictText(outcome.apply->verification.verdict));
             if (outcome.apply->failure.isEmpty())
                 text += QStringLiteral("  ") + outcome.apply->verification.summary() +
                         QLatin1Char('\n');
@@ -423,15 +477,17 @@ QByteArray reportText(const Report &report)
             break;
         }
         if (!error.isEmpty())
-            text += QStringLiteral("  Failed: %1\n").arg(error);
+            text += QStringLiteral("  %1\n").arg(Words::tr("Failed: %1").arg(error));
         if (!outcome.recordError.isEmpty())
-            text += QStringLiteral("  Record: %1\n").arg(outcome.recordError);
+            text += QStringLiteral("  %1\n").arg(Words::tr("Record: %1").arg(outcome.recordError));
         if (outcome.registryPending)
-            text += QStringLiteral("  Registry: %1; kept in the journal, sent on the next call to "
-                                   "the registry\n")
-                        .arg(outcome.registryError);
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("Registry: %1; kept in the journal, sent on the next call to the "
+                          "registry")
+                    .arg(outcome.registryError));
         else if (!outcome.registryError.isEmpty())
-            text += QStringLiteral("  Registry: %1\n").arg(outcome.registryError);
+            text +=
+                QStringLiteral("  %1\n").arg(Words::tr("Registry: %1").arg(outcome.registryError));
     }
     return text.toLocal8Bit();
 }
@@ -439,46 +495,55 @@ QByteArray reportText(const Report &report)
 QByteArray findingsText(const registry::Findings &findings)
 {
     if (findings.clean())
-        return "No local ID is held by two units, and no reservation is open.\n";
+        return (Words::tr("No local ID is held by two units, and no reservation is open.") +
+                QLatin1Char('\n'))
+            .toLocal8Bit();
     QString text;
     for (const registry::Duplicate &duplicate : findings.duplicates) {
-        text += QStringLiteral("Network %1: local ID %2 is held by %3 units:\n")
-                    .arg(duplicate.networkId, duplicate.localId)
-                    .arg(duplicate.units.size());
+        text += Words::tr("Network %1: local ID %2 is held by %n units:", nullptr,
+                          int(duplicate.units.size()))
+                    .arg(duplicate.networkId, duplicate.localId) +
+                QLatin1Char('\n');
         for (const registry::Unit &unit : duplicate.units)
             text += QStringLiteral("  %1\n").arg(sitewrite::describe(unit));
     }
     for (const registry::OpenReservation &open : findings.open) {
         const registry::Unit &unit = open.unit;
-        const QString age = open.ageSeconds < 0 ? QStringLiteral("of unknown age")
-                                                : QStringLiteral("%1 s ago by the registry's "
-                                                                 "clock")
-                                                      .arg(open.ageSeconds);
-        text += QStringLiteral("Network %1: local ID %2 is reserved, %3, at station %4 (%5, "
-                               "port %6).\n")
-                    .arg(unit.networkId, unit.localId, age, unit.station, sitewrite::describe(unit),
-                         unit.port);
+        text += (open.ageSeconds < 0
+                     ? Words::tr("Network %1: local ID %2 is reserved, of unknown age, at station "
+                                 "%3 (%4, port %5).")
+                           .arg(unit.networkId, unit.localId, unit.station,
+                                sitewrite::describe(unit), unit.port)
+                     : Words::tr("Network %1: local ID %2 is reserved, %3 s ago by the registry's "
+                                 "clock, at station %4 (%5, port %6).")
+                           .arg(unit.networkId, unit.localId, QString::number(open.ageSeconds),
+                                unit.station, sitewrite::describe(unit), unit.port)) +
+                QLatin1Char('\n');
         QStringList evidence;
         for (const registry::Evidence &seen : open.evidence) {
-            text += QStringLiteral("  Evidence: operation %1, %2 at %3 on %4: %5\n")
-                        .arg(seen.id)
-                        .arg(seen.operation, seen.station, seen.time, seen.verdict);
+            text +=
+                QStringLiteral("  %1\n").arg(Words::tr("Evidence: operation %1, %2 at %3 on %4: %5")
+                                                 .arg(QString::number(seen.id), seen.operation,
+                                                      seen.station, seen.time, seen.verdict));
             evidence << QStringLiteral("--evidence %1").arg(seen.id);
         }
         if (open.releaseAdvised())
-            text += QStringLiteral("  Left open by a run that did not end; nothing since says a "
-                                   "unit holds it. Once you know none does: lora-config-cli "
-                                   "release --network %1 --local %2\n")
-                        .arg(unit.networkId, unit.localId);
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("Left open by a run that did not end; nothing since says a unit holds "
+                          "it. Once you know none does: lora-config-cli release --network %1 "
+                          "--local %2")
+                    .arg(unit.networkId, unit.localId));
         else if (!open.evidence.isEmpty())
-            text += QStringLiteral("  A unit may hold it: read the unit these operations name. "
-                                   "Only when none holds it: lora-config-cli release --network "
-                                   "%1 --local %2 --force %3\n")
-                        .arg(unit.networkId, unit.localId, evidence.join(QLatin1Char(' ')));
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("A unit may hold it: read the unit these operations name. Only when "
+                          "none holds it: lora-config-cli release --network %1 --local %2 "
+                          "--force %3")
+                    .arg(unit.networkId, unit.localId, evidence.join(QLatin1Char(' '))));
         else
-            text += QStringLiteral("  Its write may still be going (a write takes up to %1 s): "
-                                   "do not release it yet.\n")
-                        .arg(registry::longestWriteSeconds());
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("Its write may still be going (a write takes up to %1 s): do not "
+                          "release it yet.")
+                    .arg(registry::longestWriteSeconds()));
     }
     return text.toLocal8Bit();
 }
@@ -609,31 +674,36 @@ QByteArray reportJson(const Report &report)
 QByteArray handoverText(const report::Report &report)
 {
     QString text =
-        QStringLiteral("Network %1%2, %3 to %4\n")
-            .arg(report.networkId,
-                 report.networkName.isEmpty() ? QString()
-                                              : QStringLiteral(" (%1)").arg(report.networkName),
-                 record::timeText(report.since), record::timeText(report.until));
+        (report.networkName.isEmpty()
+             ? Words::tr("Network %1, %2 to %3")
+                   .arg(report.networkId, record::timeText(report.since),
+                        record::timeText(report.until))
+             : Words::tr("Network %1 (%2), %3 to %4")
+                   .arg(report.networkId, report.networkName, record::timeText(report.since),
+                        record::timeText(report.until))) +
+        QLatin1Char('\n');
     const report::Totals &t = report.totals;
-    text += QStringLiteral("Units %1: %2 verified, %3 not verified or written in part, %4 failed, "
-                           "%5 nothing needed, %6 read only\n")
+    text += Words::tr("Units %1: %2 verified, %3 not verified or written in part, %4 failed, "
+                      "%5 nothing needed, %6 read only")
                 .arg(t.units)
                 .arg(t.verified)
                 .arg(t.notVerified)
                 .arg(t.failed)
                 .arg(t.nothingNeeded)
-                .arg(t.readOnly);
+                .arg(t.readOnly) +
+            QLatin1Char('\n');
     if (t.attemptsWithoutUnit > 0)
-        text += QStringLiteral("%1 attempts sent nothing to any unit\n").arg(t.attemptsWithoutUnit);
-    QList<QStringList> rows{{QStringLiteral("Local ID"), QStringLiteral("Label"),
-                             QStringLiteral("Outcome"), QStringLiteral("Time"),
-                             QStringLiteral("Station"), QStringLiteral("Operator")}};
+        text +=
+            Words::tr("%n attempts sent nothing to any unit", nullptr, int(t.attemptsWithoutUnit)) +
+            QLatin1Char('\n');
+    QList<QStringList> rows{{Words::tr("Local ID"), Words::tr("Label"), Words::tr("Outcome"),
+                             Words::tr("Time"), Words::tr("Station"), Words::tr("Operator")}};
     for (const report::UnitSection &unit : report.units) {
-        QString outcome = report::outcomeWord(unit.outcome);
+        QString outcome = outcomeText(unit.outcome);
         if (unit.duplicate)
-            outcome += QStringLiteral(", duplicate ID");
+            outcome += QStringLiteral(", ") + Words::tr("duplicate ID");
         if (unit.openReservation)
-            outcome += QStringLiteral(", reservation open");
+            outcome += QStringLiteral(", ") + Words::tr("reservation open");
         rows << QStringList{unit.localId.isEmpty() ? dash : unit.localId,
                             unit.label.isEmpty() ? dash : unit.label,
                             outcome,
@@ -644,14 +714,15 @@ QByteArray handoverText(const report::Report &report)
     if (!report.units.isEmpty())
         text += table(rows);
     for (const registry::Duplicate &duplicate : report.duplicates)
-        text += QStringLiteral("Local ID %1 is held by %2 units\n")
-                    .arg(duplicate.localId)
-                    .arg(duplicate.units.size());
+        text += Words::tr("Local ID %1 is held by %n units", nullptr, int(duplicate.units.size()))
+                    .arg(duplicate.localId) +
+                QLatin1Char('\n');
     for (const registry::Unit &unit : report.openReservations)
-        text += QStringLiteral("Local ID %1 is reserved and the write did not end (%2, %3)\n")
-                    .arg(unit.localId, unit.station, unit.firstSeen);
-    text += QStringLiteral("Fingerprint %1\nCheck: %2\n")
-                .arg(report.fingerprint, report::checkCommand(report));
+        text += Words::tr("Local ID %1 is reserved and the write did not end (%2, %3)")
+                    .arg(unit.localId, unit.station, unit.firstSeen) +
+                QLatin1Char('\n');
+    text += Words::tr("Fingerprint %1").arg(report.fingerprint) + QLatin1Char('\n') +
+            Words::tr("Check: %1").arg(report::checkCommand(report)) + QLatin1Char('\n');
     return text.toUtf8();
 }
 

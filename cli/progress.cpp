@@ -2,6 +2,8 @@
 
 #include "platform/terminal.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 Progress::Style Progress::styleForStderr()
@@ -16,7 +18,8 @@ Progress::Progress(Style style, const QStringList &ports, FILE *stream)
         return;
     QByteArray lines;
     for (const QString &port : m_ports)
-        lines += (port + QStringLiteral(": waiting\n")).toLocal8Bit();
+        lines += (QCoreApplication::translate("cli", "%1: waiting").arg(port) + QLatin1Char('\n'))
+                     .toLocal8Bit();
     write(lines);
 }
 

@@ -620,5 +620,317 @@ Gemeinsame Optionen:
         <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces gibt dem neuen Gerät die ID des alten; --if-done renumber passt nicht dazu</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nicht übernommen</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ungeprüft</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>nichts nötig</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>nur ausgelesen</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Es wurde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>&apos;lora-config-cli read --port %1&apos; zeigt, was es enthält.</translation>
+    </message>
+    <message>
+        <source>Every setting went out, but the unit was not read back.</source>
+        <translation>Alle Einstellungen wurden gesendet, aber das Gerät wurde nicht zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: its mode was changed, its other settings were not.</source>
+        <translation>Das Gerät ist halb beschrieben: sein Modus wurde geändert, seine übrigen Einstellungen nicht.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out after the mode change.</source>
+        <translation>Das Gerät ist halb beschrieben: %1 von %2 Einstellbefehlen wurden nach der Modusänderung gesendet.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out.</source>
+        <translation>Das Gerät ist halb beschrieben: %1 von %2 Einstellbefehlen wurden gesendet.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>not compared</source>
+        <translation>nicht verglichen</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>weicht ab</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1</source>
+        <translation>Bereits in Betrieb genommen als %1</translation>
+    </message>
+    <message>
+        <source>Kept its local ID: already commissioned as %1</source>
+        <translation>Lokale ID behalten: bereits in Betrieb genommen als %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1</source>
+        <translation>Lokale ID aus dem Register: %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1 (sent, not read back)</source>
+        <translation>Lokale ID aus dem Register: %1 (gesendet, nicht zurückgelesen)</translation>
+    </message>
+    <message>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>KONFLIKT: die lokale ID %1 des Netzwerks %2 trägt auch ein anderes Gerät: %3. Diesem Gerät eine andere lokale ID geben; &apos;lora-config-cli check&apos; listet beide</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
+        <translation>Identität nicht geprüft: ein Gerät im Radio-Modus meldet keine lokale ID und hat keine im Register</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Zurückgelesen</translation>
+    </message>
+    <message>
+        <source>already held</source>
+        <translation>schon vorhanden</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NICHT GESENDET</translation>
+    </message>
+    <message>
+        <source>sent, not read back</source>
+        <translation>gesendet, nicht zurückgelesen</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>übernommen</translation>
+    </message>
+    <message>
+        <source>NOT TAKEN</source>
+        <translation>NICHT ÜBERNOMMEN</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>Keine seriellen Ports gefunden.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>nothing differs</source>
+        <translation>keine Abweichung</translation>
+    </message>
+    <message>
+        <source>1 setting differs</source>
+        <translation>1 Einstellung weicht ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ</source>
+        <translation>
+            <numerusform>%n Einstellung weicht ab</numerusform>
+            <numerusform>%n Einstellungen weichen ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Nachweis: %1</translation>
+    </message>
+    <message>
+        <source>Registry: %1; kept in the journal, sent on the next call to the registry</source>
+        <translation>Register: %1; im Journal behalten, beim nächsten Zugriff auf das Register gesendet</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Register: %1</translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Keine lokale ID ist auf zwei Geräten, und keine Reservierung ist offen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Network %1: local ID %2 is held by %n units:</source>
+        <translation>
+            <numerusform>Netzwerk %1: die lokale ID %2 ist auf %n Gerät:</numerusform>
+            <numerusform>Netzwerk %1: die lokale ID %2 ist auf %n Geräten:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, of unknown age, at station %3 (%4, port %5).</source>
+        <translation>Netzwerk %1: die lokale ID %2 ist reserviert, unbekannt seit wann, an der Station %3 (%4, Port %5).</translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
+        <translation>Netzwerk %1: die lokale ID %2 ist reserviert, vor %3 s nach der Uhr des Registers, an der Station %4 (%5, Port %6).</translation>
+    </message>
+    <message>
+        <source>Evidence: operation %1, %2 at %3 on %4: %5</source>
+        <translation>Beleg: Vorgang %1, %2 an %3 am %4: %5</translation>
+    </message>
+    <message>
+        <source>Left open by a run that did not end; nothing since says a unit holds it. Once you know none does: lora-config-cli release --network %1 --local %2</source>
+        <translation>Offen gelassen von einem Lauf, der nicht zu Ende kam; seitdem sagt nichts, dass ein Gerät sie trägt. Sobald feststeht, dass keines sie trägt: lora-config-cli release --network %1 --local %2</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: read the unit these operations name. Only when none holds it: lora-config-cli release --network %1 --local %2 --force %3</source>
+        <translation>Ein Gerät kann sie tragen: das Gerät auslesen, das diese Vorgänge nennen. Nur wenn keines sie trägt: lora-config-cli release --network %1 --local %2 --force %3</translation>
+    </message>
+    <message>
+        <source>Its write may still be going (a write takes up to %1 s): do not release it yet.</source>
+        <translation>Das Schreiben kann noch laufen (ein Schreiben dauert bis zu %1 s): noch nicht freigeben.</translation>
+    </message>
+    <message>
+        <source>Network %1, %2 to %3</source>
+        <translation>Netzwerk %1, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Network %1 (%2), %3 to %4</source>
+        <translation>Netzwerk %1 (%2), %3 bis %4</translation>
+    </message>
+    <message>
+        <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
+        <translation>Geräte %1: %2 geprüft, %3 nicht geprüft oder teilweise geschrieben, %4 fehlgeschlagen, %5 nichts nötig, %6 nur ausgelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit</source>
+        <translation>
+            <numerusform>%n Versuch hat nichts an ein Gerät gesendet</numerusform>
+            <numerusform>%n Versuche haben nichts an ein Gerät gesendet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>duplicate ID</source>
+        <translation>doppelte ID</translation>
+    </message>
+    <message>
+        <source>reservation open</source>
+        <translation>Reservierung offen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units</source>
+        <translation>
+            <numerusform>Die lokale ID %1 ist auf %n Gerät</numerusform>
+            <numerusform>Die lokale ID %1 ist auf %n Geräten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and the write did not end (%2, %3)</source>
+        <translation>Die lokale ID %1 ist reserviert, und das Schreiben kam nicht zu Ende (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>Fingerabdruck %1</translation>
+    </message>
+    <message>
+        <source>Check: %1</source>
+        <translation>Prüfen: %1</translation>
+    </message>
+    <message>
+        <source>%1: waiting</source>
+        <translation>%1: wartet</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,317 @@ Opciones comunes:
         <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces da al equipo nuevo el ID del antiguo; --if-done renumber no puede ir con él</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>no aceptado</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>sin verificar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflicto</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>no verificado</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>nada necesario</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>solo leído</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se escribió nada: %1</translation>
+    </message>
+    <message>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Ejecute &apos;lora-config-cli read --port %1&apos; para ver lo que contiene.</translation>
+    </message>
+    <message>
+        <source>Every setting went out, but the unit was not read back.</source>
+        <translation>Se enviaron todos los ajustes, pero el equipo no se releyó.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: its mode was changed, its other settings were not.</source>
+        <translation>El equipo está a medio escribir: se cambió su modo, sus otros ajustes no.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out after the mode change.</source>
+        <translation>El equipo está a medio escribir: se enviaron %1 de %2 comandos de ajuste tras el cambio de modo.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out.</source>
+        <translation>El equipo está a medio escribir: se enviaron %1 de %2 comandos de ajuste.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>not compared</source>
+        <translation>no comparado</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>difiere</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1</source>
+        <translation>Ya puesto en marcha como %1</translation>
+    </message>
+    <message>
+        <source>Kept its local ID: already commissioned as %1</source>
+        <translation>Conserva su ID local: ya puesto en marcha como %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1</source>
+        <translation>ID local del registro: %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1 (sent, not read back)</source>
+        <translation>ID local del registro: %1 (enviado, no releído)</translation>
+    </message>
+    <message>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>CONFLICTO: el ID local %1 de la red %2 lo tiene también otro equipo: %3. Dé otro ID local a este equipo; &apos;lora-config-cli check&apos; lista los dos</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
+        <translation>Identidad no verificada: un equipo en modo Radio no informa ID local y no tiene ninguno en el registro</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Releído</translation>
+    </message>
+    <message>
+        <source>already held</source>
+        <translation>ya presente</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NO ENVIADO</translation>
+    </message>
+    <message>
+        <source>sent, not read back</source>
+        <translation>enviado, no releído</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>aceptado</translation>
+    </message>
+    <message>
+        <source>NOT TAKEN</source>
+        <translation>NO ACEPTADO</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>No se encontró ningún puerto serie.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º serie</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>nothing differs</source>
+        <translation>nada difiere</translation>
+    </message>
+    <message>
+        <source>1 setting differs</source>
+        <translation>1 ajuste difiere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ</source>
+        <translation>
+            <numerusform>%n ajuste difiere</numerusform>
+            <numerusform>%n ajustes difieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Acta: %1</translation>
+    </message>
+    <message>
+        <source>Registry: %1; kept in the journal, sent on the next call to the registry</source>
+        <translation>Registro: %1; guardado en el diario, se envía en la próxima llamada al registro</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Ningún ID local lo tienen dos equipos, y no hay ninguna reserva abierta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Network %1: local ID %2 is held by %n units:</source>
+        <translation>
+            <numerusform>Red %1: el ID local %2 lo tiene %n equipo:</numerusform>
+            <numerusform>Red %1: el ID local %2 lo tienen %n equipos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, of unknown age, at station %3 (%4, port %5).</source>
+        <translation>Red %1: el ID local %2 está reservado, desde hace un tiempo desconocido, en el puesto %3 (%4, puerto %5).</translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
+        <translation>Red %1: el ID local %2 está reservado, hace %3 s según el reloj del registro, en el puesto %4 (%5, puerto %6).</translation>
+    </message>
+    <message>
+        <source>Evidence: operation %1, %2 at %3 on %4: %5</source>
+        <translation>Prueba: operación %1, %2 en %3 el %4: %5</translation>
+    </message>
+    <message>
+        <source>Left open by a run that did not end; nothing since says a unit holds it. Once you know none does: lora-config-cli release --network %1 --local %2</source>
+        <translation>Dejado abierto por una ejecución que no terminó; nada desde entonces indica que un equipo lo tenga. Cuando sepa que ninguno lo tiene: lora-config-cli release --network %1 --local %2</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: read the unit these operations name. Only when none holds it: lora-config-cli release --network %1 --local %2 --force %3</source>
+        <translation>Un equipo puede tenerlo: lea el equipo que nombran estas operaciones. Solo si ninguno lo tiene: lora-config-cli release --network %1 --local %2 --force %3</translation>
+    </message>
+    <message>
+        <source>Its write may still be going (a write takes up to %1 s): do not release it yet.</source>
+        <translation>Su escritura puede seguir en curso (una escritura dura hasta %1 s): no lo libere todavía.</translation>
+    </message>
+    <message>
+        <source>Network %1, %2 to %3</source>
+        <translation>Red %1, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Network %1 (%2), %3 to %4</source>
+        <translation>Red %1 (%2), de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
+        <translation>Equipos %1: %2 verificados, %3 sin verificar o escritos en parte, %4 fallidos, %5 sin nada necesario, %6 solo leídos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit</source>
+        <translation>
+            <numerusform>%n intento no envió nada a ningún equipo</numerusform>
+            <numerusform>%n intentos no enviaron nada a ningún equipo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>duplicate ID</source>
+        <translation>ID duplicado</translation>
+    </message>
+    <message>
+        <source>reservation open</source>
+        <translation>reserva abierta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units</source>
+        <translation>
+            <numerusform>El ID local %1 lo tiene %n equipo</numerusform>
+            <numerusform>El ID local %1 lo tienen %n equipos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and the write did not end (%2, %3)</source>
+        <translation>El ID local %1 está reservado y la escritura no terminó (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>Huella %1</translation>
+    </message>
+    <message>
+        <source>Check: %1</source>
+        <translation>Comprobar: %1</translation>
+    </message>
+    <message>
+        <source>%1: waiting</source>
+        <translation>%1: en espera</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,317 @@ Options communes :
         <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces donne au nouvel appareil l&apos;ID de l&apos;ancien ; --if-done renumber ne peut pas aller avec</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non pris</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflit</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>rien à faire</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>lu seulement</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n&apos;a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Lancez &apos;lora-config-cli read --port %1&apos; pour voir ce qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Every setting went out, but the unit was not read back.</source>
+        <translation>Tous les réglages ont été envoyés, mais l&apos;appareil n&apos;a pas été relu.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: its mode was changed, its other settings were not.</source>
+        <translation>L&apos;appareil est à moitié écrit : son mode a été changé, ses autres réglages non.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out after the mode change.</source>
+        <translation>L&apos;appareil est à moitié écrit : %1 commandes de réglage sur %2 envoyées après le changement de mode.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out.</source>
+        <translation>L&apos;appareil est à moitié écrit : %1 commandes de réglage sur %2 envoyées.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>not compared</source>
+        <translation>non comparé</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>diffère</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1</source>
+        <translation>Déjà mis en service comme %1</translation>
+    </message>
+    <message>
+        <source>Kept its local ID: already commissioned as %1</source>
+        <translation>ID local conservé : déjà mis en service comme %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1</source>
+        <translation>ID local du registre : %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1 (sent, not read back)</source>
+        <translation>ID local du registre : %1 (envoyé, non relu)</translation>
+    </message>
+    <message>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>CONFLIT : l&apos;ID local %1 du réseau %2 est aussi porté par un autre appareil : %3. Donnez un autre ID local à cet appareil ; &apos;lora-config-cli check&apos; liste les deux</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
+        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d&apos;ID local et n&apos;en a aucun au registre</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Relu</translation>
+    </message>
+    <message>
+        <source>already held</source>
+        <translation>déjà en place</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NON ENVOYÉ</translation>
+    </message>
+    <message>
+        <source>sent, not read back</source>
+        <translation>envoyé, non relu</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>pris</translation>
+    </message>
+    <message>
+        <source>NOT TAKEN</source>
+        <translation>NON PRIS</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>Aucun port série trouvé.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° série</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>nothing differs</source>
+        <translation>aucune différence</translation>
+    </message>
+    <message>
+        <source>1 setting differs</source>
+        <translation>1 réglage diffère</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ</source>
+        <translation>
+            <numerusform>%n réglage diffère</numerusform>
+            <numerusform>%n réglages diffèrent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Trace : %1</translation>
+    </message>
+    <message>
+        <source>Registry: %1; kept in the journal, sent on the next call to the registry</source>
+        <translation>Registre : %1 ; gardé dans le journal, envoyé au prochain appel au registre</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Registre : %1</translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Aucun ID local n&apos;est porté par deux appareils, et aucune réservation n&apos;est ouverte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Network %1: local ID %2 is held by %n units:</source>
+        <translation>
+            <numerusform>Réseau %1 : l&apos;ID local %2 est porté par %n appareil :</numerusform>
+            <numerusform>Réseau %1 : l&apos;ID local %2 est porté par %n appareils :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, of unknown age, at station %3 (%4, port %5).</source>
+        <translation>Réseau %1 : l&apos;ID local %2 est réservé, depuis un temps inconnu, au poste %3 (%4, port %5).</translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
+        <translation>Réseau %1 : l&apos;ID local %2 est réservé, il y a %3 s selon l&apos;horloge du registre, au poste %4 (%5, port %6).</translation>
+    </message>
+    <message>
+        <source>Evidence: operation %1, %2 at %3 on %4: %5</source>
+        <translation>Preuve : opération %1, %2 au poste %3 le %4 : %5</translation>
+    </message>
+    <message>
+        <source>Left open by a run that did not end; nothing since says a unit holds it. Once you know none does: lora-config-cli release --network %1 --local %2</source>
+        <translation>Laissé ouvert par un passage qui n&apos;a pas abouti ; rien depuis n&apos;indique qu&apos;un appareil le porte. Une fois sûr qu&apos;aucun ne le porte : lora-config-cli release --network %1 --local %2</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: read the unit these operations name. Only when none holds it: lora-config-cli release --network %1 --local %2 --force %3</source>
+        <translation>Un appareil peut le porter : lisez l&apos;appareil que ces opérations nomment. Seulement si aucun ne le porte : lora-config-cli release --network %1 --local %2 --force %3</translation>
+    </message>
+    <message>
+        <source>Its write may still be going (a write takes up to %1 s): do not release it yet.</source>
+        <translation>Son écriture est peut-être en cours (une écriture dure jusqu&apos;à %1 s) : ne le libérez pas encore.</translation>
+    </message>
+    <message>
+        <source>Network %1, %2 to %3</source>
+        <translation>Réseau %1, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Network %1 (%2), %3 to %4</source>
+        <translation>Réseau %1 (%2), du %3 au %4</translation>
+    </message>
+    <message>
+        <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
+        <translation>Appareils %1 : %2 vérifiés, %3 non vérifiés ou écrits en partie, %4 en échec, %5 sans rien à faire, %6 lus seulement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit</source>
+        <translation>
+            <numerusform>%n tentative n&apos;a rien envoyé à aucun appareil</numerusform>
+            <numerusform>%n tentatives n&apos;ont rien envoyé à aucun appareil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>duplicate ID</source>
+        <translation>ID en double</translation>
+    </message>
+    <message>
+        <source>reservation open</source>
+        <translation>réservation ouverte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units</source>
+        <translation>
+            <numerusform>L&apos;ID local %1 est porté par %n appareil</numerusform>
+            <numerusform>L&apos;ID local %1 est porté par %n appareils</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and the write did not end (%2, %3)</source>
+        <translation>L&apos;ID local %1 est réservé et l&apos;écriture n&apos;a pas abouti (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>Empreinte %1</translation>
+    </message>
+    <message>
+        <source>Check: %1</source>
+        <translation>Vérifier : %1</translation>
+    </message>
+    <message>
+        <source>%1: waiting</source>
+        <translation>%1 : en attente</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,317 @@ Opzioni comuni:
         <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces dà al nuovo dispositivo l&apos;ID del vecchio; --if-done renumber non può andare con esso</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>verificato</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non accettato</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallito</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflitto</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>niente da fare</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>solo letto</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Eseguire &apos;lora-config-cli read --port %1&apos; per vedere cosa contiene.</translation>
+    </message>
+    <message>
+        <source>Every setting went out, but the unit was not read back.</source>
+        <translation>Tutte le impostazioni sono state inviate, ma il dispositivo non è stato riletto.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: its mode was changed, its other settings were not.</source>
+        <translation>Il dispositivo è scritto a metà: il modo è stato cambiato, le altre impostazioni no.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out after the mode change.</source>
+        <translation>Il dispositivo è scritto a metà: inviati %1 di %2 comandi di impostazione dopo il cambio di modo.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out.</source>
+        <translation>Il dispositivo è scritto a metà: inviati %1 di %2 comandi di impostazione.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>not compared</source>
+        <translation>non confrontato</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>differisce</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1</source>
+        <translation>Già messo in servizio come %1</translation>
+    </message>
+    <message>
+        <source>Kept its local ID: already commissioned as %1</source>
+        <translation>ID locale mantenuto: già messo in servizio come %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1</source>
+        <translation>ID locale dal registro: %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1 (sent, not read back)</source>
+        <translation>ID locale dal registro: %1 (inviato, non riletto)</translation>
+    </message>
+    <message>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>CONFLITTO: l&apos;ID locale %1 della rete %2 è anche di un altro dispositivo: %3. Dare un altro ID locale a questo dispositivo; &apos;lora-config-cli check&apos; elenca i due</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
+        <translation>Identità non verificata: un dispositivo in modo Radio non riporta l&apos;ID locale e non ne ha nel registro</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Riletto</translation>
+    </message>
+    <message>
+        <source>already held</source>
+        <translation>già presente</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NON INVIATO</translation>
+    </message>
+    <message>
+        <source>sent, not read back</source>
+        <translation>inviato, non riletto</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>accettato</translation>
+    </message>
+    <message>
+        <source>NOT TAKEN</source>
+        <translation>NON ACCETTATO</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>Nessuna porta seriale trovata.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. serie</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>nothing differs</source>
+        <translation>nessuna differenza</translation>
+    </message>
+    <message>
+        <source>1 setting differs</source>
+        <translation>1 impostazione differisce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ</source>
+        <translation>
+            <numerusform>%n impostazione differisce</numerusform>
+            <numerusform>%n impostazioni differiscono</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Verbale: %1</translation>
+    </message>
+    <message>
+        <source>Registry: %1; kept in the journal, sent on the next call to the registry</source>
+        <translation>Registro: %1; tenuto nel giornale, inviato alla prossima chiamata al registro</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Nessun ID locale è di due dispositivi, e nessuna prenotazione è aperta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Network %1: local ID %2 is held by %n units:</source>
+        <translation>
+            <numerusform>Rete %1: l&apos;ID locale %2 è di %n dispositivo:</numerusform>
+            <numerusform>Rete %1: l&apos;ID locale %2 è di %n dispositivi:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, of unknown age, at station %3 (%4, port %5).</source>
+        <translation>Rete %1: l&apos;ID locale %2 è prenotato, da un tempo sconosciuto, alla postazione %3 (%4, porta %5).</translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
+        <translation>Rete %1: l&apos;ID locale %2 è prenotato, %3 s fa secondo l&apos;orologio del registro, alla postazione %4 (%5, porta %6).</translation>
+    </message>
+    <message>
+        <source>Evidence: operation %1, %2 at %3 on %4: %5</source>
+        <translation>Prova: operazione %1, %2 a %3 il %4: %5</translation>
+    </message>
+    <message>
+        <source>Left open by a run that did not end; nothing since says a unit holds it. Once you know none does: lora-config-cli release --network %1 --local %2</source>
+        <translation>Lasciato aperto da un&apos;esecuzione non terminata; da allora nulla dice che un dispositivo lo abbia. Quando è certo che nessuno lo ha: lora-config-cli release --network %1 --local %2</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: read the unit these operations name. Only when none holds it: lora-config-cli release --network %1 --local %2 --force %3</source>
+        <translation>Un dispositivo può averlo: leggere il dispositivo che queste operazioni indicano. Solo se nessuno lo ha: lora-config-cli release --network %1 --local %2 --force %3</translation>
+    </message>
+    <message>
+        <source>Its write may still be going (a write takes up to %1 s): do not release it yet.</source>
+        <translation>La sua scrittura può essere ancora in corso (una scrittura dura fino a %1 s): non rilasciarlo ancora.</translation>
+    </message>
+    <message>
+        <source>Network %1, %2 to %3</source>
+        <translation>Rete %1, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>Network %1 (%2), %3 to %4</source>
+        <translation>Rete %1 (%2), da %3 a %4</translation>
+    </message>
+    <message>
+        <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
+        <translation>Dispositivi %1: %2 verificati, %3 non verificati o scritti in parte, %4 falliti, %5 senza niente da fare, %6 solo letti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit</source>
+        <translation>
+            <numerusform>%n tentativo non ha inviato nulla a nessun dispositivo</numerusform>
+            <numerusform>%n tentativi non hanno inviato nulla a nessun dispositivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>duplicate ID</source>
+        <translation>ID duplicato</translation>
+    </message>
+    <message>
+        <source>reservation open</source>
+        <translation>prenotazione aperta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units</source>
+        <translation>
+            <numerusform>L&apos;ID locale %1 è di %n dispositivo</numerusform>
+            <numerusform>L&apos;ID locale %1 è di %n dispositivi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and the write did not end (%2, %3)</source>
+        <translation>L&apos;ID locale %1 è prenotato e la scrittura non è terminata (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>Impronta %1</translation>
+    </message>
+    <message>
+        <source>Check: %1</source>
+        <translation>Verifica: %1</translation>
+    </message>
+    <message>
+        <source>%1: waiting</source>
+        <translation>%1: in attesa</translation>
+    </message>
 </context>
 </TS>

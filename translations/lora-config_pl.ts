@@ -617,5 +617,321 @@ Opcje wspólne:
         <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces nadaje nowemu modułowi identyfikator starego; nie można go łączyć z --if-done renumber</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>zweryfikowany</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nieprzyjęty</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>konflikt</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>nic do zrobienia</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>tylko odczyt</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Uruchom &apos;lora-config-cli read --port %1&apos;, aby zobaczyć, co zawiera.</translation>
+    </message>
+    <message>
+        <source>Every setting went out, but the unit was not read back.</source>
+        <translation>Wysłano wszystkie ustawienia, ale modułu nie odczytano ponownie.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: its mode was changed, its other settings were not.</source>
+        <translation>Moduł jest zapisany częściowo: zmieniono jego tryb, pozostałych ustawień nie.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out after the mode change.</source>
+        <translation>Moduł jest zapisany częściowo: po zmianie trybu wysłano %1 z %2 poleceń ustawień.</translation>
+    </message>
+    <message>
+        <source>The unit is half-written: %1 of %2 setting commands went out.</source>
+        <translation>Moduł jest zapisany częściowo: wysłano %1 z %2 poleceń ustawień.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Moduł</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>not compared</source>
+        <translation>nie porównano</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>różni się</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1</source>
+        <translation>Już uruchomiony jako %1</translation>
+    </message>
+    <message>
+        <source>Kept its local ID: already commissioned as %1</source>
+        <translation>Zachowano ID lokalny: już uruchomiony jako %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1</source>
+        <translation>ID lokalny z rejestru: %1</translation>
+    </message>
+    <message>
+        <source>Local ID from the registry: %1 (sent, not read back)</source>
+        <translation>ID lokalny z rejestru: %1 (wysłany, nie odczytany ponownie)</translation>
+    </message>
+    <message>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>KONFLIKT: ID lokalny %1 sieci %2 ma także inny moduł: %3. Nadaj temu modułowi inny ID lokalny; &apos;lora-config-cli check&apos; wypisze oba</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
+        <translation>Tożsamości nie sprawdzono: moduł w trybie Radio nie podaje ID lokalnego i nie ma go w rejestrze</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Przed</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Wysłano</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Odczytano</translation>
+    </message>
+    <message>
+        <source>already held</source>
+        <translation>już ustawione</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NIE WYSŁANO</translation>
+    </message>
+    <message>
+        <source>sent, not read back</source>
+        <translation>wysłano, nie odczytano</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>przyjęte</translation>
+    </message>
+    <message>
+        <source>NOT TAKEN</source>
+        <translation>NIEPRZYJĘTE</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>Nie znaleziono portów szeregowych.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Nr seryjny</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>nothing differs</source>
+        <translation>brak różnic</translation>
+    </message>
+    <message>
+        <source>1 setting differs</source>
+        <translation>1 ustawienie się różni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings differ</source>
+        <translation>
+            <numerusform>%n ustawienie się różni</numerusform>
+            <numerusform>%n ustawienia się różnią</numerusform>
+            <numerusform>%n ustawień się różni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Protokół: %1</translation>
+    </message>
+    <message>
+        <source>Registry: %1; kept in the journal, sent on the next call to the registry</source>
+        <translation>Rejestr: %1; zachowano w dzienniku, zostanie wysłane przy następnym połączeniu z rejestrem</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Rejestr: %1</translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Żaden ID lokalny nie należy do dwóch modułów i żadna rezerwacja nie jest otwarta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Network %1: local ID %2 is held by %n units:</source>
+        <translation>
+            <numerusform>Sieć %1: ID lokalny %2 ma %n moduł:</numerusform>
+            <numerusform>Sieć %1: ID lokalny %2 mają %n moduły:</numerusform>
+            <numerusform>Sieć %1: ID lokalny %2 ma %n modułów:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, of unknown age, at station %3 (%4, port %5).</source>
+        <translation>Sieć %1: ID lokalny %2 jest zarezerwowany, nie wiadomo od kiedy, na stanowisku %3 (%4, port %5).</translation>
+    </message>
+    <message>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
+        <translation>Sieć %1: ID lokalny %2 jest zarezerwowany %3 s temu według zegara rejestru, na stanowisku %4 (%5, port %6).</translation>
+    </message>
+    <message>
+        <source>Evidence: operation %1, %2 at %3 on %4: %5</source>
+        <translation>Dowód: operacja %1, %2 na %3 dnia %4: %5</translation>
+    </message>
+    <message>
+        <source>Left open by a run that did not end; nothing since says a unit holds it. Once you know none does: lora-config-cli release --network %1 --local %2</source>
+        <translation>Pozostawiony otwarty przez przebieg, który się nie zakończył; nic od tego czasu nie wskazuje, że ma go moduł. Gdy wiesz, że żaden go nie ma: lora-config-cli release --network %1 --local %2</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: read the unit these operations name. Only when none holds it: lora-config-cli release --network %1 --local %2 --force %3</source>
+        <translation>Moduł może go mieć: odczytaj moduł wskazany przez te operacje. Tylko gdy żaden go nie ma: lora-config-cli release --network %1 --local %2 --force %3</translation>
+    </message>
+    <message>
+        <source>Its write may still be going (a write takes up to %1 s): do not release it yet.</source>
+        <translation>Zapis może jeszcze trwać (zapis trwa do %1 s): jeszcze go nie zwalniaj.</translation>
+    </message>
+    <message>
+        <source>Network %1, %2 to %3</source>
+        <translation>Sieć %1, od %2 do %3</translation>
+    </message>
+    <message>
+        <source>Network %1 (%2), %3 to %4</source>
+        <translation>Sieć %1 (%2), od %3 do %4</translation>
+    </message>
+    <message>
+        <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
+        <translation>Moduły %1: zweryfikowane %2, niezweryfikowane lub zapisane częściowo %3, z błędem %4, bez potrzeby zmian %5, tylko odczytane %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit</source>
+        <translation>
+            <numerusform>%n próba nie wysłała nic do żadnego modułu</numerusform>
+            <numerusform>%n próby nie wysłały nic do żadnego modułu</numerusform>
+            <numerusform>%n prób nie wysłało nic do żadnego modułu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Stanowisko</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>duplicate ID</source>
+        <translation>zdublowany ID</translation>
+    </message>
+    <message>
+        <source>reservation open</source>
+        <translation>rezerwacja otwarta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units</source>
+        <translation>
+            <numerusform>ID lokalny %1 ma %n moduł</numerusform>
+            <numerusform>ID lokalny %1 mają %n moduły</numerusform>
+            <numerusform>ID lokalny %1 ma %n modułów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and the write did not end (%2, %3)</source>
+        <translation>ID lokalny %1 jest zarezerwowany, a zapis się nie zakończył (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>Odcisk %1</translation>
+    </message>
+    <message>
+        <source>Check: %1</source>
+        <translation>Sprawdzenie: %1</translation>
+    </message>
+    <message>
+        <source>%1: waiting</source>
+        <translation>%1: oczekuje</translation>
+    </message>
 </context>
 </TS>
