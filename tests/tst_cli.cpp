@@ -69,6 +69,7 @@ private slots:
     void helpAndVersion();
     void languages_data();
     void languages();
+    void resultsFollowTheLocale();
     void ports();
     void windowAndToolTogether();
     void ctrlCInTheMiddleOfAWrite();
@@ -247,6 +248,18 @@ void TestCli::languages()
     QVERIFY2(json.json().value("error").toString().contains(
                  QRegularExpression("no --port given|no profile given|Unknown option|--lang nl: use")),
              json.out.constData());
+}
+
+// The tables and messages on stdout follow the locale as the usage errors do.
+void TestCli::resultsFollowTheLocale()
+{
+    const QStringList args{"read", "--port", "/dev/ttyLORAGONE0"};
+    const QStringList french{"LC_ALL=", "LC_MESSAGES=", "LANG=fr_FR.UTF-8"};
+    const Run r = run(args, french);
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.out.contains("\n  Échec : "), r.out.constData());
+    const Run english = run(args + QStringList{"--json"});
+    QCOMPARE(run(args + QStringList{"--json"}, french).out, english.out);
 }
 
 void TestCli::ports()

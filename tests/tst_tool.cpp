@@ -1,6 +1,8 @@
+#include "cli/commandline.h"
 #include "cli/tool.h"
 #include "link/hexid.h"
 #include "platform/appidentity.h"
+#include "platform/language.h"
 #include "sim/virtualunit.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
@@ -148,6 +150,7 @@ private slots:
     void refusedBeforeAnyPort();
     void readText();
     void readJson();
+    void resultsInTheTechniciansLanguage();
     void oneAdapterUnderTwoNames();
     void readFailures_data();
     void readFailures();
@@ -374,6 +377,49 @@ void TestTool::readText()
     const Run quiet = run({"read", "--quiet", "--port", unit.portName()});
     QCOMPARE(quiet.exitCode, 0);
     QVERIFY2(quiet.err.isEmpty(), quiet.err);
+}
+
+// --lang words the tables for people, padded to the longer words; what scripts read stays
+// English byte for byte.
+void TestTool::resultsInTheTechniciansLanguage()
+{
+    sim::VirtualUnit &unit = makeUnit();
+    const QString profile =
+        writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 10, "networkId": "0001"})");
+    const QStringList read{"read", "--port", unit.portName()};
+    const QStringList compare{"compare", profile, "--port", unit.portName()};
+    const Run englishJson = run(read + QStringList{"--json"});
+    const Run englishCompare = run(compare + QStringList{"--json"});
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { language::use(language::english); }
+    } backToEnglish;
+    // As the tool's main does, before the first text.
+    const auto runIn = [this](const QStringList &args) {
+        language::use(commandline::requestedLanguage(QStringList{"lora-config-cli"} + args));
+        return run(args);
+    };
+
+    const Run german = runIn(read + QStringList{"--lang", "de"});
+    QCOMPARE(german.exitCode, 0);
+    const QString text = QString::fromUtf8(german.out);
+    for (const QString &line :
+         QStringList{"\n  Übertragungsmodus   RUDI\n", "\n  Kanal               5\n",
+                     "\n  Multicast-Ziel-IDs  0101 0102 0103\n"})
+        QVERIFY2(text.contains(line), qPrintable(text));
+    QVERIFY2(german.err.contains((unit.portName() + ": ").toUtf8()), german.err);
+    QCOMPARE(runIn(read + QStringList{"--json", "--lang", "de"}).out, englishJson.out);
+
+    // A count said in the language's plural form, the headings over the widest cell.
+    const Run polish = runIn(compare + QStringList{"--lang=pl"});
+    QCOMPARE(polish.exitCode, 0);
+    QVERIFY2(polish.out.startsWith((unit.portName() + ": 2 ustawienia się różnią\n").toUtf8()),
+             polish.out);
+    for (const QString &row : {QStringLiteral("\n  Ustawienie  +Moduł  +Profil\n"),
+                               QStringLiteral("\n  Kanał  +5  +7  +różni się\n")})
+        QVERIFY2(QRegularExpression(row).match(QString::fromUtf8(polish.out)).hasMatch(),
+                 polish.out);
+    QCOMPARE(runIn(compare + QStringList{"--lang=pl", "--json"}).out, englishCompare.out);
 }
 
 void TestTool::readJson()
