@@ -866,7 +866,7 @@ Opciones comunes:
     </message>
     <message>
         <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
-        <translation>Equipos %1: %2 verificados, %3 sin verificar o escritos en parte, %4 fallidos, %5 sin nada necesario, %6 solo leídos</translation>
+        <translation>Equipos %1: verificados %2, sin verificar o escritos en parte %3, fallidos %4, sin nada necesario %5, solo leídos %6</translation>
     </message>
     <message numerus="yes">
         <source>%n attempts sent nothing to any unit</source>

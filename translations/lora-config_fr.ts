@@ -867,7 +867,7 @@ Options communes :
     </message>
     <message>
         <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
-        <translation>Appareils %1 : %2 vérifiés, %3 non vérifiés ou écrits en partie, %4 en échec, %5 sans rien à faire, %6 lus seulement</translation>
+        <translation>Appareils %1 : vérifiés %2, non vérifiés ou écrits en partie %3, en échec %4, sans rien à faire %5, lus seulement %6</translation>
     </message>
     <message numerus="yes">
         <source>%n attempts sent nothing to any unit</source>

@@ -871,7 +871,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>Units %1: %2 verified, %3 not verified or written in part, %4 failed, %5 nothing needed, %6 read only</source>
-        <translation>Dispositivi %1: %2 verificati, %3 non verificati o scritti in parte, %4 falliti, %5 senza niente da fare, %6 solo letti</translation>
+        <translation>Dispositivi %1: verificati %2, non verificati o scritti in parte %3, falliti %4, senza niente da fare %5, solo letti %6</translation>
     </message>
     <message numerus="yes">
         <source>%n attempts sent nothing to any unit</source>
