@@ -374,3 +374,59 @@ StationSession::WriteOutcome StationSession::replaceAndApply(const PortSettings 
     outcome.plan = planned;
     return outcome;
 }
+
+StationSession::PlanImport StationSession::importPlan(const Profile &profile,
+                                                      const QList<plan::Row> &rows,
+                                                      bool takeChanges)
+{
+    PlanImport outcome;
+    if (!profile.networkId)
+        return outcome;
+    outcome.network = plan::fourDigits(*profile.networkId).value_or(*profile.networkId);
+    const auto before = registry().storedPlan(outcome.network);
+    if (!before.ok()) {
+        outcome.failure = before.failure();
+        return outcome;
+    }
+    if (before->has_value()) {
+        outcome.changes = plan::changes((*before)->rows, rows);
+        outcome.profileChanges = profile::differences((*before)->profile, profile);
+        if (!takeChanges && (!outcome.changes.isEmpty() || !outcome.profileChanges.isEmpty()))
+            return outcome;
+    }
+    if (const auto stored = registry().storePlan(profile, rows); !stored.ok()) {
+        outcome.failure = stored.failure();
+        return outcome;
+    }
+    outcome.stored = true;
+    const PlanStatus status = planStatus(outcome.network);
+    outcome.failure = status.failure;
+    outcome.findings = status.findings;
+    return outcome;
+}
+
+StationSession::PlanStatus StationSession::planStatus(const QString &network)
+{
+    PlanStatus status;
+    status.network = plan::fourDigits(network).value_or(network);
+    const auto stored = registry().storedPlan(status.network);
+    if (!stored.ok()) {
+        status.failure = stored.failure();
+        return status;
+    }
+    if (!stored->has_value())
+        return status;
+    status.plan = **stored;
+    const auto units = registry().units(status.network);
+    const auto replacements = registry().replacements(status.network);
+    if (!units.ok() || !replacements.ok()) {
+        status.failure = units.ok() ? replacements.failure() : units.failure();
+        return status;
+    }
+    QStringList replaced;
+    for (const plan::Replacement &replacement : *replacements)
+        replaced << replacement.oldLabel;
+    status.findings = plan::check(status.plan->rows, status.plan->profile, *units, replaced);
+    status.progress = plan::progress(status.plan->rows, *units, *replacements);
+    return status;
+}

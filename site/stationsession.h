@@ -152,6 +152,33 @@ public:
     // still on the line).
     static bool holdsId(const ReadResult &read, const QString &network, const QString &localId);
 
+    // A plan imported for the profile's network.
+    struct PlanImport
+    {
+        QString network;
+        std::optional<registry::Failure> failure; // nothing stored
+        // The plan the network had changes in these rows, or in its profile: nothing is stored
+        // unless the changes were to be taken.
+        plan::Changes changes;
+        QStringList profileChanges;
+        bool stored = false;
+        QList<plan::Finding> findings; // of the plan stored
+    };
+    // The plan of the profile's network stored in place of the one it had. A plan that changes
+    // the one stored is taken only with takeChanges.
+    PlanImport importPlan(const Profile &profile, const QList<plan::Row> &rows, bool takeChanges);
+
+    // Where the network's plan stands: its check and its progress.
+    struct PlanStatus
+    {
+        QString network;
+        std::optional<registry::Failure> failure;
+        std::optional<registry::StoredPlan> plan; // nothing: the network has none
+        QList<plan::Finding> findings;
+        plan::Progress progress;
+    };
+    PlanStatus planStatus(const QString &network);
+
     explicit StationSession(const Setup &setup);
     ~StationSession();
     StationSession(const StationSession &) = delete;
