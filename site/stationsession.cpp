@@ -375,9 +375,8 @@ StationSession::WriteOutcome StationSession::replaceAndApply(const PortSettings 
     return outcome;
 }
 
-StationSession::PlanImport StationSession::importPlan(const Profile &profile,
-                                                      const QList<plan::Row> &rows,
-                                                      bool takeChanges)
+StationSession::PlanImport
+StationSession::importPlan(const Profile &profile, const QList<plan::Row> &rows, bool takeChanges)
 {
     PlanImport outcome;
     if (!profile.networkId)

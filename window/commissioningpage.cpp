@@ -1,8 +1,8 @@
 #include "window/commissioningpage.h"
 
+#include "plan/planfile.h"
 #include "window/plandialog.h"
 #include "window/planwording.h"
-#include "plan/planfile.h"
 
 #include "link/hexid.h"
 #include "link/timing.h"
@@ -12,20 +12,16 @@
 #include "site/registrylocation.h"
 #include "site/sitewrite.h"
 #include "site/stationsession.h"
-#include "link/hexid.h"
-#include "ports/portchoice.h"
-#include "link/timing.h"
-#include "platform/appsettings.h"
 #include "window/diagnostics.h"
 #include "window/fonts.h"
 #include "window/formview.h"
+#include "window/hoverbutton.h"
 #include "window/operationscope.h"
 #include "window/operationworker.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
-#include "window/hoverbutton.h"
 #include "window/reportdialog.h"
 #include "window/sitedialog.h"
 #include "window/statusline.h"
@@ -36,14 +32,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QPointer>
-#include <QSet>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -274,17 +270,18 @@ void CommissioningPage::build()
     connect(m_compare, &QPushButton::clicked, this, &CommissioningPage::compare);
     connect(m_apply, &QPushButton::clicked, this, &CommissioningPage::apply);
     connect(m_records, &QPushButton::clicked, this, &CommissioningPage::openRecordsFolder);
-    m_plan = makeButton(this, "sitePlan", QRect(555, 384, 170, 38), QStringLiteral("Site Plan\u2026"),
-                        QStringLiteral("The network's plan: import it, check it, see each "
-                                       "planned unit's state, replace a failed unit"));
+    m_plan =
+        makeButton(this, "sitePlan", QRect(555, 384, 170, 38), QStringLiteral("Site Plan\u2026"),
+                   QStringLiteral("The network's plan: import it, check it, see each "
+                                  "planned unit's state, replace a failed unit"));
     connect(m_plan, &QPushButton::clicked, this, &CommissioningPage::showPlan);
     m_site = makeButton(this, "siteUnits", QRect(555, 426, 170, 38), siteText,
                         QStringLiteral("Lists the network's units in the registry, checks for "
                                        "duplicates, exports them and makes the report"));
     connect(m_site, &QPushButton::clicked, this, &CommissioningPage::showSite);
 
-    const QList<QWidget *> order{m_open,    m_new,   m_edit,  m_save, m_labelEdit,
-                                 m_compare, m_apply, m_table, m_plan, m_site, m_records};
+    const QList<QWidget *> order{m_open,  m_new,   m_edit, m_save, m_labelEdit, m_compare,
+                                 m_apply, m_table, m_plan, m_site, m_records};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -816,8 +813,7 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
     bool good = result.verified();
     if (applied.plan && applied.plan->replacement)
         text << QStringLiteral("%1 replaces %2 in the plan: %2 is retired.")
-                    .arg(applied.plan->replacement->newLabel,
-                         applied.plan->replacement->oldLabel);
+                    .arg(applied.plan->replacement->newLabel, applied.plan->replacement->oldLabel);
     if (applied.plan && applied.plan->row)
         text << QStringLiteral("Row %1 of the plan: %2.")
                     .arg(applied.plan->row->row)
@@ -1323,8 +1319,8 @@ void CommissioningPage::importPlanFrom(const QString &path)
                     lines << QStringLiteral("%1: %2").arg(name, planwording::refusalText(refusal));
                     rows.insert(refusal.row);
                 }
-                lines.prepend(QStringLiteral("Nothing was imported: %1 row(s) refused.")
-                                  .arg(rows.size()));
+                lines.prepend(
+                    QStringLiteral("Nothing was imported: %1 row(s) refused.").arg(rows.size()));
                 sayPlan(lines.join(QLatin1Char('\n')), false);
                 return;
             }
@@ -1381,8 +1377,8 @@ void CommissioningPage::takePlanImport(const QString &path,
             });
         return;
     }
-    QStringList text{QStringLiteral("Imported the plan of network %1 from %2.")
-                         .arg(imported.network, name)};
+    QStringList text{
+        QStringLiteral("Imported the plan of network %1 from %2.").arg(imported.network, name)};
     if (imported.findings.isEmpty()) {
         text << QStringLiteral("The plan is clean.");
     } else {
@@ -1404,36 +1400,36 @@ void CommissioningPage::checkPlan()
     if (network.isEmpty() || !begin())
         return;
     StationSession *session = &station();
-    m_host.worker->run([session, network] { return session->planStatus(network); },
-                       [this](const StationSession::PlanStatus &status) {
-                           end();
-                           if (m_planDialog)
-                               m_planDialog->showStatus(status);
-                           if (status.failure) {
-                               sayPlan(status.failure->message, false);
-                               return;
-                           }
-                           if (!status.plan) {
-                               sayPlan(QStringLiteral("Network %1 has no plan: Import Plan\u2026 "
-                                                      "reads one.")
-                                           .arg(status.network),
-                                       false);
-                               return;
-                           }
-                           QStringList text;
-                           if (status.findings.isEmpty())
-                               text << QStringLiteral("The plan of network %1 is clean.")
-                                           .arg(status.network);
-                           else
-                               text << QStringLiteral("The plan of network %1: %2 finding(s); "
-                                                      "its writes are refused until the plan is "
-                                                      "corrected.")
-                                           .arg(status.network)
-                                           .arg(status.findings.size());
-                           for (const plan::Finding &finding : status.findings)
-                               text << planwording::findingText(finding);
-                           sayPlan(text.join(QLatin1Char('\n')), status.findings.isEmpty());
-                       });
+    m_host.worker->run(
+        [session, network] { return session->planStatus(network); },
+        [this](const StationSession::PlanStatus &status) {
+            end();
+            if (m_planDialog)
+                m_planDialog->showStatus(status);
+            if (status.failure) {
+                sayPlan(status.failure->message, false);
+                return;
+            }
+            if (!status.plan) {
+                sayPlan(QStringLiteral("Network %1 has no plan: Import Plan\u2026 "
+                                       "reads one.")
+                            .arg(status.network),
+                        false);
+                return;
+            }
+            QStringList text;
+            if (status.findings.isEmpty())
+                text << QStringLiteral("The plan of network %1 is clean.").arg(status.network);
+            else
+                text << QStringLiteral("The plan of network %1: %2 finding(s); "
+                                       "its writes are refused until the plan is "
+                                       "corrected.")
+                            .arg(status.network)
+                            .arg(status.findings.size());
+            for (const plan::Finding &finding : status.findings)
+                text << planwording::findingText(finding);
+            sayPlan(text.join(QLatin1Char('\n')), status.findings.isEmpty());
+        });
 }
 
 void CommissioningPage::replaceUnit()
@@ -1459,9 +1455,9 @@ void CommissioningPage::replaceUnit()
     QString note;
     QString refusal;
     if (!onDisk(note, refusal)) {
-        sayPlan(QStringLiteral("Nothing was written: %1. Open it again once it is right.")
-                    .arg(refusal),
-                false);
+        sayPlan(
+            QStringLiteral("Nothing was written: %1. Open it again once it is right.").arg(refusal),
+            false);
         end();
         return;
     }
@@ -1474,16 +1470,14 @@ void CommissioningPage::replaceUnit()
     StationSession *session = &station();
     const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
-    m_host.worker->run(
-        [session, port, job, unit, oldLabel] {
-            return session->replaceAndApply(port, job, unit, oldLabel);
-        },
-        [this, port, note](const StationSession::WriteOutcome &applied) {
-            finishApply(port, note, applied);
-            if (applied.planRefused())
-                sayPlan(m_verdict, false);
-            else
-                sayPlan(m_verdict, applied.unit().verified());
-            refreshPlan();
-        });
+    m_host.worker->run([session, port, job, unit,
+                        oldLabel] { return session->replaceAndApply(port, job, unit, oldLabel); },
+                       [this, port, note](const StationSession::WriteOutcome &applied) {
+                           finishApply(port, note, applied);
+                           if (applied.planRefused())
+                               sayPlan(m_verdict, false);
+                           else
+                               sayPlan(m_verdict, applied.unit().verified());
+                           refreshPlan();
+                       });
 }

@@ -66,8 +66,8 @@ PlanDialog::PlanDialog(const Host &host, const QString &networkId, QWidget *pare
         dialogButton(this, "replaceUnit", QStringLiteral("Replace\u2026"),
                      QStringLiteral("The unit on the port, with the label typed on the page, "
                                     "takes a failed unit's row and is written"));
-    auto *close = dialogButton(this, "closePlan", QStringLiteral("Close"),
-                               QStringLiteral("Closes the plan"));
+    auto *close =
+        dialogButton(this, "closePlan", QStringLiteral("Close"), QStringLiteral("Closes the plan"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(importButton);
     buttons->addWidget(checkButton);
@@ -117,8 +117,8 @@ void PlanDialog::showStatus(const StationSession::PlanStatus &status)
             state += QStringLiteral(" by %1").arg(entry.replacedBy);
         else if (entry.unit && entry.state == plan::State::Differs)
             state += QStringLiteral(": holds %1").arg(entry.unit->localId);
-        const QStringList texts{entry.row > 0 ? QString::number(entry.row) : QString(),
-                                entry.label, entry.position, entry.localId, state};
+        const QStringList texts{entry.row > 0 ? QString::number(entry.row) : QString(), entry.label,
+                                entry.position, entry.localId, state};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts.at(column));
             if (column == StateColumn && entry.state != plan::State::Done &&
