@@ -807,14 +807,20 @@ void TestCommissioning::registryCallsOnTheWorker()
         dialog.useLocation();
         QTRY_VERIFY(!OperationScope::isRunning());
         said << dialog.message()->text();
+        QCOMPARE(QSettings().value(registrylocation::settingKey), QVariant());
+        // One that is there is taken, and said.
+        dialog.locationEdit()->setText(registrylocation::defaultSqlitePath());
+        dialog.useLocation();
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
     };
     page->showSite();
     QCOMPARE(rows, 1);
-    QCOMPARE(said.size(), 3);
+    QCOMPARE(said.size(), 4);
+    QVERIFY2(said.at(3).startsWith("Now using the registry"), qPrintable(said.at(3)));
     QVERIFY2(said.at(0).startsWith("1 units of network 0001"), qPrintable(said.at(0)));
     QVERIFY2(!said.at(1).contains("second thread"), qPrintable(said.at(1)));
     QVERIFY2(said.at(2).contains("Correct the location"), qPrintable(said.at(2)));
-    QCOMPARE(QSettings().value(registrylocation::settingKey), QVariant());
 }
 
 void TestCommissioning::applyNeedsPortAndProfile()

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -247,11 +248,21 @@ void CommissioningPage::build()
     m_guide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_guide->setAccessibleName(QStringLiteral("How a site is commissioned"));
 
+    // A long verdict (a write, the registry's word, the record's) scrolls in its place rather
+    // than lose its last lines under the registry's row.
+    auto *verdictArea = make<QScrollArea>(this, "verdictArea", QRect(20, 385, 525, 53), font_but(),
+                                          "QScrollArea { background: transparent; border: none; }");
+    verdictArea->setFrameShape(QFrame::NoFrame);
+    verdictArea->setFocusPolicy(Qt::NoFocus); // the verdict is read, not typed into
+    verdictArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdictArea->setWidgetResizable(true);
+    verdictArea->viewport()->setAutoFillBackground(false);
     m_verdictLabel =
-        makeLabel(this, "verdict", QRect(20, 385, 520, 52), QString(), font_but(), style_green);
+        makeLabel(verdictArea, "verdict", QRect(0, 0, 520, 52), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
     m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
+    verdictArea->setWidget(m_verdictLabel);
     m_records = makeButton(this, "openRecords", QRect(740, 426, 230, 38), recordsText,
                            QStringLiteral("Opens the folder of the records, one CSV file a day"));
     // The registry every Apply and Compare goes to, in view at all times.
@@ -876,6 +887,10 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
 void CommissioningPage::refusePlanned(const QString &note,
                                       const StationSession::PlanOutcome &planned)
 {
+    // Nothing was read: the table shows the profile, not the unit applied before.
+    if (m_profile)
+        showRows(
+            comparison::compare(UnitReading{}, planned.profile.value_or(*m_profile), std::nullopt));
     const QString text = planwording::planRefusalText(planned);
     const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
     showVerdict(said, false);

@@ -202,7 +202,7 @@ QString planRefusalText(const StationSession::PlanOutcome &outcome)
     case StationSession::PlanRefusal::Findings:
         return QStringLiteral("Nothing was sent: the plan of network %1 has %2 finding(s), the "
                               "first %3. No unit of it is written until the plan is corrected "
-                              "(Check Plan lists them).")
+                              "(Site Plan\u2026 lists them).")
             .arg(network)
             .arg(outcome.findings.size())
             .arg(outcome.findings.isEmpty() ? QString() : findingText(outcome.findings.first()));
@@ -215,7 +215,7 @@ QString planRefusalText(const StationSession::PlanOutcome &outcome)
         case plan::LabelRefusal::NotInPlan:
             return QStringLiteral("Nothing was sent: the label %1 is not in the plan of network "
                                   "%2. Scan the unit's label again, or add its row to the plan "
-                                  "and import it (Plan Progress lists the labels).")
+                                  "and import it (Site Plan\u2026 lists the labels).")
                 .arg(outcome.label, network);
         case plan::LabelRefusal::Outside:
             return QStringLiteral("Nothing was sent: the label %1 is a unit outside this site in "
