@@ -1202,6 +1202,10 @@ void TestCommissioning::plannedApplyUsesItsRow()
     QCOMPARE(rig.unit.state().multicast.value(0), QString("0x0A01"));
     QVERIFY2(page->verdictText().contains("Row 3 of the plan: SN-2."),
              qPrintable(page->verdictText()));
+    // A verdict of several lines is whole in its place (scrolled to, not cut off).
+    QLabel *verdict = page->verdictLabel();
+    QVERIFY(verdict->heightForWidth(verdict->width()) > 60);
+    QTRY_VERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
     QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(4), QString("0A02"));
 
     // A plan with a finding refuses the network's writes.
