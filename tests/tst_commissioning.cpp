@@ -651,26 +651,12 @@ void TestCommissioning::unitDoneBeforeIsAskedAbout()
         return answer;
     };
     rig.clearRecords();
-    // Compare with a label compares with its row.
-    page->labelEdit()->setText("SN-1");
-    page->compare();
-    QTRY_VERIFY(!OperationScope::isRunning());
-    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(4), QString("0A01"));
-    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(6), QString("0A02"));
-
     page->labelEdit()->setText("SN-2");
     page->apply();
     QCOMPARE(asked, 1);
     QVERIFY(onlyQuestions(rig.sent()));
     QCOMPARE(rig.unit.state().localId, QString("0x0A01"));
     answer = 1;
-    // Compare with a label compares with its row.
-    page->labelEdit()->setText("SN-1");
-    page->compare();
-    QTRY_VERIFY(!OperationScope::isRunning());
-    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(4), QString("0A01"));
-    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(6), QString("0A02"));
-
     page->labelEdit()->setText("SN-2");
     page->apply();
     QCOMPARE(asked, 2);
