@@ -1485,14 +1485,31 @@ void CommissioningPage::replaceUnit()
     StationSession *session = &station();
     const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
-    m_host.worker->run([session, port, job, unit,
-                        oldLabel] { return session->replaceAndApply(port, job, unit, oldLabel); },
-                       [this, port, note](const StationSession::WriteOutcome &applied) {
-                           finishApply(port, note, applied);
-                           if (applied.planRefused())
-                               sayPlan(m_verdict, false);
-                           else
-                               sayPlan(m_verdict, applied.unit().verified());
-                           refreshPlan();
-                       });
+    m_host.worker->run(
+        [session, port, job, unit, oldLabel] {
+            return session->replaceAndApply(port, job, unit, oldLabel);
+        },
+        [this, session, port, job, unit, note](const StationSession::WriteOutcome &applied) {
+            const auto finish = [this, port, note](const StationSession::WriteOutcome &written) {
+                finishApply(port, note, written);
+                sayPlan(m_verdict, !written.planRefused() && written.unit().verified());
+                refreshPlan();
+            };
+            // The replacement stands; the new unit, done before, is written by its own label.
+            if (applied.asks() && askIfDone) {
+                end();
+                const int answer = askIfDone(wording::doneQuestion(*applied.written.question));
+                if (answer == 0 || answer == 1) {
+                    begin();
+                    StationSession::ProfileJob again = job;
+                    again.ifDone =
+                        answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
+                    m_host.worker->run([session, port, again,
+                                        unit] { return session->applyPlanned(port, again, unit); },
+                                       finish);
+                    return;
+                }
+            }
+            finish(applied);
+        });
 }
