@@ -6,28 +6,28 @@
 #include "cli/conversationfile.h"
 #include "cli/exitstatus.h"
 #include "cli/output.h"
-#include "cli/planoutput.h"
 #include "cli/pdfprogram.h"
+#include "cli/planoutput.h"
 #include "cli/portobserver.h"
 #include "cli/portrunner.h"
 #include "cli/progress.h"
-#include "cli/registryoption.h"
 #include "cli/recordandlog.h"
-#include "report/outputfile.h"
-#include "profiles/profile.h"
-#include "site/record.h"
-#include "site/registry.h"
-#include "site/registrylocation.h"
-#include "report/report.h"
-#include "site/sitewrite.h"
-#include "site/stationsession.h"
-#include "write/unitwrite.h"
+#include "cli/registryoption.h"
 #include "link/conversation.h"
 #include "link/timing.h"
 #include "plan/plancheck.h"
 #include "plan/planfile.h"
-#include "ports/portchoice.h"
 #include "platform/quitsignals.h"
+#include "ports/portchoice.h"
+#include "profiles/profile.h"
+#include "report/outputfile.h"
+#include "report/report.h"
+#include "site/record.h"
+#include "site/registry.h"
+#include "site/registrylocation.h"
+#include "site/sitewrite.h"
+#include "site/stationsession.h"
+#include "write/unitwrite.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -194,9 +194,6 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
                                        ApplyJob &job, const std::atomic<bool> *stop,
                                        const Tool::Links &links)
 {
-    if (!profile.networkId)
-        return std::nullopt;
-    const QString network = plan::fourDigits(*profile.networkId).value_or(*profile.networkId);
     Registry registry(job.station.registry);
     if (!job.station.operatorName.isEmpty())
         registry.setOperatorName(job.station.operatorName);
@@ -206,51 +203,45 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
     // Only a replacement writes; the plan is read as a check reads it, beside another
     // station's write.
     registry.setReadOnly(invocation.replaces.isEmpty());
+    const bool apply = invocation.command == Invocation::Command::Apply;
+    StationSession::PlanOutcome planned = StationSession::planFor(
+        registry, profile,
+        apply ? StationSession::PlanUse::Apply : StationSession::PlanUse::Compare,
+        apply ? job.profile.ifDone : sitewrite::IfDone::Ask);
+    const QString &network = planned.network;
     const auto failure = [](const registry::Failure &f) {
         return PlanRefusal{statusOfRegistryFault(f.fault), f.message};
     };
-    auto stored = registry.storedPlan(network);
-    if (!stored.ok())
-        return failure(stored.failure());
-    if (!stored->has_value()) {
-        if (!invocation.replaces.isEmpty())
+    if (planned.refusal == StationSession::PlanRefusal::Registry)
+        return failure(*planned.failure);
+    if (!planned.planned()) {
+        if (!invocation.replaces.isEmpty() && !network.isEmpty())
             return PlanRefusal{ExitStatus::Usage,
                                QStringLiteral("--replaces %1: network %2 has no plan; a "
                                               "replacement takes a planned unit's row")
                                    .arg(invocation.replaces, network)};
         return std::nullopt;
     }
-    const bool apply = invocation.command == Invocation::Command::Apply;
-    if (apply && invocation.ifDone == Invocation::IfDone::Renumber)
+    if (planned.refusal == StationSession::PlanRefusal::RenumberPlanned)
         return PlanRefusal{ExitStatus::Usage,
                            QStringLiteral("--if-done renumber: network %1 has a plan, and a "
                                           "planned unit's row gives its local ID")
                                .arg(network)};
-    if (apply) {
-        const auto units = registry.units(network);
-        if (!units.ok())
-            return failure(units.failure());
-        const auto replacements = registry.replacements(network);
-        if (!replacements.ok())
-            return failure(replacements.failure());
-        const QList<plan::Finding> findings =
-            plan::check((*stored)->rows, profile, *units, replacedLabels(*replacements));
-        if (!findings.isEmpty())
-            return PlanRefusal{
-                ExitStatus::Usage,
-                QStringLiteral("the plan of network %1 has %2 finding(s), the first %3; no unit "
-                               "of it is written until the plan is corrected (see '%4 plan "
-                               "check --network %1')")
-                    .arg(network)
-                    .arg(findings.size())
-                    .arg(planoutput::findingText(findings.first()), commandline::toolName)};
-    }
+    if (planned.refusal == StationSession::PlanRefusal::Findings)
+        return PlanRefusal{
+            ExitStatus::Usage,
+            QStringLiteral("the plan of network %1 has %2 finding(s), the first %3; no unit "
+                           "of it is written until the plan is corrected (see '%4 plan "
+                           "check --network %1')")
+                .arg(network)
+                .arg(planned.findings.size())
+                .arg(planoutput::findingText(planned.findings.first()), commandline::toolName)};
     QStringList ports = invocation.ports;
     if (!invocation.replaces.isEmpty()) {
         const QString newPort = job.labels.keys().first();
         const QString newLabel = job.labels.value(newPort);
         QString oldId;
-        for (const plan::Row &row : (*stored)->rows) {
+        for (const plan::Row &row : planned.plan->rows) {
             if (row.label == invocation.replaces)
                 oldId = row.localId;
         }
@@ -264,10 +255,7 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
             settings.readTimeout = timing::readTimeout;
             if (links)
                 settings.environment = links(other);
-            const ReadResult read = conversation::readUnit(settings);
-            if (read.complete && read.reading.mode == commands::TxMode::Rudi &&
-                plan::fourDigits(read.reading.networkId.value_or(QString())) == network &&
-                plan::fourDigits(read.reading.localId.value_or(QString())) == oldId)
+            if (StationSession::holdsId(conversation::readUnit(settings), network, oldId))
                 return PlanRefusal{
                     ExitStatus::RegistryRefused,
                     QStringLiteral("Nothing was sent: the unit %1 (local ID %2 of network %3) "
@@ -275,29 +263,29 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
                                    "it off, or write it by its own label")
                         .arg(invocation.replaces, oldId, network, other)};
         }
-        const auto replaced = registry.replace(network, invocation.replaces, newLabel);
-        if (!replaced.ok()) {
-            PlanRefusal refused = failure(replaced.failure());
-            if (replaced.fault() == registry::Fault::BadInput)
+        StationSession::replaceIn(registry, planned, invocation.replaces, newLabel);
+        if (planned.refusal == StationSession::PlanRefusal::Replace) {
+            PlanRefusal refused = failure(*planned.failure);
+            if (planned.failure->fault == registry::Fault::BadInput)
                 refused.status = ExitStatus::RegistryRefused;
             refused.message = QStringLiteral("Nothing was sent: ") + refused.message;
             return refused;
         }
-        stored = registry.storedPlan(network);
-        if (!stored.ok() || !stored->has_value())
-            return failure(stored.failure());
+        if (planned.refused())
+            return failure(planned.failure.value_or(registry::Failure{}));
         ports = QStringList{newPort};
     }
     for (const QString &port : ports) {
         const QString label = job.labels.value(port);
         if (!apply && label.isEmpty())
             continue; // a compare without a label compares with the profile
-        const plan::Planned planned = plan::planned((*stored)->rows, label, profile);
-        if (planned.ok())
-            job.planned.insert(port, *planned.profile);
+        StationSession::PlanOutcome row = planned;
+        StationSession::planLabel(row, profile, label);
+        if (row.profile)
+            job.planned.insert(port, *row.profile);
         else
             job.planRefusals.insert(
-                port, planoutput::labelRefusalText(*planned.refusal, label.trimmed(), network));
+                port, planoutput::labelRefusalText(*row.labelRefusal, row.label, network));
     }
     return std::nullopt;
 }

@@ -220,3 +220,212 @@ StationSession::Recorded StationSession::append(const PortSettings &port, const 
         }
     }
 }
+
+StationSession::PlanOutcome StationSession::planFor(Registry &registry, const Profile &profile,
+                                                    PlanUse use, sitewrite::IfDone ifDone)
+{
+    PlanOutcome outcome;
+    if (!profile.networkId)
+        return outcome;
+    outcome.network = plan::fourDigits(*profile.networkId).value_or(*profile.networkId);
+    const auto refuse = [&outcome](PlanRefusal refusal,
+                                   const std::optional<registry::Failure> &failure = {}) {
+        outcome.refusal = refusal;
+        outcome.failure = failure;
+        return outcome;
+    };
+    const auto stored = registry.storedPlan(outcome.network);
+    if (!stored.ok())
+        return refuse(PlanRefusal::Registry, stored.failure());
+    if (!stored->has_value())
+        return outcome;
+    outcome.plan = **stored;
+    if (use != PlanUse::Apply)
+        return outcome;
+    if (ifDone == sitewrite::IfDone::Renumber)
+        return refuse(PlanRefusal::RenumberPlanned);
+    const auto units = registry.units(outcome.network);
+    if (!units.ok())
+        return refuse(PlanRefusal::Registry, units.failure());
+    const auto replacements = registry.replacements(outcome.network);
+    if (!replacements.ok())
+        return refuse(PlanRefusal::Registry, replacements.failure());
+    QStringList replaced;
+    for (const plan::Replacement &replacement : *replacements)
+        replaced << replacement.oldLabel;
+    outcome.findings = plan::check(outcome.plan->rows, profile, *units, replaced);
+    if (!outcome.findings.isEmpty())
+        return refuse(PlanRefusal::Findings);
+    return outcome;
+}
+
+void StationSession::planLabel(PlanOutcome &outcome, const Profile &profile, const QString &label)
+{
+    if (!outcome.plan || outcome.refused())
+        return;
+    outcome.label = label.trimmed();
+    const plan::Planned planned = plan::planned(outcome.plan->rows, label, profile);
+    outcome.row = planned.row;
+    if (planned.ok()) {
+        outcome.profile = planned.profile;
+    } else {
+        outcome.refusal = PlanRefusal::Label;
+        outcome.labelRefusal = planned.refusal;
+    }
+}
+
+void StationSession::replaceIn(Registry &registry, PlanOutcome &outcome, const QString &oldLabel,
+                               const QString &newLabel)
+{
+    if (outcome.refused())
+        return;
+    if (!outcome.plan) {
+        outcome.refusal = PlanRefusal::NoPlan;
+        return;
+    }
+    const auto replaced = registry.replace(outcome.network, oldLabel, newLabel);
+    if (!replaced.ok()) {
+        outcome.refusal = PlanRefusal::Replace;
+        outcome.failure = replaced.failure();
+        return;
+    }
+    outcome.replacement = *replaced;
+    const auto stored = registry.storedPlan(outcome.network);
+    if (!stored.ok() || !stored->has_value()) {
+        outcome.refusal = PlanRefusal::Registry;
+        outcome.failure = stored.failure();
+        return;
+    }
+    outcome.plan = **stored;
+}
+
+bool StationSession::holdsId(const ReadResult &read, const QString &network, const QString &localId)
+{
+    return !localId.isEmpty() && read.complete && read.reading.mode == commands::TxMode::Rudi &&
+           plan::fourDigits(read.reading.networkId.value_or(QString())) == network &&
+           plan::fourDigits(read.reading.localId.value_or(QString())) == localId;
+}
+
+StationSession::WriteOutcome StationSession::applyPlanned(const PortSettings &port,
+                                                          const ProfileJob &job, const Unit &unit)
+{
+    registry().setStop(port.stop);
+    PlanOutcome planned = planFor(registry(), job.profile, PlanUse::Apply, job.ifDone);
+    planLabel(planned, job.profile, unit.label);
+    if (!planned.planned() && !planned.refused())
+        return apply(port, job, unit);
+    WriteOutcome outcome;
+    if (!planned.refused()) {
+        // The label's row beats the profile's own local-ID rule.
+        ProfileJob rowJob = job;
+        rowJob.profile = *planned.profile;
+        outcome = apply(port, rowJob, unit);
+    }
+    outcome.plan = planned;
+    return outcome;
+}
+
+StationSession::CompareOutcome
+StationSession::comparePlanned(const PortSettings &port, const ProfileJob &job, const Unit &unit)
+{
+    registry().setStop(port.stop);
+    PlanOutcome planned = planFor(registry(), job.profile, PlanUse::Compare);
+    // A compare with no label compares with the profile.
+    if (!unit.label.trimmed().isEmpty())
+        planLabel(planned, job.profile, unit.label);
+    if (!planned.profile && !planned.refused())
+        return compare(port, job, unit);
+    CompareOutcome outcome;
+    if (!planned.refused()) {
+        ProfileJob rowJob = job;
+        rowJob.profile = *planned.profile;
+        outcome = compare(port, rowJob, unit);
+    }
+    outcome.plan = planned;
+    return outcome;
+}
+
+StationSession::WriteOutcome StationSession::replaceAndApply(const PortSettings &port,
+                                                             const ProfileJob &job,
+                                                             const Unit &unit,
+                                                             const QString &oldLabel)
+{
+    registry().setStop(port.stop);
+    WriteOutcome outcome;
+    PlanOutcome planned = planFor(registry(), job.profile, PlanUse::Apply, job.ifDone);
+    if (!planned.refused() && !planned.planned())
+        planned.refusal = PlanRefusal::NoPlan;
+    if (!planned.refused()) {
+        for (const plan::Row &row : planned.plan->rows) {
+            if (row.label == oldLabel.trimmed())
+                planned.oldLocalId = row.localId;
+        }
+        // The old unit still on the line is no failed unit: two units would answer to one ID.
+        if (holdsId(conversation::readUnit(port), planned.network, planned.oldLocalId))
+            planned.refusal = PlanRefusal::OldUnitSeen;
+    }
+    replaceIn(registry(), planned, oldLabel.trimmed(), unit.label.trimmed());
+    planLabel(planned, job.profile, unit.label);
+    if (!planned.refused()) {
+        ProfileJob rowJob = job;
+        rowJob.profile = *planned.profile;
+        outcome = apply(port, rowJob, unit);
+    }
+    outcome.plan = planned;
+    return outcome;
+}
+
+StationSession::PlanImport
+StationSession::importPlan(const Profile &profile, const QList<plan::Row> &rows, bool takeChanges)
+{
+    PlanImport outcome;
+    if (!profile.networkId)
+        return outcome;
+    outcome.network = plan::fourDigits(*profile.networkId).value_or(*profile.networkId);
+    const auto before = registry().storedPlan(outcome.network);
+    if (!before.ok()) {
+        outcome.failure = before.failure();
+        return outcome;
+    }
+    if (before->has_value()) {
+        outcome.changes = plan::changes((*before)->rows, rows);
+        outcome.profileChanges = profile::differences((*before)->profile, profile);
+        if (!takeChanges && (!outcome.changes.isEmpty() || !outcome.profileChanges.isEmpty()))
+            return outcome;
+    }
+    if (const auto stored = registry().storePlan(profile, rows); !stored.ok()) {
+        outcome.failure = stored.failure();
+        return outcome;
+    }
+    outcome.stored = true;
+    const PlanStatus status = planStatus(outcome.network);
+    outcome.failure = status.failure;
+    outcome.findings = status.findings;
+    return outcome;
+}
+
+StationSession::PlanStatus StationSession::planStatus(const QString &network)
+{
+    PlanStatus status;
+    status.network = plan::fourDigits(network).value_or(network);
+    const auto stored = registry().storedPlan(status.network);
+    if (!stored.ok()) {
+        status.failure = stored.failure();
+        return status;
+    }
+    if (!stored->has_value())
+        return status;
+    status.plan = **stored;
+    const auto units = registry().units(status.network);
+    const auto replacements = registry().replacements(status.network);
+    if (!units.ok() || !replacements.ok()) {
+        status.failure = units.ok() ? replacements.failure() : units.failure();
+        return status;
+    }
+    QStringList replaced;
+    for (const plan::Replacement &replacement : *replacements)
+        replaced << replacement.oldLabel;
+    status.findings = plan::check(status.plan->rows, status.plan->profile, *units, replaced);
+    status.progress = plan::progress(status.plan->rows, *units, *replacements);
+    return status;
+}

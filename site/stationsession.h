@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/plancheck.h"
+#include "plan/planfile.h"
 #include "profiles/profile.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
@@ -66,6 +68,38 @@ public:
         QString error; // names the file and the reason; empty when appended
     };
 
+    // Why the network's plan lets a compare or write of a labelled unit go no further.
+    enum class PlanRefusal {
+        Registry,        // the registry could not be read or written: failure
+        RenumberPlanned, // a new ID asked for a planned unit, whose row gives its ID
+        Findings,        // the whole-network check found faults: findings
+        Label,           // the label gets no row: labelRefusal
+        NoPlan,          // a replacement on a network with no plan
+        Replace,         // the registry refused the replacement: failure
+        OldUnitSeen,     // the unit on the line holds the replaced unit's ID: oldLocalId
+    };
+
+    enum class PlanUse { Compare, Apply };
+
+    // What the profile's network's plan makes of a compare or write.
+    struct PlanOutcome
+    {
+        QString network; // four digits; empty: the profile names no network, and has no plan
+        std::optional<registry::StoredPlan> plan; // nothing: the network has none
+        std::optional<PlanRefusal> refusal;
+        std::optional<registry::Failure> failure;
+        QList<plan::Finding> findings;
+        std::optional<plan::LabelRefusal> labelRefusal;
+        QString label;                  // the label the row was looked up by
+        std::optional<Profile> profile; // the profile with the label's row in it
+        std::optional<plan::Row> row;
+        std::optional<plan::Replacement> replacement;
+        QString oldLocalId; // a replacement: the replaced unit's ID
+
+        bool planned() const { return plan.has_value(); }
+        bool refused() const { return refusal.has_value(); }
+    };
+
     struct ReadOutcome
     {
         ReadResult read;
@@ -78,6 +112,8 @@ public:
         unitcompare::CompareResult compare;
         std::optional<registry::Unit> known;
         QString registryError;
+        // comparePlanned: the network's plan. Refused by it: nothing was read.
+        std::optional<PlanOutcome> plan;
     };
 
     struct WriteOutcome
@@ -87,6 +123,11 @@ public:
         std::optional<QString> recordRefusal;
         sitewrite::Result written; // what reached the unit, and what the registry made of it
         Recorded record;
+        // The network's plan where it has one (applyPlanned, replaceAndApply). Refused by it:
+        // nothing was read or sent, and nothing was recorded.
+        std::optional<PlanOutcome> plan;
+
+        bool planRefused() const { return plan && plan->refused(); }
 
         const unitwrite::Outcome &unit() const { return written.outcome; }
         // Nothing was sent: the face asks written.question and writes again with the answer.
@@ -97,6 +138,46 @@ public:
             return !recordRefusal && record.appended && written.registryError.isEmpty();
         }
     };
+
+    // The network's plan as the registry holds it; for an apply, checked as a whole network (a
+    // finding refuses it) and a new ID for a planned unit refused. Nothing is written.
+    static PlanOutcome planFor(Registry &registry, const Profile &profile, PlanUse use,
+                               sitewrite::IfDone ifDone = sitewrite::IfDone::Ask);
+    // The label's row on a planned network: outcome.profile, or a Label refusal.
+    static void planLabel(PlanOutcome &outcome, const Profile &profile, const QString &label);
+    // The replacement of oldLabel's unit by newLabel's, in the registry; the plan read again.
+    static void replaceIn(Registry &registry, PlanOutcome &outcome, const QString &oldLabel,
+                          const QString &newLabel);
+    // Whether the reading is of the unit that holds localId in the network (a replaced unit
+    // still on the line).
+    static bool holdsId(const ReadResult &read, const QString &network, const QString &localId);
+
+    // A plan imported for the profile's network.
+    struct PlanImport
+    {
+        QString network;
+        std::optional<registry::Failure> failure; // nothing stored
+        // The plan the network had changes in these rows, or in its profile: nothing is stored
+        // unless the changes were to be taken.
+        plan::Changes changes;
+        QStringList profileChanges;
+        bool stored = false;
+        QList<plan::Finding> findings; // of the plan stored
+    };
+    // The plan of the profile's network stored in place of the one it had. A plan that changes
+    // the one stored is taken only with takeChanges.
+    PlanImport importPlan(const Profile &profile, const QList<plan::Row> &rows, bool takeChanges);
+
+    // Where the network's plan stands: its check and its progress.
+    struct PlanStatus
+    {
+        QString network;
+        std::optional<registry::Failure> failure;
+        std::optional<registry::StoredPlan> plan; // nothing: the network has none
+        QList<plan::Finding> findings;
+        plan::Progress progress;
+    };
+    PlanStatus planStatus(const QString &network);
 
     explicit StationSession(const Setup &setup);
     ~StationSession();
@@ -126,6 +207,19 @@ public:
     // what the form wrote, and is asked first only when the form gives the unit another pair.
     WriteOutcome formWrite(const PortSettings &port, const unitwrite::Request &request,
                            const Unit &unit = {});
+
+    // An Apply where the profile's network may have a plan: the network checked, and the unit
+    // written from its label's row; refused before anything is sent when the plan says no. A
+    // network with no plan: apply().
+    WriteOutcome applyPlanned(const PortSettings &port, const ProfileJob &job,
+                              const Unit &unit = {});
+    // A Compare with the label's row where the network has a plan and a label is given.
+    CompareOutcome comparePlanned(const PortSettings &port, const ProfileJob &job,
+                                  const Unit &unit = {});
+    // The unit on the port (unit.label, a new one) takes oldLabel's row: refused while the unit
+    // on the port holds oldLabel's ID (it is the old one); then it is written from the row.
+    WriteOutcome replaceAndApply(const PortSettings &port, const ProfileJob &job, const Unit &unit,
+                                 const QString &oldLabel);
 
 private:
     // refused: the write does not start, for that reason; it is recorded all the same.

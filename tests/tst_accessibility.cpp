@@ -131,9 +131,9 @@ void TestAccessibility::tabOrder_data()
     QTest::newRow("Quick Guide") << 0 << header;
     QTest::newRow("LoRa Settings") << 1 << header + form;
     QTest::newRow("Commissioning")
-        << 2 << header + QStringList{"openProfile",  "newProfile", "editProfile",
-                                     "saveProfile",  "unitLabel",  "compareUnit",
-                                     "applyProfile", "siteUnits",  "openRecords"};
+        << 2 << header + QStringList{"openProfile", "newProfile",  "editProfile",  "saveProfile",
+                                     "unitLabel",   "compareUnit", "applyProfile", "sitePlan",
+                                     "siteUnits",   "openRecords"};
     QTest::newRow("Log") << 3 << header + QStringList{"logView", "saveLog"};
 }
 

@@ -1,13 +1,14 @@
+#include "csvreader.h"
+#include "platform/appidentity.h"
+#include "ports/portlist.h"
 #include "profiles/profile.h"
 #include "site/record.h"
 #include "site/registry.h"
 #include "site/registrylocation.h"
-#include "csvreader.h"
-#include "ports/portlist.h"
-#include "platform/appidentity.h"
 #include "unitrig.h"
 #include "window/commissioningpage.h"
 #include "window/operationscope.h"
+#include "window/plandialog.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
 #include "window/sitedialog.h"
@@ -59,6 +60,9 @@ private slots:
     void applyOntoAnotherUnitsPairIsAConflict();
     void choicesRemembered();
     void recordsFolderOpened();
+    void planImportRefusesAndAsks();
+    void plannedApplyUsesItsRow();
+    void replacementTakesTheRow();
 
 private:
     QString writeProfile(const QByteArray &json, const QString &name = "site.json");
@@ -803,14 +807,20 @@ void TestCommissioning::registryCallsOnTheWorker()
         dialog.useLocation();
         QTRY_VERIFY(!OperationScope::isRunning());
         said << dialog.message()->text();
+        QCOMPARE(QSettings().value(registrylocation::settingKey), QVariant());
+        // One that is there is taken, and said.
+        dialog.locationEdit()->setText(registrylocation::defaultSqlitePath());
+        dialog.useLocation();
+        QTRY_VERIFY(!OperationScope::isRunning());
+        said << dialog.message()->text();
     };
     page->showSite();
     QCOMPARE(rows, 1);
-    QCOMPARE(said.size(), 3);
+    QCOMPARE(said.size(), 4);
+    QVERIFY2(said.at(3).startsWith("Now using the registry"), qPrintable(said.at(3)));
     QVERIFY2(said.at(0).startsWith("1 units of network 0001"), qPrintable(said.at(0)));
     QVERIFY2(!said.at(1).contains("second thread"), qPrintable(said.at(1)));
     QVERIFY2(said.at(2).contains("Correct the location"), qPrintable(said.at(2)));
-    QCOMPARE(QSettings().value(registrylocation::settingKey), QVariant());
 }
 
 void TestCommissioning::applyNeedsPortAndProfile()
@@ -1047,3 +1057,200 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_commissioning.moc"
+
+static const QByteArray planProfile = R"({
+    "format": "lora-config-profile", "version": 1, "name": "Hall B",
+    "settings": {"transmissionMode": "RUDI", "channel": 5, "spreadingFactor": 9,
+                 "networkId": "0B00", "castMode": "unicast", "destinationId": "0030",
+                 "localId": {"rule": "counter", "start": "0C01"}}})";
+
+static const QByteArray planHeader = "label;localId;destinationId;castMode;multicastIds\n";
+static const QByteArray goodPlan =
+    planHeader + "SN-1;0A01;0A02;unicast;\nSN-2;0A02;;multicast;0A01\n";
+
+static QString writePlan(const QTemporaryDir &dir, const QByteArray &content)
+{
+    QFile file(dir.filePath("plan.csv"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
+        return {};
+    return file.fileName();
+}
+
+// The rows of the plan the default registry holds for network 0B00.
+static QList<plan::Row> storedRows()
+{
+    Registry registry(*registrylocation::parse({}).location);
+    const auto stored = registry.storedPlan("0B00");
+    return stored.ok() && stored->has_value() ? (*stored)->rows : QList<plan::Row>();
+}
+
+// An import with refused rows names each and stores nothing; one that changes the stored plan
+// lists the changes and is taken only when the user agrees.
+void TestCommissioning::planImportRefusesAndAsks()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(planProfile)));
+
+    page->importPlanFrom(writePlan(
+        m_dir,
+        planHeader + "SN-1;0A01;0A02;unicast;\nSN-2;0A0G;0A01;unicast;\nSN-1;0A03;;bcast;\n"));
+    QTRY_VERIFY(!OperationScope::isRunning());
+    for (const QString &said : {QString("Nothing was imported: 2 row(s) refused."),
+                                QString("plan.csv: row 3: localId \"0A0G\" is not an ID"),
+                                QString("plan.csv: row 4: label \"SN-1\" is row 2's already"),
+                                QString("plan.csv: row 4: castMode \"bcast\"")})
+        QVERIFY2(page->planMessage().contains(said), qPrintable(page->planMessage()));
+    QVERIFY(storedRows().isEmpty());
+
+    // Through the dialog's button, as the technician does it.
+    int asked = 0;
+    QString question;
+    page->askPlanPath = [this] { return writePlan(m_dir, goodPlan); };
+    page->askTakePlan = [&](const QString &text) {
+        question = text;
+        return ++asked > 1;
+    };
+    QString counts;
+    page->runPlan = [&](PlanDialog &dialog) {
+        QTRY_VERIFY(!OperationScope::isRunning());
+        dialog.findChild<PushBut1 *>("importPlan")->click();
+        QTRY_VERIFY(!OperationScope::isRunning());
+        QTRY_VERIFY(dialog.table()->rowCount() == 2);
+        counts = dialog.counts()->text();
+    };
+    page->planButton()->click();
+    QVERIFY2(page->planMessage().contains("Imported the plan of network 0B00"),
+             qPrintable(page->planMessage()));
+    QVERIFY(page->planMessage().contains("The plan is clean."));
+    QVERIFY2(counts.startsWith("0 done, 2 to do"), qPrintable(counts));
+    QCOMPARE(storedRows().size(), 2);
+    QCOMPARE(asked, 0);
+
+    // A changed row: asked, declined, kept; asked again, taken.
+    const QByteArray changed = planHeader + "SN-1;0A01;0A02;unicast;\nSN-2;0A05;;multicast;0A01\n";
+    page->importPlanFrom(writePlan(m_dir, changed));
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QCOMPARE(asked, 1);
+    QVERIFY2(question.contains("~ SN-2 (row 3): local ID 0A02"), qPrintable(question));
+    QCOMPARE(storedRows().at(1).localId, QString("0A02"));
+    page->importPlanFrom(writePlan(m_dir, changed));
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QCOMPARE(asked, 2);
+    QCOMPARE(storedRows().at(1).localId, QString("0A05"));
+
+    // The check names the rows of a finding.
+    page->importPlanFrom(writePlan(m_dir, planHeader + "SN-1;0A01;0A09;unicast;\n"));
+    QTRY_VERIFY(!OperationScope::isRunning());
+    page->checkPlan();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QVERIFY2(page->planMessage().contains("row 2: destination 0A09 is no unit's local ID"),
+             qPrintable(page->planMessage()));
+}
+
+// A labelled unit on a planned network gets its row's ID, destination and cast mode, not the
+// profile's counter; a label not in the plan, or a plan with findings, sends nothing.
+void TestCommissioning::plannedApplyUsesItsRow()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(planProfile)));
+    page->importPlanFrom(writePlan(m_dir, goodPlan));
+    QTRY_VERIFY(!OperationScope::isRunning());
+
+    rig.clearRecords();
+    page->labelEdit()->setText("SN-9");
+    page->apply();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QVERIFY2(page->verdictText().contains("the label SN-9 is not in the plan of network 0B00"),
+             qPrintable(page->verdictText()));
+    QVERIFY(rig.sent().isEmpty());
+
+    // Compare with a label compares with its row.
+    page->labelEdit()->setText("SN-1");
+    page->compare();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(4), QString("0A01"));
+    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(6), QString("0A02"));
+
+    page->labelEdit()->setText("SN-2");
+    page->apply();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QVERIFY2(page->lastApply() && page->lastApply()->verified(), qPrintable(page->verdictText()));
+    QCOMPARE(rig.unit.state().localId, QString("0x0A02"));
+    QCOMPARE(rig.unit.state().castMode, QString("mcast"));
+    QCOMPARE(rig.unit.state().multicast.value(0), QString("0x0A01"));
+    QVERIFY2(page->verdictText().contains("Row 3 of the plan: SN-2."),
+             qPrintable(page->verdictText()));
+    // A verdict of several lines is whole in its place (scrolled to, not cut off).
+    QLabel *verdict = page->verdictLabel();
+    QVERIFY(verdict->heightForWidth(verdict->width()) > 60);
+    QTRY_VERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
+    QCOMPARE(column(page->table(), CommissioningPage::ProfileColumn).at(4), QString("0A02"));
+
+    // A plan with a finding refuses the network's writes.
+    page->askTakePlan = [](const QString &) { return true; };
+    page->importPlanFrom(writePlan(m_dir, planHeader + "SN-1;0A01;0A09;unicast;\n"));
+    QTRY_VERIFY(!OperationScope::isRunning());
+    rig.clearRecords();
+    page->labelEdit()->setText("SN-1");
+    page->apply();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QVERIFY2(page->verdictText().contains("has 1 finding(s), the first row 2: destination 0A09"),
+             qPrintable(page->verdictText()));
+    QVERIFY(rig.sent().isEmpty());
+}
+
+// Replace… refuses while the unit on the port is the old one; a new unit takes the old row's
+// ID, and the old one is retired.
+void TestCommissioning::replacementTakesTheRow()
+{
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(planProfile)));
+    page->importPlanFrom(writePlan(m_dir, goodPlan));
+    QTRY_VERIFY(!OperationScope::isRunning());
+    page->labelEdit()->setText("SN-1");
+    page->apply();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QCOMPARE(rig.unit.state().localId, QString("0x0A01"));
+
+    QString asked;
+    page->askReplaced = [&asked](const QString &newLabel) {
+        asked = newLabel;
+        return QString("SN-1");
+    };
+    rig.clearRecords();
+    page->labelEdit()->setText("SN-NEW");
+    page->replaceUnit();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QCOMPARE(asked, QString("SN-NEW"));
+    QVERIFY2(page->planMessage().contains("holds local ID 0A01 of network 0B00, the replaced "
+                                          "unit's"),
+             qPrintable(page->planMessage()));
+    QVERIFY(onlyQuestions(rig.sent()));
+    QCOMPARE(storedRows().first().label, QString("SN-1"));
+
+    rig.unit.setState(sim::UnitState{}); // the spare, as it comes
+    page->labelEdit()->setText("SN-NEW");
+    page->replaceUnit();
+    QTRY_VERIFY(!OperationScope::isRunning());
+    QVERIFY2(page->planMessage().contains("SN-NEW replaces SN-1 in the plan"),
+             qPrintable(page->planMessage()));
+    QCOMPARE(rig.unit.state().localId, QString("0x0A01"));
+    QCOMPARE(rig.unit.state().destinationId, QString("0x0A02"));
+    QCOMPARE(storedRows().first().label, QString("SN-NEW"));
+    const QList<registry::Unit> units = registryUnits("0B00");
+    QCOMPARE(units.size(), 1); // the retired one holds no ID
+    QCOMPARE(units.first().label, QString("SN-NEW"));
+    QCOMPARE(units.first().localId, QString("0A01"));
+}

@@ -1,7 +1,9 @@
 #include "cli/tool.h"
 #include "profiles/profile.h"
 #include "sim/virtualunit.h"
+#include "window/hoverbutton.h"
 #include "window/profileeditor.h"
+#include "window/styles.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,6 +30,7 @@ private slots:
     void refusesWhatTheLoaderRefuses();
     void saveOverShowsWhatChanges();
     void counterAppliedByTheCommandLineTool();
+    void saveAndCloseSayWhatTheyDo();
 
 private:
     QTemporaryDir m_dir;
@@ -64,6 +67,9 @@ void TestProfileEditor::roundTrip_data()
     QTest::addColumn<Profile>("profile");
     QTest::newRow("keeps every setting") << Profile{};
     QTest::newRow("counter with a step") << counterProfile();
+    Profile block = counterProfile();
+    block.localId = {LocalIdRule::Kind::Counter, "0A01", 1, "0A20"};
+    QTest::newRow("counter from, to") << block;
     Profile fixed = counterProfile();
     fixed.localId = {LocalIdRule::Kind::Fixed, "FFFF", 1};
     fixed.mode = TxMode::Radio;
@@ -288,3 +294,51 @@ void TestProfileEditor::counterAppliedByTheCommandLineTool()
 
 QTEST_MAIN(TestProfileEditor)
 #include "tst_profileeditor.moc"
+
+// Save cannot save a profile that has no file: it looks off and says why. Close asks about
+// edits not saved: Cancel stays, Save saves first, Discard goes; with no edits nothing is asked.
+void TestProfileEditor::saveAndCloseSayWhatTheyDo()
+{
+    ProfileEditor editor;
+    editor.setProfile(counterProfile(), {});
+    auto *save = editor.findChild<PushBut1 *>("saveEdited");
+    auto *close = editor.findChild<PushBut1 *>("closeEditor");
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(save->styleSheet(), QString(styles::style_but_off));
+    QVERIFY(save->toolTip().contains("Save As"));
+
+    int asked = 0;
+    int answer = 2;
+    editor.askUnsaved = [&](const QString &) {
+        ++asked;
+        return answer;
+    };
+    editor.askConfirm = [](const QString &, const QString &) { return true; };
+    editor.show();
+    close->click();
+    QCOMPARE(asked, 0);
+    QVERIFY(!editor.isVisible());
+
+    const QString path = m_dir.filePath("closing.json");
+    QFile::remove(path);
+    QVERIFY(editor.saveTo(path));
+    QVERIFY(save->isEnabled());
+    QCOMPARE(save->styleSheet(), QString(styles::style_but));
+    editor.show();
+    editor.field(ProfileEditor::channelKey)->setText("12");
+    close->click();
+    QCOMPARE(asked, 1);
+    QVERIFY(editor.isVisible());
+    answer = 0;
+    close->click();
+    QCOMPARE(asked, 2);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(profile::load(path).profile->channel, std::optional<int>(12));
+
+    editor.show();
+    editor.field(ProfileEditor::channelKey)->setText("13");
+    answer = 1;
+    close->click();
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(profile::load(path).profile->channel, std::optional<int>(12));
+}

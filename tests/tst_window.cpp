@@ -1,9 +1,9 @@
 #include "ports/portlist.h"
 #include "window/commissioningpage.h"
 #include "window/fonts.h"
+#include "window/hoverbutton.h"
 #include "window/logpage.h"
 #include "window/portselector.h"
-#include "window/hoverbutton.h"
 #include "window/qthreadapp.h"
 #include "window/startup.h"
 #include "window/styles.h"
@@ -328,13 +328,15 @@ void TestWindow::hoverStyles()
     QApplication::sendEvent(&button, &leave);
     QCOMPARE(button.styleSheet(), QString(style_but));
 
-    // Disabling changes nothing until the mouse next enters or leaves.
+    // A disabled button looks off at once, wherever the mouse is, and back on when enabled.
     button.setEnabled(false);
-    QCOMPARE(button.styleSheet(), QString(style_but));
+    QCOMPARE(button.styleSheet(), QString(style_but_off));
     QApplication::sendEvent(&button, &enter);
     QCOMPARE(button.styleSheet(), QString(style_but_off));
     QApplication::sendEvent(&button, &leave);
     QCOMPARE(button.styleSheet(), QString(style_but_off));
+    button.setEnabled(true);
+    QCOMPARE(button.styleSheet(), QString(style_but));
 }
 
 void TestWindow::refreshComs()

@@ -1,5 +1,9 @@
 #include "window/commissioningpage.h"
 
+#include "plan/planfile.h"
+#include "window/plandialog.h"
+#include "window/planwording.h"
+
 #include "link/hexid.h"
 #include "link/timing.h"
 #include "platform/appsettings.h"
@@ -8,20 +12,16 @@
 #include "site/registrylocation.h"
 #include "site/sitewrite.h"
 #include "site/stationsession.h"
-#include "link/hexid.h"
-#include "ports/portchoice.h"
-#include "link/timing.h"
-#include "platform/appsettings.h"
 #include "window/diagnostics.h"
 #include "window/fonts.h"
 #include "window/formview.h"
+#include "window/hoverbutton.h"
 #include "window/operationscope.h"
 #include "window/operationworker.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
 #include "window/portselector.h"
 #include "window/profileeditor.h"
-#include "window/hoverbutton.h"
 #include "window/reportdialog.h"
 #include "window/sitedialog.h"
 #include "window/statusline.h"
@@ -34,9 +34,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -113,6 +117,24 @@ CommissioningPage::CommissioningPage(const Host &host, QWidget *parent)
                                      QStringLiteral("Cancel")});
     };
     runSite = [](SiteDialog &dialog) { dialog.exec(); };
+    runPlan = [](PlanDialog &dialog) { dialog.exec(); };
+    askPlanPath = [this] {
+        return plaindialogs::openFileName(this, QStringLiteral("Import plan"), QDir::homePath(),
+                                          QStringLiteral("Plans (*.csv);;All files (*)"));
+    };
+    askTakePlan = [this](const QString &question) {
+        return plaindialogs::ask(this, QStringLiteral("Replace the plan?"), question);
+    };
+    askReplaced = [this](const QString &newLabel) {
+        bool ok = false;
+        const QString old = QInputDialog::getText(
+            this, QStringLiteral("Replace a unit"),
+            QStringLiteral("The unit on the port, labelled %1, takes the row of the failed "
+                           "unit labelled:")
+                .arg(newLabel),
+            QLineEdit::Normal, QString(), &ok);
+        return ok ? old.trimmed() : QString();
+    };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     // The user's choice, not a list rebuilt after a replug.
     connect(m_host.portBox, qOverload<int>(&QComboBox::activated), this,
@@ -226,12 +248,22 @@ void CommissioningPage::build()
     m_guide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_guide->setAccessibleName(QStringLiteral("How a site is commissioned"));
 
+    // A long verdict (a write, the registry's word, the record's) scrolls in its place rather
+    // than lose its last lines under the registry's row.
+    auto *verdictArea = make<QScrollArea>(this, "verdictArea", QRect(20, 385, 525, 53), font_but(),
+                                          "QScrollArea { background: transparent; border: none; }");
+    verdictArea->setFrameShape(QFrame::NoFrame);
+    verdictArea->setFocusPolicy(Qt::NoFocus); // the verdict is read, not typed into
+    verdictArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdictArea->setWidgetResizable(true);
+    verdictArea->viewport()->setAutoFillBackground(false);
     m_verdictLabel =
-        makeLabel(this, "verdict", QRect(20, 385, 520, 52), QString(), font_but(), style_green);
+        makeLabel(verdictArea, "verdict", QRect(0, 0, 520, 52), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
     m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
-    m_records = makeButton(this, "openRecords", QRect(740, 400, 230, 45), recordsText,
+    verdictArea->setWidget(m_verdictLabel);
+    m_records = makeButton(this, "openRecords", QRect(740, 426, 230, 38), recordsText,
                            QStringLiteral("Opens the folder of the records, one CSV file a day"));
     // The registry every Apply and Compare goes to, in view at all times.
     // Under the verdict, inside the page's fixed height; the whole text in the tool tip.
@@ -249,13 +281,18 @@ void CommissioningPage::build()
     connect(m_compare, &QPushButton::clicked, this, &CommissioningPage::compare);
     connect(m_apply, &QPushButton::clicked, this, &CommissioningPage::apply);
     connect(m_records, &QPushButton::clicked, this, &CommissioningPage::openRecordsFolder);
-    m_site = makeButton(this, "siteUnits", QRect(555, 400, 170, 45), siteText,
+    m_plan =
+        makeButton(this, "sitePlan", QRect(555, 384, 170, 38), QStringLiteral("Site Plan\u2026"),
+                   QStringLiteral("The network's plan: import it, check it, see each "
+                                  "planned unit's state, replace a failed unit"));
+    connect(m_plan, &QPushButton::clicked, this, &CommissioningPage::showPlan);
+    m_site = makeButton(this, "siteUnits", QRect(555, 426, 170, 38), siteText,
                         QStringLiteral("Lists the network's units in the registry, checks for "
                                        "duplicates, exports them and makes the report"));
     connect(m_site, &QPushButton::clicked, this, &CommissioningPage::showSite);
 
-    const QList<QWidget *> order{m_open,    m_new,   m_edit,  m_save, m_labelEdit,
-                                 m_compare, m_apply, m_table, m_site, m_records};
+    const QList<QWidget *> order{m_open,  m_new,   m_edit, m_save, m_labelEdit, m_compare,
+                                 m_apply, m_table, m_plan, m_site, m_records};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -613,7 +650,7 @@ bool CommissioningPage::startCompare()
     const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
     m_host.worker->run(
-        [port, job, unit, session] { return session->compare(port, job, unit); },
+        [port, job, unit, session] { return session->comparePlanned(port, job, unit); },
         [this, port, note, id](const StationSession::CompareOutcome &compared) {
             showCompared(port, note, id, compared);
             end();
@@ -630,8 +667,15 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
         return note.isEmpty() ? text : note + QLatin1Char(' ') + text;
     };
     const unitcompare::CompareResult &result = compared.compare;
-    m_host.portTrouble(result.read.trouble);
     m_lastApply.reset();
+    if (compared.plan && compared.plan->refused()) {
+        refusePlanned(note, *compared.plan);
+        return;
+    }
+    m_host.portTrouble(result.read.trouble);
+    // A planned unit is compared with its row of the plan.
+    const Profile &shownProfile =
+        compared.plan && compared.plan->profile ? *compared.plan->profile : *m_profile;
     // A read the registry cannot take is said, and the read stands.
     const QString registryNote =
         compared.registryError.isEmpty()
@@ -639,7 +683,7 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
             : QStringLiteral("Not in the registry: %1.").arg(compared.registryError);
     const std::optional<registry::Unit> &known = compared.known;
     if (!result.read.complete) {
-        showRows(comparison::compare(UnitReading{}, *m_profile, id));
+        showRows(comparison::compare(UnitReading{}, shownProfile, id));
         const QString text =
             noted(QStringLiteral("Not compared on %1: %2. Nothing was written.")
                       .arg(port.portName, wording::say(result.read.failure, result.read.advice)));
@@ -717,7 +761,7 @@ bool CommissioningPage::startApply()
     const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
     m_host.worker->run(
-        [session, port, job, unit] { return session->apply(port, job, unit); },
+        [session, port, job, unit] { return session->applyPlanned(port, job, unit); },
         [this, session, port, job, unit, note](const StationSession::WriteOutcome &applied) {
             if (!applied.asks() || !askIfDone) {
                 finishApply(port, note, applied);
@@ -735,7 +779,7 @@ bool CommissioningPage::startApply()
             StationSession::ProfileJob again = job;
             again.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
             m_host.worker->run(
-                [session, port, again, unit] { return session->apply(port, again, unit); },
+                [session, port, again, unit] { return session->applyPlanned(port, again, unit); },
                 [this, port, note](const StationSession::WriteOutcome &written) {
                     finishApply(port, note, written);
                 });
@@ -756,9 +800,17 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
         end();
         return;
     }
+    if (applied.planRefused()) {
+        refusePlanned(note, *applied.plan);
+        end();
+        return;
+    }
     const sitewrite::Result &written = applied.written;
     const unitwrite::Outcome &result = written.outcome;
     m_host.portTrouble(result.trouble);
+    // A planned unit is written, and shown, with its row of the plan.
+    const Profile &shownProfile =
+        applied.plan && applied.plan->profile ? *applied.plan->profile : *m_profile;
     m_lastApply = result;
     const StationSession::Recorded &appended = applied.record;
 
@@ -770,6 +822,13 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
     if (!note.isEmpty())
         text.prepend(note);
     bool good = result.verified();
+    if (applied.plan && applied.plan->replacement)
+        text << QStringLiteral("%1 replaces %2 in the plan: %2 is retired.")
+                    .arg(applied.plan->replacement->newLabel, applied.plan->replacement->oldLabel);
+    if (applied.plan && applied.plan->row)
+        text << QStringLiteral("Row %1 of the plan: %2.")
+                    .arg(applied.plan->row->row)
+                    .arg(applied.plan->row->label);
     if (written.alreadyCommissioned())
         text << QStringLiteral("Already commissioned as %1.")
                     .arg(sitewrite::describe(*written.done));
@@ -809,9 +868,10 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
     if (result.first.complete) {
         // Against what the settings' write found: a unit changed from Radio mode held its
         // RUDI settings all along, though the first read could not show them.
-        showRows(comparison::compare(result.beforeSettings, *m_profile, id), &result.verification);
+        showRows(comparison::compare(result.beforeSettings, shownProfile, id),
+                 &result.verification);
     } else {
-        showRows(comparison::compare(UnitReading{}, *m_profile, id));
+        showRows(comparison::compare(UnitReading{}, shownProfile, id));
     }
     showProfile();
     const QString verdict = text.join(QLatin1Char(' '));
@@ -822,6 +882,20 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
     else
         status->showError(verdict);
     end();
+}
+
+void CommissioningPage::refusePlanned(const QString &note,
+                                      const StationSession::PlanOutcome &planned)
+{
+    // Nothing was read: the table shows the profile, not the unit applied before.
+    if (m_profile)
+        showRows(
+            comparison::compare(UnitReading{}, planned.profile.value_or(*m_profile), std::nullopt));
+    const QString text = planwording::planRefusalText(planned);
+    const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
+    showVerdict(said, false);
+    diag(said);
+    m_host.status->showError(said);
 }
 
 QString CommissioningPage::unitLabel() const
@@ -1146,4 +1220,296 @@ void CommissioningPage::restoreChoices()
         return;
     }
     takeProfile(path, loaded);
+}
+
+QString CommissioningPage::planNetwork() const
+{
+    if (!m_profile || !m_profile->networkId)
+        return {};
+    return plan::fourDigits(*m_profile->networkId).value_or(*m_profile->networkId);
+}
+
+void CommissioningPage::sayPlan(const QString &text, bool good)
+{
+    m_planMessage = text;
+    diag(text);
+    if (m_planDialog)
+        m_planDialog->showMessage(text, good);
+    if (good)
+        m_host.status->showInfo(text);
+    else
+        m_host.status->showError(text);
+}
+
+void CommissioningPage::refreshPlan()
+{
+    const QString network = planNetwork();
+    if (!m_planDialog || network.isEmpty() || !begin())
+        return;
+    StationSession *session = &station();
+    QPointer<PlanDialog> dialog = m_planDialog;
+    m_host.worker->run([session, network] { return session->planStatus(network); },
+                       [this, dialog](const StationSession::PlanStatus &status) {
+                           if (dialog)
+                               dialog->showStatus(status);
+                           if (status.failure)
+                               sayPlan(status.failure->message, false);
+                           end();
+                       });
+}
+
+void CommissioningPage::showPlan()
+{
+    const QString network = planNetwork();
+    if (network.isEmpty()) {
+        sayPlan(QStringLiteral("Open the network's profile first: a plan belongs to the "
+                               "profile's network ID, and takes its shared settings."),
+                false);
+        return;
+    }
+    PlanDialog::Host host;
+    host.importPlan = [this] { importPlan(); };
+    host.check = [this] { checkPlan(); };
+    host.replace = [this] { replaceUnit(); };
+    PlanDialog dialog(host, network, this);
+    m_planDialog = &dialog;
+    refreshPlan();
+    if (runPlan)
+        runPlan(dialog);
+    m_planDialog = nullptr;
+}
+
+void CommissioningPage::importPlan()
+{
+    const QString path = askPlanPath ? askPlanPath() : QString();
+    if (!path.isEmpty())
+        importPlanFrom(path);
+}
+
+void CommissioningPage::importPlanFrom(const QString &path)
+{
+    if (planNetwork().isEmpty()) {
+        sayPlan(QStringLiteral("Nothing was imported: open the network's profile first; the plan "
+                               "takes its network ID and shared settings."),
+                false);
+        return;
+    }
+    if (!begin())
+        return;
+    struct Read
+    {
+        QString error;
+        plan::ParseResult parsed;
+        StationSession::PlanImport imported;
+    };
+    StationSession *session = &station();
+    const Profile profile = *m_profile;
+    m_host.worker->run(
+        [session, profile, path] {
+            Read read;
+            QFile file(path);
+            if (QFileInfo(path).size() > plan::maxFileSize)
+                read.error = QStringLiteral("too large for a plan");
+            else if (!file.open(QIODevice::ReadOnly))
+                read.error = file.errorString();
+            if (!read.error.isEmpty())
+                return read;
+            read.parsed = plan::parse(file.readAll());
+            if (read.parsed.ok())
+                read.imported = session->importPlan(profile, read.parsed.rows, false);
+            return read;
+        },
+        [this, path](const Read &read) {
+            end();
+            const QString name = QFileInfo(path).fileName();
+            if (!read.error.isEmpty()) {
+                sayPlan(QStringLiteral("Nothing was imported: %1: %2.").arg(name, read.error),
+                        false);
+                return;
+            }
+            if (!read.parsed.ok()) {
+                QStringList lines;
+                QSet<int> rows;
+                for (const plan::Refusal &refusal : read.parsed.refusals) {
+                    lines << QStringLiteral("%1: %2").arg(name, planwording::refusalText(refusal));
+                    rows.insert(refusal.row);
+                }
+                lines.prepend(
+                    QStringLiteral("Nothing was imported: %1 row(s) refused.").arg(rows.size()));
+                sayPlan(lines.join(QLatin1Char('\n')), false);
+                return;
+            }
+            takePlanImport(path, read.imported);
+        });
+}
+
+void CommissioningPage::takePlanImport(const QString &path,
+                                       const StationSession::PlanImport &imported)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (imported.failure && !imported.stored) {
+        sayPlan(QStringLiteral("Nothing was imported: %1").arg(imported.failure->message), false);
+        return;
+    }
+    if (!imported.stored) {
+        QStringList changes = planwording::changeLines(imported.changes);
+        for (const QString &line : imported.profileChanges)
+            changes << QStringLiteral("~ profile: %1").arg(line);
+        const QString question =
+            QStringLiteral("%1 changes the plan of network %2:\n%3\n\nTake the %4 change(s)?")
+                .arg(name, imported.network, changes.join(QLatin1Char('\n')))
+                .arg(changes.size());
+        if (!askTakePlan || !askTakePlan(question)) {
+            sayPlan(QStringLiteral("Nothing was imported: the plan of network %1 stays as it "
+                                   "was.")
+                        .arg(imported.network),
+                    true);
+            return;
+        }
+        if (!begin())
+            return;
+        StationSession *session = &station();
+        const Profile profile = *m_profile;
+        m_host.worker->run(
+            [session, profile, path] {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
+                    return StationSession::PlanImport{};
+                const plan::ParseResult parsed = plan::parse(file.readAll());
+                return parsed.ok() ? session->importPlan(profile, parsed.rows, true)
+                                   : StationSession::PlanImport{};
+            },
+            [this, path](const StationSession::PlanImport &again) {
+                end();
+                if (!again.stored && !again.failure) {
+                    sayPlan(QStringLiteral("Nothing was imported: %1 changed on disk; import it "
+                                           "again.")
+                                .arg(QFileInfo(path).fileName()),
+                            false);
+                    return;
+                }
+                takePlanImport(path, again);
+            });
+        return;
+    }
+    QStringList text{
+        QStringLiteral("Imported the plan of network %1 from %2.").arg(imported.network, name)};
+    if (imported.findings.isEmpty()) {
+        text << QStringLiteral("The plan is clean.");
+    } else {
+        text << QStringLiteral("%1 finding(s); the network's writes are refused until the plan "
+                               "is corrected:")
+                    .arg(imported.findings.size());
+        for (const plan::Finding &finding : imported.findings)
+            text << planwording::findingText(finding);
+    }
+    if (imported.failure)
+        text << imported.failure->message;
+    sayPlan(text.join(QLatin1Char('\n')), imported.findings.isEmpty() && !imported.failure);
+    refreshPlan();
+}
+
+void CommissioningPage::checkPlan()
+{
+    const QString network = planNetwork();
+    if (network.isEmpty() || !begin())
+        return;
+    StationSession *session = &station();
+    m_host.worker->run(
+        [session, network] { return session->planStatus(network); },
+        [this](const StationSession::PlanStatus &status) {
+            end();
+            if (m_planDialog)
+                m_planDialog->showStatus(status);
+            if (status.failure) {
+                sayPlan(status.failure->message, false);
+                return;
+            }
+            if (!status.plan) {
+                sayPlan(QStringLiteral("Network %1 has no plan: Import Plan\u2026 "
+                                       "reads one.")
+                            .arg(status.network),
+                        false);
+                return;
+            }
+            QStringList text;
+            if (status.findings.isEmpty())
+                text << QStringLiteral("The plan of network %1 is clean.").arg(status.network);
+            else
+                text << QStringLiteral("The plan of network %1: %2 finding(s); "
+                                       "its writes are refused until the plan is "
+                                       "corrected.")
+                            .arg(status.network)
+                            .arg(status.findings.size());
+            for (const plan::Finding &finding : status.findings)
+                text << planwording::findingText(finding);
+            sayPlan(text.join(QLatin1Char('\n')), status.findings.isEmpty());
+        });
+}
+
+void CommissioningPage::replaceUnit()
+{
+    const QString newLabel = unitLabel();
+    if (newLabel.isEmpty()) {
+        sayPlan(QStringLiteral("Nothing was sent: type or scan the new unit's label on the page "
+                               "first; it takes the failed unit's row."),
+                false);
+        return;
+    }
+    const QString oldLabel = askReplaced ? askReplaced(newLabel) : QString();
+    if (oldLabel.isEmpty())
+        return;
+    if (!begin())
+        return;
+    StatusLine *status = m_host.status;
+    if (!m_profile) {
+        status->showError(noProfileMessage);
+        end();
+        return;
+    }
+    QString note;
+    QString refusal;
+    if (!onDisk(note, refusal)) {
+        sayPlan(
+            QStringLiteral("Nothing was written: %1. Open it again once it is right.").arg(refusal),
+            false);
+        end();
+        return;
+    }
+    const PortSettings port = m_host.port(timing::readTimeout);
+    if (port.portName.isEmpty()) {
+        sayPlan(wording::noPort, false);
+        end();
+        return;
+    }
+    StationSession *session = &station();
+    const StationSession::ProfileJob job = profileJob();
+    const StationSession::Unit unit = unitOn(port.portName);
+    m_host.worker->run(
+        [session, port, job, unit, oldLabel] {
+            return session->replaceAndApply(port, job, unit, oldLabel);
+        },
+        [this, session, port, job, unit, note](const StationSession::WriteOutcome &applied) {
+            const auto finish = [this, port, note](const StationSession::WriteOutcome &written) {
+                finishApply(port, note, written);
+                sayPlan(m_verdict, !written.planRefused() && written.unit().verified());
+                refreshPlan();
+            };
+            // The replacement stands; the new unit, done before, is written by its own label.
+            if (applied.asks() && askIfDone) {
+                end();
+                const int answer = askIfDone(wording::doneQuestion(*applied.written.question));
+                if (answer == 0 || answer == 1) {
+                    begin();
+                    StationSession::ProfileJob again = job;
+                    again.ifDone =
+                        answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
+                    m_host.worker->run([session, port, again,
+                                        unit] { return session->applyPlanned(port, again, unit); },
+                                       finish);
+                    return;
+                }
+            }
+            finish(applied);
+        });
 }

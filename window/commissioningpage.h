@@ -21,6 +21,7 @@ class QLineEdit;
 class Registry;
 struct RegistryLocation;
 class SiteDialog;
+class PlanDialog;
 class ProfileEditor;
 class PushBut1;
 class QLabel;
@@ -80,6 +81,13 @@ public:
     std::function<int(const QString &question)> askIfDone;
     // Shows the site's units until closed (exec()).
     std::function<void(SiteDialog &)> runSite;
+    // The site plan: its dialog until closed (exec()); the plan file to import (empty:
+    // cancelled); whether a plan that changes the stored one is taken; the label of the unit
+    // the one on the port replaces (empty: cancelled), given the new unit's label.
+    std::function<void(PlanDialog &)> runPlan;
+    std::function<QString()> askPlanPath;
+    std::function<bool(const QString &question)> askTakePlan;
+    std::function<QString(const QString &newLabel)> askReplaced;
 
     // Loads the profile and shows it on the page. The form gets every setting the profile sets,
     // or, when the user declines to give up edits made in it, nothing. No unit is touched. A
@@ -95,6 +103,15 @@ public:
     void apply();
     void openRecordsFolder();
     void showSite();
+    // The Site Plan dialog of the open profile's network, and what its buttons do: the plan
+    // imported from a file, checked, and the unit on the port put in a failed unit's place.
+    void showPlan();
+    void importPlan();
+    void importPlanFrom(const QString &path);
+    void checkPlan();
+    void replaceUnit();
+    // What the plan's last import, check or replacement said.
+    QString planMessage() const { return m_planMessage; }
 
     // The unit registry, opened on first use from the location chosen last (the default file
     // when none was chosen). Another location takes the place of this one.
@@ -152,6 +169,7 @@ public:
     PushBut1 *applyButton() const { return m_apply; }
     PushBut1 *recordsButton() const { return m_records; }
     PushBut1 *siteButton() const { return m_site; }
+    PushBut1 *planButton() const { return m_plan; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -180,6 +198,13 @@ private:
                       const StationSession::CompareOutcome &compared);
     void finishApply(const PortSettings &port, const QString &note,
                      const StationSession::WriteOutcome &applied);
+    // The network the plan's calls are about: the open profile's; empty: none.
+    QString planNetwork() const;
+    void sayPlan(const QString &text, bool good);
+    void takePlanImport(const QString &path, const StationSession::PlanImport &imported);
+    void refreshPlan();
+    // The plan let nothing be sent: why, and what to do.
+    void refusePlanned(const QString &note, const StationSession::PlanOutcome &planned);
     void takeRegistry(const RegistryLocation &location);
     QString takeTried(const QString &text, const RegistryLocation &location, const Tried &tried);
     void showRegistry();
@@ -221,6 +246,9 @@ private:
     QLabel *m_verdictLabel = nullptr;
     PushBut1 *m_records = nullptr;
     PushBut1 *m_site = nullptr;
+    PushBut1 *m_plan = nullptr;
+    PlanDialog *m_planDialog = nullptr; // while it is open
+    QString m_planMessage;
     QLabel *m_registryCaption = nullptr;
     QLabel *m_registryLabel = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "window/styles.h"
 
+#include <QEvent>
+
 PushBut1::PushBut1(QWidget *parent) : QPushButton(parent)
 {
     setMouseTracking(true);
@@ -18,6 +20,15 @@ void PushBut1::enterEvent(QEvent *)
 void PushBut1::leaveEvent(QEvent *)
 {
     setStyleSheet(isEnabled() ? styles::style_but : styles::style_but_off);
+}
+
+void PushBut1::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        setStyleSheet(!isEnabled()   ? styles::style_but_off
+                      : underMouse() ? styles::style_but_hover
+                                     : styles::style_but);
 }
 
 void PushBut1::setBusy(bool busy)

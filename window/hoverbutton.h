@@ -17,4 +17,6 @@ public:
 protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // A button turned off by setEnabled looks off, wherever the mouse is.
+    void changeEvent(QEvent *event) override;
 };

@@ -3,9 +3,9 @@
 #include "link/settingtable.h"
 #include "window/dialogbutton.h"
 #include "window/fonts.h"
+#include "window/hoverbutton.h"
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
-#include "window/hoverbutton.h"
 #include "window/styles.h"
 #include "write/comparison.h"
 
@@ -101,7 +101,24 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
         message(localIdKey)->clear();
     });
 
-    // Rows: caption, choice, field (and step), then the message under them.
+    // A counter's last ID ("to") beside its start: a hall or station gets its own block.
+    m_endCaption = new QLabel(QStringLiteral("to"), this);
+    m_endCaption->setFont(font_but3());
+    m_endCaption->setStyleSheet(QLatin1String(styles::style_plain));
+    auto *end = new QLineEdit(this);
+    end->setObjectName(QStringLiteral("end"));
+    end->setFont(font_but());
+    end->setStyleSheet(style_value);
+    end->setFixedSize(90, fieldHeight);
+    end->setPlaceholderText(QStringLiteral("none"));
+    end->setAccessibleName(QStringLiteral("Local ID counter end"));
+    m_fields.insert(endKey, end);
+    connect(end, &QLineEdit::textEdited, this, [this] {
+        markInvalid(field(endKey), false);
+        message(localIdKey)->clear();
+    });
+
+    // Rows: caption, choice, field (and the counter's end and step), then the message under them.
     for (int i = 0; i < keys.size(); ++i) {
         const QString &key = keys.at(i);
         const int row = 2 * i;
@@ -112,12 +129,14 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
         if (QLineEdit *edit = field(key)) {
             const bool wide = key == nameKey || key == multicastKey;
             const int column = key == nameKey ? 1 : 2;
-            grid->addWidget(edit, row, column, 1, wide ? 4 - column + 1 : 1);
+            grid->addWidget(edit, row, column, 1, wide ? 6 - column + 1 : 1);
         }
-        grid->addWidget(message(key), row + 1, 1, 1, 4);
+        grid->addWidget(message(key), row + 1, 1, 1, 6);
     }
-    grid->addWidget(m_stepCaption, 2 * keys.indexOf(localIdKey), 3, Qt::AlignRight);
-    grid->addWidget(step, 2 * keys.indexOf(localIdKey), 4);
+    grid->addWidget(m_endCaption, 2 * keys.indexOf(localIdKey), 3, Qt::AlignRight);
+    grid->addWidget(end, 2 * keys.indexOf(localIdKey), 4);
+    grid->addWidget(m_stepCaption, 2 * keys.indexOf(localIdKey), 5, Qt::AlignRight);
+    grid->addWidget(step, 2 * keys.indexOf(localIdKey), 6);
     grid->setColumnStretch(2, 1);
 
     m_outcome = new QLabel(this);
@@ -133,7 +152,7 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     m_saveAs = dialogButton(this, "saveEditedAs", QStringLiteral("Save As\u2026"),
                             QStringLiteral("Writes the profile to a file you choose"));
     m_close = dialogButton(this, "closeEditor", QStringLiteral("Close"),
-                           QStringLiteral("Closes the editor; what was not saved is not kept"));
+                           QStringLiteral("Closes the editor; edits not saved are asked about"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(m_outcome, 1);
@@ -145,7 +164,7 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
 
     connect(m_save, &QPushButton::clicked, this, &ProfileEditor::save);
     connect(m_saveAs, &QPushButton::clicked, this, &ProfileEditor::saveAs);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_close, &QPushButton::clicked, this, &ProfileEditor::reject);
 
     askSavePath = [this](const QString &suggested) {
         return plaindialogs::saveFileName(this, QStringLiteral("Save profile as"), suggested,
@@ -153,6 +172,11 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     };
     askConfirm = [this](const QString &title, const QString &text) {
         return plaindialogs::ask(this, title, text);
+    };
+    askUnsaved = [this](const QString &question) {
+        return plaindialogs::choose(
+            this, QStringLiteral("Save the profile?"), question,
+            {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
     };
     setProfile(Profile{}, QString());
 }
@@ -238,9 +262,46 @@ void ProfileEditor::setProfile(const Profile &p, const QString &path)
     choice(localIdKey)->setCurrentIndex(int(p.localId.kind));
     field(localIdKey)->setText(p.localId.value);
     field(stepKey)->setText(QString::number(p.localId.step));
-    m_counterEnd = p.localId.end;
+    field(endKey)->setText(p.localId.end);
     m_save->setEnabled(!m_path.isEmpty());
+    // A new profile has no file to save to yet.
+    m_save->setToolTip(m_path.isEmpty() ? QStringLiteral("A new profile has no file yet: Save "
+                                                         "As\u2026 chooses one")
+                                        : QString());
     updateEnabled();
+    m_shown = snapshot();
+}
+
+QJsonObject ProfileEditor::snapshot() const
+{
+    QList<ProfileFault> faults;
+    QJsonObject shown = typedSettings(faults);
+    shown.insert(QStringLiteral("name"), field(nameKey)->text());
+    for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
+        shown.insert(QStringLiteral("choice:") + it.key(), it.value()->currentIndex());
+    return shown;
+}
+
+bool ProfileEditor::edited() const
+{
+    return snapshot() != m_shown;
+}
+
+void ProfileEditor::reject()
+{
+    if (edited() && askUnsaved) {
+        const QString name =
+            m_path.isEmpty() ? QStringLiteral("The new profile") : QFileInfo(m_path).fileName();
+        const int answer = askUnsaved(
+            QStringLiteral("%1 has edits that are not saved. Save them before the editor "
+                           "closes?")
+                .arg(name));
+        if (answer == 0 && !save())
+            return; // not saved: the editor stays open and says why
+        if (answer != 0 && answer != 1)
+            return;
+    }
+    QDialog::reject();
 }
 
 void ProfileEditor::updateEnabled()
@@ -252,6 +313,8 @@ void ProfileEditor::updateEnabled()
     const bool counting = choice(localIdKey)->currentIndex() == int(LocalIdRule::Kind::Counter);
     field(stepKey)->setVisible(counting);
     m_stepCaption->setVisible(counting);
+    field(endKey)->setVisible(counting);
+    m_endCaption->setVisible(counting);
 }
 
 QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
@@ -310,8 +373,8 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
             faults.append({stepKey, QStringLiteral("missing; type 1 to 255")});
         else
             rule.insert(QStringLiteral("step"), number(stepKey));
-        if (!m_counterEnd.isEmpty())
-            rule.insert(QStringLiteral("end"), m_counterEnd);
+        if (!text(endKey).isEmpty())
+            rule.insert(QStringLiteral("end"), text(endKey));
         break;
     }
     settings.insert(QStringLiteral("localId"), rule);
@@ -356,8 +419,8 @@ QString ProfileEditor::rowOf(const QString &faultKey) const
 
 QWidget *ProfileEditor::widgetOf(const QString &faultKey) const
 {
-    if (faultKey == stepKey)
-        return field(stepKey);
+    if (faultKey == stepKey || faultKey == endKey)
+        return field(faultKey);
     const QString row = rowOf(faultKey);
     if (QLineEdit *edit = field(row))
         return edit;
@@ -469,6 +532,8 @@ bool ProfileEditor::saveTo(const QString &path)
     m_path = QFileInfo(path).absoluteFilePath();
     setWindowTitle(QStringLiteral("Profile %1").arg(file));
     m_save->setEnabled(true);
+    m_save->setToolTip(QString());
+    m_shown = snapshot();
     say(QStringLiteral("Saved as %1.").arg(QDir::toNativeSeparators(m_path)), true);
     emit saved(m_path, made, written.content);
     return true;

@@ -32,6 +32,7 @@ public:
     static inline const QString multicastKey = QStringLiteral("settings.multicastIds");
     static inline const QString localIdKey = QStringLiteral("settings.localId");
     static inline const QString stepKey = QStringLiteral("settings.localId.step");
+    static inline const QString endKey = QStringLiteral("settings.localId.end");
 
     // The first item of every choice.
     static inline const QString keepChoice = QStringLiteral("keep the unit's");
@@ -56,6 +57,11 @@ public:
     // Blocking dialogs; tests put their own answers here. Empty path: cancelled.
     std::function<QString(const QString &suggested)> askSavePath;
     std::function<bool(const QString &title, const QString &text)> askConfirm;
+    // Edits not saved when the editor closes: 0 save them, 1 throw them away, else stay open.
+    std::function<int(const QString &question)> askUnsaved;
+
+    // The fields differ from what was shown or saved last.
+    bool edited() const;
 
     // The row's choice (keep / set to / a mode) and value field, and the message under it.
     QComboBox *choice(const QString &key) const { return m_choices.value(key); }
@@ -63,6 +69,10 @@ public:
     QLabel *message(const QString &key) const { return m_messages.value(key); }
     // What the last Save said, under the fields.
     QLabel *outcomeLabel() const { return m_outcome; }
+
+public slots:
+    // Close, Esc and the window's close button: unsaved edits are asked about first.
+    void reject() override;
 
 signals:
     // The file now holds the profile; content is what was written.
@@ -72,6 +82,8 @@ private:
     void addRow(const QString &key, const QString &caption, const QStringList &choices,
                 bool withField);
     void updateEnabled();
+    // What the fields hold, to tell an edit from what was shown or saved.
+    QJsonObject snapshot() const;
     void showFault(const QString &key, const QString &reason);
     void clearFaults();
     QJsonObject typedSettings(QList<ProfileFault> &faults) const;
@@ -80,12 +92,12 @@ private:
     void markInvalid(QWidget *widget, bool invalid);
 
     QString m_path;
-    // A counter's end has no field yet: kept as the file gave it while the rule stays a counter.
-    QString m_counterEnd;
+    QJsonObject m_shown; // the fields as shown or saved last
     QHash<QString, QComboBox *> m_choices;
     QHash<QString, QLineEdit *> m_fields;
     QHash<QString, QLabel *> m_messages;
     QLabel *m_stepCaption = nullptr;
+    QLabel *m_endCaption = nullptr;
     QLabel *m_outcome = nullptr;
     PushBut1 *m_save = nullptr;
     PushBut1 *m_saveAs = nullptr;

@@ -372,6 +372,9 @@ void SiteDialog::useLocation()
             return;
         }
         self->m_operator->setText(self->m_host.registry().operatorName());
+        // Said once the list is in, over what the list says.
+        self->m_made = QStringLiteral("Now using the registry %1.")
+                           .arg(self->m_host.registry().location().describe());
         self->refresh();
     });
 }
