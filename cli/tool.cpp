@@ -69,7 +69,7 @@ struct ApplyJob
     std::atomic<bool> *appendLeft = nullptr;
 };
 
-StationSession::Unit unitOn(const PortSettings &port, const ApplyJob &job)
+StationSession::Unit unitOf(const PortSettings &port, const ApplyJob &job)
 {
     return {job.adapterSerials.value(port.portName), job.labels.value(port.portName)};
 }
@@ -97,7 +97,7 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     StationSession::ProfileJob profile = job.profile;
     profile.profile = job.planned.value(port.portName, job.profile.profile);
     StationSession session(job.station);
-    const StationSession::WriteOutcome written = session.apply(port, profile, unitOn(port, job));
+    const StationSession::WriteOutcome written = session.apply(port, profile, unitOf(port, job));
     if (written.recordRefusal) {
         ConversationTrouble refused;
         refused.failure = *written.recordRefusal;
@@ -344,7 +344,7 @@ int Tool::run(const Invocation &invocation)
         status = copyRegistry(invocation);
         break;
     case Invocation::Command::Plan:
-        status = runPlan(invocation);
+        status = runPlanAction(invocation);
         break;
     case Invocation::Command::Report:
         status = runReport(invocation);
@@ -399,7 +399,7 @@ int Tool::runRegistry(const Invocation &invocation)
 {
     if (invocation.command == Invocation::Command::RegistryInit)
         return initRegistry(invocation);
-    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    const std::optional<RegistryLocation> location = locateRegistry(invocation);
     if (!location)
         return usage(m_registryRefusal);
     if (invocation.command == Invocation::Command::Export && !invocation.outputPath.isEmpty()) {
@@ -470,7 +470,7 @@ int Tool::runRegistry(const Invocation &invocation)
 int Tool::runPorts(const Invocation &invocation)
 {
     const QList<PortEntry> ports = platformPorts();
-    chooseRegistry(invocation);
+    locateRegistry(invocation);
     if (invocation.json)
         printJson(output::portsJson(ports));
     else
@@ -511,7 +511,7 @@ int Tool::runUnits(const Invocation &invocation)
     if (const auto refused = runfiles::check(invocation, record::defaultFolder()))
         return usage(*refused);
 
-    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    const std::optional<RegistryLocation> location = locateRegistry(invocation);
     if (!location)
         return usage(m_registryRefusal);
     job.station.registry = *location;
@@ -737,7 +737,7 @@ int Tool::runUnits(const Invocation &invocation)
 
 int Tool::runReport(const Invocation &invocation)
 {
-    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    const std::optional<RegistryLocation> location = locateRegistry(invocation);
     if (!location)
         return usage(m_registryRefusal);
     for (const auto &[path, what] :
@@ -804,7 +804,7 @@ int Tool::usage(const QString &message)
     return exitstatus::code(ExitStatus::Usage);
 }
 
-std::optional<RegistryLocation> Tool::chooseRegistry(const Invocation &invocation)
+std::optional<RegistryLocation> Tool::locateRegistry(const Invocation &invocation)
 {
     const ChosenLocation chosen = registryoption::location(invocation.registry);
     m_registrySource = registrylocation::sourceWord(chosen.source);
@@ -908,9 +908,9 @@ int Tool::registryFailed(const registry::Failure &failure)
     return exitstatus::code(status);
 }
 
-int Tool::runPlan(const Invocation &invocation)
+int Tool::runPlanAction(const Invocation &invocation)
 {
-    const std::optional<RegistryLocation> location = chooseRegistry(invocation);
+    const std::optional<RegistryLocation> location = locateRegistry(invocation);
     if (!location)
         return usage(m_registryRefusal);
     const bool import = invocation.planAction == Invocation::PlanAction::Import;

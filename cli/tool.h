@@ -48,13 +48,13 @@ private:
     int runReport(const Invocation &invocation);
     int initRegistry(const Invocation &invocation);
     int copyRegistry(const Invocation &invocation);
-    int runPlan(const Invocation &invocation);
+    int runPlanAction(const Invocation &invocation);
     // Says the registry's failure and returns its status: refused input 2, the registry's
     // refusal 9, a registry that cannot be used 8.
     int registryFailed(const registry::Failure &failure);
     int usage(const QString &message);
     // The location by the tool's order, remembered for every document; nothing when refused.
-    std::optional<RegistryLocation> chooseRegistry(const Invocation &invocation);
+    std::optional<RegistryLocation> locateRegistry(const Invocation &invocation);
     // What to do about a registry that is not there.
     QString advice(registry::Fault fault) const;
     void print(const QByteArray &bytes);

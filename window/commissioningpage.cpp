@@ -334,7 +334,7 @@ bool CommissioningPage::openProfile(const QString &path)
     }
     const QString file = QFileInfo(path).fileName();
     const bool fill =
-        !m_host.form().edited() ||
+        !m_host.formView().edited() ||
         (askFillForm &&
          askFillForm(QStringLiteral("The form holds changes you made since it was last read or "
                                     "filled. Put the profile %1 into the form and replace them?")
@@ -411,8 +411,8 @@ void CommissioningPage::editProfile()
 
 void CommissioningPage::saveFormAsProfile()
 {
-    const TxMode mode = m_host.form().mode();
-    const writeplan::SettingsForm form = m_host.form().values();
+    const TxMode mode = m_host.formView().mode();
+    const writeplan::SettingsForm form = m_host.formView().values();
     // Refused before a file is asked for: a form that was never read makes no profile.
     ProfileResult made = profile::fromForm(mode, form, true);
     if (!made.ok()) {
@@ -489,7 +489,7 @@ void CommissioningPage::takeProfile(const QString &path, const ProfileResult &lo
 
 void CommissioningPage::fillForm(const Profile &p)
 {
-    m_host.form().fill(p, std::nullopt);
+    m_host.formView().fill(p, std::nullopt);
 }
 
 void CommissioningPage::showProfile()
@@ -596,7 +596,7 @@ void CommissioningPage::showVerdict(const QString &text, bool good)
     m_verdictLabel->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
 }
 
-bool CommissioningPage::begin()
+bool CommissioningPage::beginOperation()
 {
     if (OperationScope::isRunning())
         return false;
@@ -604,18 +604,18 @@ bool CommissioningPage::begin()
     return true;
 }
 
-void CommissioningPage::end()
+void CommissioningPage::endOperation()
 {
     m_operation.reset();
 }
 
 void CommissioningPage::compare()
 {
-    if (!begin())
+    if (!beginOperation())
         return;
     // The operation goes on while the worker runs; it ends here when nothing was handed to it.
     if (!startCompare())
-        end();
+        endOperation();
 }
 
 bool CommissioningPage::startCompare()
@@ -646,14 +646,14 @@ bool CommissioningPage::startCompare()
         return false;
     }
     const std::optional<QString> id;
-    StationSession *session = &station();
+    StationSession *session = &stationSession();
     const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
     m_host.worker->run(
         [port, job, unit, session] { return session->comparePlanned(port, job, unit); },
         [this, port, note, id](const StationSession::CompareOutcome &compared) {
             showCompared(port, note, id, compared);
-            end();
+            endOperation();
         });
     return true;
 }
@@ -723,10 +723,10 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
 
 void CommissioningPage::apply()
 {
-    if (!begin())
+    if (!beginOperation())
         return;
     if (!startApply())
-        end();
+        endOperation();
 }
 
 bool CommissioningPage::startApply()
@@ -757,7 +757,7 @@ bool CommissioningPage::startApply()
         refuse(wording::noPort);
         return false;
     }
-    StationSession *session = &station();
+    StationSession *session = &stationSession();
     const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
     m_host.worker->run(
@@ -769,13 +769,13 @@ bool CommissioningPage::startApply()
             }
             // Whether this is the unit the registry knows, only the technician can tell; the
             // window takes input again while the question is open, between two worker calls.
-            end();
+            endOperation();
             const int answer = askIfDone(wording::doneQuestion(*applied.written.question));
             if (answer != 0 && answer != 1) {
                 finishApply(port, note, applied);
                 return;
             }
-            begin();
+            beginOperation();
             StationSession::ProfileJob again = job;
             again.ifDone = answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;
             m_host.worker->run(
@@ -797,12 +797,12 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
         showVerdict(said, false);
         diag(said);
         status->showError(said);
-        end();
+        endOperation();
         return;
     }
     if (applied.planRefused()) {
         refusePlanned(note, *applied.plan);
-        end();
+        endOperation();
         return;
     }
     const sitewrite::Result &written = applied.written;
@@ -881,7 +881,7 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
         status->showInfo(verdict);
     else
         status->showError(verdict);
-    end();
+    endOperation();
 }
 
 void CommissioningPage::refusePlanned(const QString &note,
@@ -914,10 +914,10 @@ StationSession::ProfileJob CommissioningPage::profileJob() const
 
 StationSession::Unit CommissioningPage::unitOn(const QString &portName) const
 {
-    return {adapterSerial(portName), unitLabel()};
+    return {m_host.ports->serialNumberOf(portName), unitLabel()};
 }
 
-StationSession &CommissioningPage::station()
+StationSession &CommissioningPage::stationSession()
 {
     if (!m_station) {
         const QVariant stored = store().value(keyRegistry);
@@ -934,7 +934,7 @@ StationSession &CommissioningPage::station()
 
 Registry &CommissioningPage::registry()
 {
-    return station().registry();
+    return stationSession().registry();
 }
 
 void CommissioningPage::releaseRegistry()
@@ -1117,13 +1117,13 @@ void CommissioningPage::showSite()
                                           {});
     };
     host.setStation = [this](const QString &name) {
-        station().setStation(name);
+        stationSession().setStation(name);
         store().setValue(keyStation, name);
         store().sync();
         showRegistry();
     };
     host.setOperatorName = [this](const QString &name) {
-        station().setOperatorName(name);
+        stationSession().setOperatorName(name);
         store().setValue(keyOperator, name);
         store().sync();
     };
@@ -1166,22 +1166,13 @@ void CommissioningPage::openRecordsFolder()
                                      .arg(QDir::toNativeSeparators(folder)));
 }
 
-QString CommissioningPage::adapterSerial(const QString &portName) const
-{
-    for (const PortEntry &port : m_host.ports->shown()) {
-        if (port.name == portName)
-            return port.serialNumber;
-    }
-    return {};
-}
-
 void CommissioningPage::rememberPort()
 {
     const QString name = m_host.portBox->currentText();
     if (name.isEmpty())
         return;
     store().setValue(keyPortName, name);
-    store().setValue(keyPortSerial, adapterSerial(name));
+    store().setValue(keyPortSerial, m_host.ports->serialNumberOf(name));
     store().sync();
 }
 
@@ -1244,9 +1235,9 @@ void CommissioningPage::sayPlan(const QString &text, bool good)
 void CommissioningPage::refreshPlan()
 {
     const QString network = planNetwork();
-    if (!m_planDialog || network.isEmpty() || !begin())
+    if (!m_planDialog || network.isEmpty() || !beginOperation())
         return;
-    StationSession *session = &station();
+    StationSession *session = &stationSession();
     QPointer<PlanDialog> dialog = m_planDialog;
     m_host.worker->run([session, network] { return session->planStatus(network); },
                        [this, dialog](const StationSession::PlanStatus &status) {
@@ -1254,7 +1245,7 @@ void CommissioningPage::refreshPlan()
                                dialog->showStatus(status);
                            if (status.failure)
                                sayPlan(status.failure->message, false);
-                           end();
+                           endOperation();
                        });
 }
 
@@ -1294,7 +1285,7 @@ void CommissioningPage::importPlanFrom(const QString &path)
                 false);
         return;
     }
-    if (!begin())
+    if (!beginOperation())
         return;
     struct Read
     {
@@ -1302,7 +1293,7 @@ void CommissioningPage::importPlanFrom(const QString &path)
         plan::ParseResult parsed;
         StationSession::PlanImport imported;
     };
-    StationSession *session = &station();
+    StationSession *session = &stationSession();
     const Profile profile = *m_profile;
     m_host.worker->run(
         [session, profile, path] {
@@ -1320,7 +1311,7 @@ void CommissioningPage::importPlanFrom(const QString &path)
             return read;
         },
         [this, path](const Read &read) {
-            end();
+            endOperation();
             const QString name = QFileInfo(path).fileName();
             if (!read.error.isEmpty()) {
                 sayPlan(QStringLiteral("Nothing was imported: %1: %2.").arg(name, read.error),
@@ -1366,9 +1357,9 @@ void CommissioningPage::takePlanImport(const QString &path,
                     true);
             return;
         }
-        if (!begin())
+        if (!beginOperation())
             return;
-        StationSession *session = &station();
+        StationSession *session = &stationSession();
         const Profile profile = *m_profile;
         m_host.worker->run(
             [session, profile, path] {
@@ -1380,7 +1371,7 @@ void CommissioningPage::takePlanImport(const QString &path,
                                    : StationSession::PlanImport{};
             },
             [this, path](const StationSession::PlanImport &again) {
-                end();
+                endOperation();
                 if (!again.stored && !again.failure) {
                     sayPlan(QStringLiteral("Nothing was imported: %1 changed on disk; import it "
                                            "again.")
@@ -1412,13 +1403,13 @@ void CommissioningPage::takePlanImport(const QString &path,
 void CommissioningPage::checkPlan()
 {
     const QString network = planNetwork();
-    if (network.isEmpty() || !begin())
+    if (network.isEmpty() || !beginOperation())
         return;
-    StationSession *session = &station();
+    StationSession *session = &stationSession();
     m_host.worker->run(
         [session, network] { return session->planStatus(network); },
         [this](const StationSession::PlanStatus &status) {
-            end();
+            endOperation();
             if (m_planDialog)
                 m_planDialog->showStatus(status);
             if (status.failure) {
@@ -1459,12 +1450,12 @@ void CommissioningPage::replaceUnit()
     const QString oldLabel = askReplaced ? askReplaced(newLabel) : QString();
     if (oldLabel.isEmpty())
         return;
-    if (!begin())
+    if (!beginOperation())
         return;
     StatusLine *status = m_host.status;
     if (!m_profile) {
         status->showError(noProfileMessage);
-        end();
+        endOperation();
         return;
     }
     QString note;
@@ -1473,16 +1464,16 @@ void CommissioningPage::replaceUnit()
         sayPlan(
             QStringLiteral("Nothing was written: %1. Open it again once it is right.").arg(refusal),
             false);
-        end();
+        endOperation();
         return;
     }
     const PortSettings port = m_host.port(timing::readTimeout);
     if (port.portName.isEmpty()) {
         sayPlan(wording::noPort, false);
-        end();
+        endOperation();
         return;
     }
-    StationSession *session = &station();
+    StationSession *session = &stationSession();
     const StationSession::ProfileJob job = profileJob();
     const StationSession::Unit unit = unitOn(port.portName);
     m_host.worker->run(
@@ -1497,10 +1488,10 @@ void CommissioningPage::replaceUnit()
             };
             // The replacement stands; the new unit, done before, is written by its own label.
             if (applied.asks() && askIfDone) {
-                end();
+                endOperation();
                 const int answer = askIfDone(wording::doneQuestion(*applied.written.question));
                 if (answer == 0 || answer == 1) {
-                    begin();
+                    beginOperation();
                     StationSession::ProfileJob again = job;
                     again.ifDone =
                         answer == 0 ? sitewrite::IfDone::Keep : sitewrite::IfDone::Renumber;

@@ -51,7 +51,7 @@ public:
     {
         QWidget *window = nullptr; // whose operations the page's runs beside
         // The window's form, built on first use.
-        std::function<FormView &()> form;
+        std::function<FormView &()> formView;
         StatusLine *status = nullptr;
         QComboBox *portBox = nullptr;
         QComboBox *baudBox = nullptr;
@@ -117,7 +117,7 @@ public:
     // when none was chosen). Another location takes the place of this one.
     Registry &registry();
     // The rules around every Compare, Apply and write from the form, with the registry above.
-    StationSession &station();
+    StationSession &stationSession();
     // Lets the registry go on the thread that used it; the next call opens it again.
     void releaseRegistry();
     // Refused (the reason) or taken and remembered; empty text: the default file. A file that
@@ -177,8 +177,8 @@ protected:
 private:
     void build();
     // Starts an operation unless one runs; ends it (and a close asked for meanwhile).
-    bool begin();
-    void end();
+    bool beginOperation();
+    void endOperation();
     // Each hands its calls to the worker and says so; false: it ended before.
     bool startCompare();
     bool startApply();
@@ -208,7 +208,6 @@ private:
     void takeRegistry(const RegistryLocation &location);
     QString takeTried(const QString &text, const RegistryLocation &location, const Tried &tried);
     void showRegistry();
-    QString adapterSerial(const QString &portName) const;
     StationSession::ProfileJob profileJob() const;
     StationSession::Unit unitOn(const QString &portName) const;
     QString unitLabel() const;

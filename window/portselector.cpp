@@ -2,8 +2,8 @@
 
 #include "window/plaintooltip.h"
 
-#include "ports/portlist.h"
 #include "ports/portchoice.h"
+#include "ports/portlist.h"
 #include "ports/portmonitor.h"
 #include "window/operationscope.h"
 
@@ -107,4 +107,13 @@ void PortSelector::describeCurrent()
         index < 0 ? noPortText : m_box->itemData(index, Qt::AccessibleDescriptionRole).toString();
     m_box->setToolTip(plainToolTip(details));
     m_box->setAccessibleDescription(details);
+}
+
+QString PortSelector::serialNumberOf(const QString &portName) const
+{
+    for (const PortEntry &entry : m_shown) {
+        if (entry.name == portName)
+            return entry.serialNumber;
+    }
+    return {};
 }

@@ -36,6 +36,8 @@ public:
 
     PortMonitor *monitor() const { return m_monitor; }
     QList<PortEntry> shown() const { return m_shown; }
+    // The USB serial number of the adapter listed as portName; empty when none is known.
+    QString serialNumberOf(const QString &portName) const;
 
 signals:
     // The list in the box was rebuilt by a change of the ports (not by a click).

@@ -151,7 +151,7 @@ QthreadApp::QthreadApp(QWidget *parent)
     tab_log->setStyleSheet(QLatin1String(style_page));
     CommissioningPage::Host host;
     host.window = this;
-    host.form = [this]() -> FormView & { return form(); };
+    host.formView = [this]() -> FormView & { return form(); };
     host.status = statusLine;
     host.portBox = Com_Select;
     host.baudBox = Baud_Select;
@@ -427,7 +427,7 @@ OperationWorker *QthreadApp::worker() const
     return m_worker;
 }
 
-bool QthreadApp::begin()
+bool QthreadApp::beginOperation()
 {
     if (OperationScope::isRunning())
         return false;
@@ -435,7 +435,7 @@ bool QthreadApp::begin()
     return true;
 }
 
-void QthreadApp::end()
+void QthreadApp::endOperation()
 {
     // A close asked for meanwhile takes effect here.
     m_operation.reset();
@@ -466,10 +466,10 @@ void QthreadApp::on_but4()
 
 void QthreadApp::on_but1()
 {
-    if (!begin())
+    if (!beginOperation())
         return;
     statusLine->clearMessage();
-    readUnit(true, [this] { end(); });
+    readUnit(true, [this] { endOperation(); });
 }
 
 void QthreadApp::readUnit(bool summary, const std::function<void()> &next)
@@ -590,7 +590,7 @@ QStringList QthreadApp::showReading(const UnitReading &reading)
 
 void QthreadApp::lms()
 {
-    if (!begin())
+    if (!beginOperation())
         return;
     statusLine->clearMessage();
     if (TMode->currentText() != QLatin1String("RUDI")) {
@@ -607,7 +607,7 @@ void QthreadApp::radioAfterRudi(const QString &rudiVerdict, bool rudiFailed)
     // A window closing (or a log-out) ends the chain before a second write starts. The mode is
     // read afresh: a RUDI write that finds the unit in Radio mode goes on with a Radio write.
     if (OperationScope::stopRequested() || TMode->currentText() != QLatin1String("Radio")) {
-        end();
+        endOperation();
         return;
     }
     updateSettings(TxMode::Radio, [this, rudiVerdict, rudiFailed] {
@@ -620,7 +620,7 @@ void QthreadApp::radioAfterRudi(const QString &rudiVerdict, bool rudiFailed)
             else
                 inform(text);
         }
-        end();
+        endOperation();
     });
 }
 
@@ -797,8 +797,8 @@ QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
 void QthreadApp::runWrite(const PortSettings &port, const unitwrite::Request &request,
                           const QStringList &notes, const std::function<void()> &next)
 {
-    StationSession *station = &tab_commission->station();
-    const StationSession::Unit unit{adapterSerial(port.portName), {}};
+    StationSession *station = &tab_commission->stationSession();
+    const StationSession::Unit unit{portSelector->serialNumberOf(port.portName), {}};
     m_worker->run(
         [port, request, unit, station] { return station->formWrite(port, request, unit); },
         [this, port, request, notes, next](const StationSession::WriteOutcome &written) {
@@ -847,15 +847,6 @@ void QthreadApp::takeWrite(const PortSettings &port, const unitwrite::Request &r
         report(text.join(QLatin1Char(' ')));
 }
 
-QString QthreadApp::adapterSerial(const QString &portName) const
-{
-    for (const PortEntry &entry : portSelector->shown()) {
-        if (entry.name == portName)
-            return entry.serialNumber;
-    }
-    return QString();
-}
-
 static QStringList channelNotes(const writeplan::SettingsForm &form)
 {
     if (form.channel != 0)
@@ -877,26 +868,26 @@ void QthreadApp::waitThenRead(const std::function<void()> &next)
 
 void QthreadApp::on_but2()
 {
-    if (!begin())
+    if (!beginOperation())
         return;
     statusLine->clearMessage();
     const int mode = TMode->currentIndex();
     if (mode != tmodeRudi && mode != tmodeRadio) {
         report(QStringLiteral("Nothing was written: choose RUDI or Radio as the transmission "
                               "mode first."));
-        end();
+        endOperation();
         return;
     }
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         report(noPortMessage);
-        end();
+        endOperation();
         return;
     }
     runWrite(port, m_session.updateTxMode(mode == tmodeRudi ? TxMode::Rudi : TxMode::Radio), {},
              [this] {
                  diag(QStringLiteral("done"));
-                 end();
+                 endOperation();
              });
 }
 
@@ -920,18 +911,18 @@ void QthreadApp::updateSettings(TxMode mode, const std::function<void()> &next)
 
 void QthreadApp::pmacm()
 {
-    if (!begin())
+    if (!beginOperation())
         return;
     statusLine->clearMessage();
-    updateSettings(TxMode::Rudi, [this] { end(); });
+    updateSettings(TxMode::Rudi, [this] { endOperation(); });
 }
 
 void QthreadApp::radiom()
 {
-    if (!begin())
+    if (!beginOperation())
         return;
     statusLine->clearMessage();
-    updateSettings(TxMode::Radio, [this] { end(); });
+    updateSettings(TxMode::Radio, [this] { endOperation(); });
 }
 
 bool QthreadApp::eventFilter(QObject *watched, QEvent *event)

@@ -158,8 +158,8 @@ protected:
 
 private:
     // Starts an operation unless one runs; ends it (and a close asked for meanwhile).
-    bool begin();
-    void end();
+    bool beginOperation();
+    void endOperation();
     // Each step of an operation calls `next` when its result is in the form.
     void readUnit(bool summary, const std::function<void()> &next);
     void radioAfterRudi(const QString &rudiVerdict, bool rudiFailed);
@@ -182,7 +182,6 @@ private:
                    const QStringList &notes, const StationSession::WriteOutcome &written);
     static QString writeVerdict(const unitwrite::Outcome &outcome);
     static QString failureText(const unitwrite::Outcome &outcome);
-    QString adapterSerial(const QString &portName) const;
     void waitThenRead(const std::function<void()> &next);
     void report(const QString &text);
     void inform(const QString &text);
