@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -115,7 +116,12 @@ QthreadApp::QthreadApp(QWidget *parent)
     m_worker = new OperationWorker(this);
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
-    setWindowIcon(QIcon(QStringLiteral("zlogo.png")));
+    // The icon is looked for beside the tool where it is started. Asked for a file that is not
+    // there, the toolkit tries the name with every image format's suffix and loads each image
+    // plugin to learn them: a cost at start-up for an icon that stays empty.
+    const QString iconFile = QStringLiteral("zlogo.png");
+    if (QFileInfo::exists(iconFile))
+        setWindowIcon(QIcon(iconFile));
     setMinimumSize(1395, 700);
     setMaximumSize(1395, 700);
     setStyleSheet(QLatin1String(style_window));
