@@ -17,6 +17,7 @@
 #include "window/logpage.h"
 #include "window/operationscope.h"
 #include "window/operationworker.h"
+#include "window/pictures.h"
 #include "window/portselector.h"
 #include "window/hoverbutton.h"
 #include "window/statusline.h"
@@ -256,11 +257,11 @@ void QthreadApp::buildHeader()
     Baud_label = makeLabel(groupBox, "Baud_label", QRect(325, 40, 100, 20),
                            tr("Baud Rate"), &font_but(), style_plain);
 
-    pixmap1 = QPixmap(QStringLiteral(":/pics/DeredavaRozuzorado.png"));
+    pixmap1 = windowPicture(QStringLiteral("DeredavaRozuzorado"));
     LogoLabel_1 = make<QLabel>(this, "LogoLabel_1", QRect(30, 20, 370, 120), nullptr, nullptr);
     LogoLabel_1->setPixmap(pixmap1);
 
-    pixmap10 = QPixmap(QStringLiteral(":/pics/image001.png"));
+    pixmap10 = windowPicture(QStringLiteral("image001"));
     LogoLabel_10 = make<QLabel>(this, "LogoLabel_10", QRect(100, 180, 170, 420), nullptr, nullptr);
     LogoLabel_10->setPixmap(pixmap10);
     LogoLabel_10->setScaledContents(true);
@@ -278,7 +279,7 @@ void QthreadApp::buildHeader()
     tabWidget_2->addTab(tab_Power, tr("LoRa Settings"));
     tabWidget_2->setCurrentIndex(0);
 
-    pixmap3 = QPixmap(QStringLiteral(":/pics/Markonlysilver.png"));
+    pixmap3 = windowPicture(QStringLiteral("Markonlysilver"));
     LogoLabel_3 =
         make<QLabel>(this, "LogoLabel_3", QRect(1040, 40, 320, 130), nullptr, style_plain);
     LogoLabel_3->setPixmap(pixmap3);
