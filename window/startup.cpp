@@ -137,6 +137,12 @@ void showTool(QthreadApp &window, const QRect &area)
 
 int startTool(int &argc, char *argv[])
 {
+#ifdef LORA_HAVE_FONTCONFIG
+    // Reading fontconfig's configuration (some tens of XML files) is most of the cost of the
+    // first text; it overlaps with connecting to the display, which mostly waits. Nothing of
+    // the toolkit runs on the thread.
+    std::thread fontSetUp([] { FcInit(); });
+#endif
     font_but();
     font_but2();
     font_but3();
@@ -148,24 +154,16 @@ int startTool(int &argc, char *argv[])
         qputenv("QT_XCB_GL_INTEGRATION", "none");
 
     QApplication app(argc, argv);
-#ifdef LORA_HAVE_FONTCONFIG
-    // Reading fontconfig's configuration (some tens of XML files) is most of the cost of the
-    // first text, which the window's first sizes and its show need. It runs beside building
-    // the window, which touches no font file. Begun before the application object, it only
-    // slowed that down: loading the display plugin and its libraries competed with it for the
-    // same locks and files.
-    std::thread fontSetUp([] { FcInit(); });
-#endif
     setAppIdentity();
+#ifdef LORA_HAVE_FONTCONFIG
+    fontSetUp.join();
+#endif
     matchFontsToScale();
     // Before the first widget: every text is translated as it is set.
     language::use(languagechoice::forWindow());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QthreadApp window;
-#ifdef LORA_HAVE_FONTCONFIG
-    fontSetUp.join();
-#endif
     showTool(window, area);
     // Log-out, shutdown and Ctrl+C close the window like its close button: a write in progress
     // ends with its reboot and the port is released before the tool quits.
