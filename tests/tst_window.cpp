@@ -68,6 +68,8 @@ private slots:
     void centring_data();
     void centring();
     void hoverStyles();
+    void pictures_data();
+    void pictures();
     void refreshComs();
     void formLimits();
     void claClearsOnlyIds();
@@ -337,6 +339,28 @@ void TestWindow::hoverStyles()
     QCOMPARE(button.styleSheet(), QString(style_but_off));
     button.setEnabled(true);
     QCOMPARE(button.styleSheet(), QString(style_but));
+}
+
+// The pictures come from pixels the build stored ready to draw: they must be the very pixels
+// the PNGs give.
+void TestWindow::pictures_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("png");
+    QTest::newRow("logo") << "LogoLabel_1" << ":/pics/DeredavaRozuzorado.png";
+    QTest::newRow("unit") << "LogoLabel_10" << ":/pics/image001.png";
+    QTest::newRow("mark") << "LogoLabel_3" << ":/pics/Markonlysilver.png";
+}
+
+void TestWindow::pictures()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, png);
+    const auto *shown = m_window->findChild<QLabel *>(label);
+    QVERIFY(shown);
+    const QImage expected = QPixmap(png).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(labelPixmap(shown).toImage(), expected);
 }
 
 void TestWindow::refreshComs()

@@ -17,6 +17,7 @@
 #include "window/logpage.h"
 #include "window/operationscope.h"
 #include "window/operationworker.h"
+#include "window/pictures.h"
 #include "window/portselector.h"
 #include "window/hoverbutton.h"
 #include "window/statusline.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -115,7 +117,12 @@ QthreadApp::QthreadApp(QWidget *parent)
     m_worker = new OperationWorker(this);
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
-    setWindowIcon(QIcon(QStringLiteral("zlogo.png")));
+    // The icon is looked for beside the tool where it is started. Asked for a file that is not
+    // there, the toolkit tries the name with every image format's suffix and loads each image
+    // plugin to learn them: a cost at start-up for an icon that stays empty.
+    const QString iconFile = QStringLiteral("zlogo.png");
+    if (QFileInfo::exists(iconFile))
+        setWindowIcon(QIcon(iconFile));
     setMinimumSize(1395, 700);
     setMaximumSize(1395, 700);
     setStyleSheet(QLatin1String(style_window));
@@ -250,11 +257,11 @@ void QthreadApp::buildHeader()
     Baud_label = makeLabel(groupBox, "Baud_label", QRect(325, 40, 100, 20),
                            tr("Baud Rate"), &font_but(), style_plain);
 
-    pixmap1 = QPixmap(QStringLiteral(":/pics/DeredavaRozuzorado.png"));
+    pixmap1 = windowPicture(QStringLiteral("DeredavaRozuzorado"));
     LogoLabel_1 = make<QLabel>(this, "LogoLabel_1", QRect(30, 20, 370, 120), nullptr, nullptr);
     LogoLabel_1->setPixmap(pixmap1);
 
-    pixmap10 = QPixmap(QStringLiteral(":/pics/image001.png"));
+    pixmap10 = windowPicture(QStringLiteral("image001"));
     LogoLabel_10 = make<QLabel>(this, "LogoLabel_10", QRect(100, 180, 170, 420), nullptr, nullptr);
     LogoLabel_10->setPixmap(pixmap10);
     LogoLabel_10->setScaledContents(true);
@@ -272,7 +279,7 @@ void QthreadApp::buildHeader()
     tabWidget_2->addTab(tab_Power, tr("LoRa Settings"));
     tabWidget_2->setCurrentIndex(0);
 
-    pixmap3 = QPixmap(QStringLiteral(":/pics/Markonlysilver.png"));
+    pixmap3 = windowPicture(QStringLiteral("Markonlysilver"));
     LogoLabel_3 =
         make<QLabel>(this, "LogoLabel_3", QRect(1040, 40, 320, 130), nullptr, style_plain);
     LogoLabel_3->setPixmap(pixmap3);

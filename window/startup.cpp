@@ -29,6 +29,9 @@ QPoint centredPosition(const QRect &availableArea, const QRect &windowRect)
 void registerImages()
 {
     Q_INIT_RESOURCE(slr);
+#ifdef LORA_HAVE_RAW_PICTURES
+    Q_INIT_RESOURCE(pictures);
+#endif
 }
 
 void configureHighDpi()
