@@ -213,16 +213,16 @@ QString labelRefusalText(plan::LabelRefusal refusal, const QString &label, const
 {
     switch (refusal) {
     case plan::LabelRefusal::NoLabel:
-        return QStringLiteral("Nothing was sent: network %1 has a plan, and a unit of it is "
+        return QStringLiteral("network %1 has a plan, and a unit of it is "
                               "written by its label; give --label with the label on the unit")
             .arg(networkId);
     case plan::LabelRefusal::NotInPlan:
-        return QStringLiteral("Nothing was sent: the label %1 is not in the plan of network %2; "
+        return QStringLiteral("the label %1 is not in the plan of network %2; "
                               "scan the unit's label again, or add its row to the plan and "
                               "import it ('%3 plan status --network %2' lists the labels)")
             .arg(label, networkId, commandline::toolName);
     case plan::LabelRefusal::Outside:
-        return QStringLiteral("Nothing was sent: the label %1 is a unit outside this site in the "
+        return QStringLiteral("the label %1 is a unit outside this site in the "
                               "plan of network %2; it is never written here")
             .arg(label, networkId);
     }

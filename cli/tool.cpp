@@ -74,13 +74,12 @@ StationSession::Unit unitOf(const PortSettings &port, const ApplyJob &job)
     return {job.adapterSerials.value(port.portName), job.labels.value(port.portName)};
 }
 
-// A label the plan gives nothing: refused before the unit is read.
+// A label the plan gives nothing: refused before the unit is read. The text says what to do.
 ConversationTrouble planRefusal(const QString &text)
 {
     ConversationTrouble trouble;
     trouble.failure = text;
     trouble.trouble = Trouble::IdHeld;
-    trouble.advice = Advice::CorrectLabel;
     return trouble;
 }
 
