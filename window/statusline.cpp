@@ -17,7 +17,7 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     // So that a message can be copied into a support e-mail.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setAccessibleDescription(QStringLiteral("What the last operation did"));
+    setAccessibleDescription(tr("What the last operation did"));
 }
 
 void StatusLine::showProgress(const QString &text)
@@ -95,7 +95,7 @@ void StatusLine::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     // With nothing selected, Copy takes the whole message, also the part that is cut off.
-    menu.addAction(QStringLiteral("Copy"), this, [this] {
+    menu.addAction(tr("Copy"), this, [this] {
         QGuiApplication::clipboard()->setText(hasSelectedText() && !m_elided ? selectedText()
                                                                              : displayText());
     });
