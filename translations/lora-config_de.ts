@@ -316,6 +316,10 @@
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Fehler: </translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -1133,6 +1137,10 @@ Ist es dieses Gerät (es behält seine lokale ID und erhält den Rest des Profil
     <message>
         <source>Not in the registry: %1.</source>
         <translation>Nicht im Geräteregister: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Kein Port zum Ansprechen: den USB-Seriell-Adapter anstecken und „Ports suchen“ klicken.</translation>
     </message>
 </context>
 </TS>

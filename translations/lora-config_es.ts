@@ -316,6 +316,10 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Error: </translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -1131,6 +1135,10 @@ Is it that unit (it keeps its local ID and gets the rest of the profile), or a s
     <message>
         <source>Not in the registry: %1.</source>
         <translation>No está en el registro: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>No hay puerto con el que hablar: conecte el adaptador USB serie y pulse «Buscar puertos».</translation>
     </message>
 </context>
 </TS>

@@ -316,6 +316,10 @@
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Erreur : </translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -1132,6 +1136,10 @@ Est-ce cet appareil (il garde son ID local et reçoit le reste du profil) ou un 
     <message>
         <source>Not in the registry: %1.</source>
         <translation>Pas dans le registre : %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Aucun port à utiliser : branchez l&apos;adaptateur USB série et cliquez sur « Actualiser ports ».</translation>
     </message>
 </context>
 </TS>

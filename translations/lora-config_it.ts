@@ -316,6 +316,10 @@
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Errore: </translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -1136,6 +1140,10 @@ Is it that unit (it keeps its local ID and gets the rest of the profile), or a s
     <message>
         <source>Not in the registry: %1.</source>
         <translation>Non nel registro: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Nessuna porta con cui comunicare: collegare l&apos;adattatore USB seriale e fare clic su «Aggiorna porte».</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,10 @@
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Błąd: </translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -1137,6 +1141,10 @@ Czy to ten moduł (zachowuje swój ID lokalny i otrzymuje resztę profilu), czy 
     <message>
         <source>Not in the registry: %1.</source>
         <translation>Nie w rejestrze: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Brak portu do komunikacji: podłącz adapter USB-szeregowy i kliknij „Odśwież porty”.</translation>
     </message>
 </context>
 </TS>

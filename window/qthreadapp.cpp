@@ -484,7 +484,7 @@ void QthreadApp::readUnit(bool summary, const std::function<void()> &next)
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         takeRead(port, {});
-        report(noPortMessage);
+        report(noPortMessage());
         next();
         return;
     }
@@ -882,7 +882,7 @@ void QthreadApp::on_but2()
     }
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        report(noPortMessage);
+        report(noPortMessage());
         endOperation();
         return;
     }

@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-const QString StatusLine::errorPrefix = QStringLiteral("\u2716 Error: ");
+QString StatusLine::errorPrefix()
+{
+    return tr("✖ Error: ");
+}
 
 StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 {
@@ -43,7 +46,7 @@ void StatusLine::clearMessage()
 QString StatusLine::displayText() const
 {
     if (m_kind == Kind::Error)
-        return errorPrefix + m_message;
+        return errorPrefix() + m_message;
     return m_message;
 }
 

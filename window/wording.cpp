@@ -15,6 +15,11 @@ class Words
 
 } // namespace
 
+QString noPortShown()
+{
+    return QCoreApplication::translate("wording", noPortSource);
+}
+
 QString say(const QString &failure, Advice advice)
 {
     switch (advice) {
