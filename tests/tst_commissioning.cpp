@@ -835,9 +835,9 @@ void TestCommissioning::applyNeedsPortAndProfile()
 
     QVERIFY(page->openProfile(writeProfile(siteProfile)));
     page->apply();
-    QCOMPARE(w.statusText(), QthreadApp::noPortMessage);
+    QCOMPARE(w.statusText(), QthreadApp::noPortMessage());
     page->compare();
-    QCOMPARE(w.statusText(), QthreadApp::noPortMessage);
+    QCOMPARE(w.statusText(), QthreadApp::noPortMessage());
     QVERIFY(recordRows().isEmpty());
 
     // A port that cannot be opened: nothing written, the attempt recorded, the counter kept.

@@ -97,7 +97,7 @@ void TestStatusMessages::steps()
     QVERIFY2(w.statusText().startsWith(outcome), qPrintable(w.statusText()));
     QCOMPARE(w.statusLine->kind() == StatusLine::Kind::Error, error);
     // Errors carry a word and a sign, not only a colour.
-    QCOMPARE(w.statusLine->displayText().startsWith(StatusLine::errorPrefix), error);
+    QCOMPARE(w.statusLine->displayText().startsWith(StatusLine::errorPrefix()), error);
 }
 
 QTEST_MAIN(TestStatusMessages)

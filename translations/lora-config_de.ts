@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>PortSelector</name>
+    <message>
+        <source>No USB serial adapter: plug one in</source>
+        <translation>Kein USB-Seriell-Adapter: bitte einstecken</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -138,6 +145,131 @@
         <source>Multicast Destination ID&apos;s</source>
         <translation>Multicast-Ziel-IDs</translation>
     </message>
+    <message>
+        <source>Read %1 at %2: %3 mode.</source>
+        <translation>%1 um %2 ausgelesen: Modus %3.</translation>
+    </message>
+    <message>
+        <source>The unit holds channel %1, which the form shows as %2: set Channel before Update Settings.</source>
+        <translation>Das Gerät hat Kanal %1, das Formular zeigt %2: vor „Werte schreiben“ den Kanal einstellen.</translation>
+    </message>
+    <message>
+        <source>The unit holds sf %1, which the form shows as %2: set SF before Update Settings.</source>
+        <translation>Das Gerät hat SF %1, das Formular zeigt %2: vor „Werte schreiben“ den SF einstellen.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>Die Netzwerk-ID „%1“ des Geräts ist keine ID aus ein bis vier Hex-Ziffern; das Programm kann sie nicht zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>Die lokale ID „%1“ des Geräts ist keine ID aus ein bis vier Hex-Ziffern; das Programm kann sie nicht zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>Die Ziel-ID „%1“ des Geräts ist keine ID aus ein bis vier Hex-Ziffern; das Programm kann sie nicht zurückschreiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit holds %n multicast IDs; the form shows the first %1, and Update Settings leaves the others on the unit.</source>
+        <translation>
+            <numerusform>Das Gerät hat %n Multicast-ID; das Formular zeigt die ersten %1, „Werte schreiben“ lässt die übrigen auf dem Gerät.</numerusform>
+            <numerusform>Das Gerät hat %n Multicast-IDs; das Formular zeigt die ersten %1, „Werte schreiben“ lässt die übrigen auf dem Gerät.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUDI settings: %1 The unit is in Radio mode, so its Radio settings were written next: %2</source>
+        <translation>RUDI-Einstellungen: %1 Das Gerät ist im Modus Radio, daher wurden danach seine Radio-Einstellungen geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
+        <translation>Es wurde nichts geschrieben: zuerst „Gerät auslesen“ klicken, damit das Formular die Einstellungen des Geräts enthält.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the form was read from %1, but %2 is chosen now. Choose %1 again, or click Read Device to read the unit on %2.</source>
+        <translation>Es wurde nichts geschrieben: das Formular wurde von %1 ausgelesen, gewählt ist jetzt aber %2. Wieder %1 wählen oder „Gerät auslesen“ klicken, um das Gerät an %2 auszulesen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit was read in Radio mode, so the form holds no RUDI settings. Switch it to RUDI with Update TX Mode, then click Read Device and edit.</source>
+        <translation>Es wurde nichts geschrieben: das Gerät wurde im Modus Radio ausgelesen, das Formular enthält also keine RUDI-Einstellungen. Mit „TX-Modus schreiben“ auf RUDI umstellen, dann „Gerät auslesen“ klicken und bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a channel that the form cannot show; set Channel to the value you want first.</source>
+        <translation>Es wurde nichts geschrieben: das Gerät hat einen Kanal, den das Formular nicht anzeigen kann; zuerst den gewünschten Kanal einstellen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a spreading factor that the form cannot show; set SF to the value you want first.</source>
+        <translation>Es wurde nichts geschrieben: das Gerät hat einen Spreizfaktor, den das Formular nicht anzeigen kann; zuerst den gewünschten SF einstellen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Es wurde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Written, but not read back: the tool was closing.</source>
+        <translation>Geschrieben, aber nicht zurückgelesen: das Programm wurde beendet.</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (gesendet %2, das Gerät hat %3)</translation>
+    </message>
+    <message>
+        <source>Written, but the unit did not take: %1.</source>
+        <translation>Geschrieben, aber vom Gerät nicht übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1. Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Geschrieben, aber nicht geprüft: %1. Diesem Gerät eine andere lokale ID geben; „Site Units…“ zeigt die beiden.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings.</source>
+        <translation>Geschrieben und geprüft: das Gerät hatte diese Einstellungen schon.</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1.</source>
+        <translation>Geschrieben und geprüft: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: the unit did not answer for %1 s after its reboot. Click Read Device to see what it holds.</source>
+        <translation>Geschrieben, aber nicht geprüft: das Gerät hat nach dem Neustart %1 s lang nicht geantwortet. „Gerät auslesen“ klicken, um zu sehen, was es hat.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1</source>
+        <translation>Geschrieben, aber nicht geprüft: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n commands were sent, but not the reboot</source>
+        <translation>
+            <numerusform>der %n Befehl wurde gesendet, aber nicht der Neustart</numerusform>
+            <numerusform>alle %n Befehle wurden gesendet, aber nicht der Neustart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
+        <translation>
+            <numerusform>%1 von %n Befehl gesendet, zuletzt „%2“</numerusform>
+            <numerusform>%1 von %n Befehlen gesendet, zuletzt „%2“</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written in part: %1; then: %2 Click Read Device to see what the unit holds.</source>
+        <translation>Teilweise geschrieben: %1; dann: %2 „Gerät auslesen“ klicken, um zu sehen, was das Gerät hat.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID.</source>
+        <translation>Identität nicht geprüft: ein Gerät im Modus Radio meldet keine lokale ID.</translation>
+    </message>
+    <message>
+        <source>Channel 0 was sent as 1: the unit has no channel 0.</source>
+        <translation>Kanal 0 wurde als 1 gesendet: das Gerät hat keinen Kanal 0.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
+        <translation>Es wurde nichts geschrieben: zuerst RUDI oder Radio als Übertragungsmodus wählen.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -172,6 +304,21 @@
     <message>
         <source>Multicast Destination IDs</source>
         <translation>Multicast-Ziel-IDs</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>What the last operation did</source>
+        <translation>Was der letzte Vorgang getan hat</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Fehler: </translation>
     </message>
 </context>
 <context>
@@ -931,6 +1078,69 @@ Gemeinsame Optionen:
     <message>
         <source>%1: waiting</source>
         <translation>%1: wartet</translation>
+    </message>
+</context>
+<context>
+    <name>wording</name>
+    <message>
+        <source>%1: plug the adapter in again and click Refresh Coms.</source>
+        <translation>%1: den Adapter neu anstecken und „Ports suchen“ klicken.</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then click Read Device.</source>
+        <translation>%1: das Gerät aus- und wieder einschalten, dann „Gerät auslesen“ klicken.</translation>
+    </message>
+    <message>
+        <source>%1; click Read Device again.</source>
+        <translation>%1; erneut „Gerät auslesen“ klicken.</translation>
+    </message>
+    <message>
+        <source>%1: click Read Device first.</source>
+        <translation>%1: zuerst „Gerät auslesen“ klicken.</translation>
+    </message>
+    <message>
+        <source>%1. Apply again and say whether it is that unit.</source>
+        <translation>%1. Erneut „Apply“ klicken und angeben, ob es dieses Gerät ist.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again, or correct the label typed.</source>
+        <translation>%1. Das Etikett dieses Geräts erneut scannen oder das eingetippte Etikett korrigieren.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; Site Units… shows the unit that holds it.</source>
+        <translation>%1. Diesem Gerät eine andere lokale ID oder Netzwerk-ID geben; „Site Units…“ zeigt das Gerät, das sie hat.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Es wurde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>das jetzt angegebene Etikett ist %1, das des Registers %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>seine übrigen Einstellungen weichen vom Profil ab</translation>
+    </message>
+    <message>
+        <source>The unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID. Nothing was written yet.
+
+Is it that unit (it keeps its local ID and gets the rest of the profile), or a second unit (it gets a new local ID)?</source>
+        <translation>Das Gerät hat die lokale ID %1 des Netzwerks %2, die schon vergeben ist: %3; %4, es kann also dieses Gerät sein oder ein zweites Gerät mit derselben ID. Noch wurde nichts geschrieben.
+
+Ist es dieses Gerät (es behält seine lokale ID und erhält den Rest des Profils) oder ein zweites Gerät (es erhält eine neue lokale ID)?</translation>
+    </message>
+    <message>
+        <source>Not in the registry yet: %1. Kept on this computer, and sent to the registry with its next call.</source>
+        <translation>Noch nicht im Geräteregister: %1. Auf diesem Computer gespeichert und beim nächsten Zugriff an das Register gesendet.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Nicht im Geräteregister: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Kein Port zum Ansprechen: den USB-Seriell-Adapter anstecken und „Ports suchen“ klicken.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>PortSelector</name>
+    <message>
+        <source>No USB serial adapter: plug one in</source>
+        <translation>Sin adaptador USB serie: conecte uno</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -138,6 +145,131 @@
         <source>Multicast Destination ID&apos;s</source>
         <translation>ID destino multicast</translation>
     </message>
+    <message>
+        <source>Read %1 at %2: %3 mode.</source>
+        <translation>%1 leído a las %2: modo %3.</translation>
+    </message>
+    <message>
+        <source>The unit holds channel %1, which the form shows as %2: set Channel before Update Settings.</source>
+        <translation>El equipo tiene el canal %1, que el formulario muestra como %2: ajuste Canal antes de «Escribir ajustes».</translation>
+    </message>
+    <message>
+        <source>The unit holds sf %1, which the form shows as %2: set SF before Update Settings.</source>
+        <translation>El equipo tiene el SF %1, que el formulario muestra como %2: ajuste SF antes de «Escribir ajustes».</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>El ID de red «%1» del equipo no es un ID de uno a cuatro dígitos hexadecimales; la herramienta no puede volver a escribirlo.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>El ID local «%1» del equipo no es un ID de uno a cuatro dígitos hexadecimales; la herramienta no puede volver a escribirlo.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>El ID destino «%1» del equipo no es un ID de uno a cuatro dígitos hexadecimales; la herramienta no puede volver a escribirlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit holds %n multicast IDs; the form shows the first %1, and Update Settings leaves the others on the unit.</source>
+        <translation>
+            <numerusform>El equipo tiene %n ID multicast; el formulario muestra los primeros %1, y «Escribir ajustes» deja los demás en el equipo.</numerusform>
+            <numerusform>El equipo tiene %n ID multicast; el formulario muestra los primeros %1, y «Escribir ajustes» deja los demás en el equipo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUDI settings: %1 The unit is in Radio mode, so its Radio settings were written next: %2</source>
+        <translation>Ajustes RUDI: %1 El equipo está en modo Radio, así que después se escribieron sus ajustes Radio: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
+        <translation>No se escribió nada: pulse primero «Leer equipo» para que el formulario tenga los ajustes del equipo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the form was read from %1, but %2 is chosen now. Choose %1 again, or click Read Device to read the unit on %2.</source>
+        <translation>No se escribió nada: el formulario se leyó de %1, pero ahora está elegido %2. Elija de nuevo %1 o pulse «Leer equipo» para leer el equipo en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit was read in Radio mode, so the form holds no RUDI settings. Switch it to RUDI with Update TX Mode, then click Read Device and edit.</source>
+        <translation>No se escribió nada: el equipo se leyó en modo Radio, así que el formulario no tiene ajustes RUDI. Páselo a RUDI con «Escribir modo TX», luego pulse «Leer equipo» y edite.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a channel that the form cannot show; set Channel to the value you want first.</source>
+        <translation>No se escribió nada: el equipo tiene un canal que el formulario no puede mostrar; ajuste primero Canal al valor deseado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a spreading factor that the form cannot show; set SF to the value you want first.</source>
+        <translation>No se escribió nada: el equipo tiene un factor de ensanchamiento que el formulario no puede mostrar; ajuste primero SF al valor deseado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se escribió nada: %1</translation>
+    </message>
+    <message>
+        <source>Written, but not read back: the tool was closing.</source>
+        <translation>Escrito, pero no releído: la herramienta se estaba cerrando.</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (enviado %2, el equipo tiene %3)</translation>
+    </message>
+    <message>
+        <source>Written, but the unit did not take: %1.</source>
+        <translation>Escrito, pero el equipo no lo aceptó: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1. Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Escrito, pero no verificado: %1. Dé otro ID local a este equipo; «Site Units…» muestra los dos.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings.</source>
+        <translation>Escrito y verificado: el equipo ya tenía estos ajustes.</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1.</source>
+        <translation>Escrito y verificado: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: the unit did not answer for %1 s after its reboot. Click Read Device to see what it holds.</source>
+        <translation>Escrito, pero no verificado: el equipo no respondió durante %1 s tras su reinicio. Pulse «Leer equipo» para ver lo que tiene.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1</source>
+        <translation>Escrito, pero no verificado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n commands were sent, but not the reboot</source>
+        <translation>
+            <numerusform>se envió el %n comando, pero no el reinicio</numerusform>
+            <numerusform>se enviaron los %n comandos, pero no el reinicio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
+        <translation>
+            <numerusform>se envió %1 de %n comando, el último «%2»</numerusform>
+            <numerusform>se enviaron %1 de %n comandos, el último «%2»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written in part: %1; then: %2 Click Read Device to see what the unit holds.</source>
+        <translation>Escrito en parte: %1; después: %2 Pulse «Leer equipo» para ver lo que tiene el equipo.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID.</source>
+        <translation>Identidad no verificada: un equipo en modo Radio no informa de ID local.</translation>
+    </message>
+    <message>
+        <source>Channel 0 was sent as 1: the unit has no channel 0.</source>
+        <translation>El canal 0 se envió como 1: el equipo no tiene canal 0.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
+        <translation>No se escribió nada: elija primero RUDI o Radio como modo de transmisión.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -172,6 +304,21 @@
     <message>
         <source>Multicast Destination IDs</source>
         <translation>ID destino multicast</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>What the last operation did</source>
+        <translation>Lo que hizo la última operación</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Error: </translation>
     </message>
 </context>
 <context>
@@ -929,6 +1076,69 @@ Opciones comunes:
     <message>
         <source>%1: waiting</source>
         <translation>%1: en espera</translation>
+    </message>
+</context>
+<context>
+    <name>wording</name>
+    <message>
+        <source>%1: plug the adapter in again and click Refresh Coms.</source>
+        <translation>%1: vuelva a conectar el adaptador y pulse «Buscar puertos».</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then click Read Device.</source>
+        <translation>%1: apague y vuelva a encender el equipo, luego pulse «Leer equipo».</translation>
+    </message>
+    <message>
+        <source>%1; click Read Device again.</source>
+        <translation>%1; pulse de nuevo «Leer equipo».</translation>
+    </message>
+    <message>
+        <source>%1: click Read Device first.</source>
+        <translation>%1: pulse primero «Leer equipo».</translation>
+    </message>
+    <message>
+        <source>%1. Apply again and say whether it is that unit.</source>
+        <translation>%1. Pulse de nuevo «Apply» e indique si es ese equipo.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again, or correct the label typed.</source>
+        <translation>%1. Escanee de nuevo la etiqueta de este equipo o corrija la etiqueta escrita.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; Site Units… shows the unit that holds it.</source>
+        <translation>%1. Dé a este equipo otro ID local o ID de red; «Site Units…» muestra el equipo que lo tiene.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se escribió nada: %1</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>la etiqueta dada ahora es %1, la del registro %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>sus otros ajustes difieren del perfil</translation>
+    </message>
+    <message>
+        <source>The unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID. Nothing was written yet.
+
+Is it that unit (it keeps its local ID and gets the rest of the profile), or a second unit (it gets a new local ID)?</source>
+        <translation>El equipo tiene el ID local %1 de la red %2, ya asignado: %3; %4, así que puede ser ese equipo o un segundo equipo con el mismo ID. Aún no se escribió nada.
+
+¿Es ese equipo (conserva su ID local y recibe el resto del perfil) o un segundo equipo (recibe un ID local nuevo)?</translation>
+    </message>
+    <message>
+        <source>Not in the registry yet: %1. Kept on this computer, and sent to the registry with its next call.</source>
+        <translation>Aún no está en el registro: %1. Guardado en este ordenador y enviado al registro en su próxima llamada.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>No está en el registro: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>No hay puerto con el que hablar: conecte el adaptador USB serie y pulse «Buscar puertos».</translation>
     </message>
 </context>
 </TS>

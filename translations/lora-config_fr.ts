@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>PortSelector</name>
+    <message>
+        <source>No USB serial adapter: plug one in</source>
+        <translation>Aucun adaptateur USB série : branchez-en un</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -138,6 +145,131 @@
         <source>Multicast Destination ID&apos;s</source>
         <translation>ID destination multicast</translation>
     </message>
+    <message>
+        <source>Read %1 at %2: %3 mode.</source>
+        <translation>%1 lu à %2 : mode %3.</translation>
+    </message>
+    <message>
+        <source>The unit holds channel %1, which the form shows as %2: set Channel before Update Settings.</source>
+        <translation>L&apos;appareil a le canal %1, que le formulaire affiche comme %2 : réglez Canal avant « Écrire réglages ».</translation>
+    </message>
+    <message>
+        <source>The unit holds sf %1, which the form shows as %2: set SF before Update Settings.</source>
+        <translation>L&apos;appareil a le SF %1, que le formulaire affiche comme %2 : réglez SF avant « Écrire réglages ».</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID réseau « %1 » de l&apos;appareil n&apos;est pas un ID de un à quatre chiffres hexadécimaux ; l&apos;outil ne peut pas le réécrire.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID local « %1 » de l&apos;appareil n&apos;est pas un ID de un à quatre chiffres hexadécimaux ; l&apos;outil ne peut pas le réécrire.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID destination « %1 » de l&apos;appareil n&apos;est pas un ID de un à quatre chiffres hexadécimaux ; l&apos;outil ne peut pas le réécrire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit holds %n multicast IDs; the form shows the first %1, and Update Settings leaves the others on the unit.</source>
+        <translation>
+            <numerusform>L&apos;appareil a %n ID multicast ; le formulaire affiche les %1 premiers, et « Écrire réglages » laisse les autres sur l&apos;appareil.</numerusform>
+            <numerusform>L&apos;appareil a %n ID multicast ; le formulaire affiche les %1 premiers, et « Écrire réglages » laisse les autres sur l&apos;appareil.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUDI settings: %1 The unit is in Radio mode, so its Radio settings were written next: %2</source>
+        <translation>Réglages RUDI : %1 L&apos;appareil est en mode Radio, ses réglages Radio ont donc été écrits ensuite : %2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
+        <translation>Rien n&apos;a été écrit : cliquez d&apos;abord sur « Lire l&apos;appareil » pour que le formulaire contienne les réglages de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the form was read from %1, but %2 is chosen now. Choose %1 again, or click Read Device to read the unit on %2.</source>
+        <translation>Rien n&apos;a été écrit : le formulaire a été lu sur %1, mais %2 est choisi maintenant. Choisissez à nouveau %1, ou cliquez sur « Lire l&apos;appareil » pour lire l&apos;appareil sur %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit was read in Radio mode, so the form holds no RUDI settings. Switch it to RUDI with Update TX Mode, then click Read Device and edit.</source>
+        <translation>Rien n&apos;a été écrit : l&apos;appareil a été lu en mode Radio, le formulaire ne contient donc aucun réglage RUDI. Passez-le en RUDI avec « Écrire mode TX », puis cliquez sur « Lire l&apos;appareil » et modifiez.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a channel that the form cannot show; set Channel to the value you want first.</source>
+        <translation>Rien n&apos;a été écrit : l&apos;appareil a un canal que le formulaire ne peut pas afficher ; réglez d&apos;abord Canal sur la valeur voulue.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a spreading factor that the form cannot show; set SF to the value you want first.</source>
+        <translation>Rien n&apos;a été écrit : l&apos;appareil a un facteur d&apos;étalement que le formulaire ne peut pas afficher ; réglez d&apos;abord SF sur la valeur voulue.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n&apos;a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Written, but not read back: the tool was closing.</source>
+        <translation>Écrit, mais pas relu : l&apos;outil se fermait.</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (envoyé %2, l&apos;appareil a %3)</translation>
+    </message>
+    <message>
+        <source>Written, but the unit did not take: %1.</source>
+        <translation>Écrit, mais l&apos;appareil n&apos;a pas pris : %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1. Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Écrit, mais pas vérifié : %1. Donnez un autre ID local à cet appareil ; « Site Units… » affiche les deux.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings.</source>
+        <translation>Écrit et vérifié : l&apos;appareil avait déjà ces réglages.</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1.</source>
+        <translation>Écrit et vérifié : %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: the unit did not answer for %1 s after its reboot. Click Read Device to see what it holds.</source>
+        <translation>Écrit, mais pas vérifié : l&apos;appareil n&apos;a pas répondu pendant %1 s après son redémarrage. Cliquez sur « Lire l&apos;appareil » pour voir ce qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1</source>
+        <translation>Écrit, mais pas vérifié : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n commands were sent, but not the reboot</source>
+        <translation>
+            <numerusform>la %n commande a été envoyée, mais pas le redémarrage</numerusform>
+            <numerusform>les %n commandes ont toutes été envoyées, mais pas le redémarrage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
+        <translation>
+            <numerusform>%1 commande sur %n envoyée, la dernière « %2 »</numerusform>
+            <numerusform>%1 commandes sur %n envoyées, la dernière « %2 »</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written in part: %1; then: %2 Click Read Device to see what the unit holds.</source>
+        <translation>Écrit en partie : %1 ; puis : %2 Cliquez sur « Lire l&apos;appareil » pour voir ce que contient l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID.</source>
+        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d&apos;ID local.</translation>
+    </message>
+    <message>
+        <source>Channel 0 was sent as 1: the unit has no channel 0.</source>
+        <translation>Le canal 0 a été envoyé comme 1 : l&apos;appareil n&apos;a pas de canal 0.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
+        <translation>Rien n&apos;a été écrit : choisissez d&apos;abord RUDI ou Radio comme mode de transmission.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -172,6 +304,21 @@
     <message>
         <source>Multicast Destination IDs</source>
         <translation>ID destination multicast</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>What the last operation did</source>
+        <translation>Ce qu&apos;a fait la dernière opération</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Erreur : </translation>
     </message>
 </context>
 <context>
@@ -930,6 +1077,69 @@ Options communes :
     <message>
         <source>%1: waiting</source>
         <translation>%1 : en attente</translation>
+    </message>
+</context>
+<context>
+    <name>wording</name>
+    <message>
+        <source>%1: plug the adapter in again and click Refresh Coms.</source>
+        <translation>%1 : rebranchez l&apos;adaptateur et cliquez sur « Actualiser ports ».</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then click Read Device.</source>
+        <translation>%1 : éteignez et rallumez l&apos;appareil, puis cliquez sur « Lire l&apos;appareil ».</translation>
+    </message>
+    <message>
+        <source>%1; click Read Device again.</source>
+        <translation>%1 ; cliquez à nouveau sur « Lire l&apos;appareil ».</translation>
+    </message>
+    <message>
+        <source>%1: click Read Device first.</source>
+        <translation>%1 : cliquez d&apos;abord sur « Lire l&apos;appareil ».</translation>
+    </message>
+    <message>
+        <source>%1. Apply again and say whether it is that unit.</source>
+        <translation>%1. Cliquez à nouveau sur « Apply » et indiquez s&apos;il s&apos;agit de cet appareil.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again, or correct the label typed.</source>
+        <translation>%1. Scannez à nouveau l&apos;étiquette de cet appareil, ou corrigez l&apos;étiquette saisie.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; Site Units… shows the unit that holds it.</source>
+        <translation>%1. Donnez à cet appareil un autre ID local ou ID réseau ; « Site Units… » affiche l&apos;appareil qui le possède.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n&apos;a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;étiquette donnée maintenant est %1, celle du registre %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>ses autres réglages diffèrent du profil</translation>
+    </message>
+    <message>
+        <source>The unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID. Nothing was written yet.
+
+Is it that unit (it keeps its local ID and gets the rest of the profile), or a second unit (it gets a new local ID)?</source>
+        <translation>L&apos;appareil a l&apos;ID local %1 du réseau %2, déjà attribué : %3 ; %4, il peut donc s&apos;agir de cet appareil ou d&apos;un second appareil avec le même ID. Rien n&apos;a encore été écrit.
+
+Est-ce cet appareil (il garde son ID local et reçoit le reste du profil) ou un second appareil (il reçoit un nouvel ID local) ?</translation>
+    </message>
+    <message>
+        <source>Not in the registry yet: %1. Kept on this computer, and sent to the registry with its next call.</source>
+        <translation>Pas encore dans le registre : %1. Conservé sur cet ordinateur et envoyé au registre lors de son prochain appel.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Pas dans le registre : %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Aucun port à utiliser : branchez l&apos;adaptateur USB série et cliquez sur « Actualiser ports ».</translation>
     </message>
 </context>
 </TS>

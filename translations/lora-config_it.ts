@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>PortSelector</name>
+    <message>
+        <source>No USB serial adapter: plug one in</source>
+        <translation>Nessun adattatore USB seriale: collegarne uno</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -138,6 +145,131 @@
         <source>Multicast Destination ID&apos;s</source>
         <translation>ID destinazione multicast</translation>
     </message>
+    <message>
+        <source>Read %1 at %2: %3 mode.</source>
+        <translation>%1 letta alle %2: modo %3.</translation>
+    </message>
+    <message>
+        <source>The unit holds channel %1, which the form shows as %2: set Channel before Update Settings.</source>
+        <translation>Il dispositivo ha il canale %1, che il modulo mostra come %2: impostare Canale prima di «Scrivi parametri».</translation>
+    </message>
+    <message>
+        <source>The unit holds sf %1, which the form shows as %2: set SF before Update Settings.</source>
+        <translation>Il dispositivo ha lo SF %1, che il modulo mostra come %2: impostare SF prima di «Scrivi parametri».</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID rete «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID locale «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID destinazione «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit holds %n multicast IDs; the form shows the first %1, and Update Settings leaves the others on the unit.</source>
+        <translation>
+            <numerusform>Il dispositivo ha %n ID multicast; il modulo mostra i primi %1, e «Scrivi parametri» lascia gli altri sul dispositivo.</numerusform>
+            <numerusform>Il dispositivo ha %n ID multicast; il modulo mostra i primi %1, e «Scrivi parametri» lascia gli altri sul dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUDI settings: %1 The unit is in Radio mode, so its Radio settings were written next: %2</source>
+        <translation>Impostazioni RUDI: %1 Il dispositivo è in modo Radio, quindi sono state scritte poi le sue impostazioni Radio: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
+        <translation>Non è stato scritto nulla: fare prima clic su «Leggi dispositivo», così il modulo contiene le impostazioni del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the form was read from %1, but %2 is chosen now. Choose %1 again, or click Read Device to read the unit on %2.</source>
+        <translation>Non è stato scritto nulla: il modulo è stato letto da %1, ma ora è scelta %2. Scegliere di nuovo %1 o fare clic su «Leggi dispositivo» per leggere il dispositivo su %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit was read in Radio mode, so the form holds no RUDI settings. Switch it to RUDI with Update TX Mode, then click Read Device and edit.</source>
+        <translation>Non è stato scritto nulla: il dispositivo è stato letto in modo Radio, quindi il modulo non contiene impostazioni RUDI. Passarlo a RUDI con «Scrivi modo TX», poi fare clic su «Leggi dispositivo» e modificare.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a channel that the form cannot show; set Channel to the value you want first.</source>
+        <translation>Non è stato scritto nulla: il dispositivo ha un canale che il modulo non può mostrare; impostare prima Canale al valore voluto.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a spreading factor that the form cannot show; set SF to the value you want first.</source>
+        <translation>Non è stato scritto nulla: il dispositivo ha un fattore di spreading che il modulo non può mostrare; impostare prima SF al valore voluto.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>Written, but not read back: the tool was closing.</source>
+        <translation>Scritto, ma non riletto: il programma si stava chiudendo.</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (inviato %2, il dispositivo ha %3)</translation>
+    </message>
+    <message>
+        <source>Written, but the unit did not take: %1.</source>
+        <translation>Scritto, ma il dispositivo non ha accettato: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1. Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Scritto, ma non verificato: %1. Dare a questo dispositivo un altro ID locale; «Site Units…» mostra i due.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings.</source>
+        <translation>Scritto e verificato: il dispositivo aveva già queste impostazioni.</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1.</source>
+        <translation>Scritto e verificato: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: the unit did not answer for %1 s after its reboot. Click Read Device to see what it holds.</source>
+        <translation>Scritto, ma non verificato: il dispositivo non ha risposto per %1 s dopo il riavvio. Fare clic su «Leggi dispositivo» per vedere cosa contiene.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1</source>
+        <translation>Scritto, ma non verificato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n commands were sent, but not the reboot</source>
+        <translation>
+            <numerusform>è stato inviato l&apos;%n comando, ma non il riavvio</numerusform>
+            <numerusform>sono stati inviati tutti i %n comandi, ma non il riavvio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
+        <translation>
+            <numerusform>inviati %1 di %n comando, l&apos;ultimo «%2»</numerusform>
+            <numerusform>inviati %1 di %n comandi, l&apos;ultimo «%2»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written in part: %1; then: %2 Click Read Device to see what the unit holds.</source>
+        <translation>Scritto in parte: %1; poi: %2 Fare clic su «Leggi dispositivo» per vedere cosa contiene il dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID.</source>
+        <translation>Identità non verificata: un dispositivo in modo Radio non riporta l&apos;ID locale.</translation>
+    </message>
+    <message>
+        <source>Channel 0 was sent as 1: the unit has no channel 0.</source>
+        <translation>Il canale 0 è stato inviato come 1: il dispositivo non ha il canale 0.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
+        <translation>Non è stato scritto nulla: scegliere prima RUDI o Radio come modo di trasmissione.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -172,6 +304,21 @@
     <message>
         <source>Multicast Destination IDs</source>
         <translation>ID destinazione multicast</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>What the last operation did</source>
+        <translation>Cosa ha fatto l&apos;ultima operazione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Errore: </translation>
     </message>
 </context>
 <context>
@@ -934,6 +1081,69 @@ Opzioni comuni:
     <message>
         <source>%1: waiting</source>
         <translation>%1: in attesa</translation>
+    </message>
+</context>
+<context>
+    <name>wording</name>
+    <message>
+        <source>%1: plug the adapter in again and click Refresh Coms.</source>
+        <translation>%1: ricollegare l&apos;adattatore e fare clic su «Aggiorna porte».</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then click Read Device.</source>
+        <translation>%1: spegnere e riaccendere il dispositivo, poi fare clic su «Leggi dispositivo».</translation>
+    </message>
+    <message>
+        <source>%1; click Read Device again.</source>
+        <translation>%1; fare di nuovo clic su «Leggi dispositivo».</translation>
+    </message>
+    <message>
+        <source>%1: click Read Device first.</source>
+        <translation>%1: fare prima clic su «Leggi dispositivo».</translation>
+    </message>
+    <message>
+        <source>%1. Apply again and say whether it is that unit.</source>
+        <translation>%1. Fare di nuovo clic su «Apply» e indicare se è quel dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again, or correct the label typed.</source>
+        <translation>%1. Scansionare di nuovo l&apos;etichetta di questo dispositivo o correggere l&apos;etichetta digitata.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; Site Units… shows the unit that holds it.</source>
+        <translation>%1. Dare a questo dispositivo un altro ID locale o ID rete; «Site Units…» mostra il dispositivo che lo ha.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;etichetta data ora è %1, quella del registro %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>le sue altre impostazioni differiscono dal profilo</translation>
+    </message>
+    <message>
+        <source>The unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID. Nothing was written yet.
+
+Is it that unit (it keeps its local ID and gets the rest of the profile), or a second unit (it gets a new local ID)?</source>
+        <translation>Il dispositivo ha l&apos;ID locale %1 della rete %2, già assegnato: %3; %4, quindi può essere quel dispositivo o un secondo dispositivo con lo stesso ID. Non è stato ancora scritto nulla.
+
+È quel dispositivo (mantiene il suo ID locale e riceve il resto del profilo) o un secondo dispositivo (riceve un nuovo ID locale)?</translation>
+    </message>
+    <message>
+        <source>Not in the registry yet: %1. Kept on this computer, and sent to the registry with its next call.</source>
+        <translation>Non ancora nel registro: %1. Conservato su questo computer e inviato al registro alla prossima chiamata.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Non nel registro: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Nessuna porta con cui comunicare: collegare l&apos;adattatore USB seriale e fare clic su «Aggiorna porte».</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>PortSelector</name>
+    <message>
+        <source>No USB serial adapter: plug one in</source>
+        <translation>Brak adaptera USB-szeregowego: podłącz go</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -138,6 +145,134 @@
         <source>Multicast Destination ID&apos;s</source>
         <translation>ID docelowe multicast</translation>
     </message>
+    <message>
+        <source>Read %1 at %2: %3 mode.</source>
+        <translation>Odczytano %1 o %2: tryb %3.</translation>
+    </message>
+    <message>
+        <source>The unit holds channel %1, which the form shows as %2: set Channel before Update Settings.</source>
+        <translation>Moduł ma kanał %1, formularz pokazuje %2: ustaw Kanał przed „Zapisz ustawienia”.</translation>
+    </message>
+    <message>
+        <source>The unit holds sf %1, which the form shows as %2: set SF before Update Settings.</source>
+        <translation>Moduł ma SF %1, formularz pokazuje %2: ustaw SF przed „Zapisz ustawienia”.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>ID sieci modułu „%1” nie jest identyfikatorem z jednej do czterech cyfr szesnastkowych; program nie może go zapisać z powrotem.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>ID lokalny modułu „%1” nie jest identyfikatorem z jednej do czterech cyfr szesnastkowych; program nie może go zapisać z powrotem.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>ID docelowy modułu „%1” nie jest identyfikatorem z jednej do czterech cyfr szesnastkowych; program nie może go zapisać z powrotem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit holds %n multicast IDs; the form shows the first %1, and Update Settings leaves the others on the unit.</source>
+        <translation>
+            <numerusform>Moduł ma %n ID multicast; formularz pokazuje pierwsze %1, a „Zapisz ustawienia” zostawia pozostałe w module.</numerusform>
+            <numerusform>Moduł ma %n ID multicast; formularz pokazuje pierwsze %1, a „Zapisz ustawienia” zostawia pozostałe w module.</numerusform>
+            <numerusform>Moduł ma %n ID multicast; formularz pokazuje pierwsze %1, a „Zapisz ustawienia” zostawia pozostałe w module.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUDI settings: %1 The unit is in Radio mode, so its Radio settings were written next: %2</source>
+        <translation>Ustawienia RUDI: %1 Moduł jest w trybie Radio, więc następnie zapisano jego ustawienia Radio: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
+        <translation>Nic nie zapisano: najpierw kliknij „Odczytaj moduł”, aby formularz zawierał ustawienia modułu.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the form was read from %1, but %2 is chosen now. Choose %1 again, or click Read Device to read the unit on %2.</source>
+        <translation>Nic nie zapisano: formularz odczytano z %1, a teraz wybrany jest %2. Wybierz ponownie %1 albo kliknij „Odczytaj moduł”, aby odczytać moduł na %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit was read in Radio mode, so the form holds no RUDI settings. Switch it to RUDI with Update TX Mode, then click Read Device and edit.</source>
+        <translation>Nic nie zapisano: moduł odczytano w trybie Radio, więc formularz nie zawiera ustawień RUDI. Przełącz go na RUDI przyciskiem „Zapisz tryb TX”, potem kliknij „Odczytaj moduł” i edytuj.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a channel that the form cannot show; set Channel to the value you want first.</source>
+        <translation>Nic nie zapisano: moduł ma kanał, którego formularz nie może pokazać; najpierw ustaw Kanał na żądaną wartość.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds a spreading factor that the form cannot show; set SF to the value you want first.</source>
+        <translation>Nic nie zapisano: moduł ma współczynnik rozpraszania, którego formularz nie może pokazać; najpierw ustaw SF na żądaną wartość.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Written, but not read back: the tool was closing.</source>
+        <translation>Zapisano, ale nie odczytano ponownie: program był zamykany.</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (wysłano %2, moduł ma %3)</translation>
+    </message>
+    <message>
+        <source>Written, but the unit did not take: %1.</source>
+        <translation>Zapisano, ale moduł nie przyjął: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1. Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Zapisano, ale nie zweryfikowano: %1. Nadaj temu modułowi inny ID lokalny; „Site Units…” pokazuje oba.</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings.</source>
+        <translation>Zapisano i zweryfikowano: moduł miał już te ustawienia.</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1.</source>
+        <translation>Zapisano i zweryfikowano: %1.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: the unit did not answer for %1 s after its reboot. Click Read Device to see what it holds.</source>
+        <translation>Zapisano, ale nie zweryfikowano: moduł nie odpowiadał przez %1 s po restarcie. Kliknij „Odczytaj moduł”, aby zobaczyć, co zawiera.</translation>
+    </message>
+    <message>
+        <source>Written, but not verified: %1</source>
+        <translation>Zapisano, ale nie zweryfikowano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n commands were sent, but not the reboot</source>
+        <translation>
+            <numerusform>wysłano %n polecenie, ale nie restart</numerusform>
+            <numerusform>wysłano wszystkie %n polecenia, ale nie restart</numerusform>
+            <numerusform>wysłano wszystkie %n poleceń, ale nie restart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
+        <translation>
+            <numerusform>wysłano %1 z %n polecenia, ostatnie „%2”</numerusform>
+            <numerusform>wysłano %1 z %n poleceń, ostatnie „%2”</numerusform>
+            <numerusform>wysłano %1 z %n poleceń, ostatnie „%2”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written in part: %1; then: %2 Click Read Device to see what the unit holds.</source>
+        <translation>Zapisano częściowo: %1; potem: %2 Kliknij „Odczytaj moduł”, aby zobaczyć, co zawiera moduł.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID.</source>
+        <translation>Tożsamość niesprawdzona: moduł w trybie Radio nie podaje ID lokalnego.</translation>
+    </message>
+    <message>
+        <source>Channel 0 was sent as 1: the unit has no channel 0.</source>
+        <translation>Kanał 0 wysłano jako 1: moduł nie ma kanału 0.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
+        <translation>Nic nie zapisano: najpierw wybierz RUDI lub Radio jako tryb transmisji.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -172,6 +307,21 @@
     <message>
         <source>Multicast Destination IDs</source>
         <translation>ID docelowe multicast</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>What the last operation did</source>
+        <translation>Co zrobiła ostatnia operacja</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>✖ Error: </source>
+        <translation>✖ Błąd: </translation>
     </message>
 </context>
 <context>
@@ -932,6 +1082,69 @@ Opcje wspólne:
     <message>
         <source>%1: waiting</source>
         <translation>%1: oczekuje</translation>
+    </message>
+</context>
+<context>
+    <name>wording</name>
+    <message>
+        <source>%1: plug the adapter in again and click Refresh Coms.</source>
+        <translation>%1: podłącz adapter ponownie i kliknij „Odśwież porty”.</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then click Read Device.</source>
+        <translation>%1: wyłącz i włącz moduł ponownie, potem kliknij „Odczytaj moduł”.</translation>
+    </message>
+    <message>
+        <source>%1; click Read Device again.</source>
+        <translation>%1; kliknij ponownie „Odczytaj moduł”.</translation>
+    </message>
+    <message>
+        <source>%1: click Read Device first.</source>
+        <translation>%1: najpierw kliknij „Odczytaj moduł”.</translation>
+    </message>
+    <message>
+        <source>%1. Apply again and say whether it is that unit.</source>
+        <translation>%1. Kliknij ponownie „Apply” i wskaż, czy to ten moduł.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again, or correct the label typed.</source>
+        <translation>%1. Zeskanuj ponownie etykietę tego modułu albo popraw wpisaną etykietę.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; Site Units… shows the unit that holds it.</source>
+        <translation>%1. Nadaj temu modułowi inny ID lokalny lub ID sieci; „Site Units…” pokazuje moduł, który go ma.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>podana teraz etykieta to %1, a w rejestrze %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>jego pozostałe ustawienia różnią się od profilu</translation>
+    </message>
+    <message>
+        <source>The unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID. Nothing was written yet.
+
+Is it that unit (it keeps its local ID and gets the rest of the profile), or a second unit (it gets a new local ID)?</source>
+        <translation>Moduł ma ID lokalny %1 sieci %2, już nadany: %3; %4, więc może to być ten moduł albo drugi moduł z tym samym ID. Jeszcze nic nie zapisano.
+
+Czy to ten moduł (zachowuje swój ID lokalny i otrzymuje resztę profilu), czy drugi moduł (otrzymuje nowy ID lokalny)?</translation>
+    </message>
+    <message>
+        <source>Not in the registry yet: %1. Kept on this computer, and sent to the registry with its next call.</source>
+        <translation>Jeszcze nie w rejestrze: %1. Zachowano na tym komputerze i zostanie wysłane do rejestru przy następnym połączeniu.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Nie w rejestrze: %1.</translation>
+    </message>
+    <message>
+        <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
+        <translation>Brak portu do komunikacji: podłącz adapter USB-szeregowy i kliknij „Odśwież porty”.</translation>
     </message>
 </context>
 </TS>

@@ -12,11 +12,15 @@
 
 #include <algorithm>
 
-static const QString noPortText = QStringLiteral("No USB serial adapter: plug one in");
+// Looked up when shown: the translators are in place only once the window starts.
+static QString noPortText()
+{
+    return PortSelector::tr("No USB serial adapter: plug one in");
+}
 
 PortSelector::PortSelector(QComboBox *box, QObject *parent) : QObject(parent), m_box(box)
 {
-    m_box->setPlaceholderText(noPortText);
+    m_box->setPlaceholderText(noPortText());
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryDelay);
     connect(&m_retry, &QTimer::timeout, this, &PortSelector::followPorts);
@@ -104,7 +108,7 @@ void PortSelector::describeCurrent()
     // The box is too narrow for the placeholder; its tooltip says it whole.
     const int index = m_box->currentIndex();
     const QString details =
-        index < 0 ? noPortText : m_box->itemData(index, Qt::AccessibleDescriptionRole).toString();
+        index < 0 ? noPortText() : m_box->itemData(index, Qt::AccessibleDescriptionRole).toString();
     m_box->setToolTip(plainToolTip(details));
     m_box->setAccessibleDescription(details);
 }

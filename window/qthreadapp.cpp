@@ -484,7 +484,7 @@ void QthreadApp::readUnit(bool summary, const std::function<void()> &next)
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
         takeRead(port, {});
-        report(noPortMessage);
+        report(noPortMessage());
         next();
         return;
     }
@@ -496,7 +496,7 @@ void QthreadApp::readUnit(bool summary, const std::function<void()> &next)
                       } else if (summary) {
                           // A read inside a write is summed up by the write's verdict.
                           const QStringList text{
-                              QStringLiteral("Read %1 at %2: %3 mode.")
+                              tr("Read %1 at %2: %3 mode.")
                                   .arg(port.portName,
                                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
                                        modeName(result.reading.mode))};
@@ -537,23 +537,20 @@ QStringList QthreadApp::showReading(const UnitReading &reading)
     // Values outside a spin box's range show as the nearer limit; the write waits until the
     // technician has set the field, so the limit never goes to the unit unseen.
     const auto number = [&](QSpinBox *box, const std::optional<int> &value, const char *key,
-                            const QString &caption) {
+                            const QString &note) {
         if (!value)
             return;
         box->setValue(*value);
         if (!m_session.unheld().contains(QLatin1String(key)))
             return;
-        notes << QStringLiteral("The unit holds %1 %2, which the form shows as %3: set %4 before "
-                                "Update Settings.")
-                     .arg(caption.toLower())
-                     .arg(*value)
-                     .arg(box->value())
-                     .arg(caption);
+        notes << note.arg(*value).arg(box->value());
     };
-    number(ch, reading.channel, "channel", QStringLiteral("Channel"));
-    number(sf, reading.spreadingFactor, "spreadingFactor", QStringLiteral("SF"));
-    const auto id = [&](QWidget *field, const std::optional<QString> &value,
-                        const QString &caption) {
+    number(ch, reading.channel, "channel",
+           tr("The unit holds channel %1, which the form shows as %2: set Channel before Update "
+              "Settings."));
+    number(sf, reading.spreadingFactor, "spreadingFactor",
+           tr("The unit holds sf %1, which the form shows as %2: set SF before Update Settings."));
+    const auto id = [&](QWidget *field, const std::optional<QString> &value, const QString &note) {
         if (!value)
             return;
         if (auto *edit = qobject_cast<QLineEdit *>(field))
@@ -561,15 +558,19 @@ QStringList QthreadApp::showReading(const UnitReading &reading)
         else if (auto *label = qobject_cast<QLabel *>(field))
             label->setText(*value);
         if (!hexid::normalized(*value))
-            notes << QStringLiteral("The unit's %1 \"%2\" is not an ID of one to four hex digits; "
-                                    "the tool cannot write it back.")
-                         .arg(caption, *value);
+            notes << note.arg(*value);
     };
-    id(nid, reading.networkId, QStringLiteral("Network ID"));
+    id(nid, reading.networkId,
+       tr("The unit's Network ID \"%1\" is not an ID of one to four hex digits; the tool cannot "
+          "write it back."));
     if (!rudi)
         return notes;
-    id(lid, reading.localId, QStringLiteral("Local ID"));
-    id(did, reading.destinationId, QStringLiteral("Destination ID"));
+    id(lid, reading.localId,
+       tr("The unit's Local ID \"%1\" is not an ID of one to four hex digits; the tool cannot "
+          "write it back."));
+    id(did, reading.destinationId,
+       tr("The unit's Destination ID \"%1\" is not an ID of one to four hex digits; the tool "
+          "cannot write it back."));
     if (reading.castMode) {
         const CastMode cast = *reading.castMode;
         BMode->setCurrentIndex(cast == CastMode::Unicast     ? bmodeUnicast
@@ -588,9 +589,9 @@ QStringList QthreadApp::showReading(const UnitReading &reading)
         fields.at(i)->setText(shown.at(i));
     }
     if (shown.size() > fields.size())
-        notes << QStringLiteral("The unit holds %1 multicast IDs; the form shows the first %2, and "
-                                "Update Settings leaves the others on the unit.")
-                     .arg(shown.size())
+        notes << tr("The unit holds %n multicast IDs; the form shows the first %1, and Update "
+                    "Settings leaves the others on the unit.",
+                    nullptr, shown.size())
                      .arg(multicastFieldCount);
     return notes;
 }
@@ -619,8 +620,8 @@ void QthreadApp::radioAfterRudi(const QString &rudiVerdict, bool rudiFailed)
     }
     updateSettings(TxMode::Radio, [this, rudiVerdict, rudiFailed] {
         if (!rudiVerdict.isEmpty()) {
-            const QString text = QStringLiteral("RUDI settings: %1 The unit is in Radio mode, so "
-                                                "its Radio settings were written next: %2")
+            const QString text = tr("RUDI settings: %1 The unit is in Radio mode, so its Radio "
+                                    "settings were written next: %2")
                                      .arg(rudiVerdict, statusLine->message());
             if (rudiFailed || statusLine->kind() == StatusLine::Kind::Error)
                 report(text);
@@ -684,32 +685,32 @@ void QthreadApp::refuseWrite(const FormSession::Refusal &refusal)
     using Kind = FormSession::Refusal::Kind;
     switch (refusal.kind) {
     case Kind::NotRead:
-        report(QStringLiteral("Nothing was written: click Read Device first, so that the form "
-                              "holds the unit's settings."));
+        report(tr("Nothing was written: click Read Device first, so that the form holds the "
+                  "unit's settings."));
         return;
     case Kind::OtherPort:
-        report(QStringLiteral("Nothing was written: the form was read from %1, but %2 is chosen "
-                              "now. Choose %1 again, or click Read Device to read the unit on %2.")
+        report(tr("Nothing was written: the form was read from %1, but %2 is chosen now. Choose %1 "
+                  "again, or click Read Device to read the unit on %2.")
                    .arg(refusal.readPort, refusal.port));
         return;
     case Kind::NotReadInRudi:
-        report(QStringLiteral("Nothing was written: the unit was read in Radio mode, so the form "
-                              "holds no RUDI settings. Switch it to RUDI with Update TX Mode, then "
-                              "click Read Device and edit."));
+        report(tr("Nothing was written: the unit was read in Radio mode, so the form holds no "
+                  "RUDI settings. Switch it to RUDI with Update TX Mode, then click Read Device "
+                  "and edit."));
         return;
     case Kind::Unheld: {
         const bool channel = refusal.key == QLatin1String("channel");
         markInvalid(channel ? static_cast<QWidget *>(ch) : sf, true);
-        report(QStringLiteral("Nothing was written: the unit holds a %1 that the form cannot show; "
-                              "set %2 to the value you want first.")
-                   .arg(channel ? QStringLiteral("channel") : QStringLiteral("spreading factor"),
-                        channel ? QStringLiteral("Channel") : QStringLiteral("SF")));
+        report(channel ? tr("Nothing was written: the unit holds a channel that the form cannot "
+                            "show; set Channel to the value you want first.")
+                       : tr("Nothing was written: the unit holds a spreading factor that the form "
+                            "cannot show; set SF to the value you want first."));
         return;
     }
     case Kind::Field: {
         QWidget *field = fieldsByKey().value(refusal.key);
         markInvalid(field, true);
-        report(QStringLiteral("Nothing was written: %1").arg(refusal.reason));
+        report(tr("Nothing was written: %1").arg(refusal.reason));
         // Straight to the field, once the operation has given the focus back.
         if (field)
             QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
@@ -745,21 +746,20 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
 {
     const verification::Verification &checked = outcome.verification;
     if (outcome.trouble == Trouble::Interrupted)
-        return QStringLiteral("Written, but not read back: the tool was closing.");
+        return tr("Written, but not read back: the tool was closing.");
     if (outcome.readBack && checked.verdict == verification::Verdict::NotTaken) {
         QStringList parts;
         for (const verification::SettingCheck &check : checked.checks) {
             if (check.wasSent && !check.taken)
-                parts << QStringLiteral("%1 (sent %2, the unit holds %3)")
+                parts << tr("%1 (sent %2, the unit holds %3)")
                              .arg(check.name, shownValue(outcome.expected, check.setting),
                                   shownValue(*outcome.readBack, check.setting));
         }
-        return QStringLiteral("Written, but the unit did not take: %1.")
-            .arg(parts.join(QStringLiteral("; ")));
+        return tr("Written, but the unit did not take: %1.").arg(parts.join(QStringLiteral("; ")));
     }
     if (outcome.readBack && checked.verdict == verification::Verdict::Conflict)
-        return QStringLiteral("Written, but not verified: %1. Give this unit another local ID; "
-                              "Site Units\u2026 lists the two.")
+        return tr("Written, but not verified: %1. Give this unit another local ID; Site Units… "
+                  "lists the two.")
             .arg(checked.failure);
     if (outcome.readBack) {
         // Only what this write sent: a change it did not make is not its to claim.
@@ -768,16 +768,15 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
             comparison::copySetting(outcome.before, from, check.setting);
         const QStringList changed = readingchanges::changes(from, *outcome.readBack);
         if (changed.isEmpty())
-            return QStringLiteral("Written and verified: the unit already held these settings.");
-        return QStringLiteral("Written and verified: %1.").arg(changed.join(QStringLiteral(", ")));
+            return tr("Written and verified: the unit already held these settings.");
+        return tr("Written and verified: %1.").arg(changed.join(QStringLiteral(", ")));
     }
     // The write went out: the port and the baud rate were right.
     if (outcome.trouble == Trouble::NoAnswer)
-        return QStringLiteral("Written, but not verified: the unit did not answer for %1 s after "
-                              "its reboot. Click Read Device to see what it holds.")
+        return tr("Written, but not verified: the unit did not answer for %1 s after its reboot. "
+                  "Click Read Device to see what it holds.")
             .arg((timing::rebootWait + timing::rebootGrace).count() / 1000);
-    return QStringLiteral("Written, but not verified: %1")
-        .arg(wording::say(outcome.failure, outcome.advice));
+    return tr("Written, but not verified: %1").arg(wording::say(outcome.failure, outcome.advice));
 }
 
 // A write that did not get through whole, in the window's words.
@@ -788,15 +787,12 @@ QString QthreadApp::failureText(const unitwrite::Outcome &outcome)
     const QString failure = wording::say(outcome.failure, outcome.advice);
     const int total = outcome.commands.size();
     const int sentCount = outcome.commandsWritten + (outcome.modeSent ? 1 : 0);
-    const QString sent =
-        sentCount == total
-            ? QStringLiteral("all %1 commands were sent, but not the reboot").arg(total)
-            : QStringLiteral("%1 of %2 commands were sent, the last \"%3\"")
-                  .arg(sentCount)
-                  .arg(total)
-                  .arg(outcome.lastCommand);
-    return QStringLiteral("Written in part: %1; then: %2 Click Read Device to see what the unit "
-                          "holds.")
+    const QString sent = sentCount == total
+                             ? tr("all %n commands were sent, but not the reboot", nullptr, total)
+                             : tr("%1 of %n commands were sent, the last \"%2\"", nullptr, total)
+                                   .arg(sentCount)
+                                   .arg(outcome.lastCommand);
+    return tr("Written in part: %1; then: %2 Click Read Device to see what the unit holds.")
         .arg(sent, failure);
 }
 
@@ -818,7 +814,7 @@ void QthreadApp::takeWrite(const PortSettings &port, const unitwrite::Request &r
                            const QStringList &notes, const StationSession::WriteOutcome &written)
 {
     if (written.recordRefusal) {
-        report(*written.recordRefusal + QStringLiteral(" Nothing was written."));
+        report(tr("%1 Nothing was written.").arg(*written.recordRefusal));
         return;
     }
     const unitwrite::Outcome &outcome = written.unit();
@@ -842,7 +838,7 @@ void QthreadApp::takeWrite(const PortSettings &port, const unitwrite::Request &r
     }
     QStringList text{writeVerdict(outcome)};
     if (written.written.identityUnchecked)
-        text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID.");
+        text << tr("Identity not checked: a unit in Radio mode reports no local ID.");
     text += recorded;
     text += registryNote;
     text += notes;
@@ -858,7 +854,7 @@ static QStringList channelNotes(const writeplan::SettingsForm &form)
 {
     if (form.channel != 0)
         return {};
-    return {QStringLiteral("Channel 0 was sent as 1: the unit has no channel 0.")};
+    return {QthreadApp::tr("Channel 0 was sent as 1: the unit has no channel 0.")};
 }
 
 void QthreadApp::waitThenRead(const std::function<void()> &next)
@@ -880,14 +876,13 @@ void QthreadApp::on_but2()
     statusLine->clearMessage();
     const int mode = TMode->currentIndex();
     if (mode != tmodeRudi && mode != tmodeRadio) {
-        report(QStringLiteral("Nothing was written: choose RUDI or Radio as the transmission "
-                              "mode first."));
+        report(tr("Nothing was written: choose RUDI or Radio as the transmission mode first."));
         endOperation();
         return;
     }
     const PortSettings port = currentPort(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        report(noPortMessage);
+        report(noPortMessage());
         endOperation();
         return;
     }

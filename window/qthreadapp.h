@@ -63,7 +63,7 @@ public:
     QString statusText() const;
 
     // What an operation says when no port is chosen.
-    static inline const QString &noPortMessage = wording::noPort;
+    static QString noPortMessage() { return wording::noPortShown(); }
     // The chosen port, on the window's link environment.
     PortSettings currentPort(std::chrono::milliseconds readTimeout) const;
     // Where conversations run: null means the serial ports; a test puts a simulated unit here.

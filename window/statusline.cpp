@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-const QString StatusLine::errorPrefix = QStringLiteral("\u2716 Error: ");
+QString StatusLine::errorPrefix()
+{
+    return tr("✖ Error: ");
+}
 
 StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 {
@@ -17,7 +20,7 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     // So that a message can be copied into a support e-mail.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setAccessibleDescription(QStringLiteral("What the last operation did"));
+    setAccessibleDescription(tr("What the last operation did"));
 }
 
 void StatusLine::showProgress(const QString &text)
@@ -43,7 +46,7 @@ void StatusLine::clearMessage()
 QString StatusLine::displayText() const
 {
     if (m_kind == Kind::Error)
-        return errorPrefix + m_message;
+        return errorPrefix() + m_message;
     return m_message;
 }
 
@@ -95,7 +98,7 @@ void StatusLine::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     // With nothing selected, Copy takes the whole message, also the part that is cut off.
-    menu.addAction(QStringLiteral("Copy"), this, [this] {
+    menu.addAction(tr("Copy"), this, [this] {
         QGuiApplication::clipboard()->setText(hasSelectedText() && !m_elided ? selectedText()
                                                                              : displayText());
     });

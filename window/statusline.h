@@ -13,7 +13,7 @@ public:
     enum class Kind { None, Progress, Info, Error };
 
     // Errors say so in words and with a sign: the line's colour alone does not tell them apart.
-    static const QString errorPrefix;
+    static QString errorPrefix();
 
     explicit StatusLine(QWidget *parent = nullptr);
 

@@ -1,6 +1,24 @@
 #include "window/wording.h"
 
+#include <QCoreApplication>
+
 namespace wording {
+
+namespace {
+
+// The window's words for outcomes, in the technician's language; the engine's failure text
+// inside them stays as the engine gives it.
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(wording)
+};
+
+} // namespace
+
+QString noPortShown()
+{
+    return QCoreApplication::translate("wording", noPortSource);
+}
 
 QString say(const QString &failure, Advice advice)
 {
@@ -8,22 +26,23 @@ QString say(const QString &failure, Advice advice)
     case Advice::None:
         break;
     case Advice::Replug:
-        return failure + QStringLiteral(": plug the adapter in again and click Refresh Coms.");
+        return Words::tr("%1: plug the adapter in again and click Refresh Coms.").arg(failure);
     case Advice::PowerCycle:
-        return failure +
-               QStringLiteral(": switch the unit off and on again, then click Read Device.");
+        return Words::tr("%1: switch the unit off and on again, then click Read Device.")
+            .arg(failure);
     case Advice::ReadAgain:
-        return failure + QStringLiteral("; click Read Device again.");
+        return Words::tr("%1; click Read Device again.").arg(failure);
     case Advice::ReadFirst:
-        return failure + QStringLiteral(": click Read Device first.");
+        return Words::tr("%1: click Read Device first.").arg(failure);
     case Advice::Decide:
-        return failure + QStringLiteral(". Apply again and say whether it is that unit.");
+        return Words::tr("%1. Apply again and say whether it is that unit.").arg(failure);
     case Advice::CorrectLabel:
-        return failure + QStringLiteral(". Scan the label on this unit again, or correct the "
-                                        "label typed.");
+        return Words::tr("%1. Scan the label on this unit again, or correct the label typed.")
+            .arg(failure);
     case Advice::OtherId:
-        return failure + QStringLiteral(". Give this unit another local ID or network ID; Site "
-                                        "Units\u2026 shows the unit that holds it.");
+        return Words::tr("%1. Give this unit another local ID or network ID; Site Units… shows the "
+                         "unit that holds it.")
+            .arg(failure);
     }
     return failure;
 }
@@ -31,30 +50,30 @@ QString say(const QString &failure, Advice advice)
 QString failure(const unitwrite::Outcome &outcome)
 {
     const QString said = say(outcome.failure, outcome.advice);
-    return outcome.wroteAnything() ? said : QStringLiteral("Nothing was written: %1").arg(said);
+    return outcome.wroteAnything() ? said : Words::tr("Nothing was written: %1").arg(said);
 }
 
 QString doneQuestion(const sitewrite::DoneQuestion &question)
 {
     const QString differs = question.labelDiffers
-                                ? QStringLiteral("the label given now is %1, the registry's %2")
+                                ? Words::tr("the label given now is %1, the registry's %2")
                                       .arg(question.label, question.known.label)
-                                : QStringLiteral("its other settings differ from the profile");
-    return QStringLiteral("The unit holds local ID %1 of network %2, already given: %3; %4, so it "
-                          "may be that unit or a second unit with the same ID. Nothing was "
-                          "written yet.\n\nIs it that unit (it keeps its local ID and gets the "
-                          "rest of the profile), or a second unit (it gets a new local ID)?")
+                                : Words::tr("its other settings differ from the profile");
+    return Words::tr("The unit holds local ID %1 of network %2, already given: %3; %4, so it "
+                     "may be that unit or a second unit with the same ID. Nothing was "
+                     "written yet.\n\nIs it that unit (it keeps its local ID and gets the "
+                     "rest of the profile), or a second unit (it gets a new local ID)?")
         .arg(question.localId, question.networkId, sitewrite::describe(question.known), differs);
 }
 
 QStringList registryNotes(const sitewrite::Result &written)
 {
     if (written.registryPending)
-        return {QStringLiteral("Not in the registry yet: %1. Kept on this computer, and sent to "
-                               "the registry with its next call.")
+        return {Words::tr("Not in the registry yet: %1. Kept on this computer, and sent to "
+                          "the registry with its next call.")
                     .arg(written.registryError)};
     if (!written.registryError.isEmpty())
-        return {QStringLiteral("Not in the registry: %1.").arg(written.registryError)};
+        return {Words::tr("Not in the registry: %1.").arg(written.registryError)};
     return {};
 }
 

@@ -9,9 +9,11 @@
 // The window's words for what the engine reports: advice names the window's buttons.
 namespace wording {
 
-// What an operation says when no port is chosen.
-inline const QString noPort =
-    QStringLiteral("No port to talk to: plug in the USB serial adapter and click Refresh Coms.");
+// What an operation says when no port is chosen: the English text, and as the window shows it.
+inline constexpr char noPortSource[] = QT_TRANSLATE_NOOP(
+    "wording", "No port to talk to: plug in the USB serial adapter and click Refresh Coms.");
+inline const QString noPort = QString::fromUtf8(noPortSource);
+QString noPortShown();
 
 // The failure with the advice that goes with it, as one sentence or two.
 QString say(const QString &failure, Advice advice);
