@@ -54,7 +54,7 @@ public:
 private:
     void watch();
 
-    std::chrono::milliseconds m_timeout{10'000};
+    std::chrono::milliseconds m_timeout{10000};
     const std::atomic<bool> *m_stop = nullptr;
     std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::now();
     // When a stop request was first seen; the epoch: not yet.

@@ -75,7 +75,7 @@ std::chrono::milliseconds defaultTimeout()
 {
     bool given = false;
     const int ms = qEnvironmentVariableIntValue("LORA_CONFIG_REGISTRY_TIMEOUT_MS", &given);
-    return std::chrono::milliseconds(given && ms > 0 ? ms : 10'000);
+    return std::chrono::milliseconds(given && ms > 0 ? ms : 10000);
 }
 
 } // namespace registry

@@ -17,7 +17,7 @@ namespace registryjournal {
 namespace {
 
 // Stations of one computer (the window, the tool's ports) take turns with the file.
-constexpr int lockWaitMs = 30'000;
+constexpr int lockWaitMs = 30000;
 
 QString callWord(Call call)
 {

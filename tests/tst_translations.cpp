@@ -2,6 +2,7 @@
 // sources as they are now into copies of the catalogues: a string given to tr() and not
 // translated, or translated with a place or a plural form lost, fails here.
 #include "platform/language.h"
+#include "text/phrase.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,7 @@ private slots:
     void fromEnvironment();
     void fromUiLanguages();
     void catalogueInUse();
+    void phraseStoredAndShown();
 
 private:
     QTemporaryDir m_updated;
@@ -132,8 +134,13 @@ private:
 void TestTranslations::initTestCase()
 {
     QVERIFY(m_updated.isValid());
-    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                          QStringLiteral("none"), QStringLiteral("-I"), QStringLiteral(".")};
+    QStringList arguments{QStringLiteral("-silent"),
+                          QStringLiteral("-locations"),
+                          QStringLiteral("none"),
+                          QStringLiteral("-tr-function-alias"),
+                          QStringLiteral(LORA_LUPDATE_ALIASES),
+                          QStringLiteral("-I"),
+                          QStringLiteral(".")};
     arguments += QStringLiteral(LORA_TRANSLATED_FOLDERS).split(QLatin1Char(','));
     arguments << QStringLiteral("-ts");
     const QDir sources(QStringLiteral(LORA_SOURCE_DIR));
@@ -294,6 +301,29 @@ void TestTranslations::catalogueInUse()
     QCOMPARE(qtHelp(), QString("Displays help on commandline options."));
     if (!qtFound)
         QSKIP("Qt's own catalogues are not installed (qttranslations5-l10n)");
+}
+
+// An engine's sentence is stored in English and shown in the language loaded; its arguments
+// are filled once, so a port or server message holding "%2" is not read as a place.
+void TestTranslations::phraseStoredAndShown()
+{
+    const text::Phrase inner = text::phrase("QthreadApp", "Read Device");
+    const text::Phrase outer = text::phrase("wording", "%1; click Read Device again.")
+                                   .arg(text::Phrase::fact(QStringLiteral("50%2 lost")));
+    const text::Phrase nested = text::phrase("wording", "%1; click Read Device again.").arg(inner);
+    language::use(QStringLiteral("de"));
+    QCOMPARE(inner.english(), QString("Read Device"));
+    QCOMPARE(inner.shown(), QString::fromUtf8("Gerät auslesen"));
+    QCOMPARE(outer.english(), QString("50%2 lost; click Read Device again."));
+    QVERIFY(outer.shown().startsWith(QLatin1String("50%2 lost")));
+    QVERIFY(outer.shown() != outer.english());
+    QVERIFY(nested.shown().contains(QString::fromUtf8("Gerät auslesen")));
+    QCOMPARE(nested.english(), QString("Read Device; click Read Device again."));
+    language::use(language::english);
+    QCOMPARE(nested.shown(), nested.english());
+    QCOMPARE(text::phraseN("x", "%n units").count(3).english(), QString("3 units"));
+    QVERIFY(text::Phrase().isEmpty());
+    QVERIFY(!text::Phrase::fact(QStringLiteral("x")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
