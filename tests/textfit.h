@@ -37,8 +37,24 @@ inline QStringList clipped(QWidget *window)
                          .arg(space.height());
     };
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->isVisible() && !label->text().isEmpty())
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        if (!label->wordWrap()) {
             check(label, label->text(), label->contentsRect());
+            continue;
+        }
+        // A wrapped text needs the height of its lines, and no word wider than the label.
+        const QRect space = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(space.topLeft(), QSize(space.width(), 1 << 20)),
+            int(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (needed.width() > space.width() || needed.height() > space.height())
+            found << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6 (wrapped)")
+                         .arg(label->objectName(), label->text().section('\n', 0, 0))
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(space.width())
+                         .arg(space.height());
     }
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisible())

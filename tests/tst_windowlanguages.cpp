@@ -3,11 +3,18 @@
 #include "platform/appsettings.h"
 #include "platform/language.h"
 #include "ports/portlist.h"
+#include "site/registry.h"
 #include "textfit.h"
-#include "window/languagebox.h"
 #include "window/hoverbutton.h"
+#include "window/languagebox.h"
+#include "window/profileeditor.h"
 #include "window/qthreadapp.h"
+#include "window/reportdialog.h"
 #include "window/startup.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QScreen>
 #include <QtTest>
@@ -21,6 +28,8 @@ private slots:
     void cleanup();
     void noClippedText_data();
     void noClippedText();
+    void dialogsFit_data();
+    void dialogsFit();
     void choiceRemembered();
 };
 
@@ -63,6 +72,73 @@ void TestWindowLanguages::noClippedText()
         QCoreApplication::processEvents();
         clipped += textfit::clipped(&window);
     }
+    clipped.removeDuplicates();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestWindowLanguages::dialogsFit_data()
+{
+    noClippedText_data();
+}
+
+// The profile editor and the report dialog at the size they open with, then with what they
+// say after a save: the editor's faults at their fields, the report's outcome.
+void TestWindowLanguages::dialogsFit()
+{
+    QFETCH(QString, language);
+    language::use(language);
+    QTemporaryDir dir;
+    QStringList clipped;
+
+    ProfileEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(editor.windowTitle() == QLatin1String("New profile"), language == language::english);
+    clipped += textfit::clipped(&editor);
+    // A counter with a bad start and no step, a channel out of range, a value missing and a
+    // bad multicast ID: each row says why under its field.
+    editor.choice(ProfileEditor::localIdKey)->setCurrentIndex(int(LocalIdRule::Kind::Counter));
+    editor.field(ProfileEditor::localIdKey)->setText(QStringLiteral("G1"));
+    editor.field(ProfileEditor::stepKey)->clear();
+    editor.choice(ProfileEditor::channelKey)->setCurrentIndex(1);
+    editor.field(ProfileEditor::channelKey)->setText(QStringLiteral("31"));
+    editor.choice(ProfileEditor::networkIdKey)->setCurrentIndex(1);
+    editor.choice(ProfileEditor::multicastKey)->setCurrentIndex(1);
+    editor.field(ProfileEditor::multicastKey)->setText(QStringLiteral("0101 zz"));
+    QVERIFY(!editor.saveTo(dir.filePath(QStringLiteral("profile.json"))));
+    QVERIFY(!editor.message(ProfileEditor::networkIdKey)->text().isEmpty());
+    QVERIFY(!editor.message(ProfileEditor::localIdKey)->text().isEmpty());
+    QCoreApplication::processEvents();
+    clipped += textfit::clipped(&editor);
+    ProfileEditor saving;
+    saving.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&saving));
+    QVERIFY(saving.saveTo(dir.filePath(QStringLiteral("a-profile-for-hall-3-of-site-a.json"))));
+    QCoreApplication::processEvents();
+    clipped += textfit::clipped(&saving);
+
+    RegistryLocation location;
+    location.sqlitePath = dir.filePath(QStringLiteral("registry.sqlite"));
+    location.create = true;
+    {
+        Registry registry(location);
+        registry::Facts facts;
+        facts.row = record::newRow(registry::operationRead);
+        facts.label = QStringLiteral("SN-1");
+        QVERIFY(registry.recordSeen(QStringLiteral("0001"), QStringLiteral("0010"), facts).ok());
+    }
+    ReportDialog report(location, QStringLiteral("0001"));
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    clipped += textfit::clipped(&report);
+    report.askSavePath = [&dir](const QString &, ReportDialog::Format) {
+        return dir.filePath(QStringLiteral("handover-0001-2027-01-02.html"));
+    };
+    report.findChild<PushBut1 *>(QStringLiteral("saveHtml"))->click();
+    QVERIFY(!report.outcomeLabel()->text().isEmpty());
+    QCoreApplication::processEvents();
+    clipped += textfit::clipped(&report);
+
     clipped.removeDuplicates();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }

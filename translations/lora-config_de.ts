@@ -17,10 +17,214 @@
     </message>
 </context>
 <context>
+    <name>LogPage</name>
+    <message>
+        <source>Conversation log</source>
+        <translation>Gesprächsprotokoll</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Saves every line of the conversation log to a text file</source>
+        <translation>Speichert alle Zeilen des Protokolls in eine Textdatei</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Protokoll in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>
         <translation>Kein USB-Seriell-Adapter: bitte einstecken</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>IDs separated by blanks; none: empty</source>
+        <translation>IDs durch Leerzeichen getrennt; keine: leer</translation>
+    </message>
+    <message>
+        <source>e.g. Site A, hall 3</source>
+        <translation>z. B. Standort A, Halle 3</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Local ID counter step</source>
+        <translation>Schrittweite des Zählers der lokalen ID</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Local ID counter end</source>
+        <translation>Ende des Zählers der lokalen ID</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Writes the profile to its file, after showing what changes</source>
+        <translation>Schreibt das Profil in seine Datei, nachdem es die Änderungen gezeigt hat</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Writes the profile to a file you choose</source>
+        <translation>Schreibt das Profil in eine Datei Ihrer Wahl</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the editor; edits not saved are asked about</source>
+        <translation>Schließt den Editor; nach nicht gespeicherten Änderungen wird gefragt</translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profile (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the profile?</source>
+        <translation>Profil speichern?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>Wert für %1</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>A new profile has no file yet: Save As… chooses one</source>
+        <translation>Ein neues Profil hat noch keine Datei: „Speichern unter…“ wählt eine</translation>
+    </message>
+    <message>
+        <source>The new profile has edits that are not saved. Save them before the editor closes?</source>
+        <translation>Das neue Profil hat nicht gespeicherte Änderungen. Vor dem Schließen des Editors speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has edits that are not saved. Save them before the editor closes?</source>
+        <translation>%1 hat nicht gespeicherte Änderungen. Vor dem Schließen des Editors speichern?</translation>
+    </message>
+    <message>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
+        <translation>fehlt; Wert eingeben oder „%1“ wählen</translation>
+    </message>
+    <message>
+        <source>missing; type 1 to 255</source>
+        <translation>fehlt; 1 bis 255 eingeben</translation>
+    </message>
+    <message>
+        <source>step: %1</source>
+        <translation>Schritt: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the fields marked in red.</source>
+        <translation>Nicht gespeichert: rot markierte Felder korrigieren.</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>%1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile this tool can read:
+%2
+
+Saving replaces all it holds. Replace it?</source>
+        <translation>%1 ist kein Profil, das dieses Programm lesen kann:
+%2
+
+Speichern ersetzt den ganzen Inhalt. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Change %1?</source>
+        <translation>%1 ändern?</translation>
+    </message>
+    <message>
+        <source>Saving changes the profile %1:
+
+• %2
+
+Save these changes?</source>
+        <translation>Speichern ändert das Profil %1:
+
+• %2
+
+Diese Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was left as it was.</source>
+        <translation>Nicht gespeichert: %1 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s</source>
+        <translation>Gerätewert behalten</translation>
+    </message>
+    <message>
+        <source>set to</source>
+        <translation>setzen auf</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>counter from</source>
+        <translation>Zähler ab</translation>
     </message>
 </context>
 <context>
@@ -270,6 +474,73 @@
         <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
         <translation>Es wurde nichts geschrieben: zuerst RUDI oder Radio als Übertragungsmodus wählen.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Handover report</source>
+        <translation>Übergabebericht</translation>
+    </message>
+    <message>
+        <source>Handover report of network %1</source>
+        <translation>Übergabebericht des Netzwerks %1</translation>
+    </message>
+    <message>
+        <source>Units read or written since</source>
+        <translation>Geräte ausgelesen oder beschrieben seit</translation>
+    </message>
+    <message>
+        <source>First day of the report</source>
+        <translation>Erster Tag des Berichts</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a PDF file to a file you choose</source>
+        <translation>Schreibt den Bericht als PDF in eine Datei Ihrer Wahl</translation>
+    </message>
+    <message>
+        <source>Save HTML…</source>
+        <translation>HTML speichern…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a web page to a file you choose</source>
+        <translation>Schreibt den Bericht als Webseite in eine Datei Ihrer Wahl</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the dialog</source>
+        <translation>Schließt den Dialog</translation>
+    </message>
+    <message>
+        <source>Save the handover report as</source>
+        <translation>Übergabebericht speichern unter</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Saved %1 (units: %2, verified: %3; fingerprint %4)</source>
+        <translation>Gespeichert: %1 (Geräte: %2, geprüft: %3; Fingerabdruck %4)</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -319,6 +590,69 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Fehler: </translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccess</name>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>LoRa Transmission Mode</source>
+        <translation>LoRa-Übertragungsmodus</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>Netzwerk-ID</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>Ziel-ID</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Adressierung</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>Multicast-Ziel-ID %1</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
+        <translation>Liest die Einstellungen des Geräts am gewählten Port in das Formular (F5, Alt+R)</translation>
+    </message>
+    <message>
+        <source>Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)</source>
+        <translation>Schreibt den Übertragungsmodus in das Gerät, startet es neu und liest ihn zurück (Alt+T)</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports again, after an adapter was plugged in (Alt+C)</source>
+        <translation>Sucht die seriellen Ports erneut, nachdem ein Adapter eingesteckt wurde (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)</source>
+        <translation>Schreibt die Einstellungen des Formulars in das Gerät, startet es neu und liest sie zurück (Alt+U)</translation>
     </message>
 </context>
 <context>

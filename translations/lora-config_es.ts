@@ -17,10 +17,214 @@
     </message>
 </context>
 <context>
+    <name>LogPage</name>
+    <message>
+        <source>Conversation log</source>
+        <translation>Registro de la comunicación</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Guardar registro…</translation>
+    </message>
+    <message>
+        <source>Saves every line of the conversation log to a text file</source>
+        <translation>Guarda todas las líneas del registro en un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Registro guardado en %1.</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>
         <translation>Sin adaptador USB serie: conecte uno</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>IDs separated by blanks; none: empty</source>
+        <translation>ID separados por espacios; ninguno: vacío</translation>
+    </message>
+    <message>
+        <source>e.g. Site A, hall 3</source>
+        <translation>p. ej. Sitio A, nave 3</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>Local ID counter step</source>
+        <translation>Paso del contador de ID local</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Local ID counter end</source>
+        <translation>Fin del contador de ID local</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Writes the profile to its file, after showing what changes</source>
+        <translation>Escribe el perfil en su archivo, tras mostrar qué cambia</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Writes the profile to a file you choose</source>
+        <translation>Escribe el perfil en el archivo que elija</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the editor; edits not saved are asked about</source>
+        <translation>Cierra el editor; pregunta por los cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation>Guardar perfil como</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Perfiles (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save the profile?</source>
+        <translation>¿Guardar el perfil?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valor</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Perfil nuevo</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Perfil %1</translation>
+    </message>
+    <message>
+        <source>A new profile has no file yet: Save As… chooses one</source>
+        <translation>Un perfil nuevo aún no tiene archivo: «Guardar como…» elige uno</translation>
+    </message>
+    <message>
+        <source>The new profile has edits that are not saved. Save them before the editor closes?</source>
+        <translation>El perfil nuevo tiene cambios sin guardar. ¿Guardarlos antes de cerrar el editor?</translation>
+    </message>
+    <message>
+        <source>%1 has edits that are not saved. Save them before the editor closes?</source>
+        <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de cerrar el editor?</translation>
+    </message>
+    <message>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
+        <translation>falta; escriba un valor o elija «%1»</translation>
+    </message>
+    <message>
+        <source>missing; type 1 to 255</source>
+        <translation>falta; escriba de 1 a 255</translation>
+    </message>
+    <message>
+        <source>step: %1</source>
+        <translation>paso: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the fields marked in red.</source>
+        <translation>No guardado: corrija los campos marcados en rojo.</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>¿Reemplazar %1?</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile this tool can read:
+%2
+
+Saving replaces all it holds. Replace it?</source>
+        <translation>%1 no es un perfil que esta herramienta pueda leer:
+%2
+
+Guardar reemplaza todo su contenido. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Change %1?</source>
+        <translation>¿Cambiar %1?</translation>
+    </message>
+    <message>
+        <source>Saving changes the profile %1:
+
+• %2
+
+Save these changes?</source>
+        <translation>Guardar cambia el perfil %1:
+
+• %2
+
+¿Guardar estos cambios?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was left as it was.</source>
+        <translation>No guardado: %1 quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s</source>
+        <translation>valor del equipo</translation>
+    </message>
+    <message>
+        <source>set to</source>
+        <translation>fijar en</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fijo</translation>
+    </message>
+    <message>
+        <source>counter from</source>
+        <translation>contador desde</translation>
     </message>
 </context>
 <context>
@@ -270,6 +474,73 @@
         <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
         <translation>No se escribió nada: elija primero RUDI o Radio como modo de transmisión.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacío</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Handover report</source>
+        <translation>Informe de entrega</translation>
+    </message>
+    <message>
+        <source>Handover report of network %1</source>
+        <translation>Informe de entrega de la red %1</translation>
+    </message>
+    <message>
+        <source>Units read or written since</source>
+        <translation>Equipos leídos o escritos desde</translation>
+    </message>
+    <message>
+        <source>First day of the report</source>
+        <translation>Primer día del informe</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Guardar PDF…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a PDF file to a file you choose</source>
+        <translation>Escribe el informe como PDF en el archivo que elija</translation>
+    </message>
+    <message>
+        <source>Save HTML…</source>
+        <translation>Guardar HTML…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a web page to a file you choose</source>
+        <translation>Escribe el informe como página web en el archivo que elija</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the dialog</source>
+        <translation>Cierra el diálogo</translation>
+    </message>
+    <message>
+        <source>Save the handover report as</source>
+        <translation>Guardar el informe de entrega como</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Páginas web (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Saved %1 (units: %2, verified: %3; fingerprint %4)</source>
+        <translation>Guardado %1 (equipos: %2, verificados: %3; huella %4)</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -319,6 +590,69 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Error: </translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccess</name>
+    <message>
+        <source>Serial connection</source>
+        <translation>Conexión serie</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>LoRa Transmission Mode</source>
+        <translation>Modo de transmisión LoRa</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID de red</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destino</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Difusión</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID destino multicast %1</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
+        <translation>Lee los ajustes del equipo en el puerto elegido y los pasa al formulario (F5, Alt+R)</translation>
+    </message>
+    <message>
+        <source>Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)</source>
+        <translation>Escribe el modo de transmisión en el equipo, lo reinicia y lo relee (Alt+T)</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports again, after an adapter was plugged in (Alt+C)</source>
+        <translation>Vuelve a buscar los puertos serie, tras conectar un adaptador (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)</source>
+        <translation>Escribe los ajustes del formulario en el equipo, lo reinicia y los relee (Alt+U)</translation>
     </message>
 </context>
 <context>

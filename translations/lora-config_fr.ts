@@ -17,10 +17,214 @@
     </message>
 </context>
 <context>
+    <name>LogPage</name>
+    <message>
+        <source>Conversation log</source>
+        <translation>Journal des échanges</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Saves every line of the conversation log to a text file</source>
+        <translation>Enregistre toutes les lignes du journal dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Journal enregistré dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>
         <translation>Aucun adaptateur USB série : branchez-en un</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>IDs separated by blanks; none: empty</source>
+        <translation>ID séparés par des espaces ; aucun : vide</translation>
+    </message>
+    <message>
+        <source>e.g. Site A, hall 3</source>
+        <translation>ex. Site A, hall 3</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>Local ID counter step</source>
+        <translation>Pas du compteur d&apos;ID local</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Local ID counter end</source>
+        <translation>Fin du compteur d&apos;ID local</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Writes the profile to its file, after showing what changes</source>
+        <translation>Écrit le profil dans son fichier, après avoir montré ce qui change</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Writes the profile to a file you choose</source>
+        <translation>Écrit le profil dans un fichier de votre choix</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the editor; edits not saved are asked about</source>
+        <translation>Ferme l&apos;éditeur ; les modifications non enregistrées font l&apos;objet d&apos;une question</translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation>Enregistrer le profil sous</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profils (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save the profile?</source>
+        <translation>Enregistrer le profil ?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valeur</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>A new profile has no file yet: Save As… chooses one</source>
+        <translation>Un nouveau profil n&apos;a pas encore de fichier : « Enregistrer sous… » en choisit un</translation>
+    </message>
+    <message>
+        <source>The new profile has edits that are not saved. Save them before the editor closes?</source>
+        <translation>Le nouveau profil a des modifications non enregistrées. Les enregistrer avant de fermer l&apos;éditeur ?</translation>
+    </message>
+    <message>
+        <source>%1 has edits that are not saved. Save them before the editor closes?</source>
+        <translation>%1 a des modifications non enregistrées. Les enregistrer avant de fermer l&apos;éditeur ?</translation>
+    </message>
+    <message>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
+        <translation>manquant ; saisir une valeur ou choisir « %1 »</translation>
+    </message>
+    <message>
+        <source>missing; type 1 to 255</source>
+        <translation>manquant ; saisir 1 à 255</translation>
+    </message>
+    <message>
+        <source>step: %1</source>
+        <translation>pas : %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the fields marked in red.</source>
+        <translation>Non enregistré : corriger les champs marqués en rouge.</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Remplacer %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile this tool can read:
+%2
+
+Saving replaces all it holds. Replace it?</source>
+        <translation>%1 n&apos;est pas un profil que cet outil sait lire :
+%2
+
+L&apos;enregistrement remplace tout son contenu. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Change %1?</source>
+        <translation>Modifier %1 ?</translation>
+    </message>
+    <message>
+        <source>Saving changes the profile %1:
+
+• %2
+
+Save these changes?</source>
+        <translation>L&apos;enregistrement modifie le profil %1 :
+
+• %2
+
+Enregistrer ces modifications ?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was left as it was.</source>
+        <translation>Non enregistré : %1 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s</source>
+        <translation>valeur de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>set to</source>
+        <translation>régler à</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fixe</translation>
+    </message>
+    <message>
+        <source>counter from</source>
+        <translation>compteur depuis</translation>
     </message>
 </context>
 <context>
@@ -270,6 +474,73 @@
         <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
         <translation>Rien n&apos;a été écrit : choisissez d&apos;abord RUDI ou Radio comme mode de transmission.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Handover report</source>
+        <translation>Rapport de réception</translation>
+    </message>
+    <message>
+        <source>Handover report of network %1</source>
+        <translation>Rapport de réception du réseau %1</translation>
+    </message>
+    <message>
+        <source>Units read or written since</source>
+        <translation>Appareils lus ou écrits depuis le</translation>
+    </message>
+    <message>
+        <source>First day of the report</source>
+        <translation>Premier jour du rapport</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Enregistrer PDF…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a PDF file to a file you choose</source>
+        <translation>Écrit le rapport en PDF dans un fichier de votre choix</translation>
+    </message>
+    <message>
+        <source>Save HTML…</source>
+        <translation>Enregistrer HTML…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a web page to a file you choose</source>
+        <translation>Écrit le rapport en page web dans un fichier de votre choix</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the dialog</source>
+        <translation>Ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>Save the handover report as</source>
+        <translation>Enregistrer le rapport de réception sous</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Pages web (*.html *.htm);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Saved %1 (units: %2, verified: %3; fingerprint %4)</source>
+        <translation>Enregistré : %1 (appareils : %2, vérifiés : %3 ; empreinte %4)</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -319,6 +590,69 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Erreur : </translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccess</name>
+    <message>
+        <source>Serial connection</source>
+        <translation>Liaison série</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Vitesse en bauds</translation>
+    </message>
+    <message>
+        <source>LoRa Transmission Mode</source>
+        <translation>Mode de transmission LoRa</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID réseau</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destination</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID destination multicast %1</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
+        <translation>Lit les réglages de l&apos;appareil sur le port choisi dans le formulaire (F5, Alt+R)</translation>
+    </message>
+    <message>
+        <source>Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)</source>
+        <translation>Écrit le mode de transmission dans l&apos;appareil, le redémarre et le relit (Alt+T)</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports again, after an adapter was plugged in (Alt+C)</source>
+        <translation>Liste à nouveau les ports série, après le branchement d&apos;un adaptateur (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)</source>
+        <translation>Écrit les réglages du formulaire dans l&apos;appareil, le redémarre et les relit (Alt+U)</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,214 @@
     </message>
 </context>
 <context>
+    <name>LogPage</name>
+    <message>
+        <source>Conversation log</source>
+        <translation>Registro della comunicazione</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Salva registro…</translation>
+    </message>
+    <message>
+        <source>Saves every line of the conversation log to a text file</source>
+        <translation>Salva tutte le righe del registro in un file di testo</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Salva registro</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Registro salvato in %1.</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>
         <translation>Nessun adattatore USB seriale: collegarne uno</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>IDs separated by blanks; none: empty</source>
+        <translation>ID separati da spazi; nessuno: vuoto</translation>
+    </message>
+    <message>
+        <source>e.g. Site A, hall 3</source>
+        <translation>es. Sito A, capannone 3</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>Local ID counter step</source>
+        <translation>Passo del contatore dell&apos;ID locale</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>fino a</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Local ID counter end</source>
+        <translation>Fine del contatore dell&apos;ID locale</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Writes the profile to its file, after showing what changes</source>
+        <translation>Scrive il profilo nel suo file, dopo aver mostrato cosa cambia</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salva con nome…</translation>
+    </message>
+    <message>
+        <source>Writes the profile to a file you choose</source>
+        <translation>Scrive il profilo in un file a scelta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes the editor; edits not saved are asked about</source>
+        <translation>Chiude l&apos;editor; chiede cosa fare delle modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation>Salva profilo con nome</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profili (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Save the profile?</source>
+        <translation>Salvare il profilo?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valore</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nuovo profilo</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profilo %1</translation>
+    </message>
+    <message>
+        <source>A new profile has no file yet: Save As… chooses one</source>
+        <translation>Un nuovo profilo non ha ancora un file: «Salva con nome…» ne sceglie uno</translation>
+    </message>
+    <message>
+        <source>The new profile has edits that are not saved. Save them before the editor closes?</source>
+        <translation>Il nuovo profilo ha modifiche non salvate. Salvarle prima di chiudere l&apos;editor?</translation>
+    </message>
+    <message>
+        <source>%1 has edits that are not saved. Save them before the editor closes?</source>
+        <translation>%1 ha modifiche non salvate. Salvarle prima di chiudere l&apos;editor?</translation>
+    </message>
+    <message>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
+        <translation>manca; inserire un valore o scegliere «%1»</translation>
+    </message>
+    <message>
+        <source>missing; type 1 to 255</source>
+        <translation>manca; inserire da 1 a 255</translation>
+    </message>
+    <message>
+        <source>step: %1</source>
+        <translation>passo: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the fields marked in red.</source>
+        <translation>Non salvato: correggere i campi segnati in rosso.</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Sostituire %1?</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile this tool can read:
+%2
+
+Saving replaces all it holds. Replace it?</source>
+        <translation>%1 non è un profilo che questo programma sa leggere:
+%2
+
+Salvando si sostituisce tutto il contenuto. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Change %1?</source>
+        <translation>Modificare %1?</translation>
+    </message>
+    <message>
+        <source>Saving changes the profile %1:
+
+• %2
+
+Save these changes?</source>
+        <translation>Salvando si modifica il profilo %1:
+
+• %2
+
+Salvare queste modifiche?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was left as it was.</source>
+        <translation>Non salvato: %1 è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Salvato come %1.</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s</source>
+        <translation>valore del dispositivo</translation>
+    </message>
+    <message>
+        <source>set to</source>
+        <translation>imposta a</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fisso</translation>
+    </message>
+    <message>
+        <source>counter from</source>
+        <translation>contatore da</translation>
     </message>
 </context>
 <context>
@@ -270,6 +474,73 @@
         <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
         <translation>Non è stato scritto nulla: scegliere prima RUDI o Radio come modo di trasmissione.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Handover report</source>
+        <translation>Rapporto di consegna</translation>
+    </message>
+    <message>
+        <source>Handover report of network %1</source>
+        <translation>Rapporto di consegna della rete %1</translation>
+    </message>
+    <message>
+        <source>Units read or written since</source>
+        <translation>Dispositivi letti o scritti dal</translation>
+    </message>
+    <message>
+        <source>First day of the report</source>
+        <translation>Primo giorno del rapporto</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Salva PDF…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a PDF file to a file you choose</source>
+        <translation>Scrive il rapporto come PDF in un file a scelta</translation>
+    </message>
+    <message>
+        <source>Save HTML…</source>
+        <translation>Salva HTML…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a web page to a file you choose</source>
+        <translation>Scrive il rapporto come pagina web in un file a scelta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes the dialog</source>
+        <translation>Chiude la finestra</translation>
+    </message>
+    <message>
+        <source>Save the handover report as</source>
+        <translation>Salva il rapporto di consegna con nome</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Pagine web (*.html *.htm);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Saved %1 (units: %2, verified: %3; fingerprint %4)</source>
+        <translation>Salvato %1 (dispositivi: %2, verificati: %3; impronta %4)</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -319,6 +590,69 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Errore: </translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccess</name>
+    <message>
+        <source>Serial connection</source>
+        <translation>Connessione seriale</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>LoRa Transmission Mode</source>
+        <translation>Modo di trasmissione LoRa</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID rete</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID destinazione</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Tipo invio</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID destinazione multicast %1</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
+        <translation>Legge le impostazioni del dispositivo sulla porta scelta e le porta nel modulo (F5, Alt+R)</translation>
+    </message>
+    <message>
+        <source>Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)</source>
+        <translation>Scrive il modo di trasmissione nel dispositivo, lo riavvia e lo rilegge (Alt+T)</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports again, after an adapter was plugged in (Alt+C)</source>
+        <translation>Elenca di nuovo le porte seriali, dopo aver collegato un adattatore (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)</source>
+        <translation>Scrive le impostazioni del modulo nel dispositivo, lo riavvia e le rilegge (Alt+U)</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,214 @@
     </message>
 </context>
 <context>
+    <name>LogPage</name>
+    <message>
+        <source>Conversation log</source>
+        <translation>Dziennik komunikacji</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Zapisz dziennik…</translation>
+    </message>
+    <message>
+        <source>Saves every line of the conversation log to a text file</source>
+        <translation>Zapisuje wszystkie wiersze dziennika do pliku tekstowego</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Zapisz dziennik</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Dziennik zapisano w %1.</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>
         <translation>Brak adaptera USB-szeregowego: podłącz go</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>IDs separated by blanks; none: empty</source>
+        <translation>ID oddzielone spacjami; brak: puste</translation>
+    </message>
+    <message>
+        <source>e.g. Site A, hall 3</source>
+        <translation>np. Obiekt A, hala 3</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>Local ID counter step</source>
+        <translation>Krok licznika ID lokalnego</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Local ID counter end</source>
+        <translation>Koniec licznika ID lokalnego</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Writes the profile to its file, after showing what changes</source>
+        <translation>Zapisuje profil do jego pliku, po pokazaniu zmian</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>Writes the profile to a file you choose</source>
+        <translation>Zapisuje profil do wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes the editor; edits not saved are asked about</source>
+        <translation>Zamyka edytor; pyta o niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation>Zapisz profil jako</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profile (*.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save the profile?</source>
+        <translation>Zapisać profil?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, wartość</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>A new profile has no file yet: Save As… chooses one</source>
+        <translation>Nowy profil nie ma jeszcze pliku: „Zapisz jako…” go wybiera</translation>
+    </message>
+    <message>
+        <source>The new profile has edits that are not saved. Save them before the editor closes?</source>
+        <translation>Nowy profil ma niezapisane zmiany. Zapisać je przed zamknięciem edytora?</translation>
+    </message>
+    <message>
+        <source>%1 has edits that are not saved. Save them before the editor closes?</source>
+        <translation>%1 ma niezapisane zmiany. Zapisać je przed zamknięciem edytora?</translation>
+    </message>
+    <message>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
+        <translation>brak; wpisz wartość lub wybierz „%1”</translation>
+    </message>
+    <message>
+        <source>missing; type 1 to 255</source>
+        <translation>brak; wpisz od 1 do 255</translation>
+    </message>
+    <message>
+        <source>step: %1</source>
+        <translation>krok: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the fields marked in red.</source>
+        <translation>Nie zapisano: popraw pola zaznaczone na czerwono.</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Zastąpić %1?</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile this tool can read:
+%2
+
+Saving replaces all it holds. Replace it?</source>
+        <translation>%1 nie jest profilem, który to narzędzie potrafi odczytać:
+%2
+
+Zapis zastąpi całą jego zawartość. Zastąpić?</translation>
+    </message>
+    <message>
+        <source>Change %1?</source>
+        <translation>Zmienić %1?</translation>
+    </message>
+    <message>
+        <source>Saving changes the profile %1:
+
+• %2
+
+Save these changes?</source>
+        <translation>Zapis zmieni profil %1:
+
+• %2
+
+Zapisać te zmiany?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was left as it was.</source>
+        <translation>Nie zapisano: plik %1 pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Zapisano jako %1.</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s</source>
+        <translation>wartość modułu</translation>
+    </message>
+    <message>
+        <source>set to</source>
+        <translation>ustaw na</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>stały</translation>
+    </message>
+    <message>
+        <source>counter from</source>
+        <translation>licznik od</translation>
     </message>
 </context>
 <context>
@@ -273,6 +477,73 @@
         <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
         <translation>Nic nie zapisano: najpierw wybierz RUDI lub Radio jako tryb transmisji.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>pusty</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Handover report</source>
+        <translation>Raport odbioru</translation>
+    </message>
+    <message>
+        <source>Handover report of network %1</source>
+        <translation>Raport odbioru sieci %1</translation>
+    </message>
+    <message>
+        <source>Units read or written since</source>
+        <translation>Moduły odczytane lub zapisane od</translation>
+    </message>
+    <message>
+        <source>First day of the report</source>
+        <translation>Pierwszy dzień raportu</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Zapisz PDF…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a PDF file to a file you choose</source>
+        <translation>Zapisuje raport w formacie PDF do wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Save HTML…</source>
+        <translation>Zapisz HTML…</translation>
+    </message>
+    <message>
+        <source>Writes the report as a web page to a file you choose</source>
+        <translation>Zapisuje raport jako stronę WWW do wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes the dialog</source>
+        <translation>Zamyka okno</translation>
+    </message>
+    <message>
+        <source>Save the handover report as</source>
+        <translation>Zapisz raport odbioru jako</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Pliki PDF (*.pdf);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Strony WWW (*.html *.htm);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Saved %1 (units: %2, verified: %3; fingerprint %4)</source>
+        <translation>Zapisano %1 (moduły: %2, zweryfikowane: %3; odcisk %4)</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -322,6 +593,69 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Błąd: </translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccess</name>
+    <message>
+        <source>Serial connection</source>
+        <translation>Połączenie szeregowe</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Prędkość transmisji</translation>
+    </message>
+    <message>
+        <source>LoRa Transmission Mode</source>
+        <translation>Tryb transmisji LoRa</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>Network ID</source>
+        <translation>ID sieci</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>Destination ID</source>
+        <translation>ID docelowy</translation>
+    </message>
+    <message>
+        <source>Cast Mode</source>
+        <translation>Adresowanie</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID docelowy multicast %1</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
+        <translation>Odczytuje ustawienia modułu na wybranym porcie do formularza (F5, Alt+R)</translation>
+    </message>
+    <message>
+        <source>Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)</source>
+        <translation>Zapisuje tryb transmisji w module, restartuje go i odczytuje ponownie (Alt+T)</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports again, after an adapter was plugged in (Alt+C)</source>
+        <translation>Ponownie wyszukuje porty szeregowe po podłączeniu adaptera (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)</source>
+        <translation>Zapisuje ustawienia z formularza w module, restartuje go i odczytuje ponownie (Alt+U)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "window/fonts.h"
 #include "window/hoverbutton.h"
 
+#include <algorithm>
+
 PushBut1 *dialogButton(QWidget *parent, const char *name, const QString &text,
                        const QString &description)
 {
@@ -12,6 +14,7 @@ PushBut1 *dialogButton(QWidget *parent, const char *name, const QString &text,
     button->setText(text);
     button->setAccessibleDescription(description);
     button->setFixedHeight(45);
-    button->setMinimumWidth(130);
+    // Never narrower than its text: a wrapped message beside it in the row gives way instead.
+    button->setMinimumWidth(std::max(130, button->sizeHint().width()));
     return button;
 }

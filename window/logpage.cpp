@@ -13,10 +13,6 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 
-static const QString saveText = QStringLiteral("Save log\u2026");
-static const QString saveTitle = QStringLiteral("Save log");
-static const QString saveFilter = QStringLiteral("Text files (*.txt);;All files (*)");
-
 LogPage::LogPage(ConversationLog *log, StatusLine *status, QWidget *parent)
     : QWidget(parent), m_log(log), m_status(status)
 {}
@@ -38,7 +34,7 @@ void LogPage::build()
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_view->setMaximumBlockCount(m_log->maxLines());
-    m_view->setAccessibleName(QStringLiteral("Conversation log"));
+    m_view->setAccessibleName(tr("Conversation log"));
     m_view->setPlainText(m_log->lines().join(QLatin1Char('\n')));
     m_view->moveCursor(QTextCursor::End);
     connect(m_log, &ConversationLog::lineAdded, m_view, &QPlainTextEdit::appendPlainText);
@@ -47,9 +43,8 @@ void LogPage::build()
     m_save->setObjectName(QStringLiteral("saveLog"));
     m_save->setGeometry(20, 380, 200, 50);
     m_save->setFont(font_but3());
-    m_save->setText(saveText);
-    m_save->setAccessibleDescription(
-        QStringLiteral("Saves every line of the conversation log to a text file"));
+    m_save->setText(tr("Save log\u2026"));
+    m_save->setAccessibleDescription(tr("Saves every line of the conversation log to a text file"));
     connect(m_save, &QPushButton::clicked, this, &LogPage::askAndSave);
 
     setTabOrder(m_view, m_save);
@@ -62,8 +57,8 @@ void LogPage::askAndSave()
     const QString name =
         QStringLiteral("lora-log-%1.txt")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
-    const QString path =
-        plaindialogs::saveFileName(this, saveTitle, QDir::home().filePath(name), saveFilter);
+    const QString path = plaindialogs::saveFileName(
+        this, tr("Save log"), QDir::home().filePath(name), tr("Text files (*.txt);;All files (*)"));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -71,6 +66,7 @@ void LogPage::askAndSave()
 bool LogPage::saveTo(const QString &path)
 {
     // The lines carry the time of day only; the heading gives the day and where they came from.
+    // It is part of the file, and stays English as the lines do.
     const QString port = m_port ? m_port() : QString();
     const QString heading = transcript::heading(
         QDateTime::currentDateTime(), QStringLiteral("lora-config  port %1")
@@ -80,8 +76,7 @@ bool LogPage::saveTo(const QString &path)
         if (failure)
             m_status->showError(*failure);
         else
-            m_status->showInfo(
-                QStringLiteral("Log saved to %1.").arg(QDir::toNativeSeparators(path)));
+            m_status->showInfo(tr("Log saved to %1.").arg(QDir::toNativeSeparators(path)));
     }
     return !failure;
 }

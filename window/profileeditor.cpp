@@ -10,6 +10,7 @@
 #include "write/comparison.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,9 +23,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-using namespace commands;
+#include <algorithm>
 
-static const QString profileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
+using namespace commands;
 
 // The window's frame colour, and the one that marks a field that cannot be saved.
 static const char frameColour[] = "border-color: rgba(200,140,255,255)";
@@ -37,6 +38,18 @@ static const QString style_value = QStringLiteral("QLineEdit {%1} QLineEdit:disa
                                        .arg(QLatin1String(styles::style_field));
 
 static const int fieldHeight = 32;
+static const int outcomeHeight = 40; // two lines
+
+// The height a word-wrapped label needs for its text at the width it has.
+static int wrappedHeight(const QLabel *label)
+{
+    const QRect space = label->contentsRect();
+    const int lines = label->fontMetrics()
+                          .boundingRect(QRect(0, 0, space.width(), 1 << 20),
+                                        int(label->alignment()) | Qt::TextWordWrap, label->text())
+                          .height();
+    return lines + label->height() - space.height();
+}
 
 static const QString settingsPrefix = QStringLiteral("settings.");
 
@@ -51,42 +64,46 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
     auto *column = new QVBoxLayout(this);
+    // The editor is never smaller than its contents: a long fault under a field widens it.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     column->setContentsMargins(24, 20, 24, 16);
     column->addLayout(grid);
 
-    addRow(nameKey, QStringLiteral("Name"), {}, true);
+    addRow(nameKey, tr("Name"), {}, true);
     QStringList keys{nameKey};
     for (const QString &key : profile::settingKeys()) {
         const settingtable::Entry &row = *settingtable::byKey(key);
         const QString rowKey = settingsPrefix + key;
+        const QString caption = QCoreApplication::translate("Setting", row.caption);
         keys << rowKey;
         switch (row.kind) {
         case settingtable::Kind::Mode:
-            addRow(rowKey, row.captionText(),
-                   {keepChoice, profile::modeText(TxMode::Rudi), profile::modeText(TxMode::Radio)},
-                   false);
+            addRow(
+                rowKey, caption,
+                {tr(keepChoice), profile::modeText(TxMode::Rudi), profile::modeText(TxMode::Radio)},
+                false);
             break;
         case settingtable::Kind::CastMode:
-            addRow(rowKey, row.captionText(),
-                   {keepChoice, profile::castModeText(CastMode::Unicast),
+            addRow(rowKey, caption,
+                   {tr(keepChoice), profile::castModeText(CastMode::Unicast),
                     profile::castModeText(CastMode::Multicast)},
                    false);
             break;
         case settingtable::Kind::LocalId:
-            addRow(rowKey, row.captionText(), {keepChoice, fixedChoice, counterChoice}, true);
+            addRow(rowKey, caption, {tr(keepChoice), tr(fixedChoice), tr(counterChoice)}, true);
             break;
         case settingtable::Kind::Number:
         case settingtable::Kind::Id:
         case settingtable::Kind::IdList:
-            addRow(rowKey, row.captionText(), {keepChoice, setChoice}, true);
+            addRow(rowKey, caption, {tr(keepChoice), tr(setChoice)}, true);
             break;
         }
     }
-    field(multicastKey)->setPlaceholderText(QStringLiteral("IDs separated by blanks; none: empty"));
-    field(nameKey)->setPlaceholderText(QStringLiteral("e.g. Site A, hall 3"));
+    field(multicastKey)->setPlaceholderText(tr("IDs separated by blanks; none: empty"));
+    field(nameKey)->setPlaceholderText(tr("e.g. Site A, hall 3"));
 
     // The counter's step sits beside its start.
-    m_stepCaption = new QLabel(QStringLiteral("step"), this);
+    m_stepCaption = new QLabel(tr("step"), this);
     m_stepCaption->setFont(font_but3());
     m_stepCaption->setStyleSheet(QLatin1String(styles::style_plain));
     auto *step = new QLineEdit(this);
@@ -94,7 +111,7 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     step->setFont(font_but());
     step->setStyleSheet(style_value);
     step->setFixedSize(90, fieldHeight);
-    step->setAccessibleName(QStringLiteral("Local ID counter step"));
+    step->setAccessibleName(tr("Local ID counter step"));
     m_fields.insert(stepKey, step);
     connect(step, &QLineEdit::textEdited, this, [this] {
         markInvalid(field(stepKey), false);
@@ -102,7 +119,7 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     });
 
     // A counter's last ID ("to") beside its start: a hall or station gets its own block.
-    m_endCaption = new QLabel(QStringLiteral("to"), this);
+    m_endCaption = new QLabel(tr("to"), this);
     m_endCaption->setFont(font_but3());
     m_endCaption->setStyleSheet(QLatin1String(styles::style_plain));
     auto *end = new QLineEdit(this);
@@ -110,8 +127,8 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     end->setFont(font_but());
     end->setStyleSheet(style_value);
     end->setFixedSize(90, fieldHeight);
-    end->setPlaceholderText(QStringLiteral("none"));
-    end->setAccessibleName(QStringLiteral("Local ID counter end"));
+    end->setPlaceholderText(tr("none"));
+    end->setAccessibleName(tr("Local ID counter end"));
     m_fields.insert(endKey, end);
     connect(end, &QLineEdit::textEdited, this, [this] {
         markInvalid(field(endKey), false);
@@ -144,15 +161,14 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     m_outcome->setFont(font_but());
     m_outcome->setTextFormat(Qt::PlainText);
     m_outcome->setWordWrap(true);
-    m_outcome->setMinimumHeight(40);
+    m_outcome->setMinimumHeight(outcomeHeight);
     m_outcome->setStyleSheet(QLatin1String(styles::style_green));
-    m_save =
-        dialogButton(this, "saveEdited", QStringLiteral("Save"),
-                     QStringLiteral("Writes the profile to its file, after showing what changes"));
-    m_saveAs = dialogButton(this, "saveEditedAs", QStringLiteral("Save As\u2026"),
-                            QStringLiteral("Writes the profile to a file you choose"));
-    m_close = dialogButton(this, "closeEditor", QStringLiteral("Close"),
-                           QStringLiteral("Closes the editor; edits not saved are asked about"));
+    m_save = dialogButton(this, "saveEdited", tr("Save"),
+                          tr("Writes the profile to its file, after showing what changes"));
+    m_saveAs = dialogButton(this, "saveEditedAs", tr("Save As\u2026"),
+                            tr("Writes the profile to a file you choose"));
+    m_close = dialogButton(this, "closeEditor", tr("Close"),
+                           tr("Closes the editor; edits not saved are asked about"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(m_outcome, 1);
@@ -167,16 +183,16 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
     connect(m_close, &QPushButton::clicked, this, &ProfileEditor::reject);
 
     askSavePath = [this](const QString &suggested) {
-        return plaindialogs::saveFileName(this, QStringLiteral("Save profile as"), suggested,
-                                          profileFilter, QFileDialog::DontConfirmOverwrite);
+        return plaindialogs::saveFileName(this, tr("Save profile as"), suggested,
+                                          tr("Profiles (*.json);;All files (*)"),
+                                          QFileDialog::DontConfirmOverwrite);
     };
     askConfirm = [this](const QString &title, const QString &text) {
         return plaindialogs::ask(this, title, text);
     };
     askUnsaved = [this](const QString &question) {
-        return plaindialogs::choose(
-            this, QStringLiteral("Save the profile?"), question,
-            {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+        return plaindialogs::choose(this, tr("Save the profile?"), question,
+                                    {tr("Save"), tr("Discard"), tr("Cancel")});
     };
     setProfile(Profile{}, QString());
 }
@@ -213,7 +229,7 @@ void ProfileEditor::addRow(const QString &key, const QString &caption, const QSt
         edit->setStyleSheet(style_value);
         edit->setFixedHeight(fieldHeight);
         edit->setMinimumWidth(160);
-        edit->setAccessibleName(choices.isEmpty() ? caption : caption + QStringLiteral(" value"));
+        edit->setAccessibleName(choices.isEmpty() ? caption : tr("%1 value").arg(caption));
         m_fields.insert(key, edit);
         connect(edit, &QLineEdit::textEdited, this, [this, key] {
             message(key)->clear();
@@ -234,9 +250,8 @@ void ProfileEditor::addRow(const QString &key, const QString &caption, const QSt
 void ProfileEditor::setProfile(const Profile &p, const QString &path)
 {
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    setWindowTitle(m_path.isEmpty()
-                       ? QStringLiteral("New profile")
-                       : QStringLiteral("Profile %1").arg(QFileInfo(m_path).fileName()));
+    setWindowTitle(m_path.isEmpty() ? tr("New profile")
+                                    : tr("Profile %1").arg(QFileInfo(m_path).fileName()));
     clearFaults();
     m_outcome->clear();
     field(nameKey)->setText(p.name);
@@ -265,8 +280,8 @@ void ProfileEditor::setProfile(const Profile &p, const QString &path)
     field(endKey)->setText(p.localId.end);
     m_save->setEnabled(!m_path.isEmpty());
     // A new profile has no file to save to yet.
-    m_save->setToolTip(m_path.isEmpty() ? QStringLiteral("A new profile has no file yet: Save "
-                                                         "As\u2026 chooses one")
+    m_save->setToolTip(m_path.isEmpty() ? tr("A new profile has no file yet: Save As\u2026 "
+                                             "chooses one")
                                         : QString());
     updateEnabled();
     m_shown = snapshot();
@@ -290,12 +305,13 @@ bool ProfileEditor::edited() const
 void ProfileEditor::reject()
 {
     if (edited() && askUnsaved) {
-        const QString name =
-            m_path.isEmpty() ? QStringLiteral("The new profile") : QFileInfo(m_path).fileName();
-        const int answer = askUnsaved(
-            QStringLiteral("%1 has edits that are not saved. Save them before the editor "
-                           "closes?")
-                .arg(name));
+        const QString question =
+            m_path.isEmpty()
+                ? tr("The new profile has edits that are not saved. Save them before the editor "
+                     "closes?")
+                : tr("%1 has edits that are not saved. Save them before the editor closes?")
+                      .arg(QFileInfo(m_path).fileName());
+        const int answer = askUnsaved(question);
         if (answer == 0 && !save())
             return; // not saved: the editor stays open and says why
         if (answer != 0 && answer != 1)
@@ -332,8 +348,7 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
         if (!chosen(key))
             return;
         if (text(key).isEmpty())
-            faults.append(
-                {key, QStringLiteral("missing; type a value or choose \"%1\"").arg(keepChoice)});
+            faults.append({key, tr("missing; type a value or choose \"%1\"").arg(tr(keepChoice))});
         else
             settings.insert(key.section(QLatin1Char('.'), 1), number(key));
     };
@@ -370,7 +385,7 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
         rule.insert(QStringLiteral("rule"), QStringLiteral("counter"));
         rule.insert(QStringLiteral("start"), text(localIdKey));
         if (text(stepKey).isEmpty())
-            faults.append({stepKey, QStringLiteral("missing; type 1 to 255")});
+            faults.append({stepKey, tr("missing; type 1 to 255")});
         else
             rule.insert(QStringLiteral("step"), number(stepKey));
         if (!text(endKey).isEmpty())
@@ -433,8 +448,9 @@ void ProfileEditor::showFault(const QString &key, const QString &reason)
     QLabel *note = message(row);
     if (!note)
         return;
-    const QString text = key == stepKey ? QStringLiteral("step: ") + reason : reason;
-    note->setText(note->text().isEmpty() ? text : note->text() + QStringLiteral("; ") + text);
+    const QString text = key == stepKey ? tr("step: %1").arg(reason) : reason;
+    // Two faults of one row: the local ID's start and its counter's step or end.
+    note->setText(note->text().isEmpty() ? text : tr("%1; %2").arg(note->text(), text));
     note->setToolTip(plainToolTip(note->text()));
     QWidget *at = widgetOf(key);
     markInvalid(at, true);
@@ -494,11 +510,13 @@ bool ProfileEditor::saveTo(const QString &path)
     const auto say = [this](const QString &text, bool good) {
         m_outcome->setText(text);
         m_outcome->setToolTip(plainToolTip(text));
+        // A long path wraps to a third line: the editor grows rather than cut it off.
+        m_outcome->setMinimumHeight(std::max(outcomeHeight, wrappedHeight(m_outcome)));
         m_outcome->setStyleSheet(QLatin1String(good ? styles::style_green : styles::style_fault));
     };
     const ProfileCheck checked = check();
     if (!checked.ok()) {
-        say(QStringLiteral("Not saved: correct the fields marked in red."), false);
+        say(tr("Not saved: correct the fields marked in red."), false);
         return false;
     }
     const Profile &made = *checked.profile;
@@ -508,19 +526,18 @@ bool ProfileEditor::saveTo(const QString &path)
         QString title;
         QString question;
         if (!existing.ok()) {
-            title = QStringLiteral("Replace %1?").arg(file);
-            question = QStringLiteral("%1 is not a profile this tool can read:\n%2\n\nSaving "
-                                      "replaces all it holds. Replace it?")
+            title = tr("Replace %1?").arg(file);
+            question = tr("%1 is not a profile this tool can read:\n%2\n\nSaving replaces all it "
+                          "holds. Replace it?")
                            .arg(file, existing.error);
         } else if (const QStringList changes = profile::differences(*existing.profile, made);
                    !changes.isEmpty()) {
-            title = QStringLiteral("Change %1?").arg(file);
-            question = QStringLiteral("Saving changes the profile %1:\n\n\u2022 %2\n\nSave these "
-                                      "changes?")
+            title = tr("Change %1?").arg(file);
+            question = tr("Saving changes the profile %1:\n\n\u2022 %2\n\nSave these changes?")
                            .arg(file, changes.join(QStringLiteral("\n\u2022 ")));
         }
         if (!question.isEmpty() && !(askConfirm && askConfirm(title, question))) {
-            say(QStringLiteral("Not saved: %1 was left as it was.").arg(file), false);
+            say(tr("Not saved: %1 was left as it was.").arg(file), false);
             return false;
         }
     }
@@ -530,11 +547,11 @@ bool ProfileEditor::saveTo(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
-    setWindowTitle(QStringLiteral("Profile %1").arg(file));
+    setWindowTitle(tr("Profile %1").arg(file));
     m_save->setEnabled(true);
     m_save->setToolTip(QString());
     m_shown = snapshot();
-    say(QStringLiteral("Saved as %1.").arg(QDir::toNativeSeparators(m_path)), true);
+    say(tr("Saved as %1.").arg(QDir::toNativeSeparators(m_path)), true);
     emit saved(m_path, made, written.content);
     return true;
 }

@@ -34,11 +34,11 @@ public:
     static inline const QString stepKey = QStringLiteral("settings.localId.step");
     static inline const QString endKey = QStringLiteral("settings.localId.end");
 
-    // The first item of every choice.
-    static inline const QString keepChoice = QStringLiteral("keep the unit's");
-    static inline const QString setChoice = QStringLiteral("set to");
-    static inline const QString fixedChoice = QStringLiteral("fixed");
-    static inline const QString counterChoice = QStringLiteral("counter from");
+    // The items of the choices, untranslated: keep is the first of every choice.
+    static constexpr const char keepChoice[] = QT_TR_NOOP("keep the unit's");
+    static constexpr const char setChoice[] = QT_TR_NOOP("set to");
+    static constexpr const char fixedChoice[] = QT_TR_NOOP("fixed");
+    static constexpr const char counterChoice[] = QT_TR_NOOP("counter from");
 
     explicit ProfileEditor(QWidget *parent = nullptr);
 

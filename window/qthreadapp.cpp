@@ -725,10 +725,10 @@ static QString shownValue(const UnitReading &reading, comparison::Setting settin
     using comparison::Setting;
     switch (setting) {
     case Setting::Mode:
-        return reading.mode == TxMode::Unknown ? QStringLiteral("unknown") : modeName(reading.mode);
+        return reading.mode == TxMode::Unknown ? QthreadApp::tr("unknown") : modeName(reading.mode);
     case Setting::CastMode:
         return !reading.castMode || *reading.castMode == CastMode::Blank
-                   ? QStringLiteral("blank")
+                   ? QthreadApp::tr("blank")
                    : castModeName(*reading.castMode);
     case Setting::NetworkId:
     case Setting::LocalId:

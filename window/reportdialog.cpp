@@ -21,7 +21,22 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+const int outcomeHeight = 40; // two lines
+
+// The height a word-wrapped label needs for its text at the width it has.
+int wrappedHeight(const QLabel *label)
+{
+    const QRect space = label->contentsRect();
+    const int lines = label->fontMetrics()
+                          .boundingRect(QRect(0, 0, space.width(), 1 << 20),
+                                        int(label->alignment()) | Qt::TextWordWrap, label->text())
+                          .height();
+    return lines + label->height() - space.height();
+}
 
 QString suffixOf(ReportDialog::Format format)
 {
@@ -38,16 +53,18 @@ ReportDialog::ReportDialog(const RegistryLocation &location, const QString &netw
     // A report only reads: a registry that takes no writes is reported on too.
     m_registry->setReadOnly(true);
     setObjectName(QStringLiteral("reportDialog"));
-    setWindowTitle(QStringLiteral("Handover report"));
+    setWindowTitle(tr("Handover report"));
     setStyleSheet(QLatin1String(styles::style_page));
     setFont(font_but());
     setModal(true);
 
     auto *column = new QVBoxLayout(this);
+    // The dialog is never smaller than its contents, the outcome's wrapped lines included.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(10);
 
-    auto *title = new QLabel(QStringLiteral("Handover report of network %1").arg(networkId), this);
+    auto *title = new QLabel(tr("Handover report of network %1").arg(networkId), this);
     title->setObjectName(QStringLiteral("reportTitle"));
     title->setFont(font_but3());
     title->setTextFormat(Qt::PlainText);
@@ -55,7 +72,7 @@ ReportDialog::ReportDialog(const RegistryLocation &location, const QString &netw
     column->addWidget(title);
 
     auto *sinceRow = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Units read or written since"), this);
+    auto *caption = new QLabel(tr("Units read or written since"), this);
     caption->setFont(font_but3());
     caption->setStyleSheet(QLatin1String(styles::style_plain));
     m_since = new QDateEdit(QDate::currentDate(), this);
@@ -67,7 +84,7 @@ ReportDialog::ReportDialog(const RegistryLocation &location, const QString &netw
     m_since->setStyleSheet(QLatin1String(styles::style_cast));
     m_since->setFixedHeight(32);
     m_since->setMinimumWidth(170);
-    m_since->setAccessibleName(QStringLiteral("First day of the report"));
+    m_since->setAccessibleName(tr("First day of the report"));
     caption->setBuddy(m_since);
     sinceRow->addWidget(caption);
     sinceRow->addWidget(m_since);
@@ -79,18 +96,15 @@ ReportDialog::ReportDialog(const RegistryLocation &location, const QString &netw
     m_outcome->setFont(font_but());
     m_outcome->setTextFormat(Qt::PlainText);
     m_outcome->setWordWrap(true);
-    m_outcome->setMinimumSize(520, 40);
+    m_outcome->setMinimumSize(520, outcomeHeight);
     m_outcome->setStyleSheet(QLatin1String(styles::style_green));
     column->addWidget(m_outcome);
 
-    m_savePdf =
-        dialogButton(this, "savePdf", QStringLiteral("Save PDF\u2026"),
-                     QStringLiteral("Writes the report as a PDF file to a file you choose"));
-    m_saveHtml =
-        dialogButton(this, "saveHtml", QStringLiteral("Save HTML\u2026"),
-                     QStringLiteral("Writes the report as a web page to a file you choose"));
-    m_close = dialogButton(this, "closeReport", QStringLiteral("Close"),
-                           QStringLiteral("Closes the dialog"));
+    m_savePdf = dialogButton(this, "savePdf", tr("Save PDF\u2026"),
+                             tr("Writes the report as a PDF file to a file you choose"));
+    m_saveHtml = dialogButton(this, "saveHtml", tr("Save HTML\u2026"),
+                              tr("Writes the report as a web page to a file you choose"));
+    m_close = dialogButton(this, "closeReport", tr("Close"), tr("Closes the dialog"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);
@@ -104,10 +118,10 @@ ReportDialog::ReportDialog(const RegistryLocation &location, const QString &netw
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     askSavePath = [this](const QString &suggested, Format format) {
-        return plaindialogs::saveFileName(
-            this, QStringLiteral("Save the handover report as"), suggested,
-            format == Format::Pdf ? QStringLiteral("PDF files (*.pdf);;All files (*)")
-                                  : QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
+        return plaindialogs::saveFileName(this, tr("Save the handover report as"), suggested,
+                                          format == Format::Pdf
+                                              ? tr("PDF files (*.pdf);;All files (*)")
+                                              : tr("Web pages (*.html *.htm);;All files (*)"));
     };
 }
 
@@ -193,7 +207,7 @@ std::optional<QString> ReportDialog::write(const QString &path, Format format,
         showOutcome(*error, true);
         return error;
     }
-    showOutcome(QStringLiteral("Saved %1 (units: %2, verified: %3; fingerprint %4)")
+    showOutcome(tr("Saved %1 (units: %2, verified: %3; fingerprint %4)")
                     .arg(QDir::toNativeSeparators(path))
                     .arg(made->totals.units)
                     .arg(made->totals.verified)
@@ -206,4 +220,6 @@ void ReportDialog::showOutcome(const QString &text, bool fault)
 {
     m_outcome->setStyleSheet(QLatin1String(fault ? styles::style_fault : styles::style_green));
     m_outcome->setText(text);
+    // A long path wraps to a third line: the dialog grows rather than cut it off.
+    m_outcome->setMinimumHeight(std::max(outcomeHeight, wrappedHeight(m_outcome)));
 }

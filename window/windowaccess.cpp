@@ -5,6 +5,7 @@
 #include "window/qthreadapp.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,6 +17,12 @@
 #include <functional>
 
 namespace windowaccess {
+
+// What a screen reader says is text for people: in the window's language.
+class WindowAccess
+{
+    Q_DECLARE_TR_FUNCTIONS(WindowAccess)
+};
 
 static const QKeySequence readKey(Qt::Key_F5);
 
@@ -57,20 +64,20 @@ static void name(QWidget *control, const QString &text, QLabel *caption = nullpt
 
 static void nameHeaderInputs(QthreadApp &w)
 {
-    name(w.Serial_button, QStringLiteral("Serial connection"));
-    name(w.Com_Select, QStringLiteral("Port"));
-    name(w.Baud_Select, QStringLiteral("Baud Rate"), w.Baud_label);
-    name(w.TMode, QStringLiteral("LoRa Transmission Mode"), w.weblabel);
+    name(w.Serial_button, WindowAccess::tr("Serial connection"));
+    name(w.Com_Select, WindowAccess::tr("Port"));
+    name(w.Baud_Select, WindowAccess::tr("Baud Rate"), w.Baud_label);
+    name(w.TMode, WindowAccess::tr("LoRa Transmission Mode"), w.weblabel);
 }
 
 static void nameSettingsInputs(QthreadApp &w)
 {
-    name(w.ch, QStringLiteral("Channel"), w.label_ser);
-    name(w.sf, QStringLiteral("SF"), w.label_ser1);
-    name(w.nid, QStringLiteral("Network ID"), nullptr);
-    name(w.lid, QStringLiteral("Local ID"), w.label_142);
-    name(w.did, QStringLiteral("Destination ID"), w.label_804);
-    name(w.BMode, QStringLiteral("Cast Mode"), w.label_129);
+    name(w.ch, WindowAccess::tr("Channel"), w.label_ser);
+    name(w.sf, WindowAccess::tr("SF"), w.label_ser1);
+    name(w.nid, WindowAccess::tr("Network ID"), nullptr);
+    name(w.lid, WindowAccess::tr("Local ID"), w.label_142);
+    name(w.did, WindowAccess::tr("Destination ID"), w.label_804);
+    name(w.BMode, WindowAccess::tr("Cast Mode"), w.label_129);
     const QList<QLineEdit *> fields{w.label_mc1, w.label_mc2, w.label_mc3, w.label_mc4,
                                     w.label_mc5, w.label_mc6, w.label_mc7, w.label_mc8,
                                     w.label_mc9, w.label_mc10};
@@ -83,7 +90,7 @@ static void nameSettingsInputs(QthreadApp &w)
             if (label->text() == QString::number(i + 1))
                 number = label;
         }
-        name(field, QStringLiteral("Multicast Destination ID %1").arg(i + 1), number);
+        name(field, WindowAccess::tr("Multicast Destination ID %1").arg(i + 1), number);
     }
     // The spin boxes' own line edits are what a screen reader lands in.
     for (QSpinBox *spin : {w.ch, w.sf}) {
@@ -95,16 +102,16 @@ static void nameSettingsInputs(QthreadApp &w)
 static void describeButtons(QthreadApp &w)
 {
     w.but1->setAccessibleDescription(
-        QStringLiteral("Reads the unit's settings on the chosen port into the form (F5, Alt+R)"));
-    w.but2->setAccessibleDescription(QStringLiteral(
+        WindowAccess::tr("Reads the unit's settings on the chosen port into the form (F5, Alt+R)"));
+    w.but2->setAccessibleDescription(WindowAccess::tr(
         "Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)"));
     w.but3->setAccessibleDescription(
-        QStringLiteral("Lists the serial ports again, after an adapter was plugged in (Alt+C)"));
+        WindowAccess::tr("Lists the serial ports again, after an adapter was plugged in (Alt+C)"));
 }
 
 static void describeSettingsButton(QthreadApp &w)
 {
-    w.but4->setAccessibleDescription(QStringLiteral(
+    w.but4->setAccessibleDescription(WindowAccess::tr(
         "Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)"));
 }
 
