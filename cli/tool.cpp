@@ -826,7 +826,11 @@ std::optional<RegistryLocation> Tool::locateRegistry(const Invocation &invocatio
     const ChosenLocation chosen = registryoption::location(invocation.registry);
     m_registrySource = registrylocation::sourceWord(chosen.source);
     if (!chosen.ok()) {
-        m_registryName = text::Phrase::fact(chosen.text);
+        // The text as given, unless it holds a password.
+        m_registryName =
+            registrylocation::holdsSecret(chosen.text)
+                ? registrylocation::refused(chosen.text, chosen.parsed.error).described()
+                : text::Phrase::fact(chosen.text);
         m_registryRefusal = chosen.parsed.error;
         return std::nullopt;
     }

@@ -310,7 +310,10 @@ bool isConnInfo(const QString &text)
 text::Phrase RegistryLocation::described() const
 {
     if (!refusal.isEmpty())
-        return text::Phrase::fact(QStringLiteral("\"%1\"").arg(given));
+        return registrylocation::holdsSecret(given)
+                   ? text::phrase("RegistryLocation", "the registry location given (it holds a "
+                                                      "password)")
+                   : text::Phrase::fact(QStringLiteral("\"%1\"").arg(given));
     if (engine == Engine::Sqlite)
         return text::Phrase::fact(QDir::toNativeSeparators(sqlitePath));
     const text::Phrase server =
@@ -388,6 +391,15 @@ LocationResult parseNew(const QString &text)
     if (result.location)
         result.location->create = true;
     return result;
+}
+
+bool holdsSecret(const QString &text)
+{
+    static const QRegularExpression keyword(QStringLiteral("(?:^|[\\s?&;])(?:ssl)?password\\s*="),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression userInfo(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://[^/@]*:[^/@]*@"));
+    return keyword.match(text).hasMatch() || userInfo.match(text.trimmed()).hasMatch();
 }
 
 RegistryLocation refused(const QString &text, const text::Phrase &error)

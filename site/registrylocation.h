@@ -85,8 +85,13 @@ LocationResult parse(const QString &text);
 // The same for a registry a person asks to be made: an SQLite file may be made there.
 LocationResult parseNew(const QString &text);
 
-// The location of a registry that refuses every call: the text and why it is no location.
+// The location of a registry that refuses every call: the text and why it is no location. Its
+// description names the text, unless the text holds a password.
 RegistryLocation refused(const QString &text, const text::Phrase &error);
+
+// Whether the text carries a password (a password keyword, or user:password@ in a URL), however
+// else it is refused: such a text is never repeated in a message or a document.
+bool holdsSecret(const QString &text);
 
 // The location by the order above; an empty text counts as not given. Refused text is not
 // passed over for the next source: the error names the source.
