@@ -226,8 +226,8 @@ QString registryText(const PortOutcome &outcome)
 {
     const unitwrite::Outcome &result = *outcome.apply;
     if (outcome.done && !result.wroteAnything() && result.verified())
-        return QStringLiteral("  %1\n").arg(
-            Words::tr("Already commissioned as %1").arg(sitewrite::describe(*outcome.done).shown()));
+        return QStringLiteral("  %1\n").arg(Words::tr("Already commissioned as %1")
+                                                .arg(sitewrite::describe(*outcome.done).shown()));
     QString text;
     if (outcome.done && !outcome.counterId && result.wroteAnything())
         text +=
@@ -450,8 +450,9 @@ QByteArray reportText(const Report &report)
             if (outcome.compare.read.complete)
                 text += compareText(outcome.compare);
             if (outcome.done)
-                text += QStringLiteral("  %1\n").arg(Words::tr("Already commissioned as %1")
-                                                         .arg(sitewrite::describe(*outcome.done).shown()));
+                text += QStringLiteral("  %1\n").arg(
+                    Words::tr("Already commissioned as %1")
+                        .arg(sitewrite::describe(*outcome.done).shown()));
             break;
         }
         case Invocation::Command::Apply:
@@ -479,15 +480,16 @@ QByteArray reportText(const Report &report)
         if (!error.isEmpty())
             text += QStringLiteral("  %1\n").arg(Words::tr("Failed: %1").arg(error));
         if (!outcome.recordError.isEmpty())
-            text += QStringLiteral("  %1\n").arg(Words::tr("Record: %1").arg(outcome.recordError.shown()));
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("Record: %1").arg(outcome.recordError.shown()));
         if (outcome.registryPending)
             text += QStringLiteral("  %1\n").arg(
                 Words::tr("Registry: %1; kept in the journal, sent on the next call to the "
                           "registry")
                     .arg(outcome.registryError.shown()));
         else if (!outcome.registryError.isEmpty())
-            text +=
-                QStringLiteral("  %1\n").arg(Words::tr("Registry: %1").arg(outcome.registryError.shown()));
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("Registry: %1").arg(outcome.registryError.shown()));
     }
     return text.toLocal8Bit();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cli/exitstatus.h"
-#include "write/unitcompare.h"
 #include "site/registry.h"
 #include "text/phrase.h"
+#include "write/unitcompare.h"
 #include "write/unitwrite.h"
 
 #include <QString>

@@ -21,7 +21,7 @@ std::optional<text::Phrase> check(const Invocation &invocation, const QString &r
 
 // The reason the log path is refused: it is the profile, or a record file of the folder.
 std::optional<text::Phrase> checkLog(const QString &logPath, const QString &profilePath,
-                                const QString &recordFolder);
+                                     const QString &recordFolder);
 
 // The log's heading: when, the command line as run (arguments as QCoreApplication gives them,
 // the program first) and the profile file, if one was given.

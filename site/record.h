@@ -3,10 +3,10 @@
 #include "write/verification.h"
 #include "link/unitreading.h"
 
+#include "text/phrase.h"
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include "text/phrase.h"
 
 #include <QString>
 #include <QStringList>

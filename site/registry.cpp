@@ -254,8 +254,9 @@ Result<QSqlDatabase> Registry::connect()
     if (!postgres) {
         const QString folder = QFileInfo(m_location.sqlitePath).absolutePath();
         if (!QDir().mkpath(folder))
-            return refuse(Fault::CannotOpen, text::phrase("Registry", "the folder %1 cannot be made")
-                                                 .arg(QDir::toNativeSeparators(folder)));
+            return refuse(Fault::CannotOpen,
+                          text::phrase("Registry", "the folder %1 cannot be made")
+                              .arg(QDir::toNativeSeparators(folder)));
         if (const auto network = m_fileSystem ? m_fileSystem(folder) : std::nullopt)
             return refuse(Fault::NetworkFileSystem,
                           text::phrase("Registry", "it lies on a network file system (%1), where "
@@ -314,7 +315,8 @@ Result<QSqlDatabase> Registry::connect()
                              opening);
         };
         if (answer == pgconnection::Answer::NoServer)
-            return fail(codeUnreachable, QString(), QStringLiteral("nothing takes connections there"));
+            return fail(codeUnreachable, QString(),
+                        QStringLiteral("nothing takes connections there"));
         if (answer == pgconnection::Answer::Silent)
             return fail(codeTimedOut, seconds(timeout),
                         QStringLiteral("no answer within %1 s").arg(seconds(timeout)));
@@ -349,8 +351,8 @@ Result<QSqlDatabase> Registry::connect()
         q.exec(QStringLiteral("PRAGMA synchronous = FULL"));
     }
 
-    const Result<int> version = transact<int>(s, m_location, opening,
-                                              [&]() { return migrate(s, m_location); });
+    const Result<int> version =
+        transact<int>(s, m_location, opening, [&]() { return migrate(s, m_location); });
     if (!version.ok()) {
         db.close();
         if (m_readOnly &&

@@ -236,7 +236,8 @@ std::optional<text::Phrase> remove(const QString &path, const QByteArray &text)
     return std::nullopt;
 }
 
-std::optional<text::Phrase> setAside(const QString &path, const QByteArray &text, const QString &why)
+std::optional<text::Phrase> setAside(const QString &path, const QByteArray &text,
+                                     const QString &why)
 {
     QJsonObject object = QJsonDocument::fromJson(text).object();
     object.insert(QStringLiteral("refused"), why);

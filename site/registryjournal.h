@@ -71,6 +71,7 @@ namespace registryjournal {
 std::optional<text::Phrase> remove(const QString &path, const QByteArray &line);
 // A call the registry refused for good (the reservation released meanwhile, a bad ID), kept
 // beside the journal in "<journal>.refused" for a person to look at.
-std::optional<text::Phrase> setAside(const QString &path, const QByteArray &line, const QString &why);
+std::optional<text::Phrase> setAside(const QString &path, const QByteArray &line,
+                                     const QString &why);
 
 } // namespace registryjournal

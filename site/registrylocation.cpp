@@ -13,9 +13,11 @@ namespace {
 
 text::Phrase passwordAdvice()
 {
-    return text::phrase("RegistryLocation",
-    "The registry location holds a password, and the location is kept in the settings: put the "
-    "password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead");
+    return text::phrase(
+        "RegistryLocation",
+        "The registry location holds a password, and the location is kept in the settings: put the "
+        "password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) "
+        "instead");
 }
 
 // The libpq keywords a location may carry besides host, port, dbname and user. Left out on
@@ -82,7 +84,9 @@ Parsed parseConnInfo(const QString &text)
             key += text.at(i++);
         skipBlanks();
         if (i >= n || text.at(i) != QLatin1Char('=')) {
-            out.error = text::phrase("RegistryLocation", "\"%1\" in the registry location has no \"=\"").arg(key);
+            out.error =
+                text::phrase("RegistryLocation", "\"%1\" in the registry location has no \"=\"")
+                    .arg(key);
             return out;
         }
         ++i;
@@ -104,8 +108,9 @@ Parsed parseConnInfo(const QString &text)
             }
             if (!closed) {
                 out.error =
-                    text::phrase("RegistryLocation", "The value of \"%1\" in the registry location has no closing "
-                                   "quote")
+                    text::phrase("RegistryLocation",
+                                 "The value of \"%1\" in the registry location has no closing "
+                                 "quote")
                         .arg(key);
                 return out;
             }
@@ -153,7 +158,8 @@ Parsed parseUrl(const QString &text)
             out.keywords.insert(QStringLiteral("user"), decoded(userInfo));
     }
     if (rest.contains(QLatin1Char(','))) {
-        out.error = text::phrase("RegistryLocation", "The registry location names more than one server");
+        out.error =
+            text::phrase("RegistryLocation", "The registry location names more than one server");
         return out;
     }
     QString host = rest;
@@ -161,13 +167,15 @@ Parsed parseUrl(const QString &text)
     if (host.startsWith(QLatin1Char('['))) {
         const int close = host.indexOf(QLatin1Char(']'));
         if (close < 0) {
-            out.error = text::phrase("RegistryLocation", "The server address in the registry location has no \"]\"");
+            out.error = text::phrase("RegistryLocation",
+                                     "The server address in the registry location has no \"]\"");
             return out;
         }
         port = host.mid(close + 1);
         host = host.mid(1, close - 1);
         if (!port.isEmpty() && !port.startsWith(QLatin1Char(':'))) {
-            out.error = text::phrase("RegistryLocation", "The registry location's server is not host:port");
+            out.error =
+                text::phrase("RegistryLocation", "The registry location's server is not host:port");
             return out;
         }
         port = port.mid(1);
@@ -184,7 +192,9 @@ Parsed parseUrl(const QString &text)
     for (const QString &pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const int eq = pair.indexOf(QLatin1Char('='));
         if (eq < 0) {
-            out.error = text::phrase("RegistryLocation", "\"%1\" in the registry location has no \"=\"").arg(pair);
+            out.error =
+                text::phrase("RegistryLocation", "\"%1\" in the registry location has no \"=\"")
+                    .arg(pair);
             return out;
         }
         out.keywords.insert(decoded(pair.left(eq)), decoded(pair.mid(eq + 1)));
@@ -218,25 +228,30 @@ LocationResult fromKeywords(const Keywords &keywords)
         // libpq would take an empty value as "not given" and fall back to its own default
         // (the local server, the login name): not the server the text named.
         if (value.isEmpty())
-            return refused(text::phrase("RegistryLocation", "\"%1\" in the registry location has no value").arg(key));
+            return refused(
+                text::phrase("RegistryLocation", "\"%1\" in the registry location has no value")
+                    .arg(key));
         if (!ownKeywords.contains(key) && !passedKeywords.contains(key))
             return refused(
-                text::phrase("RegistryLocation", "The registry location has \"%1\", which is not a keyword this "
-                               "tool passes to the PostgreSQL client")
+                text::phrase("RegistryLocation",
+                             "The registry location has \"%1\", which is not a keyword this "
+                             "tool passes to the PostgreSQL client")
                     .arg(key));
         // The driver turns every ';' of the options into a blank, inside quotes too.
         if (value.contains(QLatin1Char(';')))
-            return refused(
-                text::phrase("RegistryLocation", "The value of \"%1\" in the registry location holds \";\"")
-                    .arg(key));
+            return refused(text::phrase("RegistryLocation",
+                                        "The value of \"%1\" in the registry location holds \";\"")
+                               .arg(key));
         if (key == QLatin1String("host")) {
             if (value.contains(QLatin1Char(',')))
-                return refused(text::phrase("RegistryLocation", "The registry location names more than one server"));
+                return refused(text::phrase("RegistryLocation",
+                                            "The registry location names more than one server"));
             // "host= dbname=x": the client library takes what follows the blank as the host.
             if (value.contains(QLatin1Char('=')))
                 return refused(
-                    text::phrase("RegistryLocation", "The registry location's server \"%1\" is not a host name, "
-                                   "an address or a folder")
+                    text::phrase("RegistryLocation",
+                                 "The registry location's server \"%1\" is not a host name, "
+                                 "an address or a folder")
                         .arg(value));
             location.host = value;
         } else if (key == QLatin1String("port")) {
@@ -244,14 +259,16 @@ LocationResult fromKeywords(const Keywords &keywords)
             const int port = value.toInt(&number);
             if (!number || port < 1 || port > 65535)
                 return refused(
-                    text::phrase("RegistryLocation", "The registry location's port \"%1\" is not a port number")
+                    text::phrase("RegistryLocation",
+                                 "The registry location's port \"%1\" is not a port number")
                         .arg(value));
             location.port = port;
         } else if (key == QLatin1String("dbname")) {
             // libpq may read a database name with "=" or a URL prefix as a location of its own.
             if (value.contains(QLatin1Char('=')) || value.contains(QLatin1String("://")))
                 return refused(
-                    text::phrase("RegistryLocation", "The registry location's database name \"%1\" is not a name")
+                    text::phrase("RegistryLocation",
+                                 "The registry location's database name \"%1\" is not a name")
                         .arg(value));
             location.databaseName = value;
         } else if (key == QLatin1String("user")) {
@@ -316,9 +333,9 @@ text::Phrase RegistryLocation::described() const
                    : text::Phrase::fact(QStringLiteral("\"%1\"").arg(given));
     if (engine == Engine::Sqlite)
         return text::Phrase::fact(QDir::toNativeSeparators(sqlitePath));
-    const text::Phrase server =
-        host.isEmpty() ? text::phrase("RegistryLocation", "the local server")
-                       : text::Phrase::fact(host);
+    const text::Phrase server = host.isEmpty()
+                                    ? text::phrase("RegistryLocation", "the local server")
+                                    : text::Phrase::fact(host);
     const text::Phrase database = databaseName.isEmpty()
                                       ? text::phrase("RegistryLocation", "(default)")
                                       : text::Phrase::fact(databaseName);
@@ -365,13 +382,15 @@ LocationResult parse(const QString &given)
     if (!isUrl(text) && !isConnInfo(text)) {
         if (hasScheme(text))
             return {std::nullopt,
-                    text::phrase("RegistryLocation", "\"%1\" is not a registry location: a PostgreSQL server is "
-                                   "given as postgresql://user@host/database, a file by its path")
+                    text::phrase("RegistryLocation",
+                                 "\"%1\" is not a registry location: a PostgreSQL server is "
+                                 "given as postgresql://user@host/database, a file by its path")
                         .arg(text)};
         if (const auto keyword = keywordIn(text))
             return {std::nullopt,
-                    text::phrase("RegistryLocation", "\"%1\" holds the PostgreSQL keyword \"%2\" but is not a "
-                                   "connection string (keyword=value pairs only)")
+                    text::phrase("RegistryLocation",
+                                 "\"%1\" holds the PostgreSQL keyword \"%2\" but is not a "
+                                 "connection string (keyword=value pairs only)")
                         .arg(text)
                         .arg(*keyword)};
         RegistryLocation location;

@@ -158,8 +158,9 @@ Attempt<int> migrate(const Sql &s, const RegistryLocation &location)
     }
     if (found > schemaVersion)
         return Failure{Fault::NewerSchema,
-                       text::phrase("Registry", "Cannot open the registry %1: a newer version of this "
-                                      "tool made it (schema %2; this one knows %3)")
+                       text::phrase("Registry",
+                                    "Cannot open the registry %1: a newer version of this "
+                                    "tool made it (schema %2; this one knows %3)")
                            .arg(location.described())
                            .arg(found)
                            .arg(schemaVersion)};
@@ -197,23 +198,27 @@ Result<int> readableSchema(const Sql &s, const RegistryLocation &location)
         failed(e)) {
         Failure failure = failureOf(location, e, opening);
         if (failure.fault == Fault::Failed)
-            failure = {Fault::CannotOpen, text::phrase("Registry", "Cannot open the registry %1: it holds "
-                                                         "no registry (%2)")
-                                              .arg(location.described()).arg(e.text())};
+            failure = {Fault::CannotOpen,
+                       text::phrase("Registry", "Cannot open the registry %1: it holds "
+                                                "no registry (%2)")
+                           .arg(location.described())
+                           .arg(e.text())};
         return failure;
     }
     const int found = q.next() ? q.value(0).toInt() : 0;
     if (found > schemaVersion)
         return Failure{Fault::NewerSchema,
-                       text::phrase("Registry", "Cannot open the registry %1: a newer version of this tool "
-                                      "made it (schema %2; this one knows %3)")
+                       text::phrase("Registry",
+                                    "Cannot open the registry %1: a newer version of this tool "
+                                    "made it (schema %2; this one knows %3)")
                            .arg(location.described())
                            .arg(found)
                            .arg(schemaVersion)};
     if (found < 1)
-        return Failure{Fault::CannotOpen,
-                       text::phrase("Registry", "Cannot open the registry %1: it holds no registry yet")
-                           .arg(location.described())};
+        return Failure{
+            Fault::CannotOpen,
+            text::phrase("Registry", "Cannot open the registry %1: it holds no registry yet")
+                .arg(location.described())};
     return found;
 }
 

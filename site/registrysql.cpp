@@ -152,7 +152,8 @@ bool passing(const Sql &s, const QSqlError &error)
     return s.postgres && (code == QLatin1String("40001") || code == QLatin1String("40P01"));
 }
 
-Failure failureOf(const RegistryLocation &location, const QSqlError &error, const text::Phrase &doing)
+Failure failureOf(const RegistryLocation &location, const QSqlError &error,
+                  const text::Phrase &doing)
 {
     const bool postgres = location.engine == RegistryLocation::Engine::Postgres;
     const QString code = error.nativeErrorCode();
@@ -171,7 +172,8 @@ Failure failureOf(const RegistryLocation &location, const QSqlError &error, cons
     text::Phrase reason;
     if (code == codeTimedOut) {
         fault = Fault::TimedOut;
-        reason = text::phrase("Registry", "the registry did not answer in time; nothing was changed there");
+        reason = text::phrase("Registry",
+                              "the registry did not answer in time; nothing was changed there");
     } else if (code == codeStopped) {
         fault = Fault::Stopped;
         reason = text::phrase("Registry", "stopped on request; nothing was changed there");
@@ -210,13 +212,14 @@ Failure failureOf(const RegistryLocation &location, const QSqlError &error, cons
     } else if (code.startsWith(QLatin1String("28"))) {
         fault = Fault::CannotOpen;
         reason = text::phrase("Registry", "the server refused the login (the password comes from "
-                                "~/.pgpass or a service file)");
+                                          "~/.pgpass or a service file)");
     } else if (code == QLatin1String("3D000")) {
         fault = Fault::CannotOpen;
         reason = text::phrase("Registry", "the database does not exist");
     } else if (code == QLatin1String("57014")) {
         fault = Fault::TimedOut;
-        reason = text::phrase("Registry", "the registry did not answer in time; nothing was changed there");
+        reason = text::phrase("Registry",
+                              "the registry did not answer in time; nothing was changed there");
     } else if (code == QLatin1String("55P03")) {
         fault = Fault::Busy;
         reason = text::phrase("Registry", "another station kept it locked");
@@ -230,9 +233,10 @@ Failure failureOf(const RegistryLocation &location, const QSqlError &error, cons
         // The client library gives no code for a refused connection: a server answers there
         // (connect() looked), so it refused this login, database or user.
         fault = Fault::CannotOpen;
-        reason = text::phrase("Registry", "the server refused the connection: the database, the user or "
-                                "the login (the password comes from ~/.pgpass or a service "
-                                "file)");
+        reason =
+            text::phrase("Registry", "the server refused the connection: the database, the user or "
+                                     "the login (the password comes from ~/.pgpass or a service "
+                                     "file)");
     }
     const text::Phrase why =
         reason.isEmpty() ? words : text::phrase("Registry", "%1 (%2)").arg(reason).arg(words);

@@ -29,8 +29,7 @@ Trouble troubleOf(registry::Fault fault)
     return fault == registry::Fault::Stopped ? Trouble::Interrupted : Trouble::Registry;
 }
 
-ConversationTrouble refusal(Trouble trouble, const text::Phrase &why,
-                            Advice advice = Advice::None)
+ConversationTrouble refusal(Trouble trouble, const text::Phrase &why, Advice advice = Advice::None)
 {
     ConversationTrouble refused;
     refused.trouble = trouble;
@@ -88,7 +87,8 @@ enum class Tie { Claim, Known, None };
 
 // pending, when given: a call that fails after the unit was written is kept in the journal.
 std::optional<text::Phrase> recordFacts(Registry &registry, const UnitReading &unit,
-                                   const registry::Facts &facts, Tie tie, bool *pending = nullptr)
+                                        const registry::Facts &facts, Tie tie,
+                                        bool *pending = nullptr)
 {
     const std::optional<QString> network = canonical(unit.networkId);
     const std::optional<QString> local =
@@ -452,8 +452,8 @@ std::optional<registry::Unit> knownUnit(Registry &registry, const UnitReading &u
 }
 
 std::optional<text::Phrase> recordRead(Registry &registry, const ReadResult &read,
-                                  const unitwrite::RecordContext &context,
-                                  const QString &profileName, const QString &label)
+                                       const unitwrite::RecordContext &context,
+                                       const QString &profileName, const QString &label)
 {
     registry::Facts facts;
     facts.row = record::newRow(registry::operationRead);

@@ -93,7 +93,7 @@ std::optional<registry::Unit> knownUnit(Registry &registry, const UnitReading &u
 
 // Records a read (or a compare's read) of a unit; returns the registry's error, or nothing.
 std::optional<text::Phrase> recordRead(Registry &registry, const ReadResult &read,
-                                  const unitwrite::RecordContext &context,
-                                  const QString &profileName = {}, const QString &label = {});
+                                       const unitwrite::RecordContext &context,
+                                       const QString &profileName = {}, const QString &label = {});
 
 } // namespace sitewrite

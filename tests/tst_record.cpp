@@ -464,7 +464,8 @@ void TestRecord::errorNamesTheFile()
     const auto result = record::append(notAFolder, sampleRow());
     QVERIFY(!result.appended);
     QVERIFY2(result.error.english().contains(notAFolder), qPrintable(result.error.english()));
-    QVERIFY2(result.error.english().contains("records-2026-12-15.csv"), qPrintable(result.error.english()));
+    QVERIFY2(result.error.english().contains("records-2026-12-15.csv"),
+             qPrintable(result.error.english()));
 }
 
 void TestRecord::threadsNeverInterleave()

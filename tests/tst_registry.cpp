@@ -510,7 +510,8 @@ void TestRegistry::networkFileSystemRefused()
     const auto reserved = registry.reserve(network, QStringLiteral("0001"), 1, {});
     QVERIFY(!reserved.ok());
     QCOMPARE(reserved.fault(), Fault::NetworkFileSystem);
-    QVERIFY2(reserved.error().english().contains(QLatin1String("PostgreSQL")), qPrintable(reserved.error().english()));
+    QVERIFY2(reserved.error().english().contains(QLatin1String("PostgreSQL")),
+             qPrintable(reserved.error().english()));
     QCOMPARE(asked, QFileInfo(path).absolutePath());
     QVERIFY(!QFile::exists(path));
 }
@@ -897,7 +898,8 @@ void TestRegistry::fixedIdsAndDoneUnits()
 
     const auto held = registry->checkFixed(network, "b03", QStringLiteral("SN-8"));
     QCOMPARE(held.fault(), Fault::Held);
-    QVERIFY2(held.error().english().contains(QLatin1String("0B03")) && held.error().english().contains("SN-7") &&
+    QVERIFY2(held.error().english().contains(QLatin1String("0B03")) &&
+                 held.error().english().contains("SN-7") &&
                  held.error().english().contains("hall PC"),
              qPrintable(held.error().english()));
     QCOMPARE(registry->checkFixed(network, "0B03", {}).fault(), Fault::Held);

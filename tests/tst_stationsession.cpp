@@ -149,7 +149,8 @@ void TestStationSession::oneRowPerWrite()
     QVERIFY(!written.asks());
     QCOMPARE(written.unit().wroteAnything(), sent);
     QCOMPARE(written.unit().verified(), sent);
-    QVERIFY2(written.recorded(), qPrintable(written.record.error.english() + written.written.registryError.english()));
+    QVERIFY2(written.recorded(),
+             qPrintable(written.record.error.english() + written.written.registryError.english()));
 
     const QList<QStringList> made = rows();
     QCOMPARE(made.size(), 1);
@@ -256,7 +257,8 @@ void TestStationSession::stopLeavesABlockedAppend()
         session.apply(portOf(*unit, &stop), counterJob(), {});
     QVERIFY(written.record.left);
     QVERIFY(!written.record.appended);
-    QVERIFY2(written.record.error.english().contains(path), qPrintable(written.record.error.english()));
+    QVERIFY2(written.record.error.english().contains(path),
+             qPrintable(written.record.error.english()));
     QVERIFY(!written.recorded());
     ::flock(held.handle(), LOCK_UN);
     QTRY_COMPARE(rows().size(), 1);

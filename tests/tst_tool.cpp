@@ -824,24 +824,22 @@ void TestTool::passwordNeverRepeated()
     QFETCH(QString, language);
     const InLanguage shown(language);
     sim::VirtualUnit &unit = makeUnit();
-    for (const QString &location :
-         {QStringLiteral("postgresql://tech:s3cret@db/registry"),
-          QStringLiteral("postgresql://db/registry?password=s3cret"),
-          QStringLiteral("host=db sslpassword=s3cret"),
-          QStringLiteral("host=db colour=red password=s3cret")}) {
+    for (const QString &location : {QStringLiteral("postgresql://tech:s3cret@db/registry"),
+                                    QStringLiteral("postgresql://db/registry?password=s3cret"),
+                                    QStringLiteral("host=db sslpassword=s3cret"),
+                                    QStringLiteral("host=db colour=red password=s3cret")}) {
         const LocationResult parsed = registrylocation::parse(location);
         QVERIFY(!parsed.ok());
         if (language != language::english)
             QVERIFY2(parsed.error.shown() != parsed.error.english(), qPrintable(location));
         const auto opened = Registry(registrylocation::refused(location, parsed.error)).open();
         QCOMPARE(opened.fault(), registry::Fault::BadLocation);
-        for (const QString &words :
-             {parsed.error.shown(), parsed.error.english(), opened.error().shown(),
-              opened.error().english()})
+        for (const QString &words : {parsed.error.shown(), parsed.error.english(),
+                                     opened.error().shown(), opened.error().english()})
             QVERIFY2(!words.contains("s3cret"), qPrintable(words));
         for (const QStringList &json : {QStringList(), QStringList{"--json"}}) {
-            const Run r = run(QStringList{"read", "--port", unit.portName(), "--registry",
-                                          location, "--lang", language} +
+            const Run r = run(QStringList{"read", "--port", unit.portName(), "--registry", location,
+                                          "--lang", language} +
                               json);
             QCOMPARE(r.exitCode, 2);
             QVERIFY2(!r.err.contains("s3cret") && !r.out.contains("s3cret"), r.err + r.out);

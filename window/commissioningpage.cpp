@@ -709,7 +709,8 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
                         .arg(port.portName, differing.join(QStringLiteral(", "))));
     QStringList said{text};
     if (known)
-        said << QStringLiteral("Already commissioned as %1.").arg(sitewrite::describe(*known).shown());
+        said << QStringLiteral("Already commissioned as %1.")
+                    .arg(sitewrite::describe(*known).shown());
     if (!registryNote.isEmpty())
         said << registryNote;
     const QString verdict = said.join(QLatin1Char(' '));
@@ -792,7 +793,8 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
 {
     StatusLine *status = m_host.status;
     if (applied.recordRefusal) {
-        const QString text = applied.recordRefusal->shown() + QStringLiteral(" Nothing was written.");
+        const QString text =
+            applied.recordRefusal->shown() + QStringLiteral(" Nothing was written.");
         const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
         showVerdict(said, false);
         diag(said);
@@ -1339,7 +1341,8 @@ void CommissioningPage::takePlanImport(const QString &path,
 {
     const QString name = QFileInfo(path).fileName();
     if (imported.failure && !imported.stored) {
-        sayPlan(QStringLiteral("Nothing was imported: %1").arg(imported.failure->message.shown()), false);
+        sayPlan(QStringLiteral("Nothing was imported: %1").arg(imported.failure->message.shown()),
+                false);
         return;
     }
     if (!imported.stored) {
