@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
-        <translation>%1. %2 korrigieren oder dort mit „%3 registry init %4“ ein neues Register anlegen</translation>
+        <translation>%1. Bitte %2 korrigieren oder dort mit „%3 registry init %4“ ein neues Register anlegen</translation>
     </message>
     <message>
         <source>%1 is a registry already; nothing was changed.</source>

@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
-        <translation>Valeur incorrecte pour %1 : « %2 » n&apos;est pas formé de 1 à 4 chiffres hexadécimaux</translation>
+        <translation>Valeur incorrecte (%1) : « %2 » n&apos;est pas formé de 1 à 4 chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>

@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
-        <translation>Valore non valido per %1: «%2» non è di 1-4 cifre esadecimali</translation>
+        <translation>Valore non valido (%1): «%2» non è di 1-4 cifre esadecimali</translation>
     </message>
     <message>
         <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>
