@@ -51,7 +51,7 @@ std::optional<Figures> measure(const QString &text, int runs, QTextStream &err)
 {
     const LocationResult location = registrylocation::parseNew(text);
     if (!location.ok()) {
-        err << location.error << '\n';
+        err << location.error.english() << '\n';
         return std::nullopt;
     }
     Registry registry(*location.location);
@@ -61,7 +61,7 @@ std::optional<Figures> measure(const QString &text, int runs, QTextStream &err)
     Figures figures;
     figures.open = timer.nsecsElapsed() / 1e6;
     if (!opened.ok()) {
-        err << opened.error() << '\n';
+        err << opened.error().english() << '\n';
         return std::nullopt;
     }
     QList<double> times;
@@ -70,7 +70,7 @@ std::optional<Figures> measure(const QString &text, int runs, QTextStream &err)
         // An Apply first looks up the ID the unit holds (a unit done before), then reserves.
         const auto known = registry.findUnit(QStringLiteral("0001"), QStringLiteral("0010"));
         if (!known.ok()) {
-            err << known.error() << '\n';
+            err << known.error().english() << '\n';
             return std::nullopt;
         }
         const auto reservation = registry.reserve(QStringLiteral("0001"), QStringLiteral("0A01"), 1,
@@ -79,7 +79,7 @@ std::optional<Figures> measure(const QString &text, int runs, QTextStream &err)
             reservation.ok() ? registry.commit(*reservation, applyFacts(i)) : reservation.failure();
         times.append(timer.nsecsElapsed() / 1e6);
         if (!committed.ok()) {
-            err << committed.error() << '\n';
+            err << committed.error().english() << '\n';
             return std::nullopt;
         }
     }

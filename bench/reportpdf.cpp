@@ -90,7 +90,7 @@ std::optional<report::Report> gathered(const QString &path, int units, double &g
     for (int i = 0; i < units; ++i) {
         const auto reservation = registry.reserve(network, QStringLiteral("0010"), 1, {});
         if (!reservation.ok()) {
-            err << reservation.error() << '\n';
+            err << reservation.error().english() << '\n';
             return std::nullopt;
         }
         registry::Facts facts;
@@ -104,7 +104,7 @@ std::optional<report::Report> gathered(const QString &path, int units, double &g
         facts.wroteAnything = true;
         facts.asLeftReadBack = true;
         if (const auto committed = registry.commit(*reservation, facts); !committed.ok()) {
-            err << committed.error() << '\n';
+            err << committed.error().english() << '\n';
             return std::nullopt;
         }
     }
@@ -117,7 +117,7 @@ std::optional<report::Report> gathered(const QString &path, int units, double &g
     const auto made = report::gather(registry, query);
     gatherMs = timer.nsecsElapsed() / 1e6;
     if (!made.ok()) {
-        err << made.error() << '\n';
+        err << made.error().english() << '\n';
         return std::nullopt;
     }
     return *made;

@@ -226,13 +226,13 @@ QString registryText(const PortOutcome &outcome)
 {
     const unitwrite::Outcome &result = *outcome.apply;
     if (outcome.done && !result.wroteAnything() && result.verified())
-        return QStringLiteral("  %1\n").arg(
-            Words::tr("Already commissioned as %1").arg(sitewrite::describe(*outcome.done)));
+        return QStringLiteral("  %1\n").arg(Words::tr("Already commissioned as %1")
+                                                .arg(sitewrite::describe(*outcome.done).shown()));
     QString text;
     if (outcome.done && !outcome.counterId && result.wroteAnything())
         text +=
             QStringLiteral("  %1\n").arg(Words::tr("Kept its local ID: already commissioned as %1")
-                                             .arg(sitewrite::describe(*outcome.done)));
+                                             .arg(sitewrite::describe(*outcome.done).shown()));
     // Only a unit the local-ID command went out to holds the reserved ID; otherwise it was
     // given back.
     if (outcome.counterId && outcome.counterIdHeld)
@@ -245,7 +245,7 @@ QString registryText(const PortOutcome &outcome)
             Words::tr("CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. "
                       "Give this unit another local ID; 'lora-config-cli check' lists the two")
                 .arg(outcome.conflictWith->localId, outcome.conflictWith->networkId,
-                     sitewrite::describe(*outcome.conflictWith)));
+                     sitewrite::describe(*outcome.conflictWith).shown()));
     if (outcome.identityUnchecked)
         text += QStringLiteral("  %1\n").arg(
             Words::tr("Identity not checked: a unit in Radio mode reports no local ID, and holds "
@@ -450,8 +450,9 @@ QByteArray reportText(const Report &report)
             if (outcome.compare.read.complete)
                 text += compareText(outcome.compare);
             if (outcome.done)
-                text += QStringLiteral("  %1\n").arg(Words::tr("Already commissioned as %1")
-                                                         .arg(sitewrite::describe(*outcome.done)));
+                text += QStringLiteral("  %1\n").arg(
+                    Words::tr("Already commissioned as %1")
+                        .arg(sitewrite::describe(*outcome.done).shown()));
             break;
         }
         case Invocation::Command::Apply:
@@ -479,15 +480,16 @@ QByteArray reportText(const Report &report)
         if (!error.isEmpty())
             text += QStringLiteral("  %1\n").arg(Words::tr("Failed: %1").arg(error));
         if (!outcome.recordError.isEmpty())
-            text += QStringLiteral("  %1\n").arg(Words::tr("Record: %1").arg(outcome.recordError));
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("Record: %1").arg(outcome.recordError.shown()));
         if (outcome.registryPending)
             text += QStringLiteral("  %1\n").arg(
                 Words::tr("Registry: %1; kept in the journal, sent on the next call to the "
                           "registry")
-                    .arg(outcome.registryError));
+                    .arg(outcome.registryError.shown()));
         else if (!outcome.registryError.isEmpty())
-            text +=
-                QStringLiteral("  %1\n").arg(Words::tr("Registry: %1").arg(outcome.registryError));
+            text += QStringLiteral("  %1\n").arg(
+                Words::tr("Registry: %1").arg(outcome.registryError.shown()));
     }
     return text.toLocal8Bit();
 }
@@ -505,7 +507,7 @@ QByteArray findingsText(const registry::Findings &findings)
                     .arg(duplicate.networkId, duplicate.localId) +
                 QLatin1Char('\n');
         for (const registry::Unit &unit : duplicate.units)
-            text += QStringLiteral("  %1\n").arg(sitewrite::describe(unit));
+            text += QStringLiteral("  %1\n").arg(sitewrite::describe(unit).shown());
     }
     for (const registry::OpenReservation &open : findings.open) {
         const registry::Unit &unit = open.unit;
@@ -513,11 +515,11 @@ QByteArray findingsText(const registry::Findings &findings)
                      ? Words::tr("Network %1: local ID %2 is reserved, of unknown age, at station "
                                  "%3 (%4, port %5).")
                            .arg(unit.networkId, unit.localId, unit.station,
-                                sitewrite::describe(unit), unit.port)
+                                sitewrite::describe(unit).shown(), unit.port)
                      : Words::tr("Network %1: local ID %2 is reserved, %3 s ago by the registry's "
                                  "clock, at station %4 (%5, port %6).")
                            .arg(unit.networkId, unit.localId, QString::number(open.ageSeconds),
-                                unit.station, sitewrite::describe(unit), unit.port)) +
+                                unit.station, sitewrite::describe(unit).shown(), unit.port)) +
                 QLatin1Char('\n');
         QStringList evidence;
         for (const registry::Evidence &seen : open.evidence) {
@@ -639,7 +641,7 @@ QByteArray reportJson(const Report &report)
             // A unit in Radio mode reports no local ID: who it is was not checked.
             entry.insert(QStringLiteral("identityChecked"), !outcome.identityUnchecked);
             if (!outcome.recordError.isEmpty())
-                entry.insert(QStringLiteral("recordError"), outcome.recordError);
+                entry.insert(QStringLiteral("recordError"), outcome.recordError.english());
             if (outcome.done)
                 entry.insert(QStringLiteral("alreadyCommissioned"), unitJson(*outcome.done));
             break;
@@ -655,7 +657,7 @@ QByteArray reportJson(const Report &report)
             break;
         }
         if (!outcome.registryError.isEmpty())
-            entry.insert(QStringLiteral("registryError"), outcome.registryError);
+            entry.insert(QStringLiteral("registryError"), outcome.registryError.english());
         if (outcome.registryPending)
             entry.insert(QStringLiteral("registryPending"), true);
         results.append(entry);

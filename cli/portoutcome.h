@@ -1,8 +1,9 @@
 #pragma once
 
 #include "cli/exitstatus.h"
-#include "write/unitcompare.h"
 #include "site/registry.h"
+#include "text/phrase.h"
+#include "write/unitcompare.h"
 #include "write/unitwrite.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ struct PortOutcome
     bool counterIdHeld = false;                 // the unit holds counterId as the write left it
     std::optional<registry::Unit> conflictWith; // read back on a pair this other unit holds
     bool identityUnchecked = false;             // left in Radio mode: no local ID to check
-    QString recordError;                        // the record row could not be written
-    QString registryError;                      // the registry's row could not be written
+    text::Phrase recordError;                   // the record row could not be written
+    text::Phrase registryError;                 // the registry's row could not be written
     bool registryPending = false;               // it waits in the journal for the registry
 };

@@ -49,28 +49,31 @@ QString quotedArgument(const QString &argument)
 
 } // namespace
 
-std::optional<QString> checkLog(const QString &logPath, const QString &profilePath,
-                                const QString &recordFolder)
+std::optional<text::Phrase> checkLog(const QString &logPath, const QString &profilePath,
+                                     const QString &recordFolder)
 {
-    const auto refused = [&](const QString &what) {
-        return QStringLiteral("--log %1 is %2: give the log a file of its own; nothing was done.")
-            .arg(logPath, what);
+    const auto refused = [&](const text::Phrase &what) {
+        return text::phrase("RunFiles", "--log %1 is %2: give the log a file of its own; nothing "
+                                        "was done.")
+            .arg(logPath)
+            .arg(what);
     };
     if (!profilePath.isEmpty() && files::sameFile(logPath, profilePath))
-        return refused(QStringLiteral("the profile %1").arg(profilePath));
+        return refused(text::phrase("RunFiles", "the profile %1").arg(profilePath));
     const QString target = landing(logPath);
     const QDir records(canonicalFolder(recordFolder));
     if (QFileInfo(target).absolutePath() == records.path() &&
         isRecordName(QFileInfo(target).fileName()))
-        return refused(QStringLiteral("a record file"));
+        return refused(text::phrase("RunFiles", "a record file"));
     for (const QString &name : records.entryList({QStringLiteral("records-*.csv")}, QDir::Files)) {
         if (files::sameFile(logPath, records.filePath(name)))
-            return refused(QStringLiteral("the record file %1").arg(records.filePath(name)));
+            return refused(
+                text::phrase("RunFiles", "the record file %1").arg(records.filePath(name)));
     }
     return std::nullopt;
 }
 
-std::optional<QString> check(const Invocation &invocation, const QString &recordFolder)
+std::optional<text::Phrase> check(const Invocation &invocation, const QString &recordFolder)
 {
     if (!invocation.logPath.isEmpty()) {
         if (const auto refused = checkLog(invocation.logPath, invocation.profilePath, recordFolder))
@@ -81,7 +84,7 @@ std::optional<QString> check(const Invocation &invocation, const QString &record
     if (!writes)
         return std::nullopt;
     if (const auto fault = record::checkWritable(recordFolder, QDate::currentDate()))
-        return *fault + QStringLiteral("; nothing was written to any unit.");
+        return text::phrase("RunFiles", "%1; nothing was written to any unit.").arg(*fault);
     return std::nullopt;
 }
 

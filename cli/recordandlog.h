@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/exitstatus.h"
+#include "text/phrase.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,11 +17,11 @@ namespace runfiles {
 
 // The reason the run may not start; nothing when it may. apply and set need a record that
 // can be written; --log must not name the profile or a record file, also through a link.
-std::optional<QString> check(const Invocation &invocation, const QString &recordFolder);
+std::optional<text::Phrase> check(const Invocation &invocation, const QString &recordFolder);
 
 // The reason the log path is refused: it is the profile, or a record file of the folder.
-std::optional<QString> checkLog(const QString &logPath, const QString &profilePath,
-                                const QString &recordFolder);
+std::optional<text::Phrase> checkLog(const QString &logPath, const QString &profilePath,
+                                     const QString &recordFolder);
 
 // The log's heading: when, the command line as run (arguments as QCoreApplication gives them,
 // the program first) and the profile file, if one was given.

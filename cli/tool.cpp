@@ -99,7 +99,7 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     const StationSession::WriteOutcome written = session.apply(port, profile, unitOf(port, job));
     if (written.recordRefusal) {
         ConversationTrouble refused;
-        refused.failure = *written.recordRefusal;
+        refused.failure = written.recordRefusal->english();
         outcome.apply = unitwrite::refused(refused);
         outcome.recordError = *written.recordRefusal;
         outcome.status = ExitStatus::NotRecorded;
@@ -209,7 +209,7 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
         apply ? job.profile.ifDone : sitewrite::IfDone::Ask);
     const QString &network = planned.network;
     const auto failure = [](const registry::Failure &f) {
-        return PlanRefusal{statusOfRegistryFault(f.fault), f.message};
+        return PlanRefusal{statusOfRegistryFault(f.fault), f.message.english()};
     };
     if (planned.refusal == StationSession::PlanRefusal::Registry)
         return failure(*planned.failure);
@@ -413,14 +413,15 @@ int Tool::runRegistry(const Invocation &invocation)
     // Only release writes; a check or an export reads a registry that takes no writes too.
     registry.setReadOnly(invocation.command != Invocation::Command::Release);
     const auto failed = [this](const registry::Failure &failure) {
-        printError(failure.message + advice(failure.fault));
+        printError(withAdvice(failure));
         // A bad ID or nothing open to release is the user's to mend; anything else the registry's.
         const bool asked = failure.fault == registry::Fault::BadInput ||
                            failure.fault == registry::Fault::NotOpen ||
                            failure.fault == registry::Fault::MayBeHeld;
         const ExitStatus status = asked ? ExitStatus::Usage : ExitStatus::NoRegistry;
         if (m_json)
-            printJson(output::usageJson(output::commandName(m_command), failure.message), status);
+            printJson(output::usageJson(output::commandName(m_command), failure.message.english()),
+                      status);
         return exitstatus::code(status);
     };
     switch (invocation.command) {
@@ -431,8 +432,7 @@ int Tool::runRegistry(const Invocation &invocation)
         if (invocation.json)
             printJson(output::findingsJson(*findings));
         else
-            print(QStringLiteral("Registry: %1\n").arg(m_registryName).toLocal8Bit() +
-                  output::findingsText(*findings));
+            print(registryLine() + output::findingsText(*findings));
         // Like diff: 1 when there is something to look at.
         return findings->clean() ? exitstatus::code(ExitStatus::Ok)
                                  : exitstatus::code(ExitStatus::NotTaken);
@@ -456,8 +456,12 @@ int Tool::runRegistry(const Invocation &invocation)
                                                    invocation.force, invocation.evidence);
         if (!released.ok())
             return failed(released.failure());
-        print(QStringLiteral("Released local ID %1 of network %2 in the registry %3.\n")
-                  .arg(invocation.localId.toUpper(), invocation.network.toUpper(), m_registryName)
+        print((text::phrase("Tool", "Released local ID %1 of network %2 in the registry %3.")
+                   .arg(invocation.localId.toUpper())
+                   .arg(invocation.network.toUpper())
+                   .arg(m_registryName)
+                   .shown() +
+               QLatin1Char('\n'))
                   .toLocal8Bit());
         return exitstatus::code(ExitStatus::Ok);
     }
@@ -522,10 +526,10 @@ int Tool::runUnits(const Invocation &invocation)
     // A location with a typo in it, or one chosen in the window that is gone, stops the run
     // before any port: no unit is read or written beside a registry that is not the one meant.
     if (const auto refused = registry::refusedLocation(job.station.registry)) {
-        const QString error = refused->message + advice(refused->fault);
+        const text::Phrase error = withAdvice(*refused);
         printError(error);
         if (m_json)
-            printJson(output::usageJson(output::commandName(m_command), error),
+            printJson(output::usageJson(output::commandName(m_command), error.english()),
                       ExitStatus::NoRegistry);
         return exitstatus::code(ExitStatus::NoRegistry);
     }
@@ -701,18 +705,19 @@ int Tool::runUnits(const Invocation &invocation)
     if (invocation.json)
         printJson(output::reportJson(report));
     else
-        print(output::reportText(report) +
-              QStringLiteral("Registry: %1\n").arg(m_registryName).toLocal8Bit());
+        print(output::reportText(report) + registryLine());
     for (const PortOutcome &outcome : report.outcomes) {
         if (!outcome.recordError.isEmpty())
-            printError(QStringLiteral("%1: %2").arg(outcome.port, outcome.recordError));
+            printError(QStringLiteral("%1: %2").arg(outcome.port, outcome.recordError.shown()));
         if (outcome.registryPending)
-            printError(QStringLiteral("%1: not in the registry yet: %2; kept in the journal, and "
-                                      "sent on the next call to the registry")
-                           .arg(outcome.port, outcome.registryError));
+            printError(text::phrase("Tool", "%1: not in the registry yet: %2; kept in the "
+                                            "journal, and sent on the next call to the registry")
+                           .arg(outcome.port)
+                           .arg(outcome.registryError));
         else if (!outcome.registryError.isEmpty())
-            printError(QStringLiteral("%1: not in the registry: %2")
-                           .arg(outcome.port, outcome.registryError));
+            printError(text::phrase("Tool", "%1: not in the registry: %2")
+                           .arg(outcome.port)
+                           .arg(outcome.registryError));
         if (outcome.status == ExitStatus::Ok)
             continue;
         QString error;
@@ -757,9 +762,9 @@ int Tool::runReport(const Invocation &invocation)
         // A network it does not hold is the user's; a registry that cannot be used is not.
         if (gathered.fault() == registry::Fault::BadInput)
             return usage(gathered.error());
-        printError(gathered.error() + advice(gathered.fault()));
+        printError(withAdvice(gathered.failure()));
         if (m_json)
-            printJson(output::usageJson(output::commandName(m_command), gathered.error()),
+            printJson(output::usageJson(output::commandName(m_command), gathered.error().english()),
                       ExitStatus::NoRegistry);
         return exitstatus::code(ExitStatus::NoRegistry);
     }
@@ -787,8 +792,7 @@ int Tool::runReport(const Invocation &invocation)
         document.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
         printJson(QJsonDocument(document).toJson(QJsonDocument::Indented));
     } else {
-        print(output::handoverText(made) +
-              QStringLiteral("Registry: %1\n").arg(m_registryName).toLocal8Bit());
+        print(output::handoverText(made) + registryLine());
     }
     for (const QString &error : errors)
         printError(error);
@@ -803,29 +807,53 @@ int Tool::usage(const QString &message)
     return exitstatus::code(ExitStatus::Usage);
 }
 
+int Tool::usage(const text::Phrase &message)
+{
+    printError(message);
+    if (m_json)
+        printJson(output::usageJson(output::commandName(m_command), message.english()));
+    return exitstatus::code(ExitStatus::Usage);
+}
+
+QByteArray Tool::registryLine() const
+{
+    return (text::phrase("Tool", "Registry: %1").arg(m_registryName).shown() + QLatin1Char('\n'))
+        .toLocal8Bit();
+}
+
 std::optional<RegistryLocation> Tool::locateRegistry(const Invocation &invocation)
 {
     const ChosenLocation chosen = registryoption::location(invocation.registry);
     m_registrySource = registrylocation::sourceWord(chosen.source);
     if (!chosen.ok()) {
-        m_registryName = chosen.text;
+        // The text as given, unless it holds a password.
+        m_registryName =
+            registrylocation::holdsSecret(chosen.text)
+                ? registrylocation::refused(chosen.text, chosen.parsed.error).described()
+                : text::Phrase::fact(chosen.text);
         m_registryRefusal = chosen.parsed.error;
         return std::nullopt;
     }
-    m_registryName = chosen.location().describe();
+    m_registryName = chosen.location().described();
     return chosen.location();
 }
 
-QString Tool::advice(registry::Fault fault) const
+text::Phrase Tool::withAdvice(const registry::Failure &failure) const
 {
-    if (fault != registry::Fault::Missing)
-        return QString();
-    const QString where = m_registrySource == QLatin1String("option") ? QStringLiteral("--registry")
-                          : m_registrySource == QLatin1String("environment")
-                              ? QString::fromLatin1(registryoption::environmentVariable)
-                              : QStringLiteral("the location chosen in the window (Site Units)");
-    return QStringLiteral(". Correct %1, or make a new registry there with '%2 registry init %3'")
-        .arg(where, commandline::toolName, m_registryName);
+    if (failure.fault != registry::Fault::Missing)
+        return failure.message;
+    const text::Phrase where =
+        m_registrySource == QLatin1String("option")
+            ? text::Phrase::fact(QStringLiteral("--registry"))
+        : m_registrySource == QLatin1String("environment")
+            ? text::Phrase::fact(QString::fromLatin1(registryoption::environmentVariable))
+            : text::phrase("Tool", "the location chosen in the window (Site Units)");
+    return text::phrase("Tool", "%1. Correct %2, or make a new registry there with '%3 registry "
+                                "init %4'")
+        .arg(failure.message)
+        .arg(where)
+        .arg(commandline::toolName)
+        .arg(m_registryName);
 }
 
 int Tool::initRegistry(const Invocation &invocation)
@@ -833,7 +861,7 @@ int Tool::initRegistry(const Invocation &invocation)
     const LocationResult location = registrylocation::parseNew(invocation.newRegistry);
     if (!location.ok())
         return usage(location.error);
-    m_registryName = location.location->describe();
+    m_registryName = location.location->described();
     m_registrySource = registrylocation::sourceWord(LocationSource::Option);
     const bool existed = location.location->engine == RegistryLocation::Engine::Sqlite &&
                          QFileInfo::exists(location.location->sqlitePath);
@@ -842,7 +870,7 @@ int Tool::initRegistry(const Invocation &invocation)
     if (!opened.ok()) {
         printError(opened.error());
         if (m_json)
-            printJson(output::usageJson(output::commandName(m_command), opened.error()),
+            printJson(output::usageJson(output::commandName(m_command), opened.error().english()),
                       ExitStatus::NoRegistry);
         return exitstatus::code(ExitStatus::NoRegistry);
     }
@@ -854,9 +882,11 @@ int Tool::initRegistry(const Invocation &invocation)
                                       {QStringLiteral("made"), !existed}})
                 .toJson(QJsonDocument::Indented));
     else
-        print((existed ? QStringLiteral("%1 is a registry already; nothing was changed.\n")
-                       : QStringLiteral("Made the registry %1.\n"))
-                  .arg(m_registryName)
+        print(((existed ? text::phrase("Tool", "%1 is a registry already; nothing was changed.")
+                        : text::phrase("Tool", "Made the registry %1."))
+                   .arg(m_registryName)
+                   .shown() +
+               QLatin1Char('\n'))
                   .toLocal8Bit());
     return exitstatus::code(ExitStatus::Ok);
 }
@@ -866,7 +896,7 @@ void Tool::printJson(const QByteArray &document, std::optional<ExitStatus> statu
     // Every document names the registry it used, and where that choice came from.
     QJsonObject object = QJsonDocument::fromJson(document).object();
     if (!m_registrySource.isEmpty()) {
-        object.insert(QStringLiteral("registry"), m_registryName);
+        object.insert(QStringLiteral("registry"), m_registryName.english());
         object.insert(QStringLiteral("registrySource"), m_registrySource);
     }
     if (status) {
@@ -900,10 +930,11 @@ void Tool::printError(const QString &message)
 
 int Tool::registryFailed(const registry::Failure &failure)
 {
-    printError(failure.message + advice(failure.fault));
+    printError(withAdvice(failure));
     const ExitStatus status = statusOfRegistryFault(failure.fault);
     if (m_json)
-        printJson(output::usageJson(output::commandName(m_command), failure.message), status);
+        printJson(output::usageJson(output::commandName(m_command), failure.message.english()),
+                  status);
     return exitstatus::code(status);
 }
 
@@ -988,9 +1019,11 @@ int Tool::runPlanAction(const Invocation &invocation)
         if (!stored.ok())
             return registryFailed(stored.failure());
         if (!stored->has_value())
-            return usage(QStringLiteral("network %1 has no plan in the registry %2; see '%3 plan "
-                                        "import'")
-                             .arg(network, m_registryName, commandline::toolName));
+            return usage(text::phrase("Tool", "network %1 has no plan in the registry %2; see '%3 "
+                                              "plan import'")
+                             .arg(network)
+                             .arg(m_registryName)
+                             .arg(commandline::toolName));
         profile = (*stored)->profile;
         rows = (*stored)->rows;
     }
@@ -1039,11 +1072,13 @@ int Tool::runPlanAction(const Invocation &invocation)
     }
     QByteArray text;
     if (import) {
-        text = QStringLiteral("Imported the plan of network %1: %2 unit(s), into the registry "
-                              "%3.\n")
-                   .arg(network)
-                   .arg(rows.size())
-                   .arg(m_registryName)
+        text = (text::phrase("Tool", "Imported the plan of network %1: %2 unit(s), into the "
+                                     "registry %3.")
+                    .arg(network)
+                    .arg(int(rows.size()))
+                    .arg(m_registryName)
+                    .shown() +
+                QLatin1Char('\n'))
                    .toUtf8();
         for (const QString &line : changed)
             text += QStringLiteral("  %1\n").arg(line).toUtf8();
@@ -1062,12 +1097,12 @@ int Tool::copyRegistry(const Invocation &invocation)
         return usage(to.error);
     for (const LocationResult *location : {&from, &to}) {
         if (const auto refused = registry::refusedLocation(*location->location)) {
-            m_registryName = location->location->describe();
+            m_registryName = location->location->described();
             m_registrySource = registrylocation::sourceWord(LocationSource::Option);
             return registryFailed(*refused);
         }
     }
-    m_registryName = to.location->describe();
+    m_registryName = to.location->described();
     m_registrySource = registrylocation::sourceWord(LocationSource::Option);
     Registry source(*from.location);
     source.setReadOnly(true);
@@ -1090,13 +1125,16 @@ int Tool::copyRegistry(const Invocation &invocation)
                 .toJson(QJsonDocument::Indented),
             ExitStatus::Ok);
     else
-        print(QStringLiteral("Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan "
-                             "row(s) from %5 into %6.\n")
-                  .arg(copied->networks)
-                  .arg(copied->units)
-                  .arg(copied->operations)
-                  .arg(copied->planRows)
-                  .arg(from.location->describe(), to.location->describe())
+        print((text::phrase("Tool", "Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 "
+                                    "plan row(s) from %5 into %6.")
+                   .arg(copied->networks)
+                   .arg(copied->units)
+                   .arg(copied->operations)
+                   .arg(copied->planRows)
+                   .arg(from.location->described())
+                   .arg(to.location->described())
+                   .shown() +
+               QLatin1Char('\n'))
                   .toUtf8());
     return exitstatus::code(ExitStatus::Ok);
 }

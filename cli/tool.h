@@ -4,6 +4,8 @@
 #include "cli/exitstatus.h"
 #include "site/registry.h"
 
+#include "text/phrase.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -53,14 +55,20 @@ private:
     // refusal 9, a registry that cannot be used 8.
     int registryFailed(const registry::Failure &failure);
     int usage(const QString &message);
+    // Shown in the technician's language on stderr; English in the JSON document.
+    int usage(const text::Phrase &message);
     // The location by the tool's order, remembered for every document; nothing when refused.
     std::optional<RegistryLocation> locateRegistry(const Invocation &invocation);
     // What to do about a registry that is not there.
-    QString advice(registry::Fault fault) const;
+    // The failure, with what to do about a registry file that is not there.
+    text::Phrase withAdvice(const registry::Failure &failure) const;
+    // "Registry: ..." under a run's output.
+    QByteArray registryLine() const;
     void print(const QByteArray &bytes);
     // A JSON document with "registry" and "registrySource" added (and, given, its status).
     void printJson(const QByteArray &document, std::optional<ExitStatus> status = std::nullopt);
     void printError(const QString &message);
+    void printError(const text::Phrase &message) { printError(message.shown()); }
 
     Links m_links;
     QStringList m_arguments; // for the log's heading; empty: the process's
@@ -69,8 +77,8 @@ private:
     QString m_outError; // why stdout did not take what was printed; empty: it did
     bool m_json = false;
     Invocation::Command m_command = Invocation::Command::Ports;
-    QString m_registryName;   // the registry's description, or the refused text
+    text::Phrase m_registryName; // the registry's description, or the refused text
     QString m_registrySource; // registrylocation::sourceWord; empty until chosen
-    QString m_registryRefusal;
+    text::Phrase m_registryRefusal;
     std::atomic<bool> m_appendLeft{false};
 };

@@ -143,15 +143,15 @@ registry::Result<registry::Network> chooseNetwork(Registry &registry, const QStr
     const auto networks = registry.networks();
     if (!networks.ok())
         return networks.failure();
-    const QString where = registry.location().describe();
+    const text::Phrase where = registry.location().described();
     if (networks->isEmpty())
         return Failure{Fault::BadInput,
-                       QStringLiteral("The registry %1 holds no network yet").arg(where)};
+                       text::phrase("Report", "The registry %1 holds no network yet").arg(where)};
     if (idOrName.isEmpty()) {
         if (networks->size() == 1)
             return networks->first();
         return Failure{Fault::BadInput,
-                       QStringLiteral("The registry %1 holds %2 networks; choose one: %3")
+                       text::phrase("Report", "The registry %1 holds %2 networks; choose one: %3")
                            .arg(where)
                            .arg(networks->size())
                            .arg(networkList(*networks))};
@@ -162,8 +162,10 @@ registry::Result<registry::Network> chooseNetwork(Registry &registry, const QStr
             return network;
     }
     return Failure{Fault::BadInput,
-                   QStringLiteral("The registry %1 has no network \"%2\"; it has: %3")
-                       .arg(where, idOrName, networkList(*networks))};
+                   text::phrase("Report", "The registry %1 has no network \"%2\"; it has: %3")
+                       .arg(where)
+                       .arg(idOrName)
+                       .arg(networkList(*networks))};
 }
 
 Query settled(const Query &query)

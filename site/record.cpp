@@ -56,9 +56,14 @@ constexpr qint64 minimumFreeBytes = 64 * 1024;
 constexpr std::chrono::seconds lockWait{10};
 constexpr std::chrono::milliseconds lockRetry{50};
 
-QString refusal(const QString &path, const QString &reason)
+text::Phrase refusal(const QString &path, const text::Phrase &reason)
 {
-    return QStringLiteral("Cannot write the record %1: %2").arg(path, reason);
+    return text::phrase("Record", "Cannot write the record %1: %2").arg(path).arg(reason);
+}
+
+text::Phrase refusal(const QString &path, const QString &reason)
+{
+    return refusal(path, text::Phrase::fact(reason));
 }
 
 // What closes a row left torn by a crash. Every double quote opens or closes a quoted field
@@ -182,7 +187,7 @@ void setOutcome(RecordRow &row, const UnitReading &before, const std::optional<U
     row.message = verification.summary();
 }
 
-std::optional<QString> checkWritable(const QString &folder, const QDate &day)
+std::optional<text::Phrase> checkWritable(const QString &folder, const QDate &day)
 {
     const QString path = QDir(folder).filePath(fileName(day));
     if (const auto fault = files::makeFolder(folder))
@@ -203,34 +208,34 @@ AppendResult append(const QString &folder, const RecordRow &row)
     const QDateTime time = row.time.isValid() ? row.time : QDateTime::currentDateTime();
     AppendResult result;
     result.path = QDir(folder).filePath(fileName(time.date()));
-    const auto refused = [&](const QString &reason) {
+    const auto refused = [&](const text::Phrase &reason) {
         result.error = refusal(result.path, reason);
         return result;
     };
     if (const auto fault = files::makeFolder(folder))
-        return refused(*fault);
+        return refused(text::Phrase::fact(*fault));
     // Rows of other programs (the window, another run of the tool) go to the same file; on a
     // network share appends from two machines are not atomic, and two repairs of one torn row
     // would tear it again. One writer at a time: the lock is let go when the file is closed. A
     // folder that takes no locks is appended to as before.
     files::AppendFile file;
     if (const auto error = file.open(result.path))
-        return refused(*error);
+        return refused(text::Phrase::fact(*error));
     if (const auto locked = file.lock(lockWait, lockRetry))
-        return refused(*locked);
+        return refused(text::Phrase::fact(*locked));
     // What the last writer left, now that none can add to it.
     const qint64 size = file.size();
     RecordRow stamped = row;
     stamped.time = time;
     QByteArray bytes = size <= 0 ? csvLine(header()) : repairOf(file, size);
     bytes += csvLine(fields(stamped));
-    auto fault = file.write(bytes);
-    if (!fault) {
-        if (const auto unsynced = file.sync())
-            fault = unsynced->isEmpty()
-                        ? QStringLiteral("the row cannot be synced to disk")
-                        : QStringLiteral("the row cannot be synced to disk: %1").arg(*unsynced);
-    }
+    std::optional<text::Phrase> fault;
+    if (const auto unwritten = file.write(bytes))
+        fault = text::Phrase::fact(*unwritten);
+    else if (const auto unsynced = file.sync())
+        fault = unsynced->isEmpty()
+                    ? text::phrase("Record", "the row cannot be synced to disk")
+                    : text::phrase("Record", "the row cannot be synced to disk: %1").arg(*unsynced);
     file.close();
     if (fault)
         return refused(*fault);

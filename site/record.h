@@ -3,9 +3,11 @@
 #include "write/verification.h"
 #include "link/unitreading.h"
 
+#include "text/phrase.h"
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+
 #include <QString>
 #include <QStringList>
 
@@ -69,14 +71,14 @@ struct AppendResult
 {
     bool appended = false;
     QString path;  // the day's file
-    QString error; // names the file and the reason; empty when appended
+    text::Phrase error; // names the file and the reason; empty when appended
 };
 
 // Whether a row of that day can be appended now, checked before a unit is touched so that no
 // write goes unrecorded: the folder is made when missing, the day's file is opened for
 // appending as append() opens it (and left in place, empty when new), and the disk has room.
 // The reason when not, naming the file or folder and the cause; nothing when it can.
-std::optional<QString> checkWritable(const QString &folder, const QDate &day);
+std::optional<text::Phrase> checkWritable(const QString &folder, const QDate &day);
 
 // Appends the row to the file of the row's day in folder (made when missing), with the header
 // first when the file is new. The row is on disk (flushed and synced) when this returns, so a

@@ -57,17 +57,19 @@ bool mayPass(Fault fault)
 
 std::optional<Failure> refusedLocation(const RegistryLocation &location)
 {
-    const auto refuse = [&](Fault fault, const QString &why) {
-        return Failure{
-            fault, QStringLiteral("Cannot open the registry %1: %2").arg(location.describe(), why)};
+    const auto refuse = [&](Fault fault, const text::Phrase &why) {
+        return Failure{fault, text::phrase("Registry", "Cannot open the registry %1: %2")
+                                  .arg(location.described())
+                                  .arg(why)};
     };
     if (!location.refusal.isEmpty())
         return refuse(Fault::BadLocation, location.refusal);
     // A file is made only where a person asked for one: a typo makes no second registry.
     if (location.engine == RegistryLocation::Engine::Sqlite && !location.create &&
         !QFileInfo::exists(location.sqlitePath))
-        return refuse(Fault::Missing, QStringLiteral("there is no registry file there (a new "
-                                                     "registry is made only when asked for)"));
+        return refuse(Fault::Missing, text::phrase("Registry", "there is no registry file there (a "
+                                                               "new registry is made only when "
+                                                               "asked for)"));
     return std::nullopt;
 }
 
@@ -109,9 +111,10 @@ Result<QSqlDatabase> Registry::database()
         // A connection belongs to the thread that opened it.
         if (m_thread != QThread::currentThread())
             return Failure{Fault::Failed,
-                           QStringLiteral("The registry %1 was used from a second thread; each "
-                                          "thread takes a registry object of its own")
-                               .arg(m_location.describe())};
+                           text::phrase("Registry", "The registry %1 was used from a second "
+                                                    "thread; each thread takes a registry "
+                                                    "object of its own")
+                               .arg(m_location.described())};
         if (m_ready) {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
             // The server ended the session while the station was idle (it restarted): a new
@@ -170,7 +173,7 @@ void Registry::deliverJournal()
         // A call whose answer was lost may have reached the registry before.
         if (!alreadyRecorded(networkId, localId, call.facts)) {
             if (!m_ready)
-                failure = Failure{Fault::ServerDown, QString()};
+                failure = Failure{Fault::ServerDown, {}};
             else if (commit) {
                 auto done = settle(call.reservation, call.facts);
                 // Released meanwhile: the unit is recorded where the write left it, as a read
@@ -199,7 +202,7 @@ void Registry::deliverJournal()
         if (failure && mayPass(failure->fault))
             break; // the rest waits for the next call
         if (failure)
-            registryjournal::setAside(m_journal, call.line, failure->message);
+            registryjournal::setAside(m_journal, call.line, failure->message.english());
         registryjournal::remove(m_journal, call.line);
     }
     m_station = station;
@@ -229,35 +232,38 @@ Result<QSqlDatabase> Registry::connect()
 {
     const bool postgres = m_location.engine == RegistryLocation::Engine::Postgres;
     const QString driver = postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
-    const auto refuse = [&](Fault fault, const QString &why) {
-        return Failure{
-            fault,
-            QStringLiteral("Cannot open the registry %1: %2").arg(m_location.describe(), why)};
+    const auto refuse = [&](Fault fault, const text::Phrase &why) {
+        return Failure{fault, text::phrase("Registry", "Cannot open the registry %1: %2")
+                                  .arg(m_location.described())
+                                  .arg(why)};
     };
     if (const auto refused = refusedLocation(m_location))
         return *refused;
 #ifdef LORA_NO_POSTGRES
     if (postgres)
         return refuse(Fault::CannotOpen,
-                      QStringLiteral("this build of lora-config has no PostgreSQL support; "
-                                     "give the path of an SQLite file instead"));
+                      text::phrase("Registry", "this build of lora-config has no PostgreSQL "
+                                               "support; give the path of an SQLite file "
+                                               "instead"));
 #endif
     if (!QSqlDatabase::isDriverAvailable(driver))
         return refuse(Fault::CannotOpen,
-                      QStringLiteral("Qt's SQL driver %1 is not installed").arg(driver));
+                      text::phrase("Registry", "Qt's SQL driver %1 is not installed").arg(driver));
     // A missing file is refused above unless it may be made here (the default location, or a
     // new registry asked for): a reader there finds it made and empty, as any first call would.
     if (!postgres) {
         const QString folder = QFileInfo(m_location.sqlitePath).absolutePath();
         if (!QDir().mkpath(folder))
-            return refuse(Fault::CannotOpen, QStringLiteral("the folder %1 cannot be made")
-                                                 .arg(QDir::toNativeSeparators(folder)));
+            return refuse(Fault::CannotOpen,
+                          text::phrase("Registry", "the folder %1 cannot be made")
+                              .arg(QDir::toNativeSeparators(folder)));
         if (const auto network = m_fileSystem ? m_fileSystem(folder) : std::nullopt)
             return refuse(Fault::NetworkFileSystem,
-                          QStringLiteral("it lies on a network file system (%1), where SQLite's "
-                                         "file locks are not safe. Stations that share a "
-                                         "registry share a PostgreSQL server: give its location "
-                                         "(postgresql://host/database) instead")
+                          text::phrase("Registry", "it lies on a network file system (%1), where "
+                                                   "SQLite's file locks are not safe. Stations "
+                                                   "that share a registry share a PostgreSQL "
+                                                   "server: give its location "
+                                                   "(postgresql://host/database) instead")
                               .arg(*network));
     }
     QSqlDatabase db = QSqlDatabase::contains(m_connection)
@@ -300,18 +306,22 @@ Result<QSqlDatabase> Registry::connect()
     if (probed) {
         const pgconnection::Answer answer = pgconnection::answers(
             m_location.host, m_location.port, m_watch->remaining(), m_watch->stop());
-        const auto fail = [&](const QString &code, const QString &words) {
+        // failureOf words these codes of this end's own; the driver's text of a time-out carries
+        // its seconds.
+        const auto fail = [&](const QString &code, const QString &driverText,
+                              const QString &words) {
             return failureOf(m_location,
-                             QSqlError(QString(), words, QSqlError::ConnectionError, code),
-                             QStringLiteral("open"));
+                             QSqlError(driverText, words, QSqlError::ConnectionError, code),
+                             opening);
         };
         if (answer == pgconnection::Answer::NoServer)
-            return fail(codeUnreachable, QStringLiteral("nothing takes connections there"));
+            return fail(codeUnreachable, QString(),
+                        QStringLiteral("nothing takes connections there"));
         if (answer == pgconnection::Answer::Silent)
-            return fail(codeTimedOut,
+            return fail(codeTimedOut, seconds(timeout),
                         QStringLiteral("no answer within %1 s").arg(seconds(timeout)));
         if (answer == pgconnection::Answer::Stopped)
-            return fail(codeStopped, QStringLiteral("stopped on request"));
+            return fail(codeStopped, QString(), QStringLiteral("stopped on request"));
     }
     QElapsedTimer connecting;
     connecting.start();
@@ -326,11 +336,11 @@ Result<QSqlDatabase> Registry::connect()
                 error = QSqlError(error.driverText(), error.databaseText(),
                                   QSqlError::ConnectionError, codeTimedOut);
         }
-        return failureOf(m_location, error, QStringLiteral("open"));
+        return failureOf(m_location, error, opening);
     }
     const Sql s{db, postgres};
     if (const QSqlError e = prepareSession(s, timeout); failed(e))
-        return failureOf(m_location, e, QStringLiteral("open"));
+        return failureOf(m_location, e, opening);
     if (!postgres) {
         // A write-ahead log: one sync per transaction instead of three, and readers do not
         // wait for the writer. Its shared memory works on a local disk only, which is the only
@@ -341,8 +351,8 @@ Result<QSqlDatabase> Registry::connect()
         q.exec(QStringLiteral("PRAGMA synchronous = FULL"));
     }
 
-    const Result<int> version = transact<int>(s, m_location, QStringLiteral("open"),
-                                              [&]() { return migrate(s, m_location); });
+    const Result<int> version =
+        transact<int>(s, m_location, opening, [&]() { return migrate(s, m_location); });
     if (!version.ok()) {
         db.close();
         if (m_readOnly &&
@@ -361,7 +371,7 @@ Result<QSqlDatabase> Registry::openToRead(QSqlDatabase db)
     if (!postgres)
         db.setConnectOptions(sqliteOptions + QStringLiteral(";QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        return failureOf(m_location, db.lastError(), QStringLiteral("open"));
+        return failureOf(m_location, db.lastError(), opening);
     const Sql s{db, postgres};
     Result<int> version = readableSchema(s, m_location);
     // A registry in write-ahead-log mode is read through files beside it; in a folder that
@@ -375,7 +385,7 @@ Result<QSqlDatabase> Registry::openToRead(QSqlDatabase db)
         db.setConnectOptions(sqliteOptions +
                              QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
-            return failureOf(m_location, db.lastError(), QStringLiteral("open"));
+            return failureOf(m_location, db.lastError(), opening);
         version = readableSchema(s, m_location);
     }
     if (!version.ok()) {

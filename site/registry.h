@@ -3,6 +3,7 @@
 #include "plan/planfile.h"
 #include "site/record.h"
 #include "site/registrylocation.h"
+#include "text/phrase.h"
 #include "write/unitwrite.h"
 
 #include <QByteArray>
@@ -67,7 +68,7 @@ bool mayPass(Fault fault);
 struct Failure
 {
     Fault fault = Fault::Failed;
-    QString message; // for people: the registry, what failed and why
+    text::Phrase message; // for people: the registry, what failed and why
 };
 
 // A value or why there is none.
@@ -83,7 +84,7 @@ public:
     const T *operator->() const { return &*m_value; }
     const Failure &failure() const { return m_failure; }
     Fault fault() const { return m_failure.fault; }
-    const QString &error() const { return m_failure.message; }
+    const text::Phrase &error() const { return m_failure.message; }
 
 private:
     std::optional<T> m_value;

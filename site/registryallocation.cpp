@@ -25,6 +25,24 @@ bool OpenReservation::releaseAdvised() const
 
 } // namespace registry
 
+namespace {
+
+// The refusal of a pair another unit holds, or has reserved.
+text::Phrase heldBy(const QString &localId, const QString &networkId, const Unit &unit)
+{
+    if (unit.status == Status::Reserved)
+        return text::phrase("Registry", "Local ID %1 of network %2 is another unit's: reserved %3")
+            .arg(localId)
+            .arg(networkId)
+            .arg(unitText(unit));
+    return text::phrase("Registry", "Local ID %1 of network %2 is another unit's: commissioned %3")
+        .arg(localId)
+        .arg(networkId)
+        .arg(unitText(unit));
+}
+
+} // namespace
+
 Result<Reservation> Registry::reserve(const QString &networkId, const QString &start, int step,
                                       const QString &port, const QString &profileName)
 {
@@ -41,30 +59,32 @@ Result<Reservation> Registry::reserve(const Claim &claim)
 {
     const auto network = canonical(claim.networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), claim.networkId);
+        return badId(text::phrase("Registry", "network ID"), claim.networkId);
     std::optional<QString> fixed;
     if (!claim.localId.isEmpty()) {
         fixed = canonical(claim.localId);
         if (!fixed)
-            return badId(QStringLiteral("local ID"), claim.localId);
+            return badId(text::phrase("Registry", "local ID"), claim.localId);
     }
     const auto first = fixed ? hexid::value(*fixed) : hexid::value(claim.start);
     if (!first)
-        return badId(QStringLiteral("first local ID"), claim.start);
+        return badId(text::phrase("Registry", "first local ID"), claim.start);
     const int step = claim.step;
     const auto last =
         claim.end.isEmpty() ? std::optional<quint16>(0xFFFF) : hexid::value(claim.end);
     if (!last)
-        return badId(QStringLiteral("last local ID"), claim.end);
+        return badId(text::phrase("Registry", "last local ID"), claim.end);
     if (!fixed && (step < 1 || step > 0xFFFF))
-        return Failure{Fault::BadInput, QStringLiteral("The step %1 is not 1 to 65535").arg(step)};
+        return Failure{Fault::BadInput,
+                       text::phrase("Registry", "The step %1 is not 1 to 65535").arg(step)};
     const QString shown = canonical(claim.shownLocalId).value_or(QString());
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<Reservation>(
-        s, m_location, QStringLiteral("reserve a local ID"), [&]() -> Attempt<Reservation> {
+        s, m_location, text::phrase("RegistryTask", "reserve a local ID"),
+        [&]() -> Attempt<Reservation> {
             qint64 row = 0;
             if (const QSqlError e = networkRow(s, *network, claim.profileName, row); failed(e))
                 return e;
@@ -88,10 +108,13 @@ Result<Reservation> Registry::reserve(const Claim &claim)
                         continue;
                     if (unit.status == Status::Holds && unit.seen)
                         return Failure{Fault::LabelHeld,
-                                       QStringLiteral("The label %1 is another unit's: network %2, "
-                                                      "local ID %3, which the unit on the line "
-                                                      "does not hold")
-                                           .arg(claim.label, *network, unitText(unit))};
+                                       text::phrase("Registry",
+                                                    "The label %1 is another unit's: network %2, "
+                                                    "local ID %3, which the unit on the line "
+                                                    "does not hold")
+                                           .arg(claim.label)
+                                           .arg(*network)
+                                           .arg(unitText(unit))};
                     if (continued == 0) {
                         continued = unit.row;
                         continuedId = unit.localId;
@@ -121,9 +144,11 @@ Result<Reservation> Registry::reserve(const Claim &claim)
                 }
                 if (!id)
                     return Failure{Fault::IdsUsedUp,
-                                   QStringLiteral("No local ID of network %1 is free from %2 by "
-                                                  "%3 up to %4")
-                                       .arg(*network, fourDigits(*first))
+                                   text::phrase("Registry",
+                                                "No local ID of network %1 is free from %2 by "
+                                                "%3 up to %4")
+                                       .arg(*network)
+                                       .arg(fourDigits(*first))
                                        .arg(step)
                                        .arg(fourDigits(*last))};
             }
@@ -140,14 +165,7 @@ Result<Reservation> Registry::reserve(const Claim &claim)
                 if (q.next()) {
                     const Unit holder = unitOf(q);
                     if (holder.row != continued)
-                        return Failure{
-                            Fault::Held,
-                            QStringLiteral("Local ID %1 of network %2 is another unit's: %3 %4")
-                                .arg(*id, *network,
-                                     holder.status == Status::Reserved
-                                         ? QStringLiteral("reserved")
-                                         : QStringLiteral("commissioned"),
-                                     unitText(holder))};
+                        return Failure{Fault::Held, heldBy(*id, *network, holder)};
                 }
             }
             const QString time = now();
@@ -189,7 +207,7 @@ Result<Done> Registry::checkLabel(const QString &networkId, const QString &label
         return Done{};
     const auto network = canonical(networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
+        return badId(text::phrase("Registry", "network ID"), networkId);
     const QString shown = canonical(shownLocalId).value_or(QString());
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
@@ -203,14 +221,17 @@ Result<Done> Registry::checkLabel(const QString &networkId, const QString &label
                                                      " ORDER BY u.id"),
                                   {*network, label});
         failed(e))
-        return forget(failureOf(m_location, e, QStringLiteral("look up a label")));
+        return forget(failureOf(m_location, e, text::phrase("RegistryTask", "look up a label")));
     while (q.next()) {
         const Unit unit = unitOf(q);
         if (unit.localId != shown)
             return Failure{Fault::LabelHeld,
-                           QStringLiteral("The label %1 is another unit's: network %2, local ID "
-                                          "%3, which the unit on the line does not hold")
-                               .arg(label, *network, unitText(unit))};
+                           text::phrase("Registry",
+                                        "The label %1 is another unit's: network %2, local ID "
+                                        "%3, which the unit on the line does not hold")
+                               .arg(label)
+                               .arg(*network)
+                               .arg(unitText(unit))};
     }
     return Done{};
 }
@@ -242,7 +263,8 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
     const bool holdsIt =
         facts.networkAfter == reservation.networkId && facts.localAfter == reservation.localId;
     return kept(transact<Settled>(
-        s, m_location, QStringLiteral("settle a local ID"), [&]() -> Attempt<Settled> {
+        s, m_location, text::phrase("RegistryTask", "settle a local ID"),
+        [&]() -> Attempt<Settled> {
             const QString time = now();
             Settled settled;
             if (holdsIt) {
@@ -262,10 +284,12 @@ Result<Settled> Registry::settle(const Reservation &reservation, const Facts &fa
                 if (q.numRowsAffected() != 1)
                     return Failure{
                         Fault::NotOpen,
-                        QStringLiteral("The reservation of local ID %1 in network %2 is no "
-                                       "longer open: someone released it while the unit was "
-                                       "written. Check the network for duplicates")
-                            .arg(reservation.localId, reservation.networkId)};
+                        text::phrase("Registry",
+                                     "The reservation of local ID %1 in network %2 is no "
+                                     "longer open: someone released it while the unit was "
+                                     "written. Check the network for duplicates")
+                            .arg(reservation.localId)
+                            .arg(reservation.networkId)};
                 if (facts.pairSeen && !facts.label.isEmpty()) {
                     // The unit shows this ID: rows of its label on other IDs are history.
                     if (const QSqlError e = s.run(
@@ -340,7 +364,7 @@ Result<Settled> Registry::recordWrite(const Facts &facts, qint64 self)
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<Settled>(
-        s, m_location, QStringLiteral("record a unit"), [&]() -> Attempt<Settled> {
+        s, m_location, text::phrase("RegistryTask", "record a unit"), [&]() -> Attempt<Settled> {
             Settled settled;
             if (facts.networkAfter.isEmpty() || facts.localAfter.isEmpty()) {
                 if (const QSqlError e =
@@ -371,8 +395,8 @@ Result<Done> Registry::commit(const Reservation &reservation, const Facts &facts
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
-    return kept(
-        transact<Done>(s, m_location, QStringLiteral("commit a local ID"), [&]() -> Attempt<Done> {
+    return kept(transact<Done>(
+        s, m_location, text::phrase("RegistryTask", "commit a local ID"), [&]() -> Attempt<Done> {
             QSqlQuery q(s.db);
             const QString set = QStringLiteral("UPDATE units SET status = 'holds', last_seen = ?");
             const QString where = QStringLiteral(" WHERE id = ? AND status = 'reserved'");
@@ -384,10 +408,12 @@ Result<Done> Registry::commit(const Reservation &reservation, const Facts &facts
                 return e;
             if (q.numRowsAffected() != 1)
                 return Failure{Fault::NotOpen,
-                               QStringLiteral("The reservation of local ID %1 in network %2 is no "
-                                              "longer open: someone released it while the unit was "
-                                              "written. Check the network for duplicates")
-                                   .arg(reservation.localId, reservation.networkId)};
+                               text::phrase("Registry",
+                                            "The reservation of local ID %1 in network %2 is no "
+                                            "longer open: someone released it while the unit was "
+                                            "written. Check the network for duplicates")
+                                   .arg(reservation.localId)
+                                   .arg(reservation.networkId)};
             if (const QSqlError e =
                     recordOperation(s, reservation.unit, reservation.networkId, reservation.localId,
                                     facts, m_station, m_operator);
@@ -401,15 +427,17 @@ Result<Done> Registry::release(const Reservation &reservation, const std::option
 {
     if (facts && facts->wroteAnything)
         return Failure{Fault::NotOpen,
-                       QStringLiteral("Local ID %1 of network %2 is not released: something went "
-                                      "out to the unit, which may hold the ID now")
-                           .arg(reservation.localId, reservation.networkId)};
+                       text::phrase("Registry",
+                                    "Local ID %1 of network %2 is not released: something went "
+                                    "out to the unit, which may hold the ID now")
+                           .arg(reservation.localId)
+                           .arg(reservation.networkId)};
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
-    return kept(
-        transact<Done>(s, m_location, QStringLiteral("release a local ID"), [&]() -> Attempt<Done> {
+    return kept(transact<Done>(
+        s, m_location, text::phrase("RegistryTask", "release a local ID"), [&]() -> Attempt<Done> {
             QSqlQuery q(s.db);
             if (const QSqlError e =
                     s.run(q,
@@ -421,9 +449,11 @@ Result<Done> Registry::release(const Reservation &reservation, const std::option
                 return e;
             if (q.numRowsAffected() != 1)
                 return Failure{Fault::NotOpen,
-                               QStringLiteral("The reservation of local ID %1 in network %2 is no "
-                                              "longer open")
-                                   .arg(reservation.localId, reservation.networkId)};
+                               text::phrase("Registry",
+                                            "The reservation of local ID %1 in network %2 is no "
+                                            "longer open")
+                                   .arg(reservation.localId)
+                                   .arg(reservation.networkId)};
             if (facts) {
                 if (const QSqlError e =
                         recordOperation(s, reservation.unit, reservation.networkId,
@@ -446,7 +476,8 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<Done>(
-        s, m_location, QStringLiteral("release an open reservation"), [&]() -> Attempt<Done> {
+        s, m_location, text::phrase("RegistryTask", "release an open reservation"),
+        [&]() -> Attempt<Done> {
             OpenReservation open;
             bool found = false;
             if (const QSqlError e = openReservation(s, ids->network, ids->local, open, found);
@@ -454,27 +485,33 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
                 return e;
             if (!found)
                 return Failure{Fault::NotOpen,
-                               QStringLiteral("No reservation of local ID %1 in network %2 is "
-                                              "open")
-                                   .arg(ids->local, ids->network)};
+                               text::phrase("Registry",
+                                            "No reservation of local ID %1 in network %2 is "
+                                            "open")
+                                   .arg(ids->local)
+                                   .arg(ids->network)};
             QStringList unanswered;
             for (const Evidence &seen : open.evidence) {
                 if (!force || !evidence.contains(seen.id))
                     unanswered << QString::number(seen.id);
             }
             if (!unanswered.isEmpty())
-                return Failure{
-                    Fault::MayBeHeld,
-                    QStringLiteral("Local ID %1 of network %2 is not released: "
-                                   "operation %3 since it was reserved says a unit "
-                                   "may hold it")
-                        .arg(ids->local, ids->network, unanswered.join(QStringLiteral(", ")))};
+                return Failure{Fault::MayBeHeld,
+                               text::phrase("Registry",
+                                            "Local ID %1 of network %2 is not released: "
+                                            "operation %3 since it was reserved says a unit "
+                                            "may hold it")
+                                   .arg(ids->local)
+                                   .arg(ids->network)
+                                   .arg(unanswered.join(QStringLiteral(", ")))};
             if (!force && open.ageSeconds >= 0 && open.ageSeconds < longestWriteSeconds())
                 return Failure{Fault::MayBeHeld,
-                               QStringLiteral("Local ID %1 of network %2 is not released: it was "
-                                              "reserved %3 s ago at %4, and a write may take up "
-                                              "to %5 s; it may still be going")
-                                   .arg(ids->local, ids->network)
+                               text::phrase("Registry",
+                                            "Local ID %1 of network %2 is not released: it was "
+                                            "reserved %3 s ago at %4, and a write may take up "
+                                            "to %5 s; it may still be going")
+                                   .arg(ids->local)
+                                   .arg(ids->network)
                                    .arg(open.ageSeconds)
                                    .arg(open.unit.station)
                                    .arg(longestWriteSeconds())};
@@ -493,9 +530,11 @@ Result<Done> Registry::releaseOpen(const QString &networkId, const QString &loca
                 return e;
             if (q.numRowsAffected() < 1)
                 return Failure{Fault::NotOpen,
-                               QStringLiteral("No reservation of local ID %1 in network %2 is "
-                                              "open")
-                                   .arg(ids->local, ids->network)};
+                               text::phrase("Registry",
+                                            "No reservation of local ID %1 in network %2 is "
+                                            "open")
+                                   .arg(ids->local)
+                                   .arg(ids->network)};
             return Done{};
         }));
 }
@@ -517,17 +556,13 @@ Result<Done> Registry::checkFixed(const QString &networkId, const QString &local
                                                      " AND u.status <> 'released' ORDER BY u.id"),
                                   {ids->network, ids->local});
         failed(e))
-        return forget(failureOf(m_location, e, QStringLiteral("check a fixed local ID")));
+        return forget(
+            failureOf(m_location, e, text::phrase("RegistryTask", "check a fixed local ID")));
     while (q.next()) {
         const Unit unit = unitOf(q);
         if (!label.isEmpty() && unit.label == label)
             continue;
-        return Failure{Fault::Held,
-                       QStringLiteral("Local ID %1 of network %2 is another unit's: %3 %4")
-                           .arg(ids->local, ids->network,
-                                unit.status == Status::Reserved ? QStringLiteral("reserved")
-                                                                : QStringLiteral("commissioned"),
-                                unitText(unit))};
+        return Failure{Fault::Held, heldBy(ids->local, ids->network, unit)};
     }
     return Done{};
 }
@@ -573,7 +608,7 @@ Result<ImportSummary> Registry::importCounters(QSettings &store)
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<ImportSummary>(
-        s, m_location, QStringLiteral("import the local-ID counters"),
+        s, m_location, text::phrase("RegistryTask", "import the local-ID counters"),
         [&]() -> Attempt<ImportSummary> {
             ImportSummary done = summary;
             const QString time = now();

@@ -210,7 +210,7 @@ Result<Unit> Registry::recordSeen(const QString &networkId, const QString &local
             return e;
         return unit;
     };
-    return kept(transact<Unit>(s, m_location, QStringLiteral("record a unit"), seen));
+    return kept(transact<Unit>(s, m_location, text::phrase("RegistryTask", "record a unit"), seen));
 }
 
 Result<Done> Registry::recordOther(const QString &networkId, const Facts &facts,
@@ -220,14 +220,14 @@ Result<Done> Registry::recordOther(const QString &networkId, const Facts &facts,
     if (!networkId.isEmpty()) {
         const auto id = canonical(networkId);
         if (!id)
-            return badId(QStringLiteral("network ID"), networkId);
+            return badId(text::phrase("Registry", "network ID"), networkId);
         network = *id;
     }
     QString local;
     if (!localId.isEmpty()) {
         const auto id = canonical(localId);
         if (!id)
-            return badId(QStringLiteral("local ID"), localId);
+            return badId(text::phrase("Registry", "local ID"), localId);
         local = *id;
     }
     const Result<QSqlDatabase> db = database();
@@ -235,7 +235,7 @@ Result<Done> Registry::recordOther(const QString &networkId, const Facts &facts,
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<Done>(
-        s, m_location, QStringLiteral("record an operation"), [&]() -> Attempt<Done> {
+        s, m_location, text::phrase("RegistryTask", "record an operation"), [&]() -> Attempt<Done> {
             if (const QSqlError e = recordOperation(s, QVariant(QVariant::LongLong), network, local,
                                                     facts, m_station, m_operator);
                 failed(e))
@@ -249,12 +249,12 @@ Result<QList<Operation>> Registry::operations(const QString &networkId, const QD
 {
     const auto network = canonical(networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
+        return badId(text::phrase("Registry", "network ID"), networkId);
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
-    const QString doing = QStringLiteral("read the operations");
+    const text::Phrase doing = text::phrase("RegistryTask", "read the operations");
     // Stored times are local to the station that wrote them, so their text sorts as instants
     // only within a day either side; the text narrows the rows, the instants decide.
     const QString pattern = QStringLiteral("yyyy-MM-ddTHH:mm:ss");

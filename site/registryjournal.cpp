@@ -55,13 +55,14 @@ QStringList strings(const QJsonValue &value)
     return list;
 }
 
-std::optional<QString> append(const QString &path, const QByteArray &bytes)
+std::optional<text::Phrase> append(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
         !file.flush())
-        return QStringLiteral("Cannot keep the call in the registry journal %1: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+        return text::phrase("Registry", "Cannot keep the call in the registry journal %1: %2")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(file.errorString());
     // On the disk before the face says the call is kept.
     files::syncToDisk(file);
     return std::nullopt;
@@ -179,16 +180,16 @@ std::optional<Pending> fromLine(const QByteArray &text)
     return pending;
 }
 
-std::optional<QString> keep(const QString &path, const Pending &call)
+std::optional<text::Phrase> keep(const QString &path, const Pending &call)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Cannot keep the call in the registry journal %1: its folder "
-                              "cannot be made")
+        return text::phrase("Registry", "Cannot keep the call in the registry journal %1: its "
+                                        "folder cannot be made")
             .arg(QDir::toNativeSeparators(path));
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(lockWaitMs))
-        return QStringLiteral("Cannot keep the call in the registry journal %1: another program "
-                              "holds it")
+        return text::phrase("Registry", "Cannot keep the call in the registry journal %1: another "
+                                        "program holds it")
             .arg(QDir::toNativeSeparators(path));
     return append(path, line(call));
 }
@@ -210,14 +211,14 @@ QList<Pending> pending(const QString &path, const QString &registryKey)
     return list;
 }
 
-std::optional<QString> remove(const QString &path, const QByteArray &text)
+std::optional<text::Phrase> remove(const QString &path, const QByteArray &text)
 {
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(lockWaitMs))
-        return QStringLiteral("another program holds the registry journal");
+        return text::phrase("Registry", "another program holds the registry journal");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+        return text::Phrase::fact(file.errorString());
     QByteArray kept;
     bool removed = false;
     while (!file.atEnd()) {
@@ -231,17 +232,18 @@ std::optional<QString> remove(const QString &path, const QByteArray &text)
     file.close();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(kept) != kept.size() || !out.commit())
-        return out.errorString();
+        return text::Phrase::fact(out.errorString());
     return std::nullopt;
 }
 
-std::optional<QString> setAside(const QString &path, const QByteArray &text, const QString &why)
+std::optional<text::Phrase> setAside(const QString &path, const QByteArray &text,
+                                     const QString &why)
 {
     QJsonObject object = QJsonDocument::fromJson(text).object();
     object.insert(QStringLiteral("refused"), why);
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(lockWaitMs))
-        return QStringLiteral("another program holds the registry journal");
+        return text::phrase("Registry", "another program holds the registry journal");
     return append(path + QStringLiteral(".refused"),
                   QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
 }

@@ -39,7 +39,7 @@ QString defaultPath();
 QString key(const RegistryLocation &location);
 
 // Appends the call and flushes it; the error, or nothing.
-std::optional<QString> keep(const QString &path, const Pending &call);
+std::optional<text::Phrase> keep(const QString &path, const Pending &call);
 
 // The calls waiting for the registry, oldest first.
 QList<Pending> pending(const QString &path, const QString &registryKey);
@@ -68,9 +68,10 @@ namespace registryjournal {
 
 // Takes the delivered (or refused for good) call's line out of the journal; the error, or
 // nothing.
-std::optional<QString> remove(const QString &path, const QByteArray &line);
+std::optional<text::Phrase> remove(const QString &path, const QByteArray &line);
 // A call the registry refused for good (the reservation released meanwhile, a bad ID), kept
 // beside the journal in "<journal>.refused" for a person to look at.
-std::optional<QString> setAside(const QString &path, const QByteArray &line, const QString &why);
+std::optional<text::Phrase> setAside(const QString &path, const QByteArray &line,
+                                     const QString &why);
 
 } // namespace registryjournal

@@ -11,9 +11,14 @@
 
 namespace {
 
-const QString passwordAdvice = QStringLiteral(
-    "The registry location holds a password, and the location is kept in the settings: put the "
-    "password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead");
+text::Phrase passwordAdvice()
+{
+    return text::phrase(
+        "RegistryLocation",
+        "The registry location holds a password, and the location is kept in the settings: put the "
+        "password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) "
+        "instead");
+}
 
 // The libpq keywords a location may carry besides host, port, dbname and user. Left out on
 // purpose: password and sslpassword (secrets), options and client_encoding (they change how
@@ -56,7 +61,7 @@ using Keywords = QMap<QString, QString>;
 struct Parsed
 {
     Keywords keywords;
-    QString error;
+    text::Phrase error;
 };
 
 // libpq's keyword = value syntax: a value is a run without blanks, or single-quoted; a
@@ -79,7 +84,9 @@ Parsed parseConnInfo(const QString &text)
             key += text.at(i++);
         skipBlanks();
         if (i >= n || text.at(i) != QLatin1Char('=')) {
-            out.error = QStringLiteral("\"%1\" in the registry location has no \"=\"").arg(key);
+            out.error =
+                text::phrase("RegistryLocation", "\"%1\" in the registry location has no \"=\"")
+                    .arg(key);
             return out;
         }
         ++i;
@@ -101,8 +108,9 @@ Parsed parseConnInfo(const QString &text)
             }
             if (!closed) {
                 out.error =
-                    QStringLiteral("The value of \"%1\" in the registry location has no closing "
-                                   "quote")
+                    text::phrase("RegistryLocation",
+                                 "The value of \"%1\" in the registry location has no closing "
+                                 "quote")
                         .arg(key);
                 return out;
             }
@@ -143,14 +151,15 @@ Parsed parseUrl(const QString &text)
         const QString userInfo = rest.left(at);
         rest = rest.mid(at + 1);
         if (userInfo.contains(QLatin1Char(':'))) {
-            out.error = passwordAdvice;
+            out.error = passwordAdvice();
             return out;
         }
         if (!userInfo.isEmpty())
             out.keywords.insert(QStringLiteral("user"), decoded(userInfo));
     }
     if (rest.contains(QLatin1Char(','))) {
-        out.error = QStringLiteral("The registry location names more than one server");
+        out.error =
+            text::phrase("RegistryLocation", "The registry location names more than one server");
         return out;
     }
     QString host = rest;
@@ -158,13 +167,15 @@ Parsed parseUrl(const QString &text)
     if (host.startsWith(QLatin1Char('['))) {
         const int close = host.indexOf(QLatin1Char(']'));
         if (close < 0) {
-            out.error = QStringLiteral("The server address in the registry location has no \"]\"");
+            out.error = text::phrase("RegistryLocation",
+                                     "The server address in the registry location has no \"]\"");
             return out;
         }
         port = host.mid(close + 1);
         host = host.mid(1, close - 1);
         if (!port.isEmpty() && !port.startsWith(QLatin1Char(':'))) {
-            out.error = QStringLiteral("The registry location's server is not host:port");
+            out.error =
+                text::phrase("RegistryLocation", "The registry location's server is not host:port");
             return out;
         }
         port = port.mid(1);
@@ -181,7 +192,9 @@ Parsed parseUrl(const QString &text)
     for (const QString &pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const int eq = pair.indexOf(QLatin1Char('='));
         if (eq < 0) {
-            out.error = QStringLiteral("\"%1\" in the registry location has no \"=\"").arg(pair);
+            out.error =
+                text::phrase("RegistryLocation", "\"%1\" in the registry location has no \"=\"")
+                    .arg(pair);
             return out;
         }
         out.keywords.insert(decoded(pair.left(eq)), decoded(pair.mid(eq + 1)));
@@ -200,7 +213,7 @@ QString quotedValue(QString value)
 LocationResult fromKeywords(const Keywords &keywords)
 {
     LocationResult result;
-    const auto refused = [&](const QString &why) {
+    const auto refused = [&](const text::Phrase &why) {
         result.error = why;
         return result;
     };
@@ -211,29 +224,34 @@ LocationResult fromKeywords(const Keywords &keywords)
         const QString &key = it.key();
         const QString &value = it.value();
         if (secretKeywords.contains(key))
-            return refused(passwordAdvice);
+            return refused(passwordAdvice());
         // libpq would take an empty value as "not given" and fall back to its own default
         // (the local server, the login name): not the server the text named.
         if (value.isEmpty())
-            return refused(QStringLiteral("\"%1\" in the registry location has no value").arg(key));
+            return refused(
+                text::phrase("RegistryLocation", "\"%1\" in the registry location has no value")
+                    .arg(key));
         if (!ownKeywords.contains(key) && !passedKeywords.contains(key))
             return refused(
-                QStringLiteral("The registry location has \"%1\", which is not a keyword this "
-                               "tool passes to the PostgreSQL client")
+                text::phrase("RegistryLocation",
+                             "The registry location has \"%1\", which is not a keyword this "
+                             "tool passes to the PostgreSQL client")
                     .arg(key));
         // The driver turns every ';' of the options into a blank, inside quotes too.
         if (value.contains(QLatin1Char(';')))
-            return refused(
-                QStringLiteral("The value of \"%1\" in the registry location holds \";\"")
-                    .arg(key));
+            return refused(text::phrase("RegistryLocation",
+                                        "The value of \"%1\" in the registry location holds \";\"")
+                               .arg(key));
         if (key == QLatin1String("host")) {
             if (value.contains(QLatin1Char(',')))
-                return refused(QStringLiteral("The registry location names more than one server"));
+                return refused(text::phrase("RegistryLocation",
+                                            "The registry location names more than one server"));
             // "host= dbname=x": the client library takes what follows the blank as the host.
             if (value.contains(QLatin1Char('=')))
                 return refused(
-                    QStringLiteral("The registry location's server \"%1\" is not a host name, "
-                                   "an address or a folder")
+                    text::phrase("RegistryLocation",
+                                 "The registry location's server \"%1\" is not a host name, "
+                                 "an address or a folder")
                         .arg(value));
             location.host = value;
         } else if (key == QLatin1String("port")) {
@@ -241,14 +259,16 @@ LocationResult fromKeywords(const Keywords &keywords)
             const int port = value.toInt(&number);
             if (!number || port < 1 || port > 65535)
                 return refused(
-                    QStringLiteral("The registry location's port \"%1\" is not a port number")
+                    text::phrase("RegistryLocation",
+                                 "The registry location's port \"%1\" is not a port number")
                         .arg(value));
             location.port = port;
         } else if (key == QLatin1String("dbname")) {
             // libpq may read a database name with "=" or a URL prefix as a location of its own.
             if (value.contains(QLatin1Char('=')) || value.contains(QLatin1String("://")))
                 return refused(
-                    QStringLiteral("The registry location's database name \"%1\" is not a name")
+                    text::phrase("RegistryLocation",
+                                 "The registry location's database name \"%1\" is not a name")
                         .arg(value));
             location.databaseName = value;
         } else if (key == QLatin1String("user")) {
@@ -304,21 +324,42 @@ bool isConnInfo(const QString &text)
 
 } // namespace
 
-QString RegistryLocation::describe() const
+text::Phrase RegistryLocation::described() const
 {
     if (!refusal.isEmpty())
-        return QStringLiteral("\"%1\"").arg(given);
+        return registrylocation::holdsSecret(given)
+                   ? text::phrase("RegistryLocation", "the registry location given (it holds a "
+                                                      "password)")
+                   : text::Phrase::fact(QStringLiteral("\"%1\"").arg(given));
     if (engine == Engine::Sqlite)
-        return QDir::toNativeSeparators(sqlitePath);
-    QString server = host.isEmpty() ? QStringLiteral("the local server") : host;
-    if (port > 0)
-        server += QLatin1Char(':') + QString::number(port);
-    QString text =
-        QStringLiteral("the PostgreSQL database %1 on %2")
-            .arg(databaseName.isEmpty() ? QStringLiteral("(default)") : databaseName, server);
-    if (!userName.isEmpty())
-        text += QStringLiteral(" as ") + userName;
-    return text;
+        return text::Phrase::fact(QDir::toNativeSeparators(sqlitePath));
+    const text::Phrase server = host.isEmpty()
+                                    ? text::phrase("RegistryLocation", "the local server")
+                                    : text::Phrase::fact(host);
+    const text::Phrase database = databaseName.isEmpty()
+                                      ? text::phrase("RegistryLocation", "(default)")
+                                      : text::Phrase::fact(databaseName);
+    const QString portText = port > 0 ? QString::number(port) : QString();
+    if (userName.isEmpty()) {
+        if (portText.isEmpty())
+            return text::phrase("RegistryLocation", "the PostgreSQL database %1 on %2")
+                .arg(database)
+                .arg(server);
+        return text::phrase("RegistryLocation", "the PostgreSQL database %1 on %2:%3")
+            .arg(database)
+            .arg(server)
+            .arg(portText);
+    }
+    if (portText.isEmpty())
+        return text::phrase("RegistryLocation", "the PostgreSQL database %1 on %2 as %3")
+            .arg(database)
+            .arg(server)
+            .arg(userName);
+    return text::phrase("RegistryLocation", "the PostgreSQL database %1 on %2:%3 as %4")
+        .arg(database)
+        .arg(server)
+        .arg(portText)
+        .arg(userName);
 }
 
 namespace registrylocation {
@@ -341,14 +382,17 @@ LocationResult parse(const QString &given)
     if (!isUrl(text) && !isConnInfo(text)) {
         if (hasScheme(text))
             return {std::nullopt,
-                    QStringLiteral("\"%1\" is not a registry location: a PostgreSQL server is "
-                                   "given as postgresql://user@host/database, a file by its path")
+                    text::phrase("RegistryLocation",
+                                 "\"%1\" is not a registry location: a PostgreSQL server is "
+                                 "given as postgresql://user@host/database, a file by its path")
                         .arg(text)};
         if (const auto keyword = keywordIn(text))
             return {std::nullopt,
-                    QStringLiteral("\"%1\" holds the PostgreSQL keyword \"%2\" but is not a "
-                                   "connection string (keyword=value pairs only)")
-                        .arg(text, *keyword)};
+                    text::phrase("RegistryLocation",
+                                 "\"%1\" holds the PostgreSQL keyword \"%2\" but is not a "
+                                 "connection string (keyword=value pairs only)")
+                        .arg(text)
+                        .arg(*keyword)};
         RegistryLocation location;
         location.sqlitePath = QFileInfo(text).absoluteFilePath();
         location.create = location.sqlitePath == QFileInfo(defaultSqlitePath()).absoluteFilePath();
@@ -368,7 +412,16 @@ LocationResult parseNew(const QString &text)
     return result;
 }
 
-RegistryLocation refused(const QString &text, const QString &error)
+bool holdsSecret(const QString &text)
+{
+    static const QRegularExpression keyword(QStringLiteral("(?:^|[\\s?&;])(?:ssl)?password\\s*="),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression userInfo(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://[^/@]*:[^/@]*@"));
+    return keyword.match(text).hasMatch() || userInfo.match(text.trimmed()).hasMatch();
+}
+
+RegistryLocation refused(const QString &text, const text::Phrase &error)
 {
     RegistryLocation location;
     location.given = text;
@@ -396,16 +449,19 @@ ChosenLocation choose(const std::optional<QString> &option,
         chosen.text = *windowChoice;
     }
     if (chosen.source == LocationSource::Option && chosen.text.trimmed().isEmpty()) {
-        chosen.parsed.error = QStringLiteral("--registry: no location given");
+        chosen.parsed.error = text::phrase("RegistryLocation", "--registry: no location given");
         return chosen;
     }
     chosen.parsed = parse(chosen.text);
     if (!chosen.parsed.ok()) {
-        const QString from = chosen.source == LocationSource::Option ? QStringLiteral("--registry")
-                             : chosen.source == LocationSource::Environment
-                                 ? QString::fromLatin1(environmentVariable)
-                                 : QStringLiteral("the registry chosen in the window");
-        chosen.parsed.error = QStringLiteral("%1: %2").arg(from, chosen.parsed.error);
+        const text::Phrase from =
+            chosen.source == LocationSource::Option
+                ? text::Phrase::fact(QStringLiteral("--registry"))
+            : chosen.source == LocationSource::Environment
+                ? text::Phrase::fact(QString::fromLatin1(environmentVariable))
+                : text::phrase("RegistryLocation", "the registry chosen in the window");
+        chosen.parsed.error =
+            text::phrase("RegistryLocation", "%1: %2").arg(from).arg(chosen.parsed.error);
     }
     return chosen;
 }

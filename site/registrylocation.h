@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/phrase.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,7 +21,7 @@ struct RegistryLocation
     bool create = false;
     // Set when the text given is no location: a registry here fails every call with it (and
     // names the text), so that a face that cannot use the chosen registry never uses another.
-    QString refusal;
+    text::Phrase refusal;
     QString given;
 
     // PostgreSQL, as QSqlDatabase takes it. The driver quotes host, database and user itself;
@@ -30,14 +32,16 @@ struct RegistryLocation
     QString userName;
     QString connectOptions;
 
-    // For messages and connection names: the file, or the server without any secret.
-    QString describe() const;
+    // For messages: the file, or the server without any secret.
+    text::Phrase described() const;
+    // The same in English, for connection names, stored rows and exports.
+    QString describe() const { return described().english(); }
 };
 
 struct LocationResult
 {
     std::optional<RegistryLocation> location;
-    QString error; // names what in the text is refused; empty on success
+    text::Phrase error; // names what in the text is refused; empty on success
 
     bool ok() const { return location.has_value(); }
 };
@@ -81,8 +85,13 @@ LocationResult parse(const QString &text);
 // The same for a registry a person asks to be made: an SQLite file may be made there.
 LocationResult parseNew(const QString &text);
 
-// The location of a registry that refuses every call: the text and why it is no location.
-RegistryLocation refused(const QString &text, const QString &error);
+// The location of a registry that refuses every call: the text and why it is no location. Its
+// description names the text, unless the text holds a password.
+RegistryLocation refused(const QString &text, const text::Phrase &error);
+
+// Whether the text carries a password (a password keyword, or user:password@ in a URL), however
+// else it is refused: such a text is never repeated in a message or a document.
+bool holdsSecret(const QString &text);
 
 // The location by the order above; an empty text counts as not given. Refused text is not
 // passed over for the next source: the error names the source.

@@ -81,14 +81,14 @@ Result<Done> Registry::storePlan(const Profile &profile, const QList<plan::Row> 
 {
     const auto network = canonical(profile.networkId.value_or(QString()));
     if (!network)
-        return badId(QStringLiteral("network ID"), profile.networkId.value_or(QString()));
+        return badId(text::phrase("Registry", "network ID"), profile.networkId.value_or(QString()));
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     const QString profileText = QString::fromUtf8(profile::toJson(profile));
-    return kept(
-        transact<Done>(s, m_location, QStringLiteral("store the plan"), [&]() -> Attempt<Done> {
+    return kept(transact<Done>(
+        s, m_location, text::phrase("RegistryTask", "store the plan"), [&]() -> Attempt<Done> {
             qint64 net = 0;
             if (const QSqlError e = networkRow(s, *network, profile.name, net); failed(e))
                 return e;
@@ -124,13 +124,13 @@ Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
 {
     const auto network = canonical(networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
+        return badId(text::phrase("Registry", "network ID"), networkId);
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     const auto refused = [&](const QSqlError &e) {
-        return forget(failureOf(m_location, e, QStringLiteral("read the plan")));
+        return forget(failureOf(m_location, e, text::phrase("RegistryTask", "read the plan")));
     };
     if (!holdsPlans(s))
         return std::optional<StoredPlan>();
@@ -150,9 +150,12 @@ Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
         const ProfileResult profile = profile::parse(q.value(0).toString().toUtf8());
         if (!profile.ok())
             return Failure{Fault::Failed,
-                           QStringLiteral("The plan of network %1 in the registry %2 holds a "
-                                          "profile this version cannot read: %3")
-                               .arg(*network, m_location.describe(), profile.error)};
+                           text::phrase("Registry",
+                                        "The plan of network %1 in the registry %2 holds a "
+                                        "profile this version cannot read: %3")
+                               .arg(*network)
+                               .arg(m_location.described())
+                               .arg(profile.error)};
         stored.profile = *profile.profile;
         stored.importedAt = q.value(1).toString();
         stored.station = q.value(2).toString();
@@ -187,7 +190,7 @@ Result<QList<plan::Replacement>> Registry::replacements(const QString &networkId
 {
     const auto network = canonical(networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
+        return badId(text::phrase("Registry", "network ID"), networkId);
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -201,7 +204,8 @@ Result<QList<plan::Replacement>> Registry::replacements(const QString &networkId
                                                      " WHERE network_id = ?) ORDER BY id"),
                                   {*network});
         failed(e))
-        return forget(failureOf(m_location, e, QStringLiteral("list the replacements")));
+        return forget(
+            failureOf(m_location, e, text::phrase("RegistryTask", "list the replacements")));
     QList<plan::Replacement> list;
     while (q.next())
         list.append(replacementOf(q));
@@ -213,19 +217,21 @@ Result<plan::Replacement> Registry::replace(const QString &networkId, const QStr
 {
     const auto network = canonical(networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
+        return badId(text::phrase("Registry", "network ID"), networkId);
     const QString oldOne = oldLabel.trimmed();
     const QString newOne = newLabel.trimmed();
     if (oldOne.isEmpty() || newOne.isEmpty() || oldOne == newOne)
         return Failure{Fault::BadInput,
-                       QStringLiteral("A replacement needs the old unit's label and another, "
-                                      "new one")};
+                       text::phrase("Registry",
+                                    "A replacement needs the old unit's label and another, "
+                                    "new one")};
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
     return kept(transact<plan::Replacement>(
-        s, m_location, QStringLiteral("replace a unit"), [&]() -> Attempt<plan::Replacement> {
+        s, m_location, text::phrase("RegistryTask", "replace a unit"),
+        [&]() -> Attempt<plan::Replacement> {
             qint64 net = 0;
             bool known = false;
             if (const QSqlError e = planNetwork(s, *network, net, known); failed(e))
@@ -263,9 +269,11 @@ Result<plan::Replacement> Registry::replace(const QString &networkId, const QStr
                     return e;
                 if (q.next())
                     return replacementOf(q);
-                return Failure{Fault::BadInput,
-                               QStringLiteral("The label %1 is no row of the plan of network %2")
-                                   .arg(oldOne, *network)};
+                return Failure{
+                    Fault::BadInput,
+                    text::phrase("Registry", "The label %1 is no row of the plan of network %2")
+                        .arg(oldOne)
+                        .arg(*network)};
             }
             {
                 QSqlQuery q(s.db);
@@ -277,9 +285,11 @@ Result<plan::Replacement> Registry::replace(const QString &networkId, const QStr
                     return e;
                 if (q.next())
                     return Failure{Fault::LabelHeld,
-                                   QStringLiteral("The label %1 is another row's of the plan of "
-                                                  "network %2 (row %3)")
-                                       .arg(newOne, *network)
+                                   text::phrase("Registry",
+                                                "The label %1 is another row's of the plan of "
+                                                "network %2 (row %3)")
+                                       .arg(newOne)
+                                       .arg(*network)
                                        .arg(q.value(0).toInt())};
             }
             // The units to retire: the old label's, and an unlabelled holder of the row's ID.
@@ -301,14 +311,20 @@ Result<plan::Replacement> Registry::replace(const QString &networkId, const QStr
                         retired.append(unit.row);
                     } else if (unit.label == newOne && unit.localId != localId) {
                         return Failure{Fault::LabelHeld,
-                                       QStringLiteral("The label %1 is another unit's: network "
-                                                      "%2, local ID %3")
-                                           .arg(newOne, *network, unitText(unit))};
+                                       text::phrase("Registry",
+                                                    "The label %1 is another unit's: network "
+                                                    "%2, local ID %3")
+                                           .arg(newOne)
+                                           .arg(*network)
+                                           .arg(unitText(unit))};
                     } else if (unit.label != newOne) {
                         return Failure{Fault::Held,
-                                       QStringLiteral("Local ID %1 of network %2 is another "
-                                                      "unit's: %3")
-                                           .arg(localId, *network, unitText(unit))};
+                                       text::phrase("Registry",
+                                                    "Local ID %1 of network %2 is another "
+                                                    "unit's: %3")
+                                           .arg(localId)
+                                           .arg(*network)
+                                           .arg(unitText(unit))};
                     }
                 }
             }
@@ -414,7 +430,8 @@ Result<CopySummary> Registry::copyTo(Registry &target)
           {QStringLiteral("plan_rows"), rowCols, &planRows},
           {QStringLiteral("replacements"), replacementCols, &replaced}}) {
         if (const QSqlError e = readTable(source, table, columns, *out); failed(e))
-            return forget(failureOf(m_location, e, QStringLiteral("read for the copy")));
+            return forget(
+                failureOf(m_location, e, text::phrase("RegistryTask", "read for the copy")));
     }
 
     const Result<QSqlDatabase> to = target.database();
@@ -422,7 +439,8 @@ Result<CopySummary> Registry::copyTo(Registry &target)
         return to.failure();
     const Sql s{*to, target.m_location.engine == RegistryLocation::Engine::Postgres};
     return target.kept(transact<CopySummary>(
-        s, target.m_location, QStringLiteral("copy into"), [&]() -> Attempt<CopySummary> {
+        s, target.m_location, text::phrase("RegistryTask", "copy into"),
+        [&]() -> Attempt<CopySummary> {
             CopySummary summary;
             QHash<qint64, qint64> networkRows;
             QHash<qint64, QString> networkIds;
@@ -450,11 +468,13 @@ Result<CopySummary> Registry::copyTo(Registry &target)
                     return e;
                 if (q.next())
                     return Failure{Fault::Held,
-                                   QStringLiteral("Nothing was copied: local ID %1 of network "
-                                                  "%2 is a unit's in the registry %3 already: %4")
-                                       .arg(row.at(4).toString(),
-                                            networkIds.value(row.at(1).toLongLong()),
-                                            target.m_location.describe(), unitText(unitOf(q)))};
+                                   text::phrase("Registry",
+                                                "Nothing was copied: local ID %1 of network "
+                                                "%2 is a unit's in the registry %3 already: %4")
+                                       .arg(row.at(4).toString())
+                                       .arg(networkIds.value(row.at(1).toLongLong()))
+                                       .arg(target.m_location.described())
+                                       .arg(unitText(unitOf(q)))};
             }
             for (const QVariantList &row : plans.rows) {
                 QSqlQuery q(s.db);
@@ -465,10 +485,11 @@ Result<CopySummary> Registry::copyTo(Registry &target)
                     return e;
                 if (q.next())
                     return Failure{Fault::Held,
-                                   QStringLiteral("Nothing was copied: the registry %1 holds a "
-                                                  "plan of network %2 already")
-                                       .arg(target.m_location.describe(),
-                                            networkIds.value(row.at(0).toLongLong()))};
+                                   text::phrase("Registry",
+                                                "Nothing was copied: the registry %1 holds a "
+                                                "plan of network %2 already")
+                                       .arg(target.m_location.described())
+                                       .arg(networkIds.value(row.at(0).toLongLong()))};
             }
             // Rows in the source's order, each reference mapped to target's row.
             const auto insert = [&](const QString &table, const Table &from,

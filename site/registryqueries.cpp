@@ -110,7 +110,7 @@ Result<std::optional<Unit>> Registry::findUnit(const QString &networkId, const Q
                                      " ORDER BY CASE WHEN u.claim IS NULL THEN 1 ELSE 0 END, u.id"),
                   {ids->network, ids->local});
         failed(e))
-        return forget(failureOf(m_location, e, QStringLiteral("look up a unit")));
+        return forget(failureOf(m_location, e, text::phrase("RegistryTask", "look up a unit")));
     if (!q.next())
         return std::optional<Unit>();
     return std::optional<Unit>(unitOf(q));
@@ -122,13 +122,13 @@ Result<Findings> Registry::check(const QString &networkId)
     if (!networkId.isEmpty()) {
         network = canonical(networkId);
         if (!network)
-            return badId(QStringLiteral("network ID"), networkId);
+            return badId(text::phrase("Registry", "network ID"), networkId);
     }
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
-    const QString doing = QStringLiteral("check the registry");
+    const text::Phrase doing = text::phrase("RegistryTask", "check the registry");
     const QString ofNetwork = network ? QStringLiteral(" AND n.network_id = ?") : QString();
     const QVariantList values = network ? QVariantList{*network} : QVariantList{};
     Findings findings;
@@ -190,7 +190,7 @@ Result<QList<Unit>> Registry::units(const QString &networkId)
 {
     const auto network = canonical(networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
+        return badId(text::phrase("Registry", "network ID"), networkId);
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -204,7 +204,7 @@ Result<QList<Unit>> Registry::units(const QString &networkId)
                                      " WHERE o.unit = u.id), 0) DESC, u.id DESC"),
                   {*network});
         failed(e))
-        return forget(failureOf(m_location, e, QStringLiteral("list the units")));
+        return forget(failureOf(m_location, e, text::phrase("RegistryTask", "list the units")));
     QList<Unit> list;
     while (q.next())
         list.append(unitOf(q));
@@ -221,7 +221,7 @@ Result<QList<Network>> Registry::networks()
     if (const QSqlError e =
             s.run(q, QStringLiteral("SELECT network_id, name FROM networks ORDER BY network_id"));
         failed(e))
-        return forget(failureOf(m_location, e, QStringLiteral("list the networks")));
+        return forget(failureOf(m_location, e, text::phrase("RegistryTask", "list the networks")));
     QList<Network> list;
     while (q.next())
         list.append({q.value(0).toString(), q.value(1).toString()});
@@ -234,13 +234,13 @@ Result<QByteArray> Registry::exportCsv(const QString &networkId)
     if (!networkId.isEmpty()) {
         network = canonical(networkId);
         if (!network)
-            return badId(QStringLiteral("network ID"), networkId);
+            return badId(text::phrase("Registry", "network ID"), networkId);
     }
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
     const Sql s{*db, m_location.engine == RegistryLocation::Engine::Postgres};
-    const QString doing = QStringLiteral("export the registry");
+    const text::Phrase doing = text::phrase("RegistryTask", "export the registry");
     const QVariantList values = network ? QVariantList{*network} : QVariantList{};
 
     // operation -> setting name -> (as found, as left)

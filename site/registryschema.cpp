@@ -158,9 +158,10 @@ Attempt<int> migrate(const Sql &s, const RegistryLocation &location)
     }
     if (found > schemaVersion)
         return Failure{Fault::NewerSchema,
-                       QStringLiteral("Cannot open the registry %1: a newer version of this "
-                                      "tool made it (schema %2; this one knows %3)")
-                           .arg(location.describe())
+                       text::phrase("Registry",
+                                    "Cannot open the registry %1: a newer version of this "
+                                    "tool made it (schema %2; this one knows %3)")
+                           .arg(location.described())
                            .arg(found)
                            .arg(schemaVersion)};
     for (int version = found + 1; version <= schemaVersion; ++version) {
@@ -182,7 +183,7 @@ Attempt<int> migrate(const Sql &s, const RegistryLocation &location)
     if (!failed(e))
         e = s.run(QStringLiteral("DELETE FROM schema_version WHERE version = ?"), {0});
     if (failed(e)) {
-        Failure failure = failureOf(location, e, QStringLiteral("write"));
+        Failure failure = failureOf(location, e, text::phrase("RegistryTask", "write"));
         if (failure.fault == Fault::CannotOpen || failure.fault == Fault::Failed)
             failure.fault = Fault::ReadOnly;
         return failure;
@@ -195,25 +196,29 @@ Result<int> readableSchema(const Sql &s, const RegistryLocation &location)
     QSqlQuery q(s.db);
     if (const QSqlError e = s.run(q, QStringLiteral("SELECT MAX(version) FROM schema_version"));
         failed(e)) {
-        Failure failure = failureOf(location, e, QStringLiteral("open"));
+        Failure failure = failureOf(location, e, opening);
         if (failure.fault == Fault::Failed)
-            failure = {Fault::CannotOpen, QStringLiteral("Cannot open the registry %1: it holds "
-                                                         "no registry (%2)")
-                                              .arg(location.describe(), e.text())};
+            failure = {Fault::CannotOpen,
+                       text::phrase("Registry", "Cannot open the registry %1: it holds "
+                                                "no registry (%2)")
+                           .arg(location.described())
+                           .arg(e.text())};
         return failure;
     }
     const int found = q.next() ? q.value(0).toInt() : 0;
     if (found > schemaVersion)
         return Failure{Fault::NewerSchema,
-                       QStringLiteral("Cannot open the registry %1: a newer version of this tool "
-                                      "made it (schema %2; this one knows %3)")
-                           .arg(location.describe())
+                       text::phrase("Registry",
+                                    "Cannot open the registry %1: a newer version of this tool "
+                                    "made it (schema %2; this one knows %3)")
+                           .arg(location.described())
                            .arg(found)
                            .arg(schemaVersion)};
     if (found < 1)
-        return Failure{Fault::CannotOpen,
-                       QStringLiteral("Cannot open the registry %1: it holds no registry yet")
-                           .arg(location.describe())};
+        return Failure{
+            Fault::CannotOpen,
+            text::phrase("Registry", "Cannot open the registry %1: it holds no registry yet")
+                .arg(location.described())};
     return found;
 }
 

@@ -77,6 +77,11 @@ QString seconds(std::chrono::milliseconds time)
     return QString::number(double(time.count()) / 1000.0, 'g', 3);
 }
 
+text::Phrase stoppedWords()
+{
+    return text::phrase("Registry", "stopped on request");
+}
+
 QSqlError exec(QSqlQuery &q, const QSqlDatabase &db, const QString &sql)
 {
     const Watched watched(db);
@@ -147,85 +152,102 @@ bool passing(const Sql &s, const QSqlError &error)
     return s.postgres && (code == QLatin1String("40001") || code == QLatin1String("40P01"));
 }
 
-Failure failureOf(const RegistryLocation &location, const QSqlError &error, const QString &doing)
+Failure failureOf(const RegistryLocation &location, const QSqlError &error,
+                  const text::Phrase &doing)
 {
     const bool postgres = location.engine == RegistryLocation::Engine::Postgres;
     const QString code = error.nativeErrorCode();
-    const QString words = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    // The database's own words are a fact; a cut of this end's own is worded here.
+    text::Phrase words = text::Phrase::fact(
+        (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed());
+    bool cutHere = false; // a time-out of this end's own carries its seconds as the driver's text
+    error.driverText().toDouble(&cutHere);
+    if (code == codeTimedOut && cutHere)
+        words = text::phrase("Registry", "no answer within %1 s").arg(error.driverText());
+    else if (code == codeStopped)
+        words = stoppedWords();
+    else if (code == codeUnreachable)
+        words = text::phrase("Registry", "nothing takes connections there");
     Fault fault = Fault::Failed;
-    QString reason;
+    text::Phrase reason;
     if (code == codeTimedOut) {
         fault = Fault::TimedOut;
-        reason = QStringLiteral("the registry did not answer in time; nothing was changed there");
+        reason = text::phrase("Registry",
+                              "the registry did not answer in time; nothing was changed there");
     } else if (code == codeStopped) {
         fault = Fault::Stopped;
-        reason = QStringLiteral("stopped on request; nothing was changed there");
+        reason = text::phrase("Registry", "stopped on request; nothing was changed there");
     } else if (!postgres) {
         switch (sqliteCode(error)) {
         case 5: // SQLITE_BUSY
         case 6: // SQLITE_LOCKED
             fault = Fault::Busy;
-            reason = QStringLiteral("another station kept it locked");
+            reason = text::phrase("Registry", "another station kept it locked");
             break;
         case 8: // SQLITE_READONLY
             fault = Fault::ReadOnly;
-            reason = QStringLiteral("the file or its folder takes no writes");
+            reason = text::phrase("Registry", "the file or its folder takes no writes");
             break;
         case 13: // SQLITE_FULL
             fault = Fault::DiskFull;
-            reason = QStringLiteral("the disk is full");
+            reason = text::phrase("Registry", "the disk is full");
             break;
         case 14: // SQLITE_CANTOPEN
             fault = Fault::CannotOpen;
-            reason = QStringLiteral("the file cannot be opened");
+            reason = text::phrase("Registry", "the file cannot be opened");
             break;
         case 26: // SQLITE_NOTADB
             fault = Fault::CannotOpen;
-            reason = QStringLiteral("the file is not a registry");
+            reason = text::phrase("Registry", "the file is not a registry");
             break;
         default:
             break;
         }
     } else if (code == QLatin1String("53100")) {
         fault = Fault::DiskFull;
-        reason = QStringLiteral("the server's disk is full");
+        reason = text::phrase("Registry", "the server's disk is full");
     } else if (code == QLatin1String("25006") || code == QLatin1String("42501")) {
         fault = Fault::ReadOnly;
-        reason = QStringLiteral("the database takes no writes from this user");
+        reason = text::phrase("Registry", "the database takes no writes from this user");
     } else if (code.startsWith(QLatin1String("28"))) {
         fault = Fault::CannotOpen;
-        reason = QStringLiteral("the server refused the login (the password comes from "
-                                "~/.pgpass or a service file)");
+        reason = text::phrase("Registry", "the server refused the login (the password comes from "
+                                          "~/.pgpass or a service file)");
     } else if (code == QLatin1String("3D000")) {
         fault = Fault::CannotOpen;
-        reason = QStringLiteral("the database does not exist");
+        reason = text::phrase("Registry", "the database does not exist");
     } else if (code == QLatin1String("57014")) {
         fault = Fault::TimedOut;
-        reason = QStringLiteral("the registry did not answer in time; nothing was changed there");
+        reason = text::phrase("Registry",
+                              "the registry did not answer in time; nothing was changed there");
     } else if (code == QLatin1String("55P03")) {
         fault = Fault::Busy;
-        reason = QStringLiteral("another station kept it locked");
+        reason = text::phrase("Registry", "another station kept it locked");
     } else if (code == codeUnreachable) {
         fault = Fault::ServerDown;
-        reason = QStringLiteral("no server answers");
+        reason = text::phrase("Registry", "no server answers");
     } else if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))) {
         fault = Fault::ServerDown;
-        reason = QStringLiteral("the connection to the server failed");
+        reason = text::phrase("Registry", "the connection to the server failed");
     } else if (error.type() == QSqlError::ConnectionError) {
         // The client library gives no code for a refused connection: a server answers there
         // (connect() looked), so it refused this login, database or user.
         fault = Fault::CannotOpen;
-        reason = QStringLiteral("the server refused the connection: the database, the user or "
-                                "the login (the password comes from ~/.pgpass or a service "
-                                "file)");
+        reason =
+            text::phrase("Registry", "the server refused the connection: the database, the user or "
+                                     "the login (the password comes from ~/.pgpass or a service "
+                                     "file)");
     }
-    QString message =
-        doing == QLatin1String("open")
-            ? QStringLiteral("Cannot open the registry %1: ").arg(location.describe())
-            : QStringLiteral("Cannot %1 in the registry %2: ").arg(doing, location.describe());
-    message +=
-        reason.isEmpty() ? words.trimmed() : QStringLiteral("%1 (%2)").arg(reason, words.trimmed());
-    return {fault, message};
+    const text::Phrase why =
+        reason.isEmpty() ? words : text::phrase("Registry", "%1 (%2)").arg(reason).arg(words);
+    if (doing.isEmpty())
+        return {fault, text::phrase("Registry", "Cannot open the registry %1: %2")
+                           .arg(location.described())
+                           .arg(why)};
+    return {fault, text::phrase("Registry", "Cannot %1 in the registry %2: %3")
+                       .arg(doing)
+                       .arg(location.described())
+                       .arg(why)};
 }
 
 QSqlError networkRow(const Sql &s, const QString &networkId, const QString &name, qint64 &row)
@@ -262,20 +284,20 @@ QSqlError unitAt(const Sql &s, qint64 row, Unit &unit)
     return {};
 }
 
-Failure badId(const QString &what, const QString &text)
+Failure badId(const text::Phrase &what, const QString &text)
 {
     return {Fault::BadInput,
-            QStringLiteral("The %1 \"%2\" is not 1 to 4 hex digits").arg(what, text)};
+            text::phrase("Registry", "The %1 \"%2\" is not 1 to 4 hex digits").arg(what).arg(text)};
 }
 
 Result<Ids> idsOf(const QString &networkId, const QString &localId)
 {
     const auto network = canonical(networkId);
     if (!network)
-        return badId(QStringLiteral("network ID"), networkId);
+        return badId(text::phrase("Registry", "network ID"), networkId);
     const auto local = canonical(localId);
     if (!local)
-        return badId(QStringLiteral("local ID"), localId);
+        return badId(text::phrase("Registry", "local ID"), localId);
     return Ids{*network, *local};
 }
 

@@ -102,8 +102,9 @@ private:
         if (cut == CallWatch::Cut::Stopped)
             return QSqlError(QString(), QStringLiteral("stopped on request"),
                              QSqlError::ConnectionError, codeStopped);
-        return QSqlError(QString(),
-                         QStringLiteral("no answer within %1 s").arg(seconds(m_watch->timeout())),
+        // The driver's text carries the seconds, so that a failure words the time-out itself.
+        const QString time = seconds(m_watch->timeout());
+        return QSqlError(time, QStringLiteral("no answer within %1 s").arg(time),
                          QSqlError::ConnectionError, codeTimedOut);
     }
 
@@ -194,7 +195,14 @@ QSqlError reopen(const Sql &s);
 bool uniqueViolation(const Sql &s, const QSqlError &error);
 // Another station's transaction got in the way; the same transaction again will do.
 bool passing(const Sql &s, const QSqlError &error);
-Failure failureOf(const RegistryLocation &location, const QSqlError &error, const QString &doing);
+// What failed, for doing (a verb phrase: "reserve a local ID"); an empty doing is opening the
+// registry.
+Failure failureOf(const RegistryLocation &location, const QSqlError &error,
+                  const text::Phrase &doing);
+// The doing of failureOf and transact for opening the registry.
+inline const text::Phrase opening;
+// The words of a call that a stop request ended.
+text::Phrase stoppedWords();
 
 // What one pass of a transaction came to: a value (committed), a refusal (rolled back and
 // returned), or a database error (rolled back; run again when it was another station's doing).
@@ -213,7 +221,8 @@ template <typename T> struct Attempt
 // opened again and the transaction run once more. One lost during the COMMIT is not: whether
 // the server took it cannot be told, and the failure says so to the caller.
 template <typename T, typename Body>
-Result<T> transact(const Sql &s, const RegistryLocation &location, const QString &doing, Body body)
+Result<T> transact(const Sql &s, const RegistryLocation &location, const text::Phrase &doing,
+                   Body body)
 {
     QSqlError last;
     bool reopened = false;
@@ -244,9 +253,11 @@ Result<T> transact(const Sql &s, const RegistryLocation &location, const QString
             return failureOf(location, error, doing);
         last = error;
     }
-    return Failure{Fault::Busy, QStringLiteral("Cannot %1 in the registry %2: other stations "
-                                               "kept getting in the way (%3)")
-                                    .arg(doing, location.describe(), last.text())};
+    return Failure{Fault::Busy, text::phrase("Registry", "Cannot %1 in the registry %2: other "
+                                                         "stations kept getting in the way (%3)")
+                                    .arg(doing)
+                                    .arg(location.described())
+                                    .arg(last.text())};
 }
 
 // The network's row, made when missing. On PostgreSQL the row stays locked to the end of the
@@ -255,7 +266,7 @@ Result<T> transact(const Sql &s, const RegistryLocation &location, const QString
 QSqlError networkRow(const Sql &s, const QString &networkId, const QString &name, qint64 &row);
 QSqlError unitAt(const Sql &s, qint64 row, Unit &unit);
 
-Failure badId(const QString &what, const QString &text);
+Failure badId(const text::Phrase &what, const QString &text);
 // A network ID and a local ID as the tables hold them, or which of them is not an ID.
 struct Ids
 {

@@ -29,11 +29,11 @@ Trouble troubleOf(registry::Fault fault)
     return fault == registry::Fault::Stopped ? Trouble::Interrupted : Trouble::Registry;
 }
 
-ConversationTrouble refusal(Trouble trouble, const QString &why, Advice advice = Advice::None)
+ConversationTrouble refusal(Trouble trouble, const text::Phrase &why, Advice advice = Advice::None)
 {
     ConversationTrouble refused;
     refused.trouble = trouble;
-    refused.failure = why;
+    refused.failure = why.english();
     refused.advice = advice;
     return refused;
 }
@@ -86,8 +86,9 @@ const UnitReading &unitAfter(const unitwrite::Outcome &outcome)
 enum class Tie { Claim, Known, None };
 
 // pending, when given: a call that fails after the unit was written is kept in the journal.
-std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
-                                   const registry::Facts &facts, Tie tie, bool *pending = nullptr)
+std::optional<text::Phrase> recordFacts(Registry &registry, const UnitReading &unit,
+                                        const registry::Facts &facts, Tie tie,
+                                        bool *pending = nullptr)
 {
     const std::optional<QString> network = canonical(unit.networkId);
     const std::optional<QString> local =
@@ -116,12 +117,12 @@ std::optional<QString> recordFacts(Registry &registry, const UnitReading &unit,
     }
     if (pending)
         *pending = kept;
-    return recorded.ok() ? std::nullopt : std::optional<QString>(recorded.error());
+    return recorded.ok() ? std::nullopt : std::optional<text::Phrase>(recorded.error());
 }
 
 } // namespace
 
-std::optional<QString> importCountersOnce(Registry &registry, QSettings &settings)
+std::optional<text::Phrase> importCountersOnce(Registry &registry, QSettings &settings)
 {
     // Per registry: a station that moves to the site's shared server carries them there too.
     const QString key =
@@ -137,22 +138,22 @@ std::optional<QString> importCountersOnce(Registry &registry, QSettings &setting
     return std::nullopt;
 }
 
-QString describe(const registry::Unit &unit)
+text::Phrase describe(const registry::Unit &unit)
 {
     const QDateTime when = QDateTime::fromString(unit.lastSeen, Qt::ISODate);
-    QString text =
-        QStringLiteral("%1, %2 %3")
-            .arg(unit.localId,
-                 unit.status == registry::Status::Reserved ? QStringLiteral("reserved")
-                                                           : QStringLiteral("commissioned"),
-                 when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                : unit.lastSeen);
+    const QString time =
+        when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : unit.lastSeen;
+    // Each detail the registry has extends the words before it (%1).
+    text::Phrase text = unit.status == registry::Status::Reserved
+                            ? text::phrase("SiteWrite", "%1, reserved %2")
+                            : text::phrase("SiteWrite", "%1, commissioned %2");
+    text = text.arg(unit.localId).arg(time);
     if (!unit.station.isEmpty())
-        text += QStringLiteral(" at %1").arg(unit.station);
+        text = text::phrase("SiteWrite", "%1 at %2").arg(text).arg(unit.station);
     if (!unit.operatorName.isEmpty())
-        text += QStringLiteral(" by %1").arg(unit.operatorName);
+        text = text::phrase("SiteWrite", "%1 by %2").arg(text).arg(unit.operatorName);
     if (!unit.label.isEmpty())
-        text += QStringLiteral(", label %1").arg(unit.label);
+        text = text::phrase("SiteWrite", "%1, label %2").arg(text).arg(unit.label);
     return text;
 }
 
@@ -177,7 +178,9 @@ ConversationTrouble registryRefusal(const registry::Failure &given, const Regist
     // The refusals of the registry's rules name the registry that holds them.
     if (failure.fault == registry::Fault::Held || failure.fault == registry::Fault::LabelHeld ||
         failure.fault == registry::Fault::IdsUsedUp)
-        failure.message += QStringLiteral(" (registry %1)").arg(registry.location().describe());
+        failure.message = text::phrase("SiteWrite", "%1 (registry %2)")
+                              .arg(failure.message)
+                              .arg(registry.location().described());
     switch (failure.fault) {
     case registry::Fault::Held:
         return refusal(Trouble::IdHeld, failure.message, Advice::OtherId);
@@ -201,8 +204,12 @@ void markConflict(Result &result, const registry::Settled &settled, const regist
         return;
     verification::Verification &v = result.outcome.verification;
     v.verdict = verification::Verdict::Conflict;
-    v.failure = QStringLiteral("the unit holds local ID %1 of network %2, which %3 holds too")
-                    .arg(facts.localAfter, facts.networkAfter, describe(*settled.conflictWith));
+    v.failure = text::phrase("SiteWrite", "the unit holds local ID %1 of network %2, which %3 "
+                                          "holds too")
+                    .arg(facts.localAfter)
+                    .arg(facts.networkAfter)
+                    .arg(describe(*settled.conflictWith))
+                    .english();
 }
 
 } // namespace
@@ -296,19 +303,24 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
                         question.label = job.label;
                         question.labelDiffers = !sameLabel;
                         result.question = question;
-                        const QString differs =
-                            !sameLabel ? QStringLiteral("the label given now is %1, the "
-                                                        "registry's %2")
-                                             .arg(job.label, unit.label)
-                                       : QStringLiteral("its other settings differ from the "
-                                                        "profile");
+                        const text::Phrase differs =
+                            !sameLabel ? text::phrase("SiteWrite", "the label given now is %1, "
+                                                                   "the registry's %2")
+                                             .arg(job.label)
+                                             .arg(unit.label)
+                                       : text::phrase("SiteWrite", "its other settings differ "
+                                                                   "from the profile");
                         return {std::nullopt,
                                 refusal(Trouble::AlreadyDone,
-                                        QStringLiteral("the unit holds local ID %1 of network "
-                                                       "%2, already given: %3; %4, so it may "
-                                                       "be that unit or a second unit with "
-                                                       "the same ID")
-                                            .arg(*held, *network, describe(unit), differs),
+                                        text::phrase("SiteWrite",
+                                                     "the unit holds local ID %1 of network "
+                                                     "%2, already given: %3; %4, so it may "
+                                                     "be that unit or a second unit with "
+                                                     "the same ID")
+                                            .arg(*held)
+                                            .arg(*network)
+                                            .arg(describe(unit))
+                                            .arg(differs),
                                         Advice::Decide)};
                     }
                     // Renumbered: a second unit, not the one its ID names.
@@ -369,12 +381,17 @@ Result write(const PortSettings &port, Registry &registry, const Job &job)
         if (unit.label.isEmpty() || unit.label == job.label)
             return std::nullopt;
         return refusal(Trouble::IdHeld,
-                       QStringLiteral("Only the mode was written: after its reboot the unit on "
-                                      "%1 holds local ID %2 of network %3, which is %4; this "
-                                      "write is for %5. Another unit is on the adapter")
-                           .arg(port.portName, *local, *network, describe(unit),
-                                job.label.isEmpty() ? QStringLiteral("a unit with no label")
-                                                    : QStringLiteral("label %1").arg(job.label)),
+                       text::phrase("SiteWrite", "Only the mode was written: after its reboot "
+                                                 "the unit on %1 holds local ID %2 of network "
+                                                 "%3, which is %4; this write is for %5. "
+                                                 "Another unit is on the adapter")
+                           .arg(port.portName)
+                           .arg(*local)
+                           .arg(*network)
+                           .arg(describe(unit))
+                           .arg(job.label.isEmpty()
+                                    ? text::phrase("SiteWrite", "a unit with no label")
+                                    : text::phrase("SiteWrite", "label %1").arg(job.label)),
                        Advice::ReadFirst);
     };
     result.outcome = unitwrite::write(port, request);
@@ -434,9 +451,9 @@ std::optional<registry::Unit> knownUnit(Registry &registry, const UnitReading &u
     return found.ok() ? *found : std::nullopt;
 }
 
-std::optional<QString> recordRead(Registry &registry, const ReadResult &read,
-                                  const unitwrite::RecordContext &context,
-                                  const QString &profileName, const QString &label)
+std::optional<text::Phrase> recordRead(Registry &registry, const ReadResult &read,
+                                       const unitwrite::RecordContext &context,
+                                       const QString &profileName, const QString &label)
 {
     registry::Facts facts;
     facts.row = record::newRow(registry::operationRead);

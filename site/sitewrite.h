@@ -58,7 +58,7 @@ struct Result
     std::optional<registry::Unit> done;
     std::optional<QString> reserved; // the local ID reserved for this unit (given or released)
     bool reservedHeld = false;       // the unit holds it as left (read back, or sent)
-    QString registryError;           // the write is not in the registry (the unit may be written)
+    text::Phrase registryError;      // the write is not in the registry (the unit may be written)
     // The unit was read back on a (network, local ID) pair this other unit holds: the verdict
     // is a conflict, recorded as a duplicate.
     std::optional<registry::Unit> conflictWith;
@@ -82,18 +82,18 @@ Result write(const PortSettings &port, Registry &registry, const Job &job);
 // The local-ID counters an earlier version kept in the settings, carried into the registry the
 // first time a station uses it, so that no batch starts again at its first ID. Returns the
 // registry's error, or nothing; remembers in the settings that it was done.
-std::optional<QString> importCountersOnce(Registry &registry, QSettings &settings);
+std::optional<text::Phrase> importCountersOnce(Registry &registry, QSettings &settings);
 
 // "0B03, commissioned 2026-12-15 10:02 at station-2 by ana, label SN-1"
-QString describe(const registry::Unit &unit);
+text::Phrase describe(const registry::Unit &unit);
 
 // The unit of the registry that holds the local ID a unit read holds, if any: for "already
 // commissioned as" before an Apply. Nothing where the registry cannot say.
 std::optional<registry::Unit> knownUnit(Registry &registry, const UnitReading &unit);
 
 // Records a read (or a compare's read) of a unit; returns the registry's error, or nothing.
-std::optional<QString> recordRead(Registry &registry, const ReadResult &read,
-                                  const unitwrite::RecordContext &context,
-                                  const QString &profileName = {}, const QString &label = {});
+std::optional<text::Phrase> recordRead(Registry &registry, const ReadResult &read,
+                                       const unitwrite::RecordContext &context,
+                                       const QString &profileName = {}, const QString &label = {});
 
 } // namespace sitewrite

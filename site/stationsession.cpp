@@ -90,10 +90,10 @@ QString StationSession::recordFolder() const
     return m_setup.recordFolder.isEmpty() ? record::defaultFolder() : m_setup.recordFolder;
 }
 
-std::optional<QString> StationSession::importCounters()
+std::optional<text::Phrase> StationSession::importCounters()
 {
     const std::unique_ptr<QSettings> settings = openAppSettings();
-    const std::optional<QString> error = sitewrite::importCountersOnce(registry(), *settings);
+    const std::optional<text::Phrase> error = sitewrite::importCountersOnce(registry(), *settings);
     m_countersImported = !error;
     return error;
 }
@@ -145,7 +145,7 @@ StationSession::WriteOutcome StationSession::apply(const PortSettings &port, con
             // No counter is trusted before the earlier version's are in: nothing is sent.
             ConversationTrouble refused;
             refused.trouble = Trouble::Registry;
-            refused.failure = *error;
+            refused.failure = error->english();
             return run(port, write, refused);
         }
     }
@@ -212,9 +212,10 @@ StationSession::Recorded StationSession::append(const PortSettings &port, const 
             recorded.left = true;
             recorded.path = QDir(folder).filePath(record::fileName(row.time.date()));
             recorded.error =
-                QStringLiteral("Cannot write the record %1: stopped on request while its row was "
-                               "being written; the record folder did not answer, and the row may "
-                               "be missing")
+                text::phrase("StationSession",
+                             "Cannot write the record %1: stopped on request while its row was "
+                             "being written; the record folder did not answer, and the row may "
+                             "be missing")
                     .arg(recorded.path);
             return recorded;
         }

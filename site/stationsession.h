@@ -65,7 +65,7 @@ public:
         // be missing, and the append may still be blocked in the system.
         bool left = false;
         QString path;
-        QString error; // names the file and the reason; empty when appended
+        text::Phrase error; // names the file and the reason; empty when appended
     };
 
     // Why the network's plan lets a compare or write of a labelled unit go no further.
@@ -104,14 +104,14 @@ public:
     {
         ReadResult read;
         std::optional<registry::Unit> known; // the registry's unit on the pair read
-        QString registryError;               // the read is not in the registry
+        text::Phrase registryError;          // the read is not in the registry
     };
 
     struct CompareOutcome
     {
         unitcompare::CompareResult compare;
         std::optional<registry::Unit> known;
-        QString registryError;
+        text::Phrase registryError;
         // comparePlanned: the network's plan. Refused by it: nothing was read.
         std::optional<PlanOutcome> plan;
     };
@@ -120,7 +120,7 @@ public:
     {
         // The record cannot take a row: the write did not start, nothing was read or sent, and
         // nothing was recorded. The facts name the file or folder and the cause.
-        std::optional<QString> recordRefusal;
+        std::optional<text::Phrase> recordRefusal;
         sitewrite::Result written; // what reached the unit, and what the registry made of it
         Recorded record;
         // The network's plan where it has one (applyPlanned, replaceAndApply). Refused by it:
@@ -196,7 +196,7 @@ public:
     QString recordFolder() const;
 
     // The carrying of the earlier version's counters, once per registry; the registry's error.
-    std::optional<QString> importCounters();
+    std::optional<text::Phrase> importCounters();
 
     ReadOutcome read(const PortSettings &port, const Unit &unit = {});
     CompareOutcome compare(const PortSettings &port, const ProfileJob &job, const Unit &unit = {});

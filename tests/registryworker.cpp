@@ -21,14 +21,14 @@ int main(int argc, char *argv[])
         return 2;
     const LocationResult location = registrylocation::parseNew(args.at(1));
     if (!location.ok()) {
-        err << location.error << '\n';
+        err << location.error.english() << '\n';
         return 2;
     }
     Registry registry(*location.location);
     if (args.at(0) == QLatin1String("open") && args.size() == 2) {
         const auto opened = registry.open();
         if (!opened.ok()) {
-            out << int(opened.fault()) << ' ' << opened.error() << '\n';
+            out << int(opened.fault()) << ' ' << opened.error().english() << '\n';
             return 1;
         }
         out << "open " << *opened << '\n';
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
         registry.setReadOnly(true);
         const auto bytes = registry.exportCsv();
         if (!bytes.ok()) {
-            out << int(bytes.fault()) << ' ' << bytes.error() << '\n';
+            out << int(bytes.fault()) << ' ' << bytes.error().english() << '\n';
             return 1;
         }
         out << QString::fromUtf8(*bytes);
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
         const auto reservation = registry.reserve(network, QStringLiteral("0001"), 1,
                                                   QStringLiteral("/dev/ttyUSB%1").arg(i % 4));
         if (!reservation.ok()) {
-            err << reservation.error() << '\n';
+            err << reservation.error().english() << '\n';
             return 1;
         }
         registry::Facts facts;
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         facts.label = QStringLiteral("%1-%2").arg(args.at(4)).arg(i);
         const auto committed = registry.commit(*reservation, facts);
         if (!committed.ok()) {
-            err << committed.error() << '\n';
+            err << committed.error().english() << '\n';
             return 1;
         }
         out << reservation->localId << '\n';

@@ -126,9 +126,9 @@ void TestRecord::rowsReadBackFieldByField()
     second.notTaken.clear();
 
     const auto a = record::append(dir.path(), first);
-    QVERIFY2(a.appended, qPrintable(a.error));
+    QVERIFY2(a.appended, qPrintable(a.error.english()));
     const auto b = record::append(dir.path(), second);
-    QVERIFY2(b.appended, qPrintable(b.error));
+    QVERIFY2(b.appended, qPrintable(b.error.english()));
     QCOMPARE(b.path, a.path);
 
     const auto rows = readCsv(readFile(a.path));
@@ -175,14 +175,14 @@ void TestRecord::secondAppendKeepsTheFirstRow()
 {
     QTemporaryDir dir;
     const auto first = record::append(dir.path(), sampleRow("first"));
-    QVERIFY2(first.appended, qPrintable(first.error));
+    QVERIFY2(first.appended, qPrintable(first.error.english()));
     // What is on disk when append returns is the header and the whole row.
     const QByteArray afterFirst = readFile(first.path);
     QCOMPARE(afterFirst, record::csvLine(record::header()) +
                              record::csvLine(record::fields(sampleRow("first"))));
 
     const auto second = record::append(dir.path(), sampleRow("second"));
-    QVERIFY2(second.appended, qPrintable(second.error));
+    QVERIFY2(second.appended, qPrintable(second.error.english()));
     const QByteArray afterSecond = readFile(first.path);
     QVERIFY(afterSecond.startsWith(afterFirst));
     QCOMPARE(afterSecond.mid(afterFirst.size()),
@@ -219,7 +219,7 @@ void TestRecord::rowAfterATornRowStandsAlone()
 
     for (const char *message : {"first", "second"}) {
         const auto result = record::append(dir.path(), sampleRow(message));
-        QVERIFY2(result.appended, qPrintable(result.error));
+        QVERIFY2(result.appended, qPrintable(result.error.english()));
     }
     const auto rows = readCsv(readFile(path));
     QVERIFY2(rows, readFile(path).constData());
@@ -266,7 +266,7 @@ void TestRecord::formulasAreDefused()
     row.profileFile = field;
     row.before[1] = field;
     const auto appended = record::append(dir.path(), row);
-    QVERIFY2(appended.appended, qPrintable(appended.error));
+    QVERIFY2(appended.appended, qPrintable(appended.error.english()));
     const auto rows = readCsv(readFile(appended.path));
     QVERIFY(rows);
     const QStringList written = rows->value(1);
@@ -332,7 +332,7 @@ void TestRecord::refusedWithoutWaiting()
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return bool(*done);
     };
-    auto checked = std::make_shared<std::optional<QString>>();
+    auto checked = std::make_shared<std::optional<text::Phrase>>();
     auto appended = std::make_shared<record::AppendResult>();
     QVERIFY2(soon([folder, checked] { *checked = record::checkWritable(folder, morning.date()); }),
              "the check waited");
@@ -341,7 +341,7 @@ void TestRecord::refusedWithoutWaiting()
 
     QVERIFY(*checked);
     QVERIFY(!appended->appended);
-    for (const QString &error : {**checked, appended->error}) {
+    for (const QString &error : {(*checked)->english(), appended->error.english()}) {
         QVERIFY2(error.contains(record::fileName(morning.date())), qPrintable(error));
         QVERIFY2(error.contains(cause), qPrintable(error));
     }
@@ -355,7 +355,7 @@ void TestRecord::writeErrorNamesTheCause()
 {
     QTemporaryDir dir;
     const auto first = record::append(dir.path(), sampleRow());
-    QVERIFY2(first.appended, qPrintable(first.error));
+    QVERIFY2(first.appended, qPrintable(first.error.english()));
     QVERIFY(!record::checkWritable(dir.path(), morning.date()));
 
     rlimit saved = {};
@@ -369,13 +369,13 @@ void TestRecord::writeErrorNamesTheCause()
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!result.appended);
-    QVERIFY2(result.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
-             qPrintable(result.error));
-    QVERIFY2(!result.error.contains("Unknown error"), qPrintable(result.error));
+    QVERIFY2(result.error.english().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(result.error.english()));
+    QVERIFY2(!result.error.english().contains("Unknown error"), qPrintable(result.error.english()));
 
     // The part that got out is a torn row; the next row closes it and reads whole.
     const auto next = record::append(dir.path(), sampleRow("after"));
-    QVERIFY2(next.appended, qPrintable(next.error));
+    QVERIFY2(next.appended, qPrintable(next.error.english()));
     const auto rows = readCsv(readFile(first.path));
     QVERIFY(rows);
     QCOMPARE(rows->size(), 4);
@@ -403,9 +403,10 @@ void TestRecord::fullDiskRefusedBeforeTheWrite()
 
     const auto refused = record::checkWritable(dir.path(), morning.date());
     QVERIFY(refused);
-    QVERIFY2(refused->contains(record::fileName(morning.date())), qPrintable(*refused));
-    QVERIFY2(refused->contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
-             qPrintable(*refused));
+    QVERIFY2(refused->english().contains(record::fileName(morning.date())),
+             qPrintable(refused->english()));
+    QVERIFY2(refused->english().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(refused->english()));
 }
 
 void TestRecord::fileOfTheRowsDay()
@@ -418,7 +419,7 @@ void TestRecord::fileOfTheRowsDay()
     const QString folder = dir.filePath("records/nested"); // made when missing
     const auto a = record::append(folder, late);
     const auto b = record::append(folder, next);
-    QVERIFY2(a.appended && b.appended, qPrintable(a.error + b.error));
+    QVERIFY2(a.appended && b.appended, qPrintable(a.error.english() + b.error.english()));
     QCOMPARE(QFileInfo(a.path).fileName(), QString("records-2026-12-15.csv"));
     QCOMPARE(QFileInfo(b.path).fileName(), QString("records-2026-12-16.csv"));
     QCOMPARE(QFileInfo(a.path).absolutePath(), QDir(folder).absolutePath());
@@ -462,8 +463,9 @@ void TestRecord::errorNamesTheFile()
     file.close();
     const auto result = record::append(notAFolder, sampleRow());
     QVERIFY(!result.appended);
-    QVERIFY2(result.error.contains(notAFolder), qPrintable(result.error));
-    QVERIFY2(result.error.contains("records-2026-12-15.csv"), qPrintable(result.error));
+    QVERIFY2(result.error.english().contains(notAFolder), qPrintable(result.error.english()));
+    QVERIFY2(result.error.english().contains("records-2026-12-15.csv"),
+             qPrintable(result.error.english()));
 }
 
 void TestRecord::threadsNeverInterleave()

@@ -66,7 +66,7 @@ std::unique_ptr<Registry> registryAt(const QString &text)
 {
     const LocationResult location = registrylocation::parseNew(text);
     if (!location.ok())
-        qFatal("%s", qPrintable(location.error));
+        qFatal("%s", qPrintable(location.error.english()));
     // Test folders are local; the network file system check has a test of its own.
     return std::make_unique<Registry>(*location.location,
                                       [](const QString &) { return std::optional<QString>(); });
@@ -101,7 +101,7 @@ bool commissioned(Registry &registry, const QString &localId, const QString &lab
     claim.label = label;
     const auto reserved = registry.reserve(claim);
     if (!reserved.ok()) {
-        qWarning() << reserved.error();
+        qWarning() << reserved.error().english();
         return false;
     }
     registry::Facts facts = wrote(label);
@@ -321,7 +321,7 @@ void TestRegistry::locations()
 {
     QFETCH(QString, text);
     const LocationResult result = registrylocation::parse(text);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error.english()));
     const RegistryLocation &location = *result.location;
     QFETCH(bool, postgres);
     QCOMPARE(location.engine == RegistryLocation::Engine::Postgres, postgres);
@@ -386,8 +386,8 @@ void TestRegistry::refusedLocations()
     QFETCH(QString, because);
     const LocationResult result = registrylocation::parse(text);
     QVERIFY(!result.ok());
-    QVERIFY2(result.error.contains(because), qPrintable(result.error));
-    QVERIFY(!result.error.contains(QLatin1String("secret")));
+    QVERIFY2(result.error.english().contains(because), qPrintable(result.error.english()));
+    QVERIFY(!result.error.english().contains(QLatin1String("secret")));
 }
 
 void TestRegistry::locationOrder_data()
@@ -420,7 +420,7 @@ void TestRegistry::locationOrder()
         return given.at(i).isNull() ? std::nullopt : std::optional<QString>(given.at(i).toString());
     };
     const ChosenLocation chosen = registrylocation::choose(at(0), at(1), at(2));
-    QVERIFY2(chosen.ok(), qPrintable(chosen.parsed.error));
+    QVERIFY2(chosen.ok(), qPrintable(chosen.parsed.error.english()));
     QTEST(registrylocation::sourceWord(chosen.source), "source");
     QFETCH(QString, text);
     QCOMPARE(chosen.location().sqlitePath,
@@ -435,11 +435,11 @@ void TestRegistry::refusedChoiceIsNotPassedOver()
     const ChosenLocation typo = registrylocation::choose(
         std::nullopt, QStringLiteral("postgres:/db"), QStringLiteral("/w"));
     QVERIFY(!typo.ok());
-    QVERIFY2(typo.parsed.error.startsWith(QLatin1String("LORA_CONFIG_REGISTRY: ")),
-             qPrintable(typo.parsed.error));
+    QVERIFY2(typo.parsed.error.english().startsWith(QLatin1String("LORA_CONFIG_REGISTRY: ")),
+             qPrintable(typo.parsed.error.english()));
     const ChosenLocation empty = registrylocation::choose(QString(), std::nullopt, std::nullopt);
     QVERIFY(!empty.ok());
-    QVERIFY(empty.parsed.error.startsWith(QLatin1String("--registry")));
+    QVERIFY(empty.parsed.error.english().startsWith(QLatin1String("--registry")));
 
     // A registry whose location was refused fails every call with the text and why, and
     // makes no file anywhere.
@@ -451,8 +451,8 @@ void TestRegistry::refusedChoiceIsNotPassedOver()
     const auto reserved = refused.reserve(network, "0001", 1, {});
     QVERIFY(!reserved.ok());
     QCOMPARE(reserved.fault(), Fault::BadLocation);
-    QVERIFY2(reserved.error().contains(QLatin1String("\"postgres:/db\"")),
-             qPrintable(reserved.error()));
+    QVERIFY2(reserved.error().english().contains(QLatin1String("\"postgres:/db\"")),
+             qPrintable(reserved.error().english()));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
     QVERIFY(QDir::setCurrent(cwd));
 }
@@ -510,7 +510,8 @@ void TestRegistry::networkFileSystemRefused()
     const auto reserved = registry.reserve(network, QStringLiteral("0001"), 1, {});
     QVERIFY(!reserved.ok());
     QCOMPARE(reserved.fault(), Fault::NetworkFileSystem);
-    QVERIFY2(reserved.error().contains(QLatin1String("PostgreSQL")), qPrintable(reserved.error()));
+    QVERIFY2(reserved.error().english().contains(QLatin1String("PostgreSQL")),
+             qPrintable(reserved.error().english()));
     QCOMPARE(asked, QFileInfo(path).absolutePath());
     QVERIFY(!QFile::exists(path));
 }
@@ -527,7 +528,7 @@ void TestRegistry::schema()
     {
         const auto registry = registryAt(location);
         const auto opened = registry->open();
-        QVERIFY2(opened.ok(), qPrintable(opened.error()));
+        QVERIFY2(opened.ok(), qPrintable(opened.error().english()));
         QCOMPARE(*opened, registry::schemaVersion);
     }
     // opened again, not made again
@@ -616,7 +617,7 @@ void TestRegistry::allocation()
         const QString id = given.mid(1);
         const QString net = given.startsWith('x') ? QStringLiteral("0002") : network;
         const auto reservation = other->reserve(net, id, 1, {}, QStringLiteral("other profile"));
-        QVERIFY2(reservation.ok(), qPrintable(reservation.error()));
+        QVERIFY2(reservation.ok(), qPrintable(reservation.error().english()));
         QCOMPARE(reservation->localId, id);
         if (!given.startsWith('r'))
             QVERIFY(other->commit(*reservation, wrote()).ok());
@@ -629,7 +630,7 @@ void TestRegistry::allocation()
             QVERIFY(!reservation.ok());
             QCOMPARE(reservation.fault(), Fault::IdsUsedUp);
         } else {
-            QVERIFY2(reservation.ok(), qPrintable(reservation.error()));
+            QVERIFY2(reservation.ok(), qPrintable(reservation.error().english()));
             QCOMPARE(reservation->localId, id);
             QCOMPARE(reservation->networkId, network);
         }
@@ -650,7 +651,7 @@ void TestRegistry::commitAndRelease()
 
     // A write that sent nothing gives its ID back.
     const auto first = registry->reserve(network, start, 1, {}, QStringLiteral("Site A"));
-    QVERIFY2(first.ok(), qPrintable(first.error()));
+    QVERIFY2(first.ok(), qPrintable(first.error().english()));
     QVERIFY(registry->release(*first, sentNothing()).ok());
     const auto second = registry->reserve(network, start, 1, {});
     QCOMPARE(second->localId, QStringLiteral("0B01"));
@@ -732,7 +733,7 @@ void TestRegistry::crashLeavesReservationOpen()
 
     const auto registry = registryAt(location);
     const auto findings = registry->check();
-    QVERIFY2(findings.ok(), qPrintable(findings.error()));
+    QVERIFY2(findings.ok(), qPrintable(findings.error().english()));
     QVERIFY(findings->duplicates.isEmpty());
     QCOMPARE(findings->openReservations.size(), 1);
     QCOMPARE(findings->openReservations.first().localId, QStringLiteral("0C01"));
@@ -815,9 +816,9 @@ void TestRegistry::settledByWhatTheUnitHolds()
     claim.start = "0D01";
     claim.label = "SN-1";
     const auto sent = registry->reserve(claim);
-    QVERIFY2(sent.ok(), qPrintable(sent.error()));
+    QVERIFY2(sent.ok(), qPrintable(sent.error().english()));
     const auto held = registry->settle(*sent, wroteTo("0D01", false, "SN-1"));
-    QVERIFY2(held.ok(), qPrintable(held.error()));
+    QVERIFY2(held.ok(), qPrintable(held.error().english()));
     QCOMPARE(held->unit.status, Status::Holds);
     QVERIFY(!held->unit.seen);
     QVERIFY(!held->conflictWith);
@@ -826,12 +827,12 @@ void TestRegistry::settledByWhatTheUnitHolds()
     const auto neverSent = registry->reserve(claim);
     QCOMPARE(neverSent->localId, QStringLiteral("0D02"));
     const auto elsewhere = registry->settle(*neverSent, wroteTo("0010", true, "SN-2"));
-    QVERIFY2(elsewhere.ok(), qPrintable(elsewhere.error()));
+    QVERIFY2(elsewhere.ok(), qPrintable(elsewhere.error().english()));
     QCOMPARE(elsewhere->unit.localId, QStringLiteral("0010"));
     QCOMPARE(registry->reserve(network, "0D01", 1, {})->localId, QStringLiteral("0D02"));
 
     const auto moved = registry->recordWrite(wroteTo("0D01", true, "SN-3"), 0);
-    QVERIFY2(moved.ok(), qPrintable(moved.error()));
+    QVERIFY2(moved.ok(), qPrintable(moved.error().english()));
     QVERIFY(moved->conflictWith);
     QCOMPARE(moved->conflictWith->label, QStringLiteral("SN-1"));
     QCOMPARE(moved->unit.status, Status::Found);
@@ -871,7 +872,7 @@ void TestRegistry::registryOfTheFirstSchemaMigrated()
     const auto registry = registryAt(location);
     QCOMPARE(registry->open().value(), registry::schemaVersion);
     const auto findings = registry->check(network);
-    QVERIFY2(findings.ok(), qPrintable(findings.error()));
+    QVERIFY2(findings.ok(), qPrintable(findings.error().english()));
     QCOMPARE(findings->open.size(), 1);
     QCOMPARE(findings->open.first().ageSeconds, qint64(-1));
     QVERIFY(findings->open.first().releaseAdvised());
@@ -897,9 +898,10 @@ void TestRegistry::fixedIdsAndDoneUnits()
 
     const auto held = registry->checkFixed(network, "b03", QStringLiteral("SN-8"));
     QCOMPARE(held.fault(), Fault::Held);
-    QVERIFY2(held.error().contains(QLatin1String("0B03")) && held.error().contains("SN-7") &&
-                 held.error().contains("hall PC"),
-             qPrintable(held.error()));
+    QVERIFY2(held.error().english().contains(QLatin1String("0B03")) &&
+                 held.error().english().contains("SN-7") &&
+                 held.error().english().contains("hall PC"),
+             qPrintable(held.error().english()));
     QCOMPARE(registry->checkFixed(network, "0B03", {}).fault(), Fault::Held);
     QVERIFY(registry->checkFixed(network, "0B03", QStringLiteral("SN-7")).ok()); // the same unit
     QVERIFY(registry->checkFixed(network, "0B04", {}).ok());
@@ -982,8 +984,8 @@ void TestRegistry::unusableRegistry()
     const auto reservation = registry->reserve(network, "0001", 1, {});
     QVERIFY(!reservation.ok());
     QCOMPARE(reservation.fault(), fault);
-    QVERIFY2(reservation.error().contains(registry->location().describe()),
-             qPrintable(reservation.error()));
+    QVERIFY2(reservation.error().english().contains(registry->location().describe()),
+             qPrintable(reservation.error().english()));
     QCOMPARE(registry->open().fault(), fault);
 }
 
@@ -1021,9 +1023,9 @@ void TestRegistry::readOnly()
         const auto reader = registryAt(location);
         reader->setReadOnly(true);
         const auto bytes = reader->exportCsv();
-        QVERIFY2(bytes.ok(), qPrintable(bytes.error()));
+        QVERIFY2(bytes.ok(), qPrintable(bytes.error().english()));
         QVERIFY(bytes->contains("Local ID"));
-        QVERIFY2(reader->networks().ok(), qPrintable(reader->networks().error()));
+        QVERIFY2(reader->networks().ok(), qPrintable(reader->networks().error().english()));
         return;
     }
 
@@ -1115,9 +1117,9 @@ void TestRegistry::stationsWithoutSchemaRights()
                                          .arg(m_pgPort)
                                          .arg(database, station));
     const auto opened = registry->open();
-    QVERIFY2(opened.ok(), qPrintable(opened.error()));
+    QVERIFY2(opened.ok(), qPrintable(opened.error().english()));
     const auto reservation = registry->reserve(network, "0001", 1, {});
-    QVERIFY2(reservation.ok(), qPrintable(reservation.error()));
+    QVERIFY2(reservation.ok(), qPrintable(reservation.error().english()));
     QVERIFY(registry->commit(*reservation, wrote()).ok());
 }
 
@@ -1134,7 +1136,7 @@ void TestRegistry::droppedConnectionIsOpenedAgain()
     q.addBindValue(registrylocation::parse(location).location->databaseName);
     QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
     const auto again = registry->reserve(network, "0001", 1, {});
-    QVERIFY2(again.ok(), qPrintable(again.error()));
+    QVERIFY2(again.ok(), qPrintable(again.error().english()));
     QCOMPARE(again->localId, QStringLiteral("0002"));
     QVERIFY(registry->commit(*again, wrote()).ok());
 }
@@ -1202,11 +1204,11 @@ void TestRegistry::serverRestartBetweenCalls()
     const QString location = fresh(QStringLiteral("postgres"));
     const auto registry = registryAt(location);
     const auto reserved = registry->reserve(network, "0001", 1, {});
-    QVERIFY2(reserved.ok(), qPrintable(reserved.error()));
+    QVERIFY2(reserved.ok(), qPrintable(reserved.error().english()));
     QVERIFY(pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("restart")}));
     reopenAdmin();
     const auto committed = registry->commit(*reserved, wrote(QStringLiteral("SN-1")));
-    QVERIFY2(committed.ok(), qPrintable(committed.error()));
+    QVERIFY2(committed.ok(), qPrintable(committed.error().english()));
     QCOMPARE(registry->findUnit(network, "0001")->value().status, Status::Holds);
     QCOMPARE(registry->reserve(network, "0001", 1, {})->localId, QStringLiteral("0002"));
 }
@@ -1238,8 +1240,8 @@ void TestRegistry::frozenServerBoundsEveryCall()
     const auto reserved = registry->reserve(network, "0001", 1, {});
     QCOMPARE(reserved.fault(), Fault::TimedOut);
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(reserved.error().contains(registry->location().describe()),
-             qPrintable(reserved.error()));
+    QVERIFY2(reserved.error().english().contains(registry->location().describe()),
+             qPrintable(reserved.error().english()));
     const auto other = registryAt(location);
     other->setTimeout(std::chrono::milliseconds(750));
     clock.restart();
@@ -1257,7 +1259,7 @@ void TestRegistry::frozenServerBoundsEveryCall()
     clock.restart();
     const auto stopped = registry->reserve(network, "0001", 1, {});
     stopper.join();
-    QVERIFY2(stopped.fault() == Fault::Stopped, qPrintable(stopped.error()));
+    QVERIFY2(stopped.fault() == Fault::Stopped, qPrintable(stopped.error().english()));
     QVERIFY2(clock.elapsed() < 1300, qPrintable(QString::number(clock.elapsed())));
 
     for (const pid_t pid : frozen)
@@ -1267,7 +1269,7 @@ void TestRegistry::frozenServerBoundsEveryCall()
     registry->setStop(nullptr);
     registry->setTimeout(std::chrono::seconds(10));
     const auto after = registry->reserve(network, "0001", 1, {});
-    QVERIFY2(after.ok(), qPrintable(after.error()));
+    QVERIFY2(after.ok(), qPrintable(after.error().english()));
     QCOMPARE(after->localId, QStringLiteral("0001"));
 }
 
@@ -1282,7 +1284,7 @@ void TestRegistry::journalKeepsWhatAUnitHolds()
     registry->setJournal(journal);
     registry->setTimeout(std::chrono::milliseconds(750));
     const auto reserved = registry->reserve(network, "0001", 1, "ttyUSB0");
-    QVERIFY2(reserved.ok(), qPrintable(reserved.error()));
+    QVERIFY2(reserved.ok(), qPrintable(reserved.error().english()));
     registry::Facts facts = wrote(QStringLiteral("SN-7"));
     facts.networkAfter = reserved->networkId;
     facts.localAfter = reserved->localId;
@@ -1317,7 +1319,7 @@ void TestRegistry::journalKeepsWhatAUnitHolds()
     const auto next = registryAt(location);
     next->setJournal(journal);
     const auto unit = next->findUnit(network, "0001");
-    QVERIFY2(unit.ok(), qPrintable(unit.error()));
+    QVERIFY2(unit.ok(), qPrintable(unit.error().english()));
     QVERIFY(unit->has_value());
     QCOMPARE(unit->value().status, Status::Holds);
     QCOMPARE(unit->value().label, QStringLiteral("SN-7"));
@@ -1349,7 +1351,7 @@ void TestRegistry::oddValuesReachTheServerWhole()
     const auto registry = registryAt(text);
     QCOMPARE(registry->location().databaseName, database);
     const auto opened = registry->open();
-    QVERIFY2(opened.ok(), qPrintable(opened.error()));
+    QVERIFY2(opened.ok(), qPrintable(opened.error().english()));
     QVERIFY(q.prepare(QStringLiteral("SELECT datname FROM pg_stat_activity WHERE "
                                      "application_name = ?")));
     q.addBindValue(application);
@@ -1388,7 +1390,7 @@ void TestRegistry::exportCsv()
     QVERIFY(registry->recordSeen("0002", "0B02", read(QStringLiteral("other"))).ok());
 
     const auto exported = registry->exportCsv(network);
-    QVERIFY2(exported.ok(), qPrintable(exported.error()));
+    QVERIFY2(exported.ok(), qPrintable(exported.error().english()));
     const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
     QVERIFY(exported->startsWith(bom));
     QVERIFY(!exported->mid(3).startsWith(bom));
@@ -1458,7 +1460,7 @@ void TestRegistry::operationsInASpan()
     seen("0002", "0004", at(2, 9, 0, 0), "another network");
 
     const auto all = registry->operations(network, since);
-    QVERIFY2(all.ok(), qPrintable(all.error()));
+    QVERIFY2(all.ok(), qPrintable(all.error().english()));
     QStringList labels;
     for (const registry::Operation &op : *all)
         labels << op.label;
@@ -1527,7 +1529,7 @@ void TestRegistry::counterImport()
 
     const auto registry = registryAt(fresh(engine));
     const auto imported = registry->importCounters(store);
-    QVERIFY2(imported.ok(), qPrintable(imported.error()));
+    QVERIFY2(imported.ok(), qPrintable(imported.error().english()));
     QCOMPARE(imported->counters, 2);
     QCOMPARE(imported->ids, 3 + 3); // 0A01 0A03 0A05; FFFB FFFD FFFF
     QCOMPARE(imported->skipped.size(), 2);
@@ -1564,7 +1566,7 @@ void TestRegistry::connectionPerThread()
                 seen[t].append(registry->reserve(network, "0001", 1, {})->localId);
             // A registry object is one thread's: another thread gets an error, not a crash.
             std::unique_ptr<QThread> other(
-                QThread::create([&] { seen[t].append(first->open().error()); }));
+                QThread::create([&] { seen[t].append(first->open().error().english()); }));
             other->start();
             other->wait();
         }));
@@ -1637,7 +1639,7 @@ void TestRegistry::planStoredAndUnitReplaced()
     QVERIFY(registry->storePlan(planProfile(), planRows()).ok());
     QVERIFY(registry->storePlan(planProfile(), planRows()).ok()); // in place of the first
     const auto stored = registry->storedPlan("1");
-    QVERIFY2(stored.ok(), qPrintable(stored.error()));
+    QVERIFY2(stored.ok(), qPrintable(stored.error().english()));
     QCOMPARE((*stored)->rows, planRows());
     QCOMPARE((*stored)->profile, planProfile());
 
@@ -1645,7 +1647,7 @@ void TestRegistry::planStoredAndUnitReplaced()
     QCOMPARE(registry->replace(network, "SN-7", "SN-9").fault(), Fault::BadInput);
     QCOMPARE(registry->replace(network, "SN-1", "SN-2").fault(), Fault::LabelHeld);
     const auto replaced = registry->replace(network, "SN-1", "SN-9");
-    QVERIFY2(replaced.ok(), qPrintable(replaced.error()));
+    QVERIFY2(replaced.ok(), qPrintable(replaced.error().english()));
     QCOMPARE(replaced->localId, QString("0A01"));
     QCOMPARE(registry->replace(network, "SN-1", "SN-9")->time, replaced->time); // made once
     QCOMPARE(registry->replacements(network)->size(), 1);
@@ -1714,7 +1716,7 @@ void TestRegistry::copyCarriesTheSiteAndRefusesConflicts()
     const QString serverLocation = fresh("postgres");
     const auto server = registryAt(serverLocation);
     const auto copied = laptop->copyTo(*server);
-    QVERIFY2(copied.ok(), qPrintable(copied.error()));
+    QVERIFY2(copied.ok(), qPrintable(copied.error().english()));
     QCOMPARE(copied->units, 3);
     QCOMPARE(server->storedPlan(network)->value().rows, laptop->storedPlan(network)->value().rows);
     QCOMPARE(server->replacements(network)->size(), 1);

@@ -185,7 +185,7 @@ void TestReport::init()
 void TestReport::sectionsAndTotals()
 {
     const auto made = report::gather(*m_registry, dayQuery());
-    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QVERIFY2(made.ok(), qPrintable(made.error().english()));
     QCOMPARE(made->networkName, site);
     QCOMPARE(made->profiles, QStringList{site});
     QCOMPARE(made->stations, (QStringList{"station-1", "station-2"}));
@@ -389,8 +389,8 @@ void TestReport::choosingTheNetwork()
     QVERIFY(m_registry->recordSeen("00A2", "0001", registry::Facts{}).ok());
     const auto two = report::chooseNetwork(*m_registry, {});
     QVERIFY(!two.ok());
-    QVERIFY2(two.error().contains(QStringLiteral("0001 (Hall 3 & <east>), 00A2")),
-             qPrintable(two.error()));
+    QVERIFY2(two.error().english().contains(QStringLiteral("0001 (Hall 3 & <east>), 00A2")),
+             qPrintable(two.error().english()));
     QCOMPARE(report::chooseNetwork(*m_registry, "a2")->networkId, QStringLiteral("00A2"));
     QCOMPARE(report::chooseNetwork(*m_registry, site)->networkId, network);
     QVERIFY(!report::chooseNetwork(*m_registry, "0003").ok());
@@ -425,7 +425,7 @@ void TestReport::totalsCountUnitsAsLeft()
     query.networkId = network;
     query.since = day;
     const auto made = report::gather(*registry, query);
-    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QVERIFY2(made.ok(), qPrintable(made.error().english()));
     QCOMPARE(made->units.size(), 2);
     QCOMPARE(made->units.at(0).outcome, report::Outcome::NotVerified);
     QCOMPARE(made->units.at(0).time, record::timeText(on(day, 10, 0)));
@@ -478,7 +478,7 @@ void TestReport::headedByTheWriteThatGaveTheId()
     query.networkId = network;
     query.since = today;
     const auto made = report::gather(*registry, query);
-    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QVERIFY2(made.ok(), qPrintable(made.error().english()));
     QCOMPARE(made->units.size(), 2);
     const report::UnitSection &unit = made->units.first();
     QCOMPARE(unit.localId, QStringLiteral("0010"));

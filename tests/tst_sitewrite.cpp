@@ -135,7 +135,7 @@ void TestSiteWrite::idStaysGivenOnceAnythingWentOut()
         first->setSilent(true);
     const sitewrite::Result a =
         sitewrite::write(portOf(*first), *m_registry, jobOf(counterProfile()));
-    QVERIFY2(a.registryError.isEmpty(), qPrintable(a.registryError));
+    QVERIFY2(a.registryError.isEmpty(), qPrintable(a.registryError.english()));
     QCOMPARE(a.outcome.wroteAnything(), holds);
 
     TestUnit second;
@@ -215,7 +215,7 @@ void TestSiteWrite::doneUnitIsNotRenumbered()
     report::Query query;
     query.networkId = network;
     const auto made = report::gather(*m_registry, query);
-    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QVERIFY2(made.ok(), qPrintable(made.error().english()));
     QCOMPARE(made->totals.units, 2);
     QCOMPARE(made->totals.verified, 2);
     QCOMPARE(made->totals.attemptsWithoutUnit, 2);
@@ -316,7 +316,7 @@ void TestSiteWrite::idNeverSentIsReleased()
     const sitewrite::Result a =
         sitewrite::write(portOf(*first), *m_registry, jobOf(counterProfile(), "SN-1"));
     QVERIFY(a.outcome.wroteAnything());
-    QVERIFY2(a.registryError.isEmpty(), qPrintable(a.registryError));
+    QVERIFY2(a.registryError.isEmpty(), qPrintable(a.registryError.english()));
     QCOMPARE(first->state().localId, QString("0x0010"));
 
     const auto ops = m_registry->operations(network, QDateTime::currentDateTime().addDays(-1));
@@ -552,7 +552,7 @@ void TestSiteWrite::twoStationsCommissionThePlanFromLabels()
 
     // The handover report equals the plan, also as the PDF gets it.
     const auto made = report::gather(*m_registry, {network, {}, {}});
-    QVERIFY2(made.ok(), qPrintable(made.error()));
+    QVERIFY2(made.ok(), qPrintable(made.error().english()));
     const report::Report again = report::fromJson(report::toJson(*made));
     QVERIFY(again.planned);
     QCOMPARE(again.plan.size(), rows.size());

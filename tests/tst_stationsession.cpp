@@ -149,7 +149,8 @@ void TestStationSession::oneRowPerWrite()
     QVERIFY(!written.asks());
     QCOMPARE(written.unit().wroteAnything(), sent);
     QCOMPARE(written.unit().verified(), sent);
-    QVERIFY2(written.recorded(), qPrintable(written.record.error + written.written.registryError));
+    QVERIFY2(written.recorded(),
+             qPrintable(written.record.error.english() + written.written.registryError.english()));
 
     const QList<QStringList> made = rows();
     QCOMPARE(made.size(), 1);
@@ -256,7 +257,8 @@ void TestStationSession::stopLeavesABlockedAppend()
         session.apply(portOf(*unit, &stop), counterJob(), {});
     QVERIFY(written.record.left);
     QVERIFY(!written.record.appended);
-    QVERIFY2(written.record.error.contains(path), qPrintable(written.record.error));
+    QVERIFY2(written.record.error.english().contains(path),
+             qPrintable(written.record.error.english()));
     QVERIFY(!written.recorded());
     ::flock(held.handle(), LOCK_UN);
     QTRY_COMPARE(rows().size(), 1);
@@ -269,7 +271,8 @@ void TestStationSession::unusableRegistry()
 {
     TestUnit unit;
     StationSession::Setup setup = setupIn();
-    setup.registry = registrylocation::refused("postgresql:/db.site/registry", "a typo");
+    setup.registry = registrylocation::refused("postgresql:/db.site/registry",
+                                               text::Phrase::fact(QStringLiteral("a typo")));
     StationSession session(setup);
     const StationSession::WriteOutcome applied = session.apply(portOf(*unit), counterJob(), {});
     QVERIFY2(applied.unit().trouble == Trouble::Registry, qPrintable(applied.unit().failure));
@@ -299,8 +302,8 @@ void TestStationSession::unwritableRecordStopsBeforeAnyByte()
                                      FormSession().updateTxMode(commands::TxMode::Radio))
                  : session.apply(portOf(*unit), counterJob(), {});
         QVERIFY(written.recordRefusal);
-        QVERIFY2(written.recordRefusal->contains(m_dir->filePath("records")),
-                 qPrintable(*written.recordRefusal));
+        QVERIFY2(written.recordRefusal->english().contains(m_dir->filePath("records")),
+                 qPrintable(written.recordRefusal->english()));
         QVERIFY(unit->receivedBytes().isEmpty());
     }
     QVERIFY(session.registry().units("0001")->isEmpty());

@@ -130,6 +130,15 @@ private:
     std::function<void()> m_hook;
 };
 
+// The tool's catalogue in place for a test, English again after it.
+struct InLanguage
+{
+    explicit InLanguage(const QString &code) { language::use(code); }
+    ~InLanguage() { language::use(language::english); }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
+};
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -159,6 +168,9 @@ private slots:
     void oneOfFourFails();
     void registryGivesEachIdOnce();
     void registryRulesAsExitStatuses();
+    void registryInTheTechniciansLanguage();
+    void passwordNeverRepeated_data();
+    void passwordNeverRepeated();
     void setWritesOnlyTheNamedSettings();
     void adapterPulledInTheMiddleOfAWrite();
     void recordUnwritableBeforeTheWrite_data();
@@ -747,6 +759,93 @@ void TestTool::registryRulesAsExitStatuses()
     QCOMPARE(young.exitCode, 2);
     QVERIFY2(young.err.contains("may still be going"), young.err);
     QCOMPARE(run({"release", "--network", "0B00", "--local", "0C01", "--force"}).exitCode, 0);
+}
+
+// The registry's sentences in the technician's language; what the registry keeps and what --json
+// prints stay English.
+void TestTool::registryInTheTechniciansLanguage()
+{
+    const QString profile = writeProfile(
+        "site.json", R"({"networkId": "0B00", "localId": {"rule": "counter", "start": "0A01"}})");
+    sim::VirtualUnit &first = makeUnit();
+    QCOMPARE(run({"apply", profile, "--port", first.portName(), "--label", "SN-1"}).exitCode, 0);
+    const QStringList release{"release", "--network", "0B00", "--local", "0C02"};
+    const Run englishJson = run(release + QStringList{"--json"});
+    QVERIFY2(englishJson.json().value("error").toString() ==
+                 "No reservation of local ID 0C02 in network 0B00 is open",
+             englishJson.out);
+
+    const InLanguage german("de");
+    const Run refused = run(release + QStringList{"--lang", "de"});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains("Keine Reservierung der lokalen ID 0C02 im Netzwerk 0B00 ist "
+                                  "offen"),
+             refused.err);
+    QVERIFY2(!refused.err.contains("No reservation"), refused.err);
+    QCOMPARE(run(release + QStringList{"--json", "--lang", "de"}).out, englishJson.out);
+
+    // Firmware that moves the local ID onto SN-1's: the unit the registry knows, described in
+    // German.
+    sim::VirtualUnit &moving = makeUnit();
+    moving.alsoSetOn("at+pch=", "at+plocal=0x0A01");
+    const Run conflict =
+        run({"apply", writeProfile("channel.json", R"({"networkId": "0B00", "channel": 7})"),
+             "--port", moving.portName(), "--lang", "de"});
+    QCOMPARE(conflict.exitCode, 1);
+    QVERIFY2(QRegularExpression("0A01, in Betrieb genommen [-0-9]+ [0-9:]+ an .+, Etikett SN-1")
+                 .match(QString::fromUtf8(conflict.out))
+                 .hasMatch(),
+             conflict.out);
+    QVERIFY2(conflict.out.contains("\nRegister: "), conflict.out);
+
+    // The registry's refusal of a label it holds is kept in English in the write's row.
+    sim::VirtualUnit &second = makeUnit();
+    QCOMPARE(run({"apply", profile, "--port", second.portName(), "--label", "SN-1", "--lang", "de"})
+                 .exitCode,
+             9);
+    const QString csv = QString::fromUtf8(run({"export"}).out);
+    QVERIFY2(csv.contains("The label SN-1 is another unit's: network 0B00, local ID 0A01 ("),
+             qPrintable(csv));
+    QVERIFY2(!csv.contains("Etikett") && !csv.contains("Betrieb"), qPrintable(csv));
+}
+
+void TestTool::passwordNeverRepeated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &code : QStringList{language::english} + language::translated)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// A registry location with a password is refused in every language without repeating it: not
+// in the reason, not by a registry that refuses every call (the window keeps a refused choice
+// so), not on the tool's stderr or in its JSON, whatever else the text is refused for.
+void TestTool::passwordNeverRepeated()
+{
+    QFETCH(QString, language);
+    const InLanguage shown(language);
+    sim::VirtualUnit &unit = makeUnit();
+    for (const QString &location : {QStringLiteral("postgresql://tech:s3cret@db/registry"),
+                                    QStringLiteral("postgresql://db/registry?password=s3cret"),
+                                    QStringLiteral("host=db sslpassword=s3cret"),
+                                    QStringLiteral("host=db colour=red password=s3cret")}) {
+        const LocationResult parsed = registrylocation::parse(location);
+        QVERIFY(!parsed.ok());
+        if (language != language::english)
+            QVERIFY2(parsed.error.shown() != parsed.error.english(), qPrintable(location));
+        const auto opened = Registry(registrylocation::refused(location, parsed.error)).open();
+        QCOMPARE(opened.fault(), registry::Fault::BadLocation);
+        for (const QString &words : {parsed.error.shown(), parsed.error.english(),
+                                     opened.error().shown(), opened.error().english()})
+            QVERIFY2(!words.contains("s3cret"), qPrintable(words));
+        for (const QStringList &json : {QStringList(), QStringList{"--json"}}) {
+            const Run r = run(QStringList{"read", "--port", unit.portName(), "--registry", location,
+                                          "--lang", language} +
+                              json);
+            QCOMPARE(r.exitCode, 2);
+            QVERIFY2(!r.err.contains("s3cret") && !r.out.contains("s3cret"), r.err + r.out);
+        }
+    }
+    QCOMPARE(unit.openCount(), 0);
 }
 
 void TestTool::setWritesOnlyTheNamedSettings()

@@ -484,6 +484,465 @@ Diese Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Cannot write the record %1: %2</source>
+        <translation>Nachweis %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk</source>
+        <translation>die Zeile lässt sich nicht auf die Platte schreiben</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk: %1</source>
+        <translation>die Zeile lässt sich nicht auf die Platte schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Cannot open the registry %1: %2</source>
+        <translation>Das Register %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>there is no registry file there (a new registry is made only when asked for)</source>
+        <translation>dort liegt keine Registerdatei (ein neues Register wird nur auf Wunsch angelegt)</translation>
+    </message>
+    <message>
+        <source>The registry %1 was used from a second thread; each thread takes a registry object of its own</source>
+        <translation>Das Register %1 wurde aus einem zweiten Thread benutzt; jeder Thread braucht ein eigenes Registerobjekt</translation>
+    </message>
+    <message>
+        <source>this build of lora-config has no PostgreSQL support; give the path of an SQLite file instead</source>
+        <translation>dieser Build von lora-config kann kein PostgreSQL; stattdessen den Pfad einer SQLite-Datei angeben</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
+        <translation>der SQL-Treiber %1 von Qt ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <translation>es liegt auf einem Netzwerkdateisystem (%1), wo die Dateisperren von SQLite nicht sicher sind. Stationen mit gemeinsamem Register teilen sich einen PostgreSQL-Server: stattdessen dessen Adresse angeben (postgresql://host/datenbank)</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
+        <translation>Die lokale ID %1 des Netzwerks %2 gehört einem anderen Gerät: reserviert %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
+        <translation>Die lokale ID %1 des Netzwerks %2 gehört einem anderen Gerät: in Betrieb genommen %3</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>Netzwerk-ID</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>lokale ID</translation>
+    </message>
+    <message>
+        <source>first local ID</source>
+        <translation>erste lokale ID</translation>
+    </message>
+    <message>
+        <source>last local ID</source>
+        <translation>letzte lokale ID</translation>
+    </message>
+    <message>
+        <source>The step %1 is not 1 to 65535</source>
+        <translation>Die Schrittweite %1 liegt nicht zwischen 1 und 65535</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
+        <translation>Das Etikett %1 gehört einem anderen Gerät: Netzwerk %2, lokale ID %3, die das angeschlossene Gerät nicht trägt</translation>
+    </message>
+    <message>
+        <source>No local ID of network %1 is free from %2 by %3 up to %4</source>
+        <translation>Im Netzwerk %1 ist keine lokale ID frei, von %2 in Schritten von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open: someone released it while the unit was written. Check the network for duplicates</source>
+        <translation>Die Reservierung der lokalen ID %1 im Netzwerk %2 ist nicht mehr offen: jemand hat sie freigegeben, während das Gerät geschrieben wurde. Das Netzwerk auf doppelte IDs prüfen</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: something went out to the unit, which may hold the ID now</source>
+        <translation>Die lokale ID %1 des Netzwerks %2 wird nicht freigegeben: es ging schon etwas an das Gerät, das die ID jetzt tragen kann</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open</source>
+        <translation>Die Reservierung der lokalen ID %1 im Netzwerk %2 ist nicht mehr offen</translation>
+    </message>
+    <message>
+        <source>No reservation of local ID %1 in network %2 is open</source>
+        <translation>Keine Reservierung der lokalen ID %1 im Netzwerk %2 ist offen</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: operation %3 since it was reserved says a unit may hold it</source>
+        <translation>Die lokale ID %1 des Netzwerks %2 wird nicht freigegeben: laut Vorgang %3 seit der Reservierung kann ein Gerät sie tragen</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: it was reserved %3 s ago at %4, and a write may take up to %5 s; it may still be going</source>
+        <translation>Die lokale ID %1 des Netzwerks %2 wird nicht freigegeben: sie wurde vor %3 s an %4 reserviert, und ein Schreiben kann bis zu %5 s dauern; es kann noch laufen</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: %2</source>
+        <translation>Der Aufruf kann nicht im Registerjournal %1 behalten werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: its folder cannot be made</source>
+        <translation>Der Aufruf kann nicht im Registerjournal %1 behalten werden: sein Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: another program holds it</source>
+        <translation>Der Aufruf kann nicht im Registerjournal %1 behalten werden: ein anderes Programm hält es</translation>
+    </message>
+    <message>
+        <source>another program holds the registry journal</source>
+        <translation>ein anderes Programm hält das Registerjournal</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 in the registry %2 holds a profile this version cannot read: %3</source>
+        <translation>Der Plan des Netzwerks %1 im Register %2 enthält ein Profil, das diese Version nicht lesen kann: %3</translation>
+    </message>
+    <message>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
+        <translation>Ein Austausch braucht das Etikett des alten Geräts und ein anderes, neues</translation>
+    </message>
+    <message>
+        <source>The label %1 is no row of the plan of network %2</source>
+        <translation>Das Etikett %1 ist keine Zeile des Plans von Netzwerk %2</translation>
+    </message>
+    <message>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
+        <translation>Das Etikett %1 gehört zu einer anderen Zeile des Plans von Netzwerk %2 (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
+        <translation>Das Etikett %1 gehört einem anderen Gerät: Netzwerk %2, lokale ID %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
+        <translation>Die lokale ID %1 des Netzwerks %2 gehört einem anderen Gerät: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
+        <translation>Nichts wurde kopiert: die lokale ID %1 des Netzwerks %2 gehört im Register %3 schon einem Gerät: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the registry %1 holds a plan of network %2 already</source>
+        <translation>Nichts wurde kopiert: das Register %1 enthält schon einen Plan des Netzwerks %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: a newer version of this tool made it (schema %2; this one knows %3)</source>
+        <translation>Das Register %1 lässt sich nicht öffnen: eine neuere Version dieses Programms hat es angelegt (Schema %2; diese kennt %3)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry (%2)</source>
+        <translation>Das Register %1 lässt sich nicht öffnen: es enthält kein Register (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry yet</source>
+        <translation>Das Register %1 lässt sich nicht öffnen: es enthält noch kein Register</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>auf Wunsch angehalten</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>keine Antwort binnen %1 s</translation>
+    </message>
+    <message>
+        <source>nothing takes connections there</source>
+        <translation>dort nimmt nichts Verbindungen an</translation>
+    </message>
+    <message>
+        <source>the registry did not answer in time; nothing was changed there</source>
+        <translation>das Register hat nicht rechtzeitig geantwortet; dort wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>stopped on request; nothing was changed there</source>
+        <translation>auf Wunsch angehalten; dort wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>another station kept it locked</source>
+        <translation>eine andere Station hielt es zu lange gesperrt</translation>
+    </message>
+    <message>
+        <source>the file or its folder takes no writes</source>
+        <translation>die Datei oder ihr Ordner nimmt keine Schreibzugriffe an</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>die Platte ist voll</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the file is not a registry</source>
+        <translation>die Datei ist kein Register</translation>
+    </message>
+    <message>
+        <source>the server&apos;s disk is full</source>
+        <translation>die Platte des Servers ist voll</translation>
+    </message>
+    <message>
+        <source>the database takes no writes from this user</source>
+        <translation>die Datenbank nimmt von diesem Benutzer keine Schreibzugriffe an</translation>
+    </message>
+    <message>
+        <source>the server refused the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>der Server hat die Anmeldung abgelehnt (das Passwort kommt aus ~/.pgpass oder einer Dienstdatei)</translation>
+    </message>
+    <message>
+        <source>the database does not exist</source>
+        <translation>die Datenbank existiert nicht</translation>
+    </message>
+    <message>
+        <source>no server answers</source>
+        <translation>kein Server antwortet</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>die Verbindung zum Server ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the server refused the connection: the database, the user or the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>der Server hat die Verbindung abgelehnt: die Datenbank, den Benutzer oder die Anmeldung (das Passwort kommt aus ~/.pgpass oder einer Dienstdatei)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: %3</source>
+        <translation>%1 im Register %2 nicht möglich: %3</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
+        <translation>Die %1 „%2“ besteht nicht aus 1 bis 4 Hexziffern</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>
+        <translation>%1 im Register %2 nicht möglich: andere Stationen kamen immer wieder dazwischen (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryLocation</name>
+    <message>
+        <source>The registry location holds a password, and the location is kept in the settings: put the password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead</source>
+        <translation>Die Registeradresse enthält ein Passwort, und die Adresse wird in den Einstellungen gespeichert: das Passwort stattdessen in die Passwortdatei von PostgreSQL (~/.pgpass) oder eine Dienstdatei (PGSERVICE) schreiben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
+        <translation>„%1“ in der Registeradresse hat kein „=“</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
+        <translation>Der Wert von „%1“ in der Registeradresse hat kein schließendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>The registry location names more than one server</source>
+        <translation>Die Registeradresse nennt mehr als einen Server</translation>
+    </message>
+    <message>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
+        <translation>Die Serveradresse in der Registeradresse hat kein „]“</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server is not host:port</source>
+        <translation>Der Server der Registeradresse hat nicht die Form host:port</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no value</source>
+        <translation>„%1“ in der Registeradresse hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
+        <translation>Die Registeradresse enthält „%1“, kein Schlüsselwort, das dieses Programm an den PostgreSQL-Client weitergibt</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
+        <translation>Der Wert von „%1“ in der Registeradresse enthält „;“</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
+        <translation>Der Server „%1“ der Registeradresse ist kein Hostname, keine Adresse und kein Ordner</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
+        <translation>Der Port „%1“ der Registeradresse ist keine Portnummer</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
+        <translation>Der Datenbankname „%1“ der Registeradresse ist kein Name</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>lokaler Server</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(Vorgabe)</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2</source>
+        <translation>PostgreSQL-Datenbank %1 auf %2</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3</source>
+        <translation>PostgreSQL-Datenbank %1 auf %2:%3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2 as %3</source>
+        <translation>PostgreSQL-Datenbank %1 auf %2 als %3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3 as %4</source>
+        <translation>PostgreSQL-Datenbank %1 auf %2:%3 als %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <translation>„%1“ ist keine Registeradresse: ein PostgreSQL-Server wird als postgresql://benutzer@host/datenbank angegeben, eine Datei mit ihrem Pfad</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
+        <translation>„%1“ enthält das PostgreSQL-Schlüsselwort „%2“, ist aber keine Verbindungszeichenkette (nur Paare schlüssel=wert)</translation>
+    </message>
+    <message>
+        <source>--registry: no location given</source>
+        <translation>--registry: keine Adresse angegeben</translation>
+    </message>
+    <message>
+        <source>the registry chosen in the window</source>
+        <translation>das im Fenster gewählte Register</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the registry location given (it holds a password)</source>
+        <translation>die angegebene Registeradresse (sie enthält ein Passwort)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryTask</name>
+    <message>
+        <source>reserve a local ID</source>
+        <translation>Reservieren einer lokalen ID</translation>
+    </message>
+    <message>
+        <source>look up a label</source>
+        <translation>Nachschlagen eines Etiketts</translation>
+    </message>
+    <message>
+        <source>settle a local ID</source>
+        <translation>Festschreiben einer lokalen ID</translation>
+    </message>
+    <message>
+        <source>record a unit</source>
+        <translation>Eintragen eines Geräts</translation>
+    </message>
+    <message>
+        <source>commit a local ID</source>
+        <translation>Bestätigen einer lokalen ID</translation>
+    </message>
+    <message>
+        <source>release a local ID</source>
+        <translation>Freigeben einer lokalen ID</translation>
+    </message>
+    <message>
+        <source>release an open reservation</source>
+        <translation>Freigeben einer offenen Reservierung</translation>
+    </message>
+    <message>
+        <source>check a fixed local ID</source>
+        <translation>Prüfen einer festen lokalen ID</translation>
+    </message>
+    <message>
+        <source>import the local-ID counters</source>
+        <translation>Übernehmen der Zähler für lokale IDs</translation>
+    </message>
+    <message>
+        <source>record an operation</source>
+        <translation>Eintragen eines Vorgangs</translation>
+    </message>
+    <message>
+        <source>read the operations</source>
+        <translation>Lesen der Vorgänge</translation>
+    </message>
+    <message>
+        <source>store the plan</source>
+        <translation>Speichern des Plans</translation>
+    </message>
+    <message>
+        <source>read the plan</source>
+        <translation>Lesen des Plans</translation>
+    </message>
+    <message>
+        <source>list the replacements</source>
+        <translation>Auflisten der Austausche</translation>
+    </message>
+    <message>
+        <source>replace a unit</source>
+        <translation>Austauschen eines Geräts</translation>
+    </message>
+    <message>
+        <source>read for the copy</source>
+        <translation>Lesen für die Kopie</translation>
+    </message>
+    <message>
+        <source>copy into</source>
+        <translation>Hineinkopieren</translation>
+    </message>
+    <message>
+        <source>look up a unit</source>
+        <translation>Nachschlagen eines Geräts</translation>
+    </message>
+    <message>
+        <source>check the registry</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>list the units</source>
+        <translation>Auflisten der Geräte</translation>
+    </message>
+    <message>
+        <source>list the networks</source>
+        <translation>Auflisten der Netzwerke</translation>
+    </message>
+    <message>
+        <source>export the registry</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The registry %1 holds no network yet</source>
+        <translation>Das Register %1 enthält noch kein Netzwerk</translation>
+    </message>
+    <message>
+        <source>The registry %1 holds %2 networks; choose one: %3</source>
+        <translation>Das Register %1 enthält %2 Netzwerke; eines wählen: %3</translation>
+    </message>
+    <message>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
+        <translation>Das Register %1 hat kein Netzwerk „%2“; es hat: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReportDialog</name>
     <message>
         <source>Handover report</source>
@@ -543,6 +1002,29 @@ Diese Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>RunFiles</name>
+    <message>
+        <source>--log %1 is %2: give the log a file of its own; nothing was done.</source>
+        <translation>--log %1 ist %2: dem Protokoll eine eigene Datei geben; nichts wurde getan.</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>das Profil %1</translation>
+    </message>
+    <message>
+        <source>a record file</source>
+        <translation>eine Nachweisdatei</translation>
+    </message>
+    <message>
+        <source>the record file %1</source>
+        <translation>die Nachweisdatei %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written to any unit.</source>
+        <translation>%1; auf kein Gerät wurde etwas geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Transmission Mode</source>
@@ -578,6 +1060,68 @@ Diese Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>SiteWrite</name>
+    <message>
+        <source>%1, reserved %2</source>
+        <translation>%1, reserviert %2</translation>
+    </message>
+    <message>
+        <source>%1, commissioned %2</source>
+        <translation>%1, in Betrieb genommen %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, label %2</source>
+        <translation>%1, Etikett %2</translation>
+    </message>
+    <message>
+        <source>%1 (registry %2)</source>
+        <translation>%1 (Register %2)</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, which %3 holds too</source>
+        <translation>das Gerät trägt die lokale ID %1 des Netzwerks %2, die auch %3 trägt</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>das jetzt angegebene Etikett ist %1, das des Registers %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>seine übrigen Einstellungen weichen vom Profil ab</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID</source>
+        <translation>das Gerät trägt die lokale ID %1 des Netzwerks %2, schon vergeben: %3; %4, es kann also dieses Gerät sein oder ein zweites Gerät mit derselben ID</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds local ID %2 of network %3, which is %4; this write is for %5. Another unit is on the adapter</source>
+        <translation>Nur der Modus wurde geschrieben: nach seinem Neustart trägt das Gerät an %1 die lokale ID %2 des Netzwerks %3, also %4; dieses Schreiben ist für %5. Am Adapter hängt ein anderes Gerät</translation>
+    </message>
+    <message>
+        <source>a unit with no label</source>
+        <translation>ein Gerät ohne Etikett</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>Etikett %1</translation>
+    </message>
+</context>
+<context>
+    <name>StationSession</name>
+    <message>
+        <source>Cannot write the record %1: stopped on request while its row was being written; the record folder did not answer, and the row may be missing</source>
+        <translation>Nachweis %1 kann nicht geschrieben werden: auf Wunsch angehalten, während seine Zeile geschrieben wurde; der Nachweisordner hat nicht geantwortet, und die Zeile kann fehlen</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>What the last operation did</source>
@@ -590,6 +1134,53 @@ Diese Änderungen speichern?</translation>
     <message>
         <source>✖ Error: </source>
         <translation>✖ Fehler: </translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>Released local ID %1 of network %2 in the registry %3.</source>
+        <translation>Lokale ID %1 des Netzwerks %2 im Register %3 freigegeben.</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry yet: %2; kept in the journal, and sent on the next call to the registry</source>
+        <translation>%1: noch nicht im Register: %2; im Journal behalten und beim nächsten Zugriff auf das Register gesendet</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry: %2</source>
+        <translation>%1: nicht im Register: %2</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Register: %1</translation>
+    </message>
+    <message>
+        <source>the location chosen in the window (Site Units)</source>
+        <translation>die im Fenster gewählte Adresse (Site Units)</translation>
+    </message>
+    <message>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
+        <translation>%1. Bitte %2 korrigieren oder dort mit „%3 registry init %4“ ein neues Register anlegen</translation>
+    </message>
+    <message>
+        <source>%1 is a registry already; nothing was changed.</source>
+        <translation>%1 ist schon ein Register; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1.</source>
+        <translation>Register %1 angelegt.</translation>
+    </message>
+    <message>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
+        <translation>Netzwerk %1 hat keinen Plan im Register %2; siehe „%3 plan import“</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
+        <translation>Plan des Netzwerks %1 übernommen: %2 Gerät(e), in das Register %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
+        <translation>%1 Netzwerk(e), %2 Gerät(e), %3 Vorgang/Vorgänge und %4 Planzeile(n) von %5 nach %6 kopiert.</translation>
     </message>
 </context>
 <context>

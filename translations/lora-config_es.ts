@@ -484,6 +484,465 @@ Save these changes?</source>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Cannot write the record %1: %2</source>
+        <translation>No se puede escribir el acta %1: %2</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk</source>
+        <translation>la fila no se puede sincronizar con el disco</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk: %1</source>
+        <translation>la fila no se puede sincronizar con el disco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Cannot open the registry %1: %2</source>
+        <translation>No se puede abrir el registro %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no registry file there (a new registry is made only when asked for)</source>
+        <translation>allí no hay ningún archivo de registro (un registro nuevo solo se crea cuando se pide)</translation>
+    </message>
+    <message>
+        <source>The registry %1 was used from a second thread; each thread takes a registry object of its own</source>
+        <translation>El registro %1 se usó desde un segundo hilo; cada hilo usa un objeto de registro propio</translation>
+    </message>
+    <message>
+        <source>this build of lora-config has no PostgreSQL support; give the path of an SQLite file instead</source>
+        <translation>esta compilación de lora-config no admite PostgreSQL; indique en su lugar la ruta de un archivo SQLite</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
+        <translation>el controlador SQL %1 de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <translation>está en un sistema de archivos de red (%1), donde los bloqueos de archivo de SQLite no son seguros. Los puestos que comparten un registro comparten un servidor PostgreSQL: indique en su lugar su ubicación (postgresql://host/base)</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
+        <translation>El ID local %1 de la red %2 es de otro equipo: reservado %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
+        <translation>El ID local %1 de la red %2 es de otro equipo: puesto en marcha %3</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID de red</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>first local ID</source>
+        <translation>primer ID local</translation>
+    </message>
+    <message>
+        <source>last local ID</source>
+        <translation>último ID local</translation>
+    </message>
+    <message>
+        <source>The step %1 is not 1 to 65535</source>
+        <translation>El paso %1 no está entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
+        <translation>La etiqueta %1 es de otro equipo: red %2, ID local %3, que el equipo conectado no tiene</translation>
+    </message>
+    <message>
+        <source>No local ID of network %1 is free from %2 by %3 up to %4</source>
+        <translation>Ningún ID local de la red %1 está libre desde %2 en pasos de %3 hasta %4</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open: someone released it while the unit was written. Check the network for duplicates</source>
+        <translation>La reserva del ID local %1 en la red %2 ya no está abierta: alguien la liberó mientras se escribía el equipo. Compruebe si hay duplicados en la red</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: something went out to the unit, which may hold the ID now</source>
+        <translation>El ID local %1 de la red %2 no se libera: algo se envió al equipo, que puede tener ya el ID</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open</source>
+        <translation>La reserva del ID local %1 en la red %2 ya no está abierta</translation>
+    </message>
+    <message>
+        <source>No reservation of local ID %1 in network %2 is open</source>
+        <translation>No hay ninguna reserva abierta del ID local %1 en la red %2</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: operation %3 since it was reserved says a unit may hold it</source>
+        <translation>El ID local %1 de la red %2 no se libera: la operación %3 desde su reserva indica que un equipo puede tenerlo</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: it was reserved %3 s ago at %4, and a write may take up to %5 s; it may still be going</source>
+        <translation>El ID local %1 de la red %2 no se libera: se reservó hace %3 s en %4, y una escritura puede durar hasta %5 s; puede que siga en curso</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: %2</source>
+        <translation>No se puede guardar la llamada en el diario del registro %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: its folder cannot be made</source>
+        <translation>No se puede guardar la llamada en el diario del registro %1: no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: another program holds it</source>
+        <translation>No se puede guardar la llamada en el diario del registro %1: otro programa lo tiene abierto</translation>
+    </message>
+    <message>
+        <source>another program holds the registry journal</source>
+        <translation>otro programa tiene abierto el diario del registro</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 in the registry %2 holds a profile this version cannot read: %3</source>
+        <translation>El plan de la red %1 en el registro %2 contiene un perfil que esta versión no puede leer: %3</translation>
+    </message>
+    <message>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
+        <translation>Un reemplazo necesita la etiqueta del equipo antiguo y otra, nueva</translation>
+    </message>
+    <message>
+        <source>The label %1 is no row of the plan of network %2</source>
+        <translation>La etiqueta %1 no es ninguna fila del plan de la red %2</translation>
+    </message>
+    <message>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
+        <translation>La etiqueta %1 es de otra fila del plan de la red %2 (fila %3)</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
+        <translation>La etiqueta %1 es de otro equipo: red %2, ID local %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
+        <translation>El ID local %1 de la red %2 es de otro equipo: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
+        <translation>No se copió nada: el ID local %1 de la red %2 ya es de un equipo en el registro %3: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the registry %1 holds a plan of network %2 already</source>
+        <translation>No se copió nada: el registro %1 ya contiene un plan de la red %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: a newer version of this tool made it (schema %2; this one knows %3)</source>
+        <translation>No se puede abrir el registro %1: lo creó una versión más reciente de esta herramienta (esquema %2; esta conoce %3)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry (%2)</source>
+        <translation>No se puede abrir el registro %1: no contiene ningún registro (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry yet</source>
+        <translation>No se puede abrir el registro %1: aún no contiene ningún registro</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>detenido a petición</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>sin respuesta en %1 s</translation>
+    </message>
+    <message>
+        <source>nothing takes connections there</source>
+        <translation>allí nada acepta conexiones</translation>
+    </message>
+    <message>
+        <source>the registry did not answer in time; nothing was changed there</source>
+        <translation>el registro no respondió a tiempo; no se cambió nada en él</translation>
+    </message>
+    <message>
+        <source>stopped on request; nothing was changed there</source>
+        <translation>detenido a petición; no se cambió nada en él</translation>
+    </message>
+    <message>
+        <source>another station kept it locked</source>
+        <translation>otro puesto lo mantuvo bloqueado</translation>
+    </message>
+    <message>
+        <source>the file or its folder takes no writes</source>
+        <translation>el archivo o su carpeta no admite escrituras</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>no se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>the file is not a registry</source>
+        <translation>el archivo no es un registro</translation>
+    </message>
+    <message>
+        <source>the server&apos;s disk is full</source>
+        <translation>el disco del servidor está lleno</translation>
+    </message>
+    <message>
+        <source>the database takes no writes from this user</source>
+        <translation>la base de datos no admite escrituras de este usuario</translation>
+    </message>
+    <message>
+        <source>the server refused the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>el servidor rechazó el inicio de sesión (la contraseña viene de ~/.pgpass o de un archivo de servicio)</translation>
+    </message>
+    <message>
+        <source>the database does not exist</source>
+        <translation>la base de datos no existe</translation>
+    </message>
+    <message>
+        <source>no server answers</source>
+        <translation>ningún servidor responde</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>falló la conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>the server refused the connection: the database, the user or the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>el servidor rechazó la conexión: la base de datos, el usuario o el inicio de sesión (la contraseña viene de ~/.pgpass o de un archivo de servicio)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: %3</source>
+        <translation>No se puede %1 en el registro %2: %3</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
+        <translation>El %1 «%2» no tiene de 1 a 4 dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>
+        <translation>No se puede %1 en el registro %2: otros puestos se interpusieron una y otra vez (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryLocation</name>
+    <message>
+        <source>The registry location holds a password, and the location is kept in the settings: put the password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead</source>
+        <translation>La ubicación del registro contiene una contraseña, y la ubicación se guarda en los ajustes: ponga la contraseña en el archivo de contraseñas de PostgreSQL (~/.pgpass) o en un archivo de servicio (PGSERVICE)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
+        <translation>«%1» en la ubicación del registro no tiene «=»</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
+        <translation>El valor de «%1» en la ubicación del registro no tiene comilla de cierre</translation>
+    </message>
+    <message>
+        <source>The registry location names more than one server</source>
+        <translation>La ubicación del registro nombra más de un servidor</translation>
+    </message>
+    <message>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
+        <translation>La dirección del servidor en la ubicación del registro no tiene «]»</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server is not host:port</source>
+        <translation>El servidor de la ubicación del registro no tiene la forma host:puerto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no value</source>
+        <translation>«%1» en la ubicación del registro no tiene valor</translation>
+    </message>
+    <message>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
+        <translation>La ubicación del registro contiene «%1», que no es una palabra clave que esta herramienta pase al cliente PostgreSQL</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
+        <translation>El valor de «%1» en la ubicación del registro contiene «;»</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
+        <translation>El servidor «%1» de la ubicación del registro no es un nombre de host, una dirección ni una carpeta</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
+        <translation>El puerto «%1» de la ubicación del registro no es un número de puerto</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
+        <translation>El nombre de base de datos «%1» de la ubicación del registro no es un nombre</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>servidor local</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(predeterminada)</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2</source>
+        <translation>base de datos PostgreSQL %1 en %2</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3</source>
+        <translation>base de datos PostgreSQL %1 en %2:%3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2 as %3</source>
+        <translation>base de datos PostgreSQL %1 en %2 como %3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3 as %4</source>
+        <translation>base de datos PostgreSQL %1 en %2:%3 como %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <translation>«%1» no es una ubicación de registro: un servidor PostgreSQL se indica como postgresql://usuario@host/base, un archivo por su ruta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
+        <translation>«%1» contiene la palabra clave PostgreSQL «%2» pero no es una cadena de conexión (solo pares clave=valor)</translation>
+    </message>
+    <message>
+        <source>--registry: no location given</source>
+        <translation>--registry: no se indicó ninguna ubicación</translation>
+    </message>
+    <message>
+        <source>the registry chosen in the window</source>
+        <translation>el registro elegido en la ventana</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the registry location given (it holds a password)</source>
+        <translation>la ubicación de registro indicada (contiene una contraseña)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryTask</name>
+    <message>
+        <source>reserve a local ID</source>
+        <translation>reservar un ID local</translation>
+    </message>
+    <message>
+        <source>look up a label</source>
+        <translation>buscar una etiqueta</translation>
+    </message>
+    <message>
+        <source>settle a local ID</source>
+        <translation>asignar definitivamente un ID local</translation>
+    </message>
+    <message>
+        <source>record a unit</source>
+        <translation>registrar un equipo</translation>
+    </message>
+    <message>
+        <source>commit a local ID</source>
+        <translation>confirmar un ID local</translation>
+    </message>
+    <message>
+        <source>release a local ID</source>
+        <translation>liberar un ID local</translation>
+    </message>
+    <message>
+        <source>release an open reservation</source>
+        <translation>liberar una reserva abierta</translation>
+    </message>
+    <message>
+        <source>check a fixed local ID</source>
+        <translation>comprobar un ID local fijo</translation>
+    </message>
+    <message>
+        <source>import the local-ID counters</source>
+        <translation>importar los contadores de ID locales</translation>
+    </message>
+    <message>
+        <source>record an operation</source>
+        <translation>registrar una operación</translation>
+    </message>
+    <message>
+        <source>read the operations</source>
+        <translation>leer las operaciones</translation>
+    </message>
+    <message>
+        <source>store the plan</source>
+        <translation>guardar el plan</translation>
+    </message>
+    <message>
+        <source>read the plan</source>
+        <translation>leer el plan</translation>
+    </message>
+    <message>
+        <source>list the replacements</source>
+        <translation>listar los reemplazos</translation>
+    </message>
+    <message>
+        <source>replace a unit</source>
+        <translation>reemplazar un equipo</translation>
+    </message>
+    <message>
+        <source>read for the copy</source>
+        <translation>leer para la copia</translation>
+    </message>
+    <message>
+        <source>copy into</source>
+        <translation>copiar</translation>
+    </message>
+    <message>
+        <source>look up a unit</source>
+        <translation>buscar un equipo</translation>
+    </message>
+    <message>
+        <source>check the registry</source>
+        <translation>comprobar los datos</translation>
+    </message>
+    <message>
+        <source>list the units</source>
+        <translation>listar los equipos</translation>
+    </message>
+    <message>
+        <source>list the networks</source>
+        <translation>listar las redes</translation>
+    </message>
+    <message>
+        <source>export the registry</source>
+        <translation>exportar los datos</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>escribir</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The registry %1 holds no network yet</source>
+        <translation>El registro %1 aún no contiene ninguna red</translation>
+    </message>
+    <message>
+        <source>The registry %1 holds %2 networks; choose one: %3</source>
+        <translation>El registro %1 contiene %2 redes; elija una: %3</translation>
+    </message>
+    <message>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
+        <translation>El registro %1 no tiene ninguna red «%2»; tiene: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReportDialog</name>
     <message>
         <source>Handover report</source>
@@ -543,6 +1002,29 @@ Save these changes?</source>
     </message>
 </context>
 <context>
+    <name>RunFiles</name>
+    <message>
+        <source>--log %1 is %2: give the log a file of its own; nothing was done.</source>
+        <translation>--log %1 es %2: dé al registro un archivo propio; no se hizo nada.</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>el perfil %1</translation>
+    </message>
+    <message>
+        <source>a record file</source>
+        <translation>un archivo de actas</translation>
+    </message>
+    <message>
+        <source>the record file %1</source>
+        <translation>el archivo de actas %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written to any unit.</source>
+        <translation>%1; no se escribió nada en ningún equipo.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Transmission Mode</source>
@@ -578,6 +1060,68 @@ Save these changes?</source>
     </message>
 </context>
 <context>
+    <name>SiteWrite</name>
+    <message>
+        <source>%1, reserved %2</source>
+        <translation>%1, reservado el %2</translation>
+    </message>
+    <message>
+        <source>%1, commissioned %2</source>
+        <translation>%1, puesto en marcha el %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1, label %2</source>
+        <translation>%1, etiqueta %2</translation>
+    </message>
+    <message>
+        <source>%1 (registry %2)</source>
+        <translation>%1 (registro %2)</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, which %3 holds too</source>
+        <translation>el equipo tiene el ID local %1 de la red %2, que también tiene %3</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>la etiqueta dada ahora es %1, la del registro %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>sus otros ajustes difieren del perfil</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID</source>
+        <translation>el equipo tiene el ID local %1 de la red %2, ya asignado: %3; %4, así que puede ser ese equipo o un segundo equipo con el mismo ID</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds local ID %2 of network %3, which is %4; this write is for %5. Another unit is on the adapter</source>
+        <translation>Solo se escribió el modo: tras su reinicio, el equipo en %1 tiene el ID local %2 de la red %3, que es %4; esta escritura es para %5. Hay otro equipo en el adaptador</translation>
+    </message>
+    <message>
+        <source>a unit with no label</source>
+        <translation>un equipo sin etiqueta</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>la etiqueta %1</translation>
+    </message>
+</context>
+<context>
+    <name>StationSession</name>
+    <message>
+        <source>Cannot write the record %1: stopped on request while its row was being written; the record folder did not answer, and the row may be missing</source>
+        <translation>No se puede escribir el acta %1: detenido a petición mientras se escribía su fila; la carpeta de actas no respondió, y puede que falte la fila</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>What the last operation did</source>
@@ -590,6 +1134,53 @@ Save these changes?</source>
     <message>
         <source>✖ Error: </source>
         <translation>✖ Error: </translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>Released local ID %1 of network %2 in the registry %3.</source>
+        <translation>ID local %1 de la red %2 liberado en el registro %3.</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry yet: %2; kept in the journal, and sent on the next call to the registry</source>
+        <translation>%1: aún no está en el registro: %2; guardado en el diario, y se envía en la próxima llamada al registro</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry: %2</source>
+        <translation>%1: no está en el registro: %2</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>the location chosen in the window (Site Units)</source>
+        <translation>la ubicación elegida en la ventana (Site Units)</translation>
+    </message>
+    <message>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
+        <translation>%1. Corrija %2, o cree allí un registro nuevo con «%3 registry init %4»</translation>
+    </message>
+    <message>
+        <source>%1 is a registry already; nothing was changed.</source>
+        <translation>%1 ya es un registro; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1.</source>
+        <translation>Registro %1 creado.</translation>
+    </message>
+    <message>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
+        <translation>la red %1 no tiene plan en el registro %2; vea «%3 plan import»</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
+        <translation>Plan de la red %1 importado: %2 equipo(s), en el registro %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
+        <translation>Copiados %1 red(es), %2 equipo(s), %3 operación(es) y %4 fila(s) de plan de %5 a %6.</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,465 @@ Enregistrer ces modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Cannot write the record %1: %2</source>
+        <translation>Impossible d&apos;écrire la trace %1 : %2</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk</source>
+        <translation>la ligne ne peut pas être écrite sur le disque</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk: %1</source>
+        <translation>la ligne ne peut pas être écrite sur le disque : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Cannot open the registry %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le registre %1 : %2</translation>
+    </message>
+    <message>
+        <source>there is no registry file there (a new registry is made only when asked for)</source>
+        <translation>il n&apos;y a pas de fichier de registre à cet endroit (un nouveau registre n&apos;est créé que sur demande)</translation>
+    </message>
+    <message>
+        <source>The registry %1 was used from a second thread; each thread takes a registry object of its own</source>
+        <translation>Le registre %1 a été utilisé depuis un second thread ; chaque thread prend son propre objet registre</translation>
+    </message>
+    <message>
+        <source>this build of lora-config has no PostgreSQL support; give the path of an SQLite file instead</source>
+        <translation>cette version de lora-config ne gère pas PostgreSQL ; indiquez plutôt le chemin d&apos;un fichier SQLite</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
+        <translation>le pilote SQL %1 de Qt n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <translation>il se trouve sur un système de fichiers réseau (%1), où les verrous de fichier de SQLite ne sont pas sûrs. Les postes qui partagent un registre partagent un serveur PostgreSQL : indiquez plutôt son adresse (postgresql://hôte/base)</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
+        <translation>L&apos;ID local %1 du réseau %2 est à un autre appareil : réservé %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
+        <translation>L&apos;ID local %1 du réseau %2 est à un autre appareil : mis en service %3</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID réseau</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>first local ID</source>
+        <translation>premier ID local</translation>
+    </message>
+    <message>
+        <source>last local ID</source>
+        <translation>dernier ID local</translation>
+    </message>
+    <message>
+        <source>The step %1 is not 1 to 65535</source>
+        <translation>Le pas %1 n&apos;est pas entre 1 et 65535</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
+        <translation>L&apos;étiquette %1 est à un autre appareil : réseau %2, ID local %3, que l&apos;appareil sur la ligne ne porte pas</translation>
+    </message>
+    <message>
+        <source>No local ID of network %1 is free from %2 by %3 up to %4</source>
+        <translation>Aucun ID local du réseau %1 n&apos;est libre de %2 par pas de %3 jusqu&apos;à %4</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open: someone released it while the unit was written. Check the network for duplicates</source>
+        <translation>La réservation de l&apos;ID local %1 dans le réseau %2 n&apos;est plus ouverte : quelqu&apos;un l&apos;a libérée pendant l&apos;écriture de l&apos;appareil. Vérifiez les doublons du réseau</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: something went out to the unit, which may hold the ID now</source>
+        <translation>L&apos;ID local %1 du réseau %2 n&apos;est pas libéré : quelque chose est parti vers l&apos;appareil, qui peut porter l&apos;ID maintenant</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open</source>
+        <translation>La réservation de l&apos;ID local %1 dans le réseau %2 n&apos;est plus ouverte</translation>
+    </message>
+    <message>
+        <source>No reservation of local ID %1 in network %2 is open</source>
+        <translation>Aucune réservation de l&apos;ID local %1 dans le réseau %2 n&apos;est ouverte</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: operation %3 since it was reserved says a unit may hold it</source>
+        <translation>L&apos;ID local %1 du réseau %2 n&apos;est pas libéré : l&apos;opération %3 depuis sa réservation dit qu&apos;un appareil peut le porter</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: it was reserved %3 s ago at %4, and a write may take up to %5 s; it may still be going</source>
+        <translation>L&apos;ID local %1 du réseau %2 n&apos;est pas libéré : il a été réservé il y a %3 s au poste %4, et une écriture peut durer jusqu&apos;à %5 s ; elle est peut-être encore en cours</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: %2</source>
+        <translation>Impossible de garder l&apos;appel dans le journal du registre %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: its folder cannot be made</source>
+        <translation>Impossible de garder l&apos;appel dans le journal du registre %1 : son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: another program holds it</source>
+        <translation>Impossible de garder l&apos;appel dans le journal du registre %1 : un autre programme le tient</translation>
+    </message>
+    <message>
+        <source>another program holds the registry journal</source>
+        <translation>un autre programme tient le journal du registre</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 in the registry %2 holds a profile this version cannot read: %3</source>
+        <translation>Le plan du réseau %1 dans le registre %2 contient un profil que cette version ne sait pas lire : %3</translation>
+    </message>
+    <message>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
+        <translation>Un remplacement demande l&apos;étiquette de l&apos;ancien appareil et une autre, nouvelle</translation>
+    </message>
+    <message>
+        <source>The label %1 is no row of the plan of network %2</source>
+        <translation>L&apos;étiquette %1 n&apos;est aucune ligne du plan du réseau %2</translation>
+    </message>
+    <message>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
+        <translation>L&apos;étiquette %1 est à une autre ligne du plan du réseau %2 (ligne %3)</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
+        <translation>L&apos;étiquette %1 est à un autre appareil : réseau %2, ID local %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
+        <translation>L&apos;ID local %1 du réseau %2 est à un autre appareil : %3</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
+        <translation>Rien n&apos;a été copié : l&apos;ID local %1 du réseau %2 est déjà à un appareil dans le registre %3 : %4</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the registry %1 holds a plan of network %2 already</source>
+        <translation>Rien n&apos;a été copié : le registre %1 contient déjà un plan du réseau %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: a newer version of this tool made it (schema %2; this one knows %3)</source>
+        <translation>Impossible d&apos;ouvrir le registre %1 : une version plus récente de cet outil l&apos;a créé (schéma %2 ; celle-ci connaît %3)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry (%2)</source>
+        <translation>Impossible d&apos;ouvrir le registre %1 : il ne contient aucun registre (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry yet</source>
+        <translation>Impossible d&apos;ouvrir le registre %1 : il ne contient encore aucun registre</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>arrêté sur demande</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>pas de réponse en %1 s</translation>
+    </message>
+    <message>
+        <source>nothing takes connections there</source>
+        <translation>rien n&apos;accepte de connexions à cet endroit</translation>
+    </message>
+    <message>
+        <source>the registry did not answer in time; nothing was changed there</source>
+        <translation>le registre n&apos;a pas répondu à temps ; rien n&apos;y a été changé</translation>
+    </message>
+    <message>
+        <source>stopped on request; nothing was changed there</source>
+        <translation>arrêté sur demande ; rien n&apos;y a été changé</translation>
+    </message>
+    <message>
+        <source>another station kept it locked</source>
+        <translation>un autre poste l&apos;a gardé verrouillé</translation>
+    </message>
+    <message>
+        <source>the file or its folder takes no writes</source>
+        <translation>le fichier ou son dossier n&apos;accepte pas d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the file is not a registry</source>
+        <translation>le fichier n&apos;est pas un registre</translation>
+    </message>
+    <message>
+        <source>the server&apos;s disk is full</source>
+        <translation>le disque du serveur est plein</translation>
+    </message>
+    <message>
+        <source>the database takes no writes from this user</source>
+        <translation>la base n&apos;accepte pas d&apos;écriture de cet utilisateur</translation>
+    </message>
+    <message>
+        <source>the server refused the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>le serveur a refusé la connexion de l&apos;utilisateur (le mot de passe vient de ~/.pgpass ou d&apos;un fichier de service)</translation>
+    </message>
+    <message>
+        <source>the database does not exist</source>
+        <translation>la base n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>no server answers</source>
+        <translation>aucun serveur ne répond</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>la connexion au serveur a échoué</translation>
+    </message>
+    <message>
+        <source>the server refused the connection: the database, the user or the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>le serveur a refusé la connexion : la base, l&apos;utilisateur ou l&apos;identification (le mot de passe vient de ~/.pgpass ou d&apos;un fichier de service)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: %3</source>
+        <translation>Impossible de %1 dans le registre %2 : %3</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
+        <translation>Valeur incorrecte (%1) : « %2 » n&apos;est pas formé de 1 à 4 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>
+        <translation>Impossible de %1 dans le registre %2 : d&apos;autres postes se sont sans cesse interposés (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryLocation</name>
+    <message>
+        <source>The registry location holds a password, and the location is kept in the settings: put the password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead</source>
+        <translation>L&apos;adresse du registre contient un mot de passe, et l&apos;adresse est gardée dans les réglages : mettez plutôt le mot de passe dans le fichier de mots de passe de PostgreSQL (~/.pgpass) ou un fichier de service (PGSERVICE)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
+        <translation>« %1 » dans l&apos;adresse du registre n&apos;a pas de « = »</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
+        <translation>La valeur de « %1 » dans l&apos;adresse du registre n&apos;a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>The registry location names more than one server</source>
+        <translation>L&apos;adresse du registre nomme plus d&apos;un serveur</translation>
+    </message>
+    <message>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
+        <translation>L&apos;adresse du serveur dans l&apos;adresse du registre n&apos;a pas de « ] »</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server is not host:port</source>
+        <translation>Le serveur de l&apos;adresse du registre n&apos;est pas de la forme hôte:port</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no value</source>
+        <translation>« %1 » dans l&apos;adresse du registre n&apos;a pas de valeur</translation>
+    </message>
+    <message>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
+        <translation>L&apos;adresse du registre contient « %1 », qui n&apos;est pas un mot-clé que cet outil transmet au client PostgreSQL</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
+        <translation>La valeur de « %1 » dans l&apos;adresse du registre contient « ; »</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
+        <translation>Le serveur « %1 » de l&apos;adresse du registre n&apos;est ni un nom d&apos;hôte, ni une adresse, ni un dossier</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
+        <translation>Le port « %1 » de l&apos;adresse du registre n&apos;est pas un numéro de port</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
+        <translation>Le nom de base « %1 » de l&apos;adresse du registre n&apos;est pas un nom</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>serveur local</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(par défaut)</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2</source>
+        <translation>base PostgreSQL %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3</source>
+        <translation>base PostgreSQL %1 sur %2:%3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2 as %3</source>
+        <translation>base PostgreSQL %1 sur %2 en tant que %3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3 as %4</source>
+        <translation>base PostgreSQL %1 sur %2:%3 en tant que %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <translation>« %1 » n&apos;est pas une adresse de registre : un serveur PostgreSQL s&apos;indique par postgresql://utilisateur@hôte/base, un fichier par son chemin</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
+        <translation>« %1 » contient le mot-clé PostgreSQL « %2 » mais n&apos;est pas une chaîne de connexion (paires mot-clé=valeur seulement)</translation>
+    </message>
+    <message>
+        <source>--registry: no location given</source>
+        <translation>--registry : aucune adresse indiquée</translation>
+    </message>
+    <message>
+        <source>the registry chosen in the window</source>
+        <translation>le registre choisi dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the registry location given (it holds a password)</source>
+        <translation>l&apos;adresse de registre indiquée (elle contient un mot de passe)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryTask</name>
+    <message>
+        <source>reserve a local ID</source>
+        <translation>réserver un ID local</translation>
+    </message>
+    <message>
+        <source>look up a label</source>
+        <translation>rechercher une étiquette</translation>
+    </message>
+    <message>
+        <source>settle a local ID</source>
+        <translation>attribuer définitivement un ID local</translation>
+    </message>
+    <message>
+        <source>record a unit</source>
+        <translation>enregistrer un appareil</translation>
+    </message>
+    <message>
+        <source>commit a local ID</source>
+        <translation>valider un ID local</translation>
+    </message>
+    <message>
+        <source>release a local ID</source>
+        <translation>libérer un ID local</translation>
+    </message>
+    <message>
+        <source>release an open reservation</source>
+        <translation>libérer une réservation ouverte</translation>
+    </message>
+    <message>
+        <source>check a fixed local ID</source>
+        <translation>vérifier un ID local fixe</translation>
+    </message>
+    <message>
+        <source>import the local-ID counters</source>
+        <translation>importer les compteurs d&apos;ID locaux</translation>
+    </message>
+    <message>
+        <source>record an operation</source>
+        <translation>enregistrer une opération</translation>
+    </message>
+    <message>
+        <source>read the operations</source>
+        <translation>lire les opérations</translation>
+    </message>
+    <message>
+        <source>store the plan</source>
+        <translation>enregistrer le plan</translation>
+    </message>
+    <message>
+        <source>read the plan</source>
+        <translation>lire le plan</translation>
+    </message>
+    <message>
+        <source>list the replacements</source>
+        <translation>lister les remplacements</translation>
+    </message>
+    <message>
+        <source>replace a unit</source>
+        <translation>remplacer un appareil</translation>
+    </message>
+    <message>
+        <source>read for the copy</source>
+        <translation>lire pour la copie</translation>
+    </message>
+    <message>
+        <source>copy into</source>
+        <translation>copier</translation>
+    </message>
+    <message>
+        <source>look up a unit</source>
+        <translation>rechercher un appareil</translation>
+    </message>
+    <message>
+        <source>check the registry</source>
+        <translation>vérifier les données</translation>
+    </message>
+    <message>
+        <source>list the units</source>
+        <translation>lister les appareils</translation>
+    </message>
+    <message>
+        <source>list the networks</source>
+        <translation>lister les réseaux</translation>
+    </message>
+    <message>
+        <source>export the registry</source>
+        <translation>exporter les données</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>écrire</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The registry %1 holds no network yet</source>
+        <translation>Le registre %1 ne contient encore aucun réseau</translation>
+    </message>
+    <message>
+        <source>The registry %1 holds %2 networks; choose one: %3</source>
+        <translation>Le registre %1 contient %2 réseaux ; choisissez-en un : %3</translation>
+    </message>
+    <message>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
+        <translation>Le registre %1 n&apos;a pas de réseau « %2 » ; il a : %3</translation>
+    </message>
+</context>
+<context>
     <name>ReportDialog</name>
     <message>
         <source>Handover report</source>
@@ -543,6 +1002,29 @@ Enregistrer ces modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>RunFiles</name>
+    <message>
+        <source>--log %1 is %2: give the log a file of its own; nothing was done.</source>
+        <translation>--log %1 est %2 : donnez au journal un fichier à lui ; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>le profil %1</translation>
+    </message>
+    <message>
+        <source>a record file</source>
+        <translation>un fichier de traces</translation>
+    </message>
+    <message>
+        <source>the record file %1</source>
+        <translation>le fichier de traces %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written to any unit.</source>
+        <translation>%1 ; rien n&apos;a été écrit sur aucun appareil.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Transmission Mode</source>
@@ -578,6 +1060,68 @@ Enregistrer ces modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>SiteWrite</name>
+    <message>
+        <source>%1, reserved %2</source>
+        <translation>%1, réservé le %2</translation>
+    </message>
+    <message>
+        <source>%1, commissioned %2</source>
+        <translation>%1, mis en service le %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 au poste %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>%1, label %2</source>
+        <translation>%1, étiquette %2</translation>
+    </message>
+    <message>
+        <source>%1 (registry %2)</source>
+        <translation>%1 (registre %2)</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, which %3 holds too</source>
+        <translation>l&apos;appareil porte l&apos;ID local %1 du réseau %2, que %3 porte aussi</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;étiquette donnée maintenant est %1, celle du registre %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>ses autres réglages diffèrent du profil</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID</source>
+        <translation>l&apos;appareil porte l&apos;ID local %1 du réseau %2, déjà attribué : %3 ; %4, c&apos;est donc peut-être cet appareil ou un second appareil avec le même ID</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds local ID %2 of network %3, which is %4; this write is for %5. Another unit is on the adapter</source>
+        <translation>Seul le mode a été écrit : après son redémarrage, l&apos;appareil sur %1 porte l&apos;ID local %2 du réseau %3, c&apos;est-à-dire %4 ; cette écriture est pour %5. Un autre appareil est sur l&apos;adaptateur</translation>
+    </message>
+    <message>
+        <source>a unit with no label</source>
+        <translation>un appareil sans étiquette</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>l&apos;étiquette %1</translation>
+    </message>
+</context>
+<context>
+    <name>StationSession</name>
+    <message>
+        <source>Cannot write the record %1: stopped on request while its row was being written; the record folder did not answer, and the row may be missing</source>
+        <translation>Impossible d&apos;écrire la trace %1 : arrêté sur demande pendant l&apos;écriture de sa ligne ; le dossier des traces n&apos;a pas répondu, et la ligne manque peut-être</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>What the last operation did</source>
@@ -590,6 +1134,53 @@ Enregistrer ces modifications ?</translation>
     <message>
         <source>✖ Error: </source>
         <translation>✖ Erreur : </translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>Released local ID %1 of network %2 in the registry %3.</source>
+        <translation>ID local %1 du réseau %2 libéré dans le registre %3.</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry yet: %2; kept in the journal, and sent on the next call to the registry</source>
+        <translation>%1 : pas encore dans le registre : %2 ; gardé dans le journal, et envoyé au prochain appel au registre</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry: %2</source>
+        <translation>%1 : pas dans le registre : %2</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Registre : %1</translation>
+    </message>
+    <message>
+        <source>the location chosen in the window (Site Units)</source>
+        <translation>l&apos;adresse choisie dans la fenêtre (Site Units)</translation>
+    </message>
+    <message>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
+        <translation>%1. Corrigez %2, ou créez-y un nouveau registre avec « %3 registry init %4 »</translation>
+    </message>
+    <message>
+        <source>%1 is a registry already; nothing was changed.</source>
+        <translation>%1 est déjà un registre ; rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1.</source>
+        <translation>Registre %1 créé.</translation>
+    </message>
+    <message>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
+        <translation>le réseau %1 n&apos;a pas de plan dans le registre %2 ; voir « %3 plan import »</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
+        <translation>Plan du réseau %1 importé : %2 appareil(s), dans le registre %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
+        <translation>%1 réseau(x), %2 appareil(s), %3 opération(s) et %4 ligne(s) de plan copiés de %5 vers %6.</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,465 @@ Salvare queste modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Cannot write the record %1: %2</source>
+        <translation>Impossibile scrivere il verbale %1: %2</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk</source>
+        <translation>la riga non si può sincronizzare sul disco</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk: %1</source>
+        <translation>la riga non si può sincronizzare sul disco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Cannot open the registry %1: %2</source>
+        <translation>Impossibile aprire il registro %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no registry file there (a new registry is made only when asked for)</source>
+        <translation>lì non c&apos;è alcun file di registro (un nuovo registro si crea solo su richiesta)</translation>
+    </message>
+    <message>
+        <source>The registry %1 was used from a second thread; each thread takes a registry object of its own</source>
+        <translation>Il registro %1 è stato usato da un secondo thread; ogni thread usa un proprio oggetto registro</translation>
+    </message>
+    <message>
+        <source>this build of lora-config has no PostgreSQL support; give the path of an SQLite file instead</source>
+        <translation>questa build di lora-config non supporta PostgreSQL; indicare invece il percorso di un file SQLite</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
+        <translation>il driver SQL %1 di Qt non è installato</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <translation>si trova su un file system di rete (%1), dove i lock dei file di SQLite non sono sicuri. Le postazioni che condividono un registro condividono un server PostgreSQL: indicare invece il suo indirizzo (postgresql://host/database)</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
+        <translation>L&apos;ID locale %1 della rete %2 è di un altro dispositivo: prenotato %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
+        <translation>L&apos;ID locale %1 della rete %2 è di un altro dispositivo: messo in servizio %3</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID rete</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>first local ID</source>
+        <translation>primo ID locale</translation>
+    </message>
+    <message>
+        <source>last local ID</source>
+        <translation>ultimo ID locale</translation>
+    </message>
+    <message>
+        <source>The step %1 is not 1 to 65535</source>
+        <translation>Il passo %1 non è tra 1 e 65535</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
+        <translation>L&apos;etichetta %1 è di un altro dispositivo: rete %2, ID locale %3, che il dispositivo collegato non ha</translation>
+    </message>
+    <message>
+        <source>No local ID of network %1 is free from %2 by %3 up to %4</source>
+        <translation>Nessun ID locale della rete %1 è libero da %2 a passi di %3 fino a %4</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open: someone released it while the unit was written. Check the network for duplicates</source>
+        <translation>La prenotazione dell&apos;ID locale %1 nella rete %2 non è più aperta: qualcuno l&apos;ha liberata mentre il dispositivo veniva scritto. Verificare i duplicati nella rete</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: something went out to the unit, which may hold the ID now</source>
+        <translation>L&apos;ID locale %1 della rete %2 non viene liberato: qualcosa è stato inviato al dispositivo, che ora può avere l&apos;ID</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open</source>
+        <translation>La prenotazione dell&apos;ID locale %1 nella rete %2 non è più aperta</translation>
+    </message>
+    <message>
+        <source>No reservation of local ID %1 in network %2 is open</source>
+        <translation>Nessuna prenotazione dell&apos;ID locale %1 nella rete %2 è aperta</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: operation %3 since it was reserved says a unit may hold it</source>
+        <translation>L&apos;ID locale %1 della rete %2 non viene liberato: l&apos;operazione %3 dopo la prenotazione indica che un dispositivo può averlo</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: it was reserved %3 s ago at %4, and a write may take up to %5 s; it may still be going</source>
+        <translation>L&apos;ID locale %1 della rete %2 non viene liberato: è stato prenotato %3 s fa su %4, e una scrittura può durare fino a %5 s; potrebbe essere ancora in corso</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: %2</source>
+        <translation>Impossibile tenere la chiamata nel giornale del registro %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: its folder cannot be made</source>
+        <translation>Impossibile tenere la chiamata nel giornale del registro %1: impossibile creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: another program holds it</source>
+        <translation>Impossibile tenere la chiamata nel giornale del registro %1: un altro programma lo tiene</translation>
+    </message>
+    <message>
+        <source>another program holds the registry journal</source>
+        <translation>un altro programma tiene il giornale del registro</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 in the registry %2 holds a profile this version cannot read: %3</source>
+        <translation>Il piano della rete %1 nel registro %2 contiene un profilo che questa versione non sa leggere: %3</translation>
+    </message>
+    <message>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
+        <translation>Una sostituzione richiede l&apos;etichetta del vecchio dispositivo e un&apos;altra, nuova</translation>
+    </message>
+    <message>
+        <source>The label %1 is no row of the plan of network %2</source>
+        <translation>L&apos;etichetta %1 non è una riga del piano della rete %2</translation>
+    </message>
+    <message>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
+        <translation>L&apos;etichetta %1 è di un&apos;altra riga del piano della rete %2 (riga %3)</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
+        <translation>L&apos;etichetta %1 è di un altro dispositivo: rete %2, ID locale %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
+        <translation>L&apos;ID locale %1 della rete %2 è di un altro dispositivo: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
+        <translation>Non è stato copiato nulla: l&apos;ID locale %1 della rete %2 è già di un dispositivo nel registro %3: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the registry %1 holds a plan of network %2 already</source>
+        <translation>Non è stato copiato nulla: il registro %1 contiene già un piano della rete %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: a newer version of this tool made it (schema %2; this one knows %3)</source>
+        <translation>Impossibile aprire il registro %1: l&apos;ha creato una versione più recente di questo strumento (schema %2; questa conosce %3)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry (%2)</source>
+        <translation>Impossibile aprire il registro %1: non contiene alcun registro (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry yet</source>
+        <translation>Impossibile aprire il registro %1: non contiene ancora alcun registro</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>fermato su richiesta</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>nessuna risposta entro %1 s</translation>
+    </message>
+    <message>
+        <source>nothing takes connections there</source>
+        <translation>lì nulla accetta connessioni</translation>
+    </message>
+    <message>
+        <source>the registry did not answer in time; nothing was changed there</source>
+        <translation>il registro non ha risposto in tempo; lì non è stato cambiato nulla</translation>
+    </message>
+    <message>
+        <source>stopped on request; nothing was changed there</source>
+        <translation>fermato su richiesta; lì non è stato cambiato nulla</translation>
+    </message>
+    <message>
+        <source>another station kept it locked</source>
+        <translation>un&apos;altra postazione lo ha tenuto bloccato</translation>
+    </message>
+    <message>
+        <source>the file or its folder takes no writes</source>
+        <translation>il file o la sua cartella non accetta scritture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>the file is not a registry</source>
+        <translation>il file non è un registro</translation>
+    </message>
+    <message>
+        <source>the server&apos;s disk is full</source>
+        <translation>il disco del server è pieno</translation>
+    </message>
+    <message>
+        <source>the database takes no writes from this user</source>
+        <translation>il database non accetta scritture da questo utente</translation>
+    </message>
+    <message>
+        <source>the server refused the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>il server ha rifiutato l&apos;accesso (la password viene da ~/.pgpass o da un file di servizio)</translation>
+    </message>
+    <message>
+        <source>the database does not exist</source>
+        <translation>il database non esiste</translation>
+    </message>
+    <message>
+        <source>no server answers</source>
+        <translation>nessun server risponde</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>la connessione al server non è riuscita</translation>
+    </message>
+    <message>
+        <source>the server refused the connection: the database, the user or the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>il server ha rifiutato la connessione: il database, l&apos;utente o l&apos;accesso (la password viene da ~/.pgpass o da un file di servizio)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: %3</source>
+        <translation>Impossibile %1 nel registro %2: %3</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
+        <translation>Valore non valido (%1): «%2» non è di 1-4 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>
+        <translation>Impossibile %1 nel registro %2: altre postazioni si sono messe continuamente di mezzo (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryLocation</name>
+    <message>
+        <source>The registry location holds a password, and the location is kept in the settings: put the password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead</source>
+        <translation>L&apos;indirizzo del registro contiene una password, e l&apos;indirizzo viene salvato nelle impostazioni: mettere invece la password nel file delle password di PostgreSQL (~/.pgpass) o in un file di servizio (PGSERVICE)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
+        <translation>«%1» nell&apos;indirizzo del registro non ha «=»</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
+        <translation>Il valore di «%1» nell&apos;indirizzo del registro non ha la virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>The registry location names more than one server</source>
+        <translation>L&apos;indirizzo del registro indica più di un server</translation>
+    </message>
+    <message>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
+        <translation>L&apos;indirizzo del server nell&apos;indirizzo del registro non ha «]»</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server is not host:port</source>
+        <translation>Il server dell&apos;indirizzo del registro non è nella forma host:porta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no value</source>
+        <translation>«%1» nell&apos;indirizzo del registro non ha un valore</translation>
+    </message>
+    <message>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
+        <translation>L&apos;indirizzo del registro contiene «%1», che non è una parola chiave che questo strumento passa al client PostgreSQL</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
+        <translation>Il valore di «%1» nell&apos;indirizzo del registro contiene «;»</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
+        <translation>Il server «%1» dell&apos;indirizzo del registro non è un nome host, un indirizzo né una cartella</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
+        <translation>La porta «%1» dell&apos;indirizzo del registro non è un numero di porta</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
+        <translation>Il nome del database «%1» nell&apos;indirizzo del registro non è un nome</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>server locale</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(predefinito)</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2</source>
+        <translation>database PostgreSQL %1 su %2</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3</source>
+        <translation>database PostgreSQL %1 su %2:%3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2 as %3</source>
+        <translation>database PostgreSQL %1 su %2 come %3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3 as %4</source>
+        <translation>database PostgreSQL %1 su %2:%3 come %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <translation>«%1» non è un indirizzo di registro: un server PostgreSQL si indica come postgresql://utente@host/database, un file con il suo percorso</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
+        <translation>«%1» contiene la parola chiave PostgreSQL «%2» ma non è una stringa di connessione (solo coppie chiave=valore)</translation>
+    </message>
+    <message>
+        <source>--registry: no location given</source>
+        <translation>--registry: nessun indirizzo indicato</translation>
+    </message>
+    <message>
+        <source>the registry chosen in the window</source>
+        <translation>il registro scelto nella finestra</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the registry location given (it holds a password)</source>
+        <translation>l&apos;indirizzo di registro indicato (contiene una password)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryTask</name>
+    <message>
+        <source>reserve a local ID</source>
+        <translation>prenotare un ID locale</translation>
+    </message>
+    <message>
+        <source>look up a label</source>
+        <translation>cercare un&apos;etichetta</translation>
+    </message>
+    <message>
+        <source>settle a local ID</source>
+        <translation>assegnare definitivamente un ID locale</translation>
+    </message>
+    <message>
+        <source>record a unit</source>
+        <translation>registrare un dispositivo</translation>
+    </message>
+    <message>
+        <source>commit a local ID</source>
+        <translation>confermare un ID locale</translation>
+    </message>
+    <message>
+        <source>release a local ID</source>
+        <translation>liberare un ID locale</translation>
+    </message>
+    <message>
+        <source>release an open reservation</source>
+        <translation>liberare una prenotazione aperta</translation>
+    </message>
+    <message>
+        <source>check a fixed local ID</source>
+        <translation>verificare un ID locale fisso</translation>
+    </message>
+    <message>
+        <source>import the local-ID counters</source>
+        <translation>importare i contatori degli ID locali</translation>
+    </message>
+    <message>
+        <source>record an operation</source>
+        <translation>registrare un&apos;operazione</translation>
+    </message>
+    <message>
+        <source>read the operations</source>
+        <translation>leggere le operazioni</translation>
+    </message>
+    <message>
+        <source>store the plan</source>
+        <translation>salvare il piano</translation>
+    </message>
+    <message>
+        <source>read the plan</source>
+        <translation>leggere il piano</translation>
+    </message>
+    <message>
+        <source>list the replacements</source>
+        <translation>elencare le sostituzioni</translation>
+    </message>
+    <message>
+        <source>replace a unit</source>
+        <translation>sostituire un dispositivo</translation>
+    </message>
+    <message>
+        <source>read for the copy</source>
+        <translation>leggere per la copia</translation>
+    </message>
+    <message>
+        <source>copy into</source>
+        <translation>copiare</translation>
+    </message>
+    <message>
+        <source>look up a unit</source>
+        <translation>cercare un dispositivo</translation>
+    </message>
+    <message>
+        <source>check the registry</source>
+        <translation>verificare i dati</translation>
+    </message>
+    <message>
+        <source>list the units</source>
+        <translation>elencare i dispositivi</translation>
+    </message>
+    <message>
+        <source>list the networks</source>
+        <translation>elencare le reti</translation>
+    </message>
+    <message>
+        <source>export the registry</source>
+        <translation>esportare i dati</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>scrivere</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The registry %1 holds no network yet</source>
+        <translation>Il registro %1 non contiene ancora alcuna rete</translation>
+    </message>
+    <message>
+        <source>The registry %1 holds %2 networks; choose one: %3</source>
+        <translation>Il registro %1 contiene %2 reti; sceglierne una: %3</translation>
+    </message>
+    <message>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
+        <translation>Il registro %1 non ha la rete «%2»; ha: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReportDialog</name>
     <message>
         <source>Handover report</source>
@@ -543,6 +1002,29 @@ Salvare queste modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>RunFiles</name>
+    <message>
+        <source>--log %1 is %2: give the log a file of its own; nothing was done.</source>
+        <translation>--log %1 è %2: dare al registro un file tutto suo; non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>il profilo %1</translation>
+    </message>
+    <message>
+        <source>a record file</source>
+        <translation>un file di verbale</translation>
+    </message>
+    <message>
+        <source>the record file %1</source>
+        <translation>il file di verbale %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written to any unit.</source>
+        <translation>%1; non è stato scritto nulla su alcun dispositivo.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Transmission Mode</source>
@@ -578,6 +1060,68 @@ Salvare queste modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>SiteWrite</name>
+    <message>
+        <source>%1, reserved %2</source>
+        <translation>%1, prenotato il %2</translation>
+    </message>
+    <message>
+        <source>%1, commissioned %2</source>
+        <translation>%1, messo in servizio il %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 da %2</translation>
+    </message>
+    <message>
+        <source>%1, label %2</source>
+        <translation>%1, etichetta %2</translation>
+    </message>
+    <message>
+        <source>%1 (registry %2)</source>
+        <translation>%1 (registro %2)</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, which %3 holds too</source>
+        <translation>il dispositivo ha l&apos;ID locale %1 della rete %2, che ha anche %3</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;etichetta data ora è %1, quella del registro %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>le sue altre impostazioni differiscono dal profilo</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID</source>
+        <translation>il dispositivo ha l&apos;ID locale %1 della rete %2, già assegnato: %3; %4, quindi può essere quel dispositivo o un secondo dispositivo con lo stesso ID</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds local ID %2 of network %3, which is %4; this write is for %5. Another unit is on the adapter</source>
+        <translation>È stato scritto solo il modo: dopo il riavvio il dispositivo su %1 ha l&apos;ID locale %2 della rete %3, cioè %4; questa scrittura è per %5. Sull&apos;adattatore c&apos;è un altro dispositivo</translation>
+    </message>
+    <message>
+        <source>a unit with no label</source>
+        <translation>un dispositivo senza etichetta</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>l&apos;etichetta %1</translation>
+    </message>
+</context>
+<context>
+    <name>StationSession</name>
+    <message>
+        <source>Cannot write the record %1: stopped on request while its row was being written; the record folder did not answer, and the row may be missing</source>
+        <translation>Impossibile scrivere il verbale %1: fermato su richiesta mentre si scriveva la sua riga; la cartella dei verbali non ha risposto, e la riga potrebbe mancare</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>What the last operation did</source>
@@ -590,6 +1134,53 @@ Salvare queste modifiche?</translation>
     <message>
         <source>✖ Error: </source>
         <translation>✖ Errore: </translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>Released local ID %1 of network %2 in the registry %3.</source>
+        <translation>ID locale %1 della rete %2 liberato nel registro %3.</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry yet: %2; kept in the journal, and sent on the next call to the registry</source>
+        <translation>%1: non ancora nel registro: %2; tenuto nel giornale, e inviato alla prossima chiamata al registro</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry: %2</source>
+        <translation>%1: non nel registro: %2</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>the location chosen in the window (Site Units)</source>
+        <translation>l&apos;indirizzo scelto nella finestra (Site Units)</translation>
+    </message>
+    <message>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
+        <translation>%1. Correggere %2, o creare lì un nuovo registro con «%3 registry init %4»</translation>
+    </message>
+    <message>
+        <source>%1 is a registry already; nothing was changed.</source>
+        <translation>%1 è già un registro; non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1.</source>
+        <translation>Registro %1 creato.</translation>
+    </message>
+    <message>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
+        <translation>la rete %1 non ha un piano nel registro %2; vedere «%3 plan import»</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
+        <translation>Piano della rete %1 importato: %2 dispositivo/i, nel registro %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
+        <translation>Copiati %1 rete/i, %2 dispositivo/i, %3 operazione/i e %4 riga/e di piano da %5 a %6.</translation>
     </message>
 </context>
 <context>

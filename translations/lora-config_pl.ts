@@ -487,6 +487,465 @@ Zapisać te zmiany?</translation>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Cannot write the record %1: %2</source>
+        <translation>Nie można zapisać protokołu %1: %2</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk</source>
+        <translation>wiersza nie można zsynchronizować z dyskiem</translation>
+    </message>
+    <message>
+        <source>the row cannot be synced to disk: %1</source>
+        <translation>wiersza nie można zsynchronizować z dyskiem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Cannot open the registry %1: %2</source>
+        <translation>Nie można otworzyć rejestru %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no registry file there (a new registry is made only when asked for)</source>
+        <translation>nie ma tam pliku rejestru (nowy rejestr powstaje tylko na żądanie)</translation>
+    </message>
+    <message>
+        <source>The registry %1 was used from a second thread; each thread takes a registry object of its own</source>
+        <translation>Rejestr %1 został użyty z drugiego wątku; każdy wątek używa własnego obiektu rejestru</translation>
+    </message>
+    <message>
+        <source>this build of lora-config has no PostgreSQL support; give the path of an SQLite file instead</source>
+        <translation>ta kompilacja lora-config nie obsługuje PostgreSQL; zamiast tego podaj ścieżkę pliku SQLite</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
+        <translation>sterownik SQL %1 biblioteki Qt nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <translation>leży w sieciowym systemie plików (%1), gdzie blokady plików SQLite nie są bezpieczne. Stanowiska ze wspólnym rejestrem korzystają ze wspólnego serwera PostgreSQL: zamiast tego podaj jego adres (postgresql://host/baza)</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
+        <translation>ID lokalny %1 sieci %2 należy do innego modułu: zarezerwowany %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
+        <translation>ID lokalny %1 sieci %2 należy do innego modułu: uruchomiony %3</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID sieci</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>first local ID</source>
+        <translation>pierwszy ID lokalny</translation>
+    </message>
+    <message>
+        <source>last local ID</source>
+        <translation>ostatni ID lokalny</translation>
+    </message>
+    <message>
+        <source>The step %1 is not 1 to 65535</source>
+        <translation>Krok %1 nie mieści się w zakresie od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
+        <translation>Etykieta %1 należy do innego modułu: sieć %2, ID lokalny %3, którego podłączony moduł nie ma</translation>
+    </message>
+    <message>
+        <source>No local ID of network %1 is free from %2 by %3 up to %4</source>
+        <translation>Żaden ID lokalny sieci %1 nie jest wolny od %2 co %3 do %4</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open: someone released it while the unit was written. Check the network for duplicates</source>
+        <translation>Rezerwacja ID lokalnego %1 w sieci %2 nie jest już otwarta: ktoś ją zwolnił podczas zapisu modułu. Sprawdź sieć pod kątem duplikatów</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: something went out to the unit, which may hold the ID now</source>
+        <translation>ID lokalny %1 sieci %2 nie został zwolniony: coś zostało wysłane do modułu, który może już mieć ten ID</translation>
+    </message>
+    <message>
+        <source>The reservation of local ID %1 in network %2 is no longer open</source>
+        <translation>Rezerwacja ID lokalnego %1 w sieci %2 nie jest już otwarta</translation>
+    </message>
+    <message>
+        <source>No reservation of local ID %1 in network %2 is open</source>
+        <translation>Brak otwartej rezerwacji ID lokalnego %1 w sieci %2</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: operation %3 since it was reserved says a unit may hold it</source>
+        <translation>ID lokalny %1 sieci %2 nie został zwolniony: operacja %3 od czasu rezerwacji wskazuje, że może go mieć moduł</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is not released: it was reserved %3 s ago at %4, and a write may take up to %5 s; it may still be going</source>
+        <translation>ID lokalny %1 sieci %2 nie został zwolniony: zarezerwowano go %3 s temu na %4, a zapis może trwać do %5 s; może jeszcze trwać</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: %2</source>
+        <translation>Nie można zachować wywołania w dzienniku rejestru %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: its folder cannot be made</source>
+        <translation>Nie można zachować wywołania w dzienniku rejestru %1: nie można utworzyć jego folderu</translation>
+    </message>
+    <message>
+        <source>Cannot keep the call in the registry journal %1: another program holds it</source>
+        <translation>Nie można zachować wywołania w dzienniku rejestru %1: trzyma go inny program</translation>
+    </message>
+    <message>
+        <source>another program holds the registry journal</source>
+        <translation>dziennik rejestru trzyma inny program</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 in the registry %2 holds a profile this version cannot read: %3</source>
+        <translation>Plan sieci %1 w rejestrze %2 zawiera profil, którego ta wersja nie umie odczytać: %3</translation>
+    </message>
+    <message>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
+        <translation>Wymiana wymaga etykiety starego modułu i innej, nowej</translation>
+    </message>
+    <message>
+        <source>The label %1 is no row of the plan of network %2</source>
+        <translation>Etykieta %1 nie jest żadnym wierszem planu sieci %2</translation>
+    </message>
+    <message>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
+        <translation>Etykieta %1 należy do innego wiersza planu sieci %2 (wiersz %3)</translation>
+    </message>
+    <message>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
+        <translation>Etykieta %1 należy do innego modułu: sieć %2, ID lokalny %3</translation>
+    </message>
+    <message>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
+        <translation>ID lokalny %1 sieci %2 należy do innego modułu: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
+        <translation>Nic nie skopiowano: ID lokalny %1 sieci %2 należy już do modułu w rejestrze %3: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the registry %1 holds a plan of network %2 already</source>
+        <translation>Nic nie skopiowano: rejestr %1 zawiera już plan sieci %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: a newer version of this tool made it (schema %2; this one knows %3)</source>
+        <translation>Nie można otworzyć rejestru %1: utworzyła go nowsza wersja tego narzędzia (schemat %2; ta zna %3)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry (%2)</source>
+        <translation>Nie można otworzyć rejestru %1: nie zawiera rejestru (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the registry %1: it holds no registry yet</source>
+        <translation>Nie można otworzyć rejestru %1: nie zawiera jeszcze rejestru</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>zatrzymano na żądanie</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>brak odpowiedzi w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>nothing takes connections there</source>
+        <translation>nic tam nie przyjmuje połączeń</translation>
+    </message>
+    <message>
+        <source>the registry did not answer in time; nothing was changed there</source>
+        <translation>rejestr nie odpowiedział na czas; nic w nim nie zmieniono</translation>
+    </message>
+    <message>
+        <source>stopped on request; nothing was changed there</source>
+        <translation>zatrzymano na żądanie; nic w nim nie zmieniono</translation>
+    </message>
+    <message>
+        <source>another station kept it locked</source>
+        <translation>inne stanowisko zbyt długo go blokowało</translation>
+    </message>
+    <message>
+        <source>the file or its folder takes no writes</source>
+        <translation>plik lub jego folder nie przyjmuje zapisu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>the file is not a registry</source>
+        <translation>plik nie jest rejestrem</translation>
+    </message>
+    <message>
+        <source>the server&apos;s disk is full</source>
+        <translation>dysk serwera jest pełny</translation>
+    </message>
+    <message>
+        <source>the database takes no writes from this user</source>
+        <translation>baza danych nie przyjmuje zapisu od tego użytkownika</translation>
+    </message>
+    <message>
+        <source>the server refused the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>serwer odrzucił logowanie (hasło pochodzi z ~/.pgpass lub z pliku usługi)</translation>
+    </message>
+    <message>
+        <source>the database does not exist</source>
+        <translation>baza danych nie istnieje</translation>
+    </message>
+    <message>
+        <source>no server answers</source>
+        <translation>żaden serwer nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed</source>
+        <translation>połączenie z serwerem nie powiodło się</translation>
+    </message>
+    <message>
+        <source>the server refused the connection: the database, the user or the login (the password comes from ~/.pgpass or a service file)</source>
+        <translation>serwer odrzucił połączenie: bazę danych, użytkownika lub logowanie (hasło pochodzi z ~/.pgpass lub z pliku usługi)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: %3</source>
+        <translation>Nie można %1 w rejestrze %2: %3</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
+        <translation>Niepoprawny %1: „%2” nie ma od 1 do 4 cyfr szesnastkowych</translation>
+    </message>
+    <message>
+        <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>
+        <translation>Nie można %1 w rejestrze %2: inne stanowiska ciągle przeszkadzały (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryLocation</name>
+    <message>
+        <source>The registry location holds a password, and the location is kept in the settings: put the password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead</source>
+        <translation>Adres rejestru zawiera hasło, a adres jest zapisywany w ustawieniach: zamiast tego umieść hasło w pliku haseł PostgreSQL (~/.pgpass) lub w pliku usługi (PGSERVICE)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
+        <translation>„%1” w adresie rejestru nie ma „=”</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
+        <translation>Wartość „%1” w adresie rejestru nie ma cudzysłowu zamykającego</translation>
+    </message>
+    <message>
+        <source>The registry location names more than one server</source>
+        <translation>Adres rejestru wskazuje więcej niż jeden serwer</translation>
+    </message>
+    <message>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
+        <translation>Adres serwera w adresie rejestru nie ma „]”</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server is not host:port</source>
+        <translation>Serwer w adresie rejestru nie ma postaci host:port</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the registry location has no value</source>
+        <translation>„%1” w adresie rejestru nie ma wartości</translation>
+    </message>
+    <message>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
+        <translation>Adres rejestru zawiera „%1”, czyli słowo kluczowe, którego to narzędzie nie przekazuje klientowi PostgreSQL</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
+        <translation>Wartość „%1” w adresie rejestru zawiera „;”</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
+        <translation>Serwer „%1” w adresie rejestru nie jest nazwą hosta, adresem ani folderem</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
+        <translation>Port „%1” w adresie rejestru nie jest numerem portu</translation>
+    </message>
+    <message>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
+        <translation>Nazwa bazy danych „%1” w adresie rejestru nie jest nazwą</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>serwer lokalny</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(domyślna)</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2</source>
+        <translation>baza PostgreSQL %1 na %2</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3</source>
+        <translation>baza PostgreSQL %1 na %2:%3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2 as %3</source>
+        <translation>baza PostgreSQL %1 na %2 jako %3</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL database %1 on %2:%3 as %4</source>
+        <translation>baza PostgreSQL %1 na %2:%3 jako %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <translation>„%1” nie jest adresem rejestru: serwer PostgreSQL podaje się jako postgresql://użytkownik@host/baza, plik jego ścieżką</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
+        <translation>„%1” zawiera słowo kluczowe PostgreSQL „%2”, ale nie jest ciągiem połączenia (tylko pary klucz=wartość)</translation>
+    </message>
+    <message>
+        <source>--registry: no location given</source>
+        <translation>--registry: nie podano adresu</translation>
+    </message>
+    <message>
+        <source>the registry chosen in the window</source>
+        <translation>rejestr wybrany w oknie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the registry location given (it holds a password)</source>
+        <translation>podany adres rejestru (zawiera hasło)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryTask</name>
+    <message>
+        <source>reserve a local ID</source>
+        <translation>zarezerwować ID lokalnego</translation>
+    </message>
+    <message>
+        <source>look up a label</source>
+        <translation>wyszukać etykiety</translation>
+    </message>
+    <message>
+        <source>settle a local ID</source>
+        <translation>ustalić ID lokalnego</translation>
+    </message>
+    <message>
+        <source>record a unit</source>
+        <translation>zapisać modułu</translation>
+    </message>
+    <message>
+        <source>commit a local ID</source>
+        <translation>zatwierdzić ID lokalnego</translation>
+    </message>
+    <message>
+        <source>release a local ID</source>
+        <translation>zwolnić ID lokalnego</translation>
+    </message>
+    <message>
+        <source>release an open reservation</source>
+        <translation>zwolnić otwartej rezerwacji</translation>
+    </message>
+    <message>
+        <source>check a fixed local ID</source>
+        <translation>sprawdzić stałego ID lokalnego</translation>
+    </message>
+    <message>
+        <source>import the local-ID counters</source>
+        <translation>zaimportować liczników ID lokalnych</translation>
+    </message>
+    <message>
+        <source>record an operation</source>
+        <translation>zapisać operacji</translation>
+    </message>
+    <message>
+        <source>read the operations</source>
+        <translation>odczytać operacji</translation>
+    </message>
+    <message>
+        <source>store the plan</source>
+        <translation>zapisać planu</translation>
+    </message>
+    <message>
+        <source>read the plan</source>
+        <translation>odczytać planu</translation>
+    </message>
+    <message>
+        <source>list the replacements</source>
+        <translation>wyświetlić wymian</translation>
+    </message>
+    <message>
+        <source>replace a unit</source>
+        <translation>wymienić modułu</translation>
+    </message>
+    <message>
+        <source>read for the copy</source>
+        <translation>odczytać danych do kopii</translation>
+    </message>
+    <message>
+        <source>copy into</source>
+        <translation>zapisać kopii</translation>
+    </message>
+    <message>
+        <source>look up a unit</source>
+        <translation>wyszukać modułu</translation>
+    </message>
+    <message>
+        <source>check the registry</source>
+        <translation>sprawdzić danych</translation>
+    </message>
+    <message>
+        <source>list the units</source>
+        <translation>wyświetlić modułów</translation>
+    </message>
+    <message>
+        <source>list the networks</source>
+        <translation>wyświetlić sieci</translation>
+    </message>
+    <message>
+        <source>export the registry</source>
+        <translation>wyeksportować danych</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>zapisywać</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The registry %1 holds no network yet</source>
+        <translation>Rejestr %1 nie zawiera jeszcze żadnej sieci</translation>
+    </message>
+    <message>
+        <source>The registry %1 holds %2 networks; choose one: %3</source>
+        <translation>Rejestr %1 zawiera sieci (%2); wybierz jedną: %3</translation>
+    </message>
+    <message>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
+        <translation>Rejestr %1 nie ma sieci „%2”; ma: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReportDialog</name>
     <message>
         <source>Handover report</source>
@@ -546,6 +1005,29 @@ Zapisać te zmiany?</translation>
     </message>
 </context>
 <context>
+    <name>RunFiles</name>
+    <message>
+        <source>--log %1 is %2: give the log a file of its own; nothing was done.</source>
+        <translation>--log %1 to %2: daj dziennikowi osobny plik; nic nie zrobiono.</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>profil %1</translation>
+    </message>
+    <message>
+        <source>a record file</source>
+        <translation>plik protokołu</translation>
+    </message>
+    <message>
+        <source>the record file %1</source>
+        <translation>plik protokołu %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written to any unit.</source>
+        <translation>%1; nic nie zapisano do żadnego modułu.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Transmission Mode</source>
@@ -581,6 +1063,68 @@ Zapisać te zmiany?</translation>
     </message>
 </context>
 <context>
+    <name>SiteWrite</name>
+    <message>
+        <source>%1, reserved %2</source>
+        <translation>%1, zarezerwowany %2</translation>
+    </message>
+    <message>
+        <source>%1, commissioned %2</source>
+        <translation>%1, uruchomiony %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 przez %2</translation>
+    </message>
+    <message>
+        <source>%1, label %2</source>
+        <translation>%1, etykieta %2</translation>
+    </message>
+    <message>
+        <source>%1 (registry %2)</source>
+        <translation>%1 (rejestr %2)</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, which %3 holds too</source>
+        <translation>moduł ma ID lokalny %1 sieci %2, który ma też %3</translation>
+    </message>
+    <message>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>podana teraz etykieta to %1, a w rejestrze %2</translation>
+    </message>
+    <message>
+        <source>its other settings differ from the profile</source>
+        <translation>jego pozostałe ustawienia różnią się od profilu</translation>
+    </message>
+    <message>
+        <source>the unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID</source>
+        <translation>moduł ma ID lokalny %1 sieci %2, już przydzielony: %3; %4, więc może to być ten moduł albo drugi moduł z tym samym ID</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds local ID %2 of network %3, which is %4; this write is for %5. Another unit is on the adapter</source>
+        <translation>Zapisano tylko tryb: po restarcie moduł na %1 ma ID lokalny %2 sieci %3, czyli %4; ten zapis jest dla %5. Do adaptera podłączony jest inny moduł</translation>
+    </message>
+    <message>
+        <source>a unit with no label</source>
+        <translation>modułu bez etykiety</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>etykiety %1</translation>
+    </message>
+</context>
+<context>
+    <name>StationSession</name>
+    <message>
+        <source>Cannot write the record %1: stopped on request while its row was being written; the record folder did not answer, and the row may be missing</source>
+        <translation>Nie można zapisać protokołu %1: zatrzymano na żądanie podczas zapisu jego wiersza; folder protokołów nie odpowiedział i może brakować wiersza</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>What the last operation did</source>
@@ -593,6 +1137,53 @@ Zapisać te zmiany?</translation>
     <message>
         <source>✖ Error: </source>
         <translation>✖ Błąd: </translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>Released local ID %1 of network %2 in the registry %3.</source>
+        <translation>Zwolniono ID lokalny %1 sieci %2 w rejestrze %3.</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry yet: %2; kept in the journal, and sent on the next call to the registry</source>
+        <translation>%1: jeszcze nie w rejestrze: %2; zachowano w dzienniku i zostanie wysłane przy następnym połączeniu z rejestrem</translation>
+    </message>
+    <message>
+        <source>%1: not in the registry: %2</source>
+        <translation>%1: nie w rejestrze: %2</translation>
+    </message>
+    <message>
+        <source>Registry: %1</source>
+        <translation>Rejestr: %1</translation>
+    </message>
+    <message>
+        <source>the location chosen in the window (Site Units)</source>
+        <translation>adres wybrany w oknie (Site Units)</translation>
+    </message>
+    <message>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
+        <translation>%1. Popraw %2 albo utwórz tam nowy rejestr poleceniem „%3 registry init %4”</translation>
+    </message>
+    <message>
+        <source>%1 is a registry already; nothing was changed.</source>
+        <translation>%1 jest już rejestrem; nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1.</source>
+        <translation>Utworzono rejestr %1.</translation>
+    </message>
+    <message>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
+        <translation>sieć %1 nie ma planu w rejestrze %2; zobacz „%3 plan import”</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
+        <translation>Zaimportowano plan sieci %1 (moduły: %2) do rejestru %3.</translation>
+    </message>
+    <message>
+        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
+        <translation>Skopiowano z %5 do %6: sieci: %1, moduły: %2, operacje: %3, wiersze planu: %4.</translation>
     </message>
 </context>
 <context>

@@ -680,7 +680,7 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
     const QString registryNote =
         compared.registryError.isEmpty()
             ? QString()
-            : QStringLiteral("Not in the registry: %1.").arg(compared.registryError);
+            : QStringLiteral("Not in the registry: %1.").arg(compared.registryError.shown());
     const std::optional<registry::Unit> &known = compared.known;
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, shownProfile, id));
@@ -709,7 +709,8 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
                         .arg(port.portName, differing.join(QStringLiteral(", "))));
     QStringList said{text};
     if (known)
-        said << QStringLiteral("Already commissioned as %1.").arg(sitewrite::describe(*known));
+        said << QStringLiteral("Already commissioned as %1.")
+                    .arg(sitewrite::describe(*known).shown());
     if (!registryNote.isEmpty())
         said << registryNote;
     const QString verdict = said.join(QLatin1Char(' '));
@@ -792,7 +793,8 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
 {
     StatusLine *status = m_host.status;
     if (applied.recordRefusal) {
-        const QString text = *applied.recordRefusal + QStringLiteral(" Nothing was written.");
+        const QString text =
+            applied.recordRefusal->shown() + QStringLiteral(" Nothing was written.");
         const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
         showVerdict(said, false);
         diag(said);
@@ -831,7 +833,7 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
                     .arg(applied.plan->row->label);
     if (written.alreadyCommissioned())
         text << QStringLiteral("Already commissioned as %1.")
-                    .arg(sitewrite::describe(*written.done));
+                    .arg(sitewrite::describe(*written.done).shown());
     else if (written.reserved && written.reservedHeld)
         text << (result.readBack
                      ? QStringLiteral("Local ID %1 from the registry.").arg(*written.reserved)
@@ -839,7 +841,7 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
                            .arg(*written.reserved));
     else if (written.done && result.wroteAnything())
         text << QStringLiteral("It kept its local ID: already commissioned as %1.")
-                    .arg(sitewrite::describe(*written.done));
+                    .arg(sitewrite::describe(*written.done).shown());
     if (written.conflictWith)
         text << QStringLiteral("Give this unit another local ID; Site Units\u2026 lists the two.");
     if (written.identityUnchecked)
@@ -850,7 +852,7 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
         good = false;
     }
     if (!appended.appended) {
-        text << appended.error;
+        text << appended.error.shown();
         good = false;
     }
     // The next unit gets its own label.
@@ -1009,7 +1011,7 @@ static CommissioningPage::Tried tryLocation(const RegistryLocation &location,
     if (makeAt) {
         Registry made(*makeAt);
         if (const auto opened = made.open(); !opened.ok()) {
-            tried.madeError = opened.error();
+            tried.madeError = opened.error().shown();
             return tried;
         }
     }
@@ -1018,7 +1020,7 @@ static CommissioningPage::Tried tryLocation(const RegistryLocation &location,
     tried.ok = opened.ok();
     if (!tried.ok) {
         tried.missing = opened.fault() == registry::Fault::Missing;
-        tried.error = opened.error();
+        tried.error = opened.error().shown();
     }
     return tried;
 }
@@ -1027,7 +1029,7 @@ QString CommissioningPage::useRegistry(const QString &text)
 {
     const LocationResult chosen = registrylocation::parse(text);
     if (!chosen.ok())
-        return chosen.error;
+        return chosen.error.shown();
     return takeTried(text, *chosen.location, tryLocation(*chosen.location));
 }
 
@@ -1057,7 +1059,7 @@ void CommissioningPage::chooseRegistry(const QString &text, bool make,
     const LocationResult chosen =
         make ? registrylocation::parseNew(text) : registrylocation::parse(text);
     if (!chosen.ok()) {
-        done(chosen.error);
+        done(chosen.error.shown());
         return;
     }
     if (make && chosen.location->engine == RegistryLocation::Engine::Sqlite &&
@@ -1069,7 +1071,7 @@ void CommissioningPage::chooseRegistry(const QString &text, bool make,
     // A new registry is used by the text it was given, as a location typed in is.
     const LocationResult used = make ? registrylocation::parse(text) : chosen;
     if (!used.ok()) {
-        done(used.error);
+        done(used.error.shown());
         return;
     }
     const std::optional<RegistryLocation> makeAt =
@@ -1085,14 +1087,14 @@ QString CommissioningPage::newRegistry(const QString &path)
 {
     const LocationResult chosen = registrylocation::parseNew(path);
     if (!chosen.ok())
-        return chosen.error;
+        return chosen.error.shown();
     if (chosen.location->engine == RegistryLocation::Engine::Sqlite &&
         QFileInfo::exists(chosen.location->sqlitePath))
         return QStringLiteral("%1 exists already: choose it with Use, or give a new file's name.")
             .arg(chosen.location->describe());
     Registry made(*chosen.location);
     if (const auto opened = made.open(); !opened.ok())
-        return opened.error();
+        return opened.error().shown();
     return useRegistry(path);
 }
 
@@ -1244,7 +1246,7 @@ void CommissioningPage::refreshPlan()
                            if (dialog)
                                dialog->showStatus(status);
                            if (status.failure)
-                               sayPlan(status.failure->message, false);
+                               sayPlan(status.failure->message.shown(), false);
                            endOperation();
                        });
 }
@@ -1339,7 +1341,8 @@ void CommissioningPage::takePlanImport(const QString &path,
 {
     const QString name = QFileInfo(path).fileName();
     if (imported.failure && !imported.stored) {
-        sayPlan(QStringLiteral("Nothing was imported: %1").arg(imported.failure->message), false);
+        sayPlan(QStringLiteral("Nothing was imported: %1").arg(imported.failure->message.shown()),
+                false);
         return;
     }
     if (!imported.stored) {
@@ -1395,7 +1398,7 @@ void CommissioningPage::takePlanImport(const QString &path,
             text << planwording::findingText(finding);
     }
     if (imported.failure)
-        text << imported.failure->message;
+        text << imported.failure->message.shown();
     sayPlan(text.join(QLatin1Char('\n')), imported.findings.isEmpty() && !imported.failure);
     refreshPlan();
 }
@@ -1413,7 +1416,7 @@ void CommissioningPage::checkPlan()
             if (m_planDialog)
                 m_planDialog->showStatus(status);
             if (status.failure) {
-                sayPlan(status.failure->message, false);
+                sayPlan(status.failure->message.shown(), false);
                 return;
             }
             if (!status.plan) {

@@ -10,7 +10,7 @@ QString planRefusalText(const StationSession::PlanOutcome &outcome)
     switch (*outcome.refusal) {
     case StationSession::PlanRefusal::Registry:
         return QStringLiteral("Nothing was sent: the plan of network %1 cannot be read: %2.")
-            .arg(network, outcome.failure ? outcome.failure->message : QString());
+            .arg(network, outcome.failure ? outcome.failure->message.shown() : QString());
     case StationSession::PlanRefusal::RenumberPlanned:
         return QStringLiteral("Nothing was sent: network %1 has a plan, and a planned unit's row "
                               "gives its local ID; it gets no new one.")
@@ -45,7 +45,7 @@ QString planRefusalText(const StationSession::PlanOutcome &outcome)
             .arg(network);
     case StationSession::PlanRefusal::Replace:
         return QStringLiteral("Nothing was sent: %1.")
-            .arg(outcome.failure ? outcome.failure->message : QString());
+            .arg(outcome.failure ? outcome.failure->message.shown() : QString());
     case StationSession::PlanRefusal::OldUnitSeen:
         return QStringLiteral("Nothing was sent: the unit on the port holds local ID %1 of "
                               "network %2, the replaced unit's; a unit still on the line is not "

@@ -814,13 +814,13 @@ void QthreadApp::takeWrite(const PortSettings &port, const unitwrite::Request &r
                            const QStringList &notes, const StationSession::WriteOutcome &written)
 {
     if (written.recordRefusal) {
-        report(tr("%1 Nothing was written.").arg(*written.recordRefusal));
+        report(tr("%1 Nothing was written.").arg(written.recordRefusal->shown()));
         return;
     }
     const unitwrite::Outcome &outcome = written.unit();
     notePortTrouble(outcome.trouble);
     const QStringList recorded =
-        written.record.appended ? QStringList() : QStringList{written.record.error};
+        written.record.appended ? QStringList() : QStringList{written.record.error.shown()};
     const QStringList registryNote = wording::registryNotes(written.written);
     if (!outcome.sentWhole) {
         report(

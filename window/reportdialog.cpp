@@ -196,8 +196,8 @@ std::optional<QString> ReportDialog::write(const QString &path, Format format,
                                            const registry::Result<report::Report> &made)
 {
     if (!made.ok()) {
-        showOutcome(made.error(), true);
-        return made.error();
+        showOutcome(made.error().shown(), true);
+        return made.error().shown();
     }
     const std::optional<QString> error =
         format == Format::Pdf

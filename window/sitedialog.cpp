@@ -178,7 +178,7 @@ void SiteDialog::refresh()
 void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
 {
     if (!units.ok()) {
-        say(units.error(), false);
+        say(units.error().shown(), false);
         sayMade();
         return;
     }
@@ -236,7 +236,7 @@ void SiteDialog::check()
 void SiteDialog::showFindings(const registry::Result<registry::Findings> &findings)
 {
     if (!findings.ok()) {
-        say(findings.error(), false);
+        say(findings.error().shown(), false);
         return;
     }
     if (findings->clean()) {
@@ -247,7 +247,7 @@ void SiteDialog::showFindings(const registry::Result<registry::Findings> &findin
     for (const registry::Duplicate &duplicate : findings->duplicates) {
         QStringList units;
         for (const registry::Unit &unit : duplicate.units)
-            units << sitewrite::describe(unit);
+            units << sitewrite::describe(unit).shown();
         lines << QStringLiteral("Local ID %1 is held by %2 units: %3.")
                      .arg(duplicate.localId)
                      .arg(duplicate.units.size())
@@ -261,7 +261,7 @@ void SiteDialog::showFindings(const registry::Result<registry::Findings> &findin
                 : QStringLiteral("for %1 s by the registry's clock").arg(open.ageSeconds);
         QString line =
             QStringLiteral("Local ID %1 is reserved and open %2, at %3 (%4, port %5).")
-                .arg(unit.localId, age, unit.station, sitewrite::describe(unit), unit.port);
+                .arg(unit.localId, age, unit.station, sitewrite::describe(unit).shown(), unit.port);
         QStringList seen;
         for (const registry::Evidence &evidence : open.evidence)
             seen << QStringLiteral("operation %1 (%2 at %3, %4)")
@@ -318,7 +318,7 @@ void SiteDialog::showFindings(const registry::Result<registry::Findings> &findin
                 const auto released = sites->releaseOpen(release.networkId, release.localId,
                                                          !release.looked.isEmpty(), release.looked);
                 if (!released.ok())
-                    errors << released.error();
+                    errors << released.error().shown();
             }
             return errors;
         },
@@ -346,7 +346,7 @@ void SiteDialog::exportCsv()
             reader.setReadOnly(true);
             const auto bytes = reader.exportCsv(network);
             if (!bytes.ok())
-                return bytes.error();
+                return bytes.error().shown();
             if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export")))
                 return QStringLiteral("Not exported: %1").arg(*error);
             return QString();

@@ -63,7 +63,8 @@ QString doneQuestion(const sitewrite::DoneQuestion &question)
                      "may be that unit or a second unit with the same ID. Nothing was "
                      "written yet.\n\nIs it that unit (it keeps its local ID and gets the "
                      "rest of the profile), or a second unit (it gets a new local ID)?")
-        .arg(question.localId, question.networkId, sitewrite::describe(question.known), differs);
+        .arg(question.localId, question.networkId, sitewrite::describe(question.known).shown(),
+             differs);
 }
 
 QStringList registryNotes(const sitewrite::Result &written)
@@ -71,9 +72,9 @@ QStringList registryNotes(const sitewrite::Result &written)
     if (written.registryPending)
         return {Words::tr("Not in the registry yet: %1. Kept on this computer, and sent to "
                           "the registry with its next call.")
-                    .arg(written.registryError)};
+                    .arg(written.registryError.shown())};
     if (!written.registryError.isEmpty())
-        return {Words::tr("Not in the registry: %1.").arg(written.registryError)};
+        return {Words::tr("Not in the registry: %1.").arg(written.registryError.shown())};
     return {};
 }
 

@@ -177,7 +177,7 @@ void TestWindows::recordAppendsTakeTurns()
     RecordRow row = record::newRow(record::operationApply);
     row.port = "COM10";
     const record::AppendResult first = record::append(folder, row);
-    QVERIFY2(first.appended, qPrintable(first.error));
+    QVERIFY2(first.appended, qPrintable(first.error.english()));
 
     const HANDLE other =
         CreateFileW(QDir::toNativeSeparators(first.path).toStdWString().c_str(), FILE_APPEND_DATA,
@@ -199,7 +199,7 @@ void TestWindows::recordAppendsTakeTurns()
     const record::AppendResult second = record::append(folder, row);
     const bool waited = released.load();
     holder.join();
-    QVERIFY2(second.appended, qPrintable(second.error));
+    QVERIFY2(second.appended, qPrintable(second.error.english()));
     QVERIFY2(waited, "the row was appended while another program held the file");
     const QList<QByteArray> lines = contentOf(first.path).split('\n');
     QCOMPARE(lines.size(), 4); // header, two rows, nothing after the last CRLF
@@ -217,7 +217,7 @@ void TestWindows::recordRepairsATornRow()
     const QString path = QDir(folder).filePath(record::fileName(row.time.date()));
     QVERIFY(writeFile(path, record::csvLine(record::header()) + "2026-12-15T10:20:31+01:00,app"));
     const record::AppendResult appended = record::append(folder, row);
-    QVERIFY2(appended.appended, qPrintable(appended.error));
+    QVERIFY2(appended.appended, qPrintable(appended.error.english()));
     const QList<QByteArray> lines = contentOf(path).split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(1), QByteArray("2026-12-15T10:20:31+01:00,app\r"));
@@ -369,7 +369,8 @@ void TestWindows::postgresIsRefusedPlainly()
     Registry registry(*registrylocation::parse("postgresql://registry.example/site").location);
     const auto units = registry.units("0001");
     QVERIFY(!units.ok());
-    QVERIFY2(units.error().contains("has no PostgreSQL support"), qPrintable(units.error()));
+    QVERIFY2(units.error().english().contains("has no PostgreSQL support"),
+             qPrintable(units.error().english()));
 }
 
 QTEST_GUILESS_MAIN(TestWindows)
