@@ -1,13 +1,16 @@
 #pragma once
 
 // Whether the texts of a window fit the space its widgets give them: captions, buttons, the
-// items of drop-downs, the radio button and the tab titles, as the style lays them out.
+// items of drop-downs, the radio button, the tab titles and the headings of tables, as the style
+// lays them out.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,8 +40,25 @@ inline QStringList clipped(QWidget *window)
                          .arg(space.height());
     };
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->isVisible() && !label->text().isEmpty())
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        if (!label->wordWrap()) {
             check(label, label->text(), label->contentsRect());
+            continue;
+        }
+        // A wrapped text breaks at its label's width: it is clipped when a word is wider than
+        // that, or the lines are taller than the label.
+        const QRect space = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, space.width(), 1 << 20), int(label->alignment()) | Qt::TextWordWrap,
+            label->text());
+        if (needed.width() > space.width() || needed.height() > space.height())
+            found << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6 (wrapped)")
+                         .arg(label->objectName(), label->text().section(QLatin1Char('\n'), 0, 0))
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(space.width())
+                         .arg(space.height());
     }
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisible())
@@ -66,6 +86,31 @@ inline QStringList clipped(QWidget *window)
         option.initFrom(radio);
         check(radio, radio->text(),
               radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio));
+    }
+    // Each heading of a table in its section, as the header's style sheet pads it.
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisible() || !header->model())
+            continue;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.orientation = header->orientation();
+            option.section = i;
+            option.text = text;
+            option.textAlignment = header->defaultAlignment();
+            option.rect = header->orientation() == Qt::Horizontal
+                              ? QRect(header->sectionViewportPosition(i), 0, header->sectionSize(i),
+                                      header->height())
+                              : QRect(0, header->sectionViewportPosition(i), header->width(),
+                                      header->sectionSize(i));
+            check(header, text,
+                  header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header));
+        }
     }
     // Each title in its tab, and the tabs together within the part of the bar that shows.
     for (QTabBar *bar : window->findChildren<QTabBar *>()) {
