@@ -83,15 +83,15 @@
     </message>
     <message>
         <source>Import plan</source>
-        <translation>Importar plano</translation>
+        <translation>Importar plan</translation>
     </message>
     <message>
         <source>Plans (*.csv);;All files (*)</source>
-        <translation>Planos (*.csv);;Todos los archivos (*)</translation>
+        <translation>Planes (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Replace the plan?</source>
-        <translation>¿Reemplazar el plano?</translation>
+        <translation>¿Reemplazar el plan?</translation>
     </message>
     <message>
         <source>Replace a unit</source>
@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>Site Plan…</source>
-        <translation>Plano del sitio…</translation>
+        <translation>Plan del sitio…</translation>
     </message>
     <message>
         <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
-        <translation>El plano de la red: importarlo, verificarlo, ver el estado de cada equipo previsto, sustituir un equipo averiado</translation>
+        <translation>El plan de la red: importarlo, verificarlo, ver el estado de cada equipo previsto, sustituir un equipo averiado</translation>
     </message>
     <message>
         <source>Site Units…</source>
@@ -339,11 +339,11 @@
     </message>
     <message>
         <source>%1 replaces %2 in the plan: %2 is retired.</source>
-        <translation>%1 sustituye a %2 en el plano: %2 queda retirado.</translation>
+        <translation>%1 sustituye a %2 en el plan: %2 queda retirado.</translation>
     </message>
     <message>
         <source>Row %1 of the plan: %2.</source>
-        <translation>Fila %1 del plano: %2.</translation>
+        <translation>Fila %1 del plan: %2.</translation>
     </message>
     <message>
         <source>Local ID %1 from the registry.</source>
@@ -427,15 +427,15 @@
     </message>
     <message>
         <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
-        <translation>Abra primero el perfil de la red: un plano pertenece al ID de red del perfil y toma sus ajustes comunes.</translation>
+        <translation>Abra primero el perfil de la red: un plan pertenece al ID de red del perfil y toma sus ajustes comunes.</translation>
     </message>
     <message>
         <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
-        <translation>No se importó nada: abra primero el perfil de la red; el plano toma su ID de red y sus ajustes comunes.</translation>
+        <translation>No se importó nada: abra primero el perfil de la red; el plan toma su ID de red y sus ajustes comunes.</translation>
     </message>
     <message>
         <source>too large for a plan</source>
-        <translation>demasiado grande para un plano</translation>
+        <translation>demasiado grande para un plan</translation>
     </message>
     <message>
         <source>Nothing was imported: %1: %2.</source>
@@ -462,11 +462,11 @@
 
 Take the %n change(s)?</source>
         <translation>
-            <numerusform>%1 cambia el plano de la red %2:
+            <numerusform>%1 cambia el plan de la red %2:
 %3
 
 ¿Aceptar el %n cambio?</numerusform>
-            <numerusform>%1 cambia el plano de la red %2:
+            <numerusform>%1 cambia el plan de la red %2:
 %3
 
 ¿Aceptar los %n cambios?</numerusform>
@@ -474,7 +474,7 @@ Take the %n change(s)?</source>
     </message>
     <message>
         <source>Nothing was imported: the plan of network %1 stays as it was.</source>
-        <translation>No se importó nada: el plano de la red %1 queda como estaba.</translation>
+        <translation>No se importó nada: el plan de la red %1 queda como estaba.</translation>
     </message>
     <message>
         <source>Nothing was imported: %1 changed on disk; import it again.</source>
@@ -482,32 +482,32 @@ Take the %n change(s)?</source>
     </message>
     <message>
         <source>Imported the plan of network %1 from %2.</source>
-        <translation>Plano de la red %1 importado de %2.</translation>
+        <translation>Plan de la red %1 importado de %2.</translation>
     </message>
     <message>
         <source>The plan is clean.</source>
-        <translation>El plano no tiene fallos.</translation>
+        <translation>El plan no tiene fallos.</translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
         <translation>
-            <numerusform>%n hallazgo; las escrituras de la red se rechazan hasta que se corrija el plano:</numerusform>
-            <numerusform>%n hallazgos; las escrituras de la red se rechazan hasta que se corrija el plano:</numerusform>
+            <numerusform>%n hallazgo; las escrituras de la red se rechazan hasta que se corrija el plan:</numerusform>
+            <numerusform>%n hallazgos; las escrituras de la red se rechazan hasta que se corrija el plan:</numerusform>
         </translation>
     </message>
     <message>
         <source>Network %1 has no plan: Import Plan… reads one.</source>
-        <translation>La red %1 no tiene plano: Importar plano… lee uno.</translation>
+        <translation>La red %1 no tiene plan: Importar plan… lee uno.</translation>
     </message>
     <message>
         <source>The plan of network %1 is clean.</source>
-        <translation>El plano de la red %1 no tiene fallos.</translation>
+        <translation>El plan de la red %1 no tiene fallos.</translation>
     </message>
     <message numerus="yes">
         <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
         <translation>
-            <numerusform>El plano de la red %1: %n hallazgo; sus escrituras se rechazan hasta que se corrija el plano.</numerusform>
-            <numerusform>El plano de la red %1: %n hallazgos; sus escrituras se rechazan hasta que se corrija el plano.</numerusform>
+            <numerusform>El plan de la red %1: %n hallazgo; sus escrituras se rechazan hasta que se corrija el plan.</numerusform>
+            <numerusform>El plan de la red %1: %n hallazgos; sus escrituras se rechazan hasta que se corrija el plan.</numerusform>
         </translation>
     </message>
     <message>
@@ -534,7 +534,7 @@ Take the %n change(s)?</source>
     <name>PlanDialog</name>
     <message>
         <source>Site Plan: network %1</source>
-        <translation>Plano del sitio: red %1</translation>
+        <translation>Plan del sitio: red %1</translation>
     </message>
     <message>
         <source>Row</source>
@@ -558,15 +558,15 @@ Take the %n change(s)?</source>
     </message>
     <message>
         <source>The plan&apos;s units and where each stands</source>
-        <translation>Los equipos del plano y el estado de cada uno</translation>
+        <translation>Los equipos del plan y el estado de cada uno</translation>
     </message>
     <message>
         <source>Import Plan…</source>
-        <translation>Importar plano…</translation>
+        <translation>Importar plan…</translation>
     </message>
     <message>
         <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
-        <translation>Lee un archivo de plano (CSV) en el registro para la red del perfil abierto</translation>
+        <translation>Lee un archivo de plan (CSV) en el registro para la red del perfil abierto</translation>
     </message>
     <message>
         <source>Check</source>
@@ -574,7 +574,7 @@ Take the %n change(s)?</source>
     </message>
     <message>
         <source>Checks the plan as a whole network</source>
-        <translation>Verifica el plano como una red completa</translation>
+        <translation>Verifica el plan como una red completa</translation>
     </message>
     <message>
         <source>Replace…</source>
@@ -590,17 +590,17 @@ Take the %n change(s)?</source>
     </message>
     <message>
         <source>Closes the plan</source>
-        <translation>Cierra el plano</translation>
+        <translation>Cierra el plan</translation>
     </message>
     <message>
         <source>Network %1 has no plan yet.</source>
-        <translation>La red %1 aún no tiene plano.</translation>
+        <translation>La red %1 aún no tiene plan.</translation>
     </message>
     <message numerus="yes">
         <source>%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n unit(s) found that are not in the plan</source>
         <translation>
-            <numerusform>%1 hechos, %2 pendientes, %3 fallidos, %4 difieren, %5 sustituidos; %n equipo encontrado fuera del plano</numerusform>
-            <numerusform>%1 hechos, %2 pendientes, %3 fallidos, %4 difieren, %5 sustituidos; %n equipos encontrados fuera del plano</numerusform>
+            <numerusform>%1 hechos, %2 pendientes, %3 fallidos, %4 difieren, %5 sustituidos; %n equipo encontrado fuera del plan</numerusform>
+            <numerusform>%1 hechos, %2 pendientes, %3 fallidos, %4 difieren, %5 sustituidos; %n equipos encontrados fuera del plan</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,34 +1859,34 @@ Opciones comunes:
     <name>planwording</name>
     <message>
         <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
-        <translation>No se envió nada: el plano de la red %1 no se puede leer: %2.</translation>
+        <translation>No se envió nada: el plan de la red %1 no se puede leer: %2.</translation>
     </message>
     <message>
         <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
-        <translation>No se envió nada: la red %1 tiene plano, y la fila de un equipo previsto da su ID local; no recibe uno nuevo.</translation>
+        <translation>No se envió nada: la red %1 tiene plan, y la fila de un equipo previsto da su ID local; no recibe uno nuevo.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
         <translation>
-            <numerusform>No se envió nada: el plano de la red %1 tiene %n hallazgo: %2. No se escribe ningún equipo de la red hasta que se corrija el plano (Plano del sitio… los lista).</numerusform>
-            <numerusform>No se envió nada: el plano de la red %1 tiene %n hallazgos, el primero: %2. No se escribe ningún equipo de la red hasta que se corrija el plano (Plano del sitio… los lista).</numerusform>
+            <numerusform>No se envió nada: el plan de la red %1 tiene %n hallazgo: %2. No se escribe ningún equipo de la red hasta que se corrija el plan (Plan del sitio… los lista).</numerusform>
+            <numerusform>No se envió nada: el plan de la red %1 tiene %n hallazgos, el primero: %2. No se escribe ningún equipo de la red hasta que se corrija el plan (Plan del sitio… los lista).</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
-        <translation>No se envió nada: la red %1 tiene plano, y sus equipos se escriben por su etiqueta. Teclee o escanee la etiqueta del equipo.</translation>
+        <translation>No se envió nada: la red %1 tiene plan, y sus equipos se escriben por su etiqueta. Teclee o escanee la etiqueta del equipo.</translation>
     </message>
     <message>
         <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
-        <translation>No se envió nada: la etiqueta %1 no está en el plano de la red %2. Escanee de nuevo la etiqueta, o añada su fila al plano e impórtelo (Plano del sitio… lista las etiquetas).</translation>
+        <translation>No se envió nada: la etiqueta %1 no está en el plan de la red %2. Escanee de nuevo la etiqueta, o añada su fila al plan e impórtelo (Plan del sitio… lista las etiquetas).</translation>
     </message>
     <message>
         <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
-        <translation>No se envió nada: la etiqueta %1 es un equipo fuera de este sitio en el plano de la red %2; nunca se escribe aquí.</translation>
+        <translation>No se envió nada: la etiqueta %1 es un equipo fuera de este sitio en el plan de la red %2; nunca se escribe aquí.</translation>
     </message>
     <message>
         <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
-        <translation>No se envió nada: la red %1 no tiene plano; una sustitución toma la fila de un equipo previsto. Importe primero el plano.</translation>
+        <translation>No se envió nada: la red %1 no tiene plan; una sustitución toma la fila de un equipo previsto. Importe primero el plan.</translation>
     </message>
     <message>
         <source>Nothing was sent: %1.</source>
