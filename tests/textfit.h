@@ -1,15 +1,17 @@
 #pragma once
 
 // Whether the texts of a window fit the space its widgets give them: captions, buttons, the
-// items of drop-downs, the radio button, the tab titles and the headings of tables, as the style
-// lays them out.
+// items of drop-downs, the radio button, the tab titles, the headings of tables and the
+// placeholders of empty fields, as the style lays them out.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -68,6 +70,24 @@ inline QStringList clipped(QWidget *window)
         option.text = button->text();
         check(button, button->text(),
               button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
+    }
+    // A placeholder in the field's text rectangle: the style's, less the field's text margins
+    // and the two pixels a line edit keeps at each side.
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || !edit->text().isEmpty() || edit->placeholderText().isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth =
+            edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                : 0;
+        const QRect space = edit->style()
+                                ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                .marginsRemoved(edit->textMargins())
+                                .adjusted(2, 0, -2, 0);
+        check(edit, edit->placeholderText(), space);
     }
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
         if (!combo->isVisible())

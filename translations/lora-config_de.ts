@@ -918,7 +918,7 @@ Die %n Änderungen übernehmen?</numerusform>
     </message>
     <message>
         <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
-        <translation>Datei dieses Rechners; oder postgresql://user@server/site für ein gemeinsames</translation>
+        <translation>Datei dieses Rechners oder postgresql://user@server/site (gemeinsam)</translation>
     </message>
     <message>
         <source>Operator</source>

@@ -918,7 +918,7 @@ Take the %n change(s)?</source>
     </message>
     <message>
         <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
-        <translation>archivo de este ordenador; o postgresql://user@server/site para uno compartido</translation>
+        <translation>archivo local; o postgresql://user@server/site si es compartido</translation>
     </message>
     <message>
         <source>Operator</source>

@@ -918,7 +918,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
-        <translation>fichier de cet ordinateur ; ou postgresql://user@server/site pour un registre partagé</translation>
+        <translation>fichier local ; ou postgresql://user@server/site si partagé</translation>
     </message>
     <message>
         <source>Operator</source>

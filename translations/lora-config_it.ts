@@ -918,7 +918,7 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
-        <translation>file di questo computer; o postgresql://user@server/site per uno condiviso</translation>
+        <translation>file locale; o postgresql://user@server/site se condiviso</translation>
     </message>
     <message>
         <source>Operator</source>

@@ -929,7 +929,7 @@ Przyjąć %n zmian?</numerusform>
     </message>
     <message>
         <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
-        <translation>plik tego komputera; lub postgresql://user@server/site dla wspólnego</translation>
+        <translation>plik lokalny; lub postgresql://user@server/site dla wspólnego</translation>
     </message>
     <message>
         <source>Operator</source>

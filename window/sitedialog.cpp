@@ -55,6 +55,9 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     m_location->setText(m_host.locationText());
     m_location->setPlaceholderText(tr("this computer's file; or postgresql://"
                                       "user@server/site for a shared one"));
+    // The whole hint in view: its text, the style sheet's 20 px padding, the frame and margins.
+    m_location->setMinimumWidth(
+        m_location->fontMetrics().horizontalAdvance(m_location->placeholderText()) + 32);
     m_operator = field("operatorName", tr("Operator"));
     m_operator->setText(m_host.registry().operatorName());
     auto *use =
@@ -62,6 +65,11 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     auto *make = dialogButton(this, "newRegistry", tr("New Registry…"),
                               tr("Makes a new, empty registry file and uses it"));
     make->setVisible(bool(m_host.newRegistry));
+    // Beside the location's wide field the grid would squeeze them below their texts.
+    for (PushBut1 *button : {use, make}) {
+        button->ensurePolished();
+        button->setMinimumWidth(std::max(button->minimumWidth(), button->sizeHint().width()));
+    }
     m_station = field("stationName", tr("Station"));
     m_station->setText(m_host.registry().station());
     m_station->setPlaceholderText(tr("this computer's name"));
