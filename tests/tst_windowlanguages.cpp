@@ -35,8 +35,6 @@ private slots:
     void choiceRemembered();
 };
 
-static void addLanguages();
-
 void TestWindowLanguages::initTestCase()
 {
     registerImages();
@@ -48,6 +46,14 @@ void TestWindowLanguages::initTestCase()
 void TestWindowLanguages::cleanup()
 {
     language::use(language::english);
+}
+
+static void addLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << language::english;
+    for (const QString &code : language::translated)
+        QTest::newRow(qPrintable(code)) << code;
 }
 
 void TestWindowLanguages::noClippedText_data()
@@ -75,14 +81,6 @@ void TestWindowLanguages::noClippedText()
     }
     clipped.removeDuplicates();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
-}
-
-static void addLanguages()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << language::english;
-    for (const QString &code : language::translated)
-        QTest::newRow(qPrintable(code)) << code;
 }
 
 void TestWindowLanguages::commissioningFits_data()
