@@ -48,15 +48,14 @@ inline QStringList clipped(QWidget *window)
             check(label, label->text(), label->contentsRect());
             continue;
         }
-        // A wrapped text breaks at its label's width: it is clipped when a word is wider than
-        // that, or the lines are taller than the label.
+        // A wrapped text needs the height of its lines, and no word wider than the label.
         const QRect space = label->contentsRect();
         const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, space.width(), 1 << 20), int(label->alignment()) | Qt::TextWordWrap,
-            label->text());
+            QRect(space.topLeft(), QSize(space.width(), 1 << 20)),
+            int(label->alignment()) | Qt::TextWordWrap, label->text());
         if (needed.width() > space.width() || needed.height() > space.height())
             found << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6 (wrapped)")
-                         .arg(label->objectName(), label->text().section(QLatin1Char('\n'), 0, 0))
+                         .arg(label->objectName(), label->text().section('\n', 0, 0))
                          .arg(needed.width())
                          .arg(needed.height())
                          .arg(space.width())
