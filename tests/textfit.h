@@ -1,8 +1,8 @@
 #pragma once
 
 // Whether the texts of a window fit the space its widgets give them: captions, buttons, the
-// items of drop-downs, the radio button, the tab titles, the headings of tables and the
-// placeholders of empty fields, as the style lays them out.
+// items of drop-downs, the radio button, the tab titles and the headings of tables, as the style
+// lays them out; and the placeholders of empty fields.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -70,24 +70,6 @@ inline QStringList clipped(QWidget *window)
         check(button, button->text(),
               button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
     }
-    // A placeholder in the field's text rectangle: the style's, less the field's text margins
-    // and the two pixels a line edit keeps at each side.
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
-        if (!edit->isVisible() || !edit->text().isEmpty() || edit->placeholderText().isEmpty())
-            continue;
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.rect = edit->rect();
-        option.lineWidth =
-            edit->hasFrame()
-                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                : 0;
-        const QRect space = edit->style()
-                                ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                                .marginsRemoved(edit->textMargins())
-                                .adjusted(2, 0, -2, 0);
-        check(edit, edit->placeholderText(), space);
-    }
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
         if (!combo->isVisible())
             continue;
@@ -148,6 +130,38 @@ inline QStringList clipped(QWidget *window)
         if (!window->rect().contains(shown))
             found << QStringLiteral("%1: the tab \"%2\" reaches past the window")
                          .arg(bar->objectName(), bar->tabText(bar->count() - 1));
+    }
+    return found;
+}
+
+// The same for the hints of the visible empty fields, each in the field's text rectangle: the
+// style's, less the field's text margins and the two pixels a line edit keeps at each side.
+inline QStringList clippedPlaceholders(QWidget *window)
+{
+    QStringList found;
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || !edit->text().isEmpty() || edit->placeholderText().isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth =
+            edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                : 0;
+        const QRect space = edit->style()
+                                ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                .marginsRemoved(edit->textMargins())
+                                .adjusted(2, 0, -2, 0);
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int width = metrics.horizontalAdvance(edit->placeholderText());
+        if (width > space.width() || metrics.height() > space.height())
+            found << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
+                         .arg(edit->objectName(), edit->placeholderText())
+                         .arg(width)
+                         .arg(metrics.height())
+                         .arg(space.width())
+                         .arg(space.height());
     }
     return found;
 }

@@ -126,20 +126,20 @@ void TestWindowLanguages::commissioningFits()
     QVERIFY(page->guideLabel() && page->guideLabel()->isVisible());
     QCOMPARE(page->compareButton()->text() == QLatin1String("Compare"),
              language == language::english);
-    QStringList clipped = textfit::clipped(&window);
+    QStringList clipped = textfit::clipped(&window) + textfit::clippedPlaceholders(&window);
 
     QVERIFY(page->openProfile(profile));
     QVERIFY(page->table()->isVisible());
     QVERIFY(page->table()->rowCount() > 0);
     QCoreApplication::processEvents();
-    clipped += textfit::clipped(&window);
+    clipped += textfit::clipped(&window) + textfit::clippedPlaceholders(&window);
 
     bool sawSite = false;
     page->runSite = [&](SiteDialog &dialog) {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTRY_VERIFY(!OperationScope::isRunning());
-        clipped += textfit::clipped(&dialog);
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
         sawSite = true;
     };
     page->showSite();
@@ -151,17 +151,17 @@ void TestWindowLanguages::commissioningFits()
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTRY_VERIFY(!OperationScope::isRunning());
-        clipped += textfit::clipped(&dialog);
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
         page->importPlanFrom(refused);
         QTRY_VERIFY(!OperationScope::isRunning());
         refusedMessage = dialog.message()->text();
         QCoreApplication::processEvents();
-        clipped += textfit::clipped(&dialog);
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
         page->importPlanFrom(good);
         QTRY_VERIFY(!OperationScope::isRunning());
         planRows = dialog.table()->rowCount();
         QCoreApplication::processEvents();
-        clipped += textfit::clipped(&dialog);
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
     };
     page->showPlan();
     QVERIFY2(refusedMessage.contains("refused.csv"), qPrintable(refusedMessage));
