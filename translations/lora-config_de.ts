@@ -47,7 +47,7 @@
 1.  Das Profil der Anlage öffnen (Profil öffnen…) oder eines anlegen (Neues Profil…);
      Formular als Profil… legt eines aus den ins Formular gelesenen Werten an.
 2.  Ein Gerät anstecken, seinen Port wählen, Vergleichen klicken: nichts wird geschrieben.
-3.  Anwenden klicken: Abweichendes wird geschrieben, Neustart, das Gerät wird zurückgelesen.
+3.  Anwenden klicken: Abweichendes wird geschrieben, das Gerät startet neu und wird zurückgelesen.
      Vorher das Etikett am Gerät eintippen oder scannen: der Nachweis nennt es.
 4.  Das nächste Gerät anstecken, 2 und 3 wiederholen; ein Zähler für die lokale ID nimmt
      die nächste freie ID des Netzes aus dem Geräteregister, nie eine schon vergebene.
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Editing the copy opened earlier, as %1. Save writes it again.</source>
-        <translation>Bearbeitet wird die früher geöffnete Kopie, da %1. Speichern schreibt sie neu.</translation>
+        <translation>Bearbeitet wird die früher geöffnete Kopie (%1). Speichern schreibt sie neu.</translation>
     </message>
     <message>
         <source>No profile made from the form: %1</source>
@@ -1052,7 +1052,7 @@ Die %n Änderungen übernehmen?</numerusform>
     </message>
     <message>
         <source>Its write may still be going.</source>
-        <translation>Ihr Schreiben läuft vielleicht noch.</translation>
+        <translation>Der Schreibvorgang dazu läuft vielleicht noch.</translation>
     </message>
     <message>
         <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
