@@ -5,23 +5,30 @@
 #include "ports/portlist.h"
 #include "site/registry.h"
 #include "textfit.h"
+#include "window/commissioningpage.h"
 #include "window/hoverbutton.h"
 #include "window/languagebox.h"
+#include "window/operationscope.h"
+#include "window/plandialog.h"
 #include "window/profileeditor.h"
 #include "window/qthreadapp.h"
 #include "window/reportdialog.h"
+#include "window/sitedialog.h"
 #include "window/startup.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <QScreen>
+#include <QTableWidget>
 #include <QtTest>
 
 class TestWindowLanguages : public QObject
 {
     Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
 
 private slots:
     void initTestCase();
@@ -30,6 +37,8 @@ private slots:
     void noClippedText();
     void dialogsFit_data();
     void dialogsFit();
+    void commissioningFits_data();
+    void commissioningFits();
     void choiceRemembered();
 };
 
@@ -46,12 +55,17 @@ void TestWindowLanguages::cleanup()
     language::use(language::english);
 }
 
-void TestWindowLanguages::noClippedText_data()
+static void addLanguages()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << language::english;
     for (const QString &code : language::translated)
         QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestWindowLanguages::noClippedText_data()
+{
+    addLanguages();
 }
 
 void TestWindowLanguages::noClippedText()
@@ -78,7 +92,7 @@ void TestWindowLanguages::noClippedText()
 
 void TestWindowLanguages::dialogsFit_data()
 {
-    noClippedText_data();
+    addLanguages();
 }
 
 // The profile editor and the report dialog at the size they open with, then with what they
@@ -138,6 +152,94 @@ void TestWindowLanguages::dialogsFit()
     QVERIFY(!report.outcomeLabel()->text().isEmpty());
     QCoreApplication::processEvents();
     clipped += textfit::clipped(&report);
+
+    clipped.removeDuplicates();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestWindowLanguages::commissioningFits_data()
+{
+    addLanguages();
+}
+
+static QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
+        return {};
+    return file.fileName();
+}
+
+// The Commissioning page in the window at its fixed size, with its guide and then with a
+// profile's rows under the table's headings; Site Units and Site Plan at their default sizes, the
+// plan's refused rows and an imported plan's units in view.
+void TestWindowLanguages::commissioningFits()
+{
+    QFETCH(QString, language);
+    language::use(language);
+    const QString profile = writeFile(m_dir, "hall.json", R"({
+        "format": "lora-config-profile", "version": 1, "name": "Hall B",
+        "settings": {"transmissionMode": "RUDI", "channel": 5, "spreadingFactor": 9,
+                     "networkId": "0B00", "castMode": "unicast", "destinationId": "0030",
+                     "localId": {"rule": "counter", "start": "0C01", "step": 2}}})");
+    const QByteArray header =
+        "label;position;localId;destinationId;castMode;multicastIds;outside\n";
+    const QString refused = writeFile(m_dir, "refused.csv",
+                                      header + "SN-1;;0A01;0A02;unicast;;\nSN-2;;0A0G;;bcast;;\n");
+    const QString good = writeFile(m_dir, "plan.csv",
+                                   header + "SN-1;Hall B door;0A01;0A10;unicast;;\n"
+                                            "SN-2;Hall B roof;0A02;;multicast;0A01 0A03;\n"
+                                            "GW-7;gateway;0A10;;;;yes\n");
+
+    QthreadApp window;
+    showTool(window, QGuiApplication::primaryScreen()->availableGeometry());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CommissioningPage *page = window.tab_commission;
+    window.tabWidget_2->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    QVERIFY(page->guideLabel() && page->guideLabel()->isVisible());
+    QCOMPARE(page->compareButton()->text() == QLatin1String("Compare"),
+             language == language::english);
+    QStringList clipped = textfit::clipped(&window) + textfit::clippedPlaceholders(&window);
+
+    QVERIFY(page->openProfile(profile));
+    QVERIFY(page->table()->isVisible());
+    QVERIFY(page->table()->rowCount() > 0);
+    QCoreApplication::processEvents();
+    clipped += textfit::clipped(&window) + textfit::clippedPlaceholders(&window);
+
+    bool sawSite = false;
+    page->runSite = [&](SiteDialog &dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(!OperationScope::isRunning());
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
+        sawSite = true;
+    };
+    page->showSite();
+    QVERIFY(sawSite);
+
+    QString refusedMessage;
+    int planRows = 0;
+    page->runPlan = [&](PlanDialog &dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(!OperationScope::isRunning());
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
+        page->importPlanFrom(refused);
+        QTRY_VERIFY(!OperationScope::isRunning());
+        refusedMessage = dialog.message()->text();
+        QCoreApplication::processEvents();
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
+        page->importPlanFrom(good);
+        QTRY_VERIFY(!OperationScope::isRunning());
+        planRows = dialog.table()->rowCount();
+        QCoreApplication::processEvents();
+        clipped += textfit::clipped(&dialog) + textfit::clippedPlaceholders(&dialog);
+    };
+    page->showPlan();
+    QVERIFY2(refusedMessage.contains("refused.csv"), qPrintable(refusedMessage));
+    QVERIFY(planRows > 0);
 
     clipped.removeDuplicates();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));

@@ -2,6 +2,520 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommissioningPage</name>
+    <message>
+        <source>≠ differs</source>
+        <translation>≠ abweichend</translation>
+    </message>
+    <message>
+        <source>= same</source>
+        <translation>= gleich</translation>
+    </message>
+    <message>
+        <source>– not compared</source>
+        <translation>– nicht verglichen</translation>
+    </message>
+    <message>
+        <source>✓ taken</source>
+        <translation>✓ übernommen</translation>
+    </message>
+    <message>
+        <source>– not sent</source>
+        <translation>– nicht gesendet</translation>
+    </message>
+    <message>
+        <source>? not verified</source>
+        <translation>? nicht geprüft</translation>
+    </message>
+    <message>
+        <source>No profile: click Open Profile… or New Profile… first.</source>
+        <translation>Kein Profil: zuerst auf Profil öffnen… oder Neues Profil… klicken.</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned
+
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
+     Save Form As Profile… starts one from the settings read into the form.
+2.  Plug in a unit, choose its port and click Compare: nothing is written.
+3.  Click Apply: what differs is written, the unit reboots and is read back.
+     Type or scan the label on the unit first, to tie its record to it.
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
+     next free ID from the unit registry, never one another unit holds.
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
+        <translation>So wird eine Anlage in Betrieb genommen
+
+1.  Das Profil der Anlage öffnen (Profil öffnen…) oder eines anlegen (Neues Profil…);
+     Formular als Profil… legt eines aus den ins Formular gelesenen Werten an.
+2.  Ein Gerät anstecken, seinen Port wählen, Vergleichen klicken: nichts wird geschrieben.
+3.  Anwenden klicken: Abweichendes wird geschrieben, das Gerät startet neu und wird zurückgelesen.
+     Vorher das Etikett am Gerät eintippen oder scannen: der Nachweis nennt es.
+4.  Das nächste Gerät anstecken, 2 und 3 wiederholen; ein Zähler für die lokale ID nimmt
+     die nächste freie ID des Netzes aus dem Geräteregister, nie eine schon vergebene.
+5.  Anlagengeräte… listet die Geräte des Netzes, prüft sie und erstellt den Bericht.</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profile (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open profile</source>
+        <translation>Profil öffnen</translation>
+    </message>
+    <message>
+        <source>Replace your edits in the form?</source>
+        <translation>Ihre Änderungen im Formular ersetzen?</translation>
+    </message>
+    <message>
+        <source>Already commissioned?</source>
+        <translation>Schon in Betrieb genommen?</translation>
+    </message>
+    <message>
+        <source>Same Unit: Keep Its ID</source>
+        <translation>Dasselbe Gerät: ID behalten</translation>
+    </message>
+    <message>
+        <source>Second Unit: New ID</source>
+        <translation>Zweites Gerät: neue ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import plan</source>
+        <translation>Plan importieren</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Pläne (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Replace the plan?</source>
+        <translation>Den Plan ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace a unit</source>
+        <translation>Ein Gerät ersetzen</translation>
+    </message>
+    <message>
+        <source>The unit on the port, labelled %1, takes the row of the failed unit labelled:</source>
+        <translation>Das Gerät am Port, Etikett %1, übernimmt die Zeile des ausgefallenen Geräts mit dem Etikett:</translation>
+    </message>
+    <message>
+        <source>Open Profile…</source>
+        <translation>Profil öffnen…</translation>
+    </message>
+    <message>
+        <source>Opens a profile file and puts its settings into the form; no unit is touched</source>
+        <translation>Öffnet eine Profildatei und trägt ihre Werte ins Formular ein; kein Gerät wird berührt</translation>
+    </message>
+    <message>
+        <source>New Profile…</source>
+        <translation>Neues Profil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile in the editor, setting by setting</source>
+        <translation>Legt im Editor ein Profil an, Einstellung für Einstellung</translation>
+    </message>
+    <message>
+        <source>Edit Profile…</source>
+        <translation>Profil ändern…</translation>
+    </message>
+    <message>
+        <source>Changes the open profile in the editor</source>
+        <translation>Ändert das geöffnete Profil im Editor</translation>
+    </message>
+    <message>
+        <source>Save Form As Profile…</source>
+        <translation>Formular als Profil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile of the settings in the form and opens it in the editor</source>
+        <translation>Macht aus den Werten im Formular ein Profil und öffnet es im Editor</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
+        <translation>Liest das Gerät aus und zeigt jede Einstellung neben der des Profils; nichts wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Writes what differs from the profile to the unit, reboots it, reads it back and records the result</source>
+        <translation>Schreibt, was vom Profil abweicht, ins Gerät, startet es neu, liest es zurück und hält das Ergebnis fest</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>type or scan</source>
+        <translation>tippen oder scannen</translation>
+    </message>
+    <message>
+        <source>Label on the unit</source>
+        <translation>Etikett am Gerät</translation>
+    </message>
+    <message>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
+        <translation>Die Seriennummer auf dem Aufkleber des Geräts, festgehalten mit seiner lokalen ID</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Unit and profile, setting by setting</source>
+        <translation>Gerät und Profil, Einstellung für Einstellung</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned</source>
+        <translation>So wird eine Anlage in Betrieb genommen</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Open Records Folder</source>
+        <translation>Nachweisordner öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the records, one CSV file a day</source>
+        <translation>Öffnet den Ordner der Nachweise, eine CSV-Datei pro Tag</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Registry in use</source>
+        <translation>Verwendetes Geräteregister</translation>
+    </message>
+    <message>
+        <source>Site Plan…</source>
+        <translation>Anlagenplan…</translation>
+    </message>
+    <message>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
+        <translation>Der Plan des Netzes: importieren, prüfen, den Stand jedes geplanten Geräts sehen, ein ausgefallenes Gerät ersetzen</translation>
+    </message>
+    <message>
+        <source>Site Units…</source>
+        <translation>Anlagengeräte…</translation>
+    </message>
+    <message>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
+        <translation>Listet die Geräte des Netzes im Geräteregister, prüft auf Doppelte, exportiert sie und erstellt den Bericht</translation>
+    </message>
+    <message>
+        <source>Profile %1 not opened: %2</source>
+        <translation>Profil %1 nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>The form holds changes you made since it was last read or filled. Put the profile %1 into the form and replace them?</source>
+        <translation>Das Formular enthält Änderungen, die Sie seit dem letzten Auslesen oder Füllen gemacht haben. Das Profil %1 ins Formular übernehmen und sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened and put into the form: %2. Nothing was written to any unit.</source>
+        <translation>Profil %1 geöffnet und ins Formular übernommen: %2. Es wurde in kein Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened; the form keeps your edits, nothing of the profile was put into it. Nothing was written to any unit.</source>
+        <translation>Profil %1 geöffnet; das Formular behält Ihre Änderungen, nichts vom Profil wurde eingetragen. Es wurde in kein Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 (the Local ID comes from the registry at Apply)</source>
+        <translation>%1 (die lokale ID kommt bei Anwenden aus dem Geräteregister)</translation>
+    </message>
+    <message>
+        <source>every setting from the profile</source>
+        <translation>alle Einstellungen aus dem Profil</translation>
+    </message>
+    <message>
+        <source>the profile keeps every setting of the unit</source>
+        <translation>das Profil behält alle Einstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>%1 from the profile; %2 kept from the unit</source>
+        <translation>%1 aus dem Profil; %2 vom Gerät behalten</translation>
+    </message>
+    <message>
+        <source>Editing the copy opened earlier, as %1. Save writes it again.</source>
+        <translation>Bearbeitet wird die früher geöffnete Kopie (%1). Speichern schreibt sie neu.</translation>
+    </message>
+    <message>
+        <source>No profile made from the form: %1</source>
+        <translation>Kein Profil aus dem Formular erstellt: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved and open on the page; the form was not changed. Nothing was written to any unit.</source>
+        <translation>Profil %1 gespeichert und auf der Seite geöffnet; das Formular blieb unverändert. Es wurde in kein Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>the profile %1 cannot be used now: %2</source>
+        <translation>das Profil %1 ist jetzt nicht nutzbar: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 changed on disk since it was opened and was read again: %2.</source>
+        <translation>Das Profil %1 wurde seit dem Öffnen auf der Platte geändert und neu gelesen: %2.</translation>
+    </message>
+    <message>
+        <source>its settings are the same</source>
+        <translation>seine Einstellungen sind gleich</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s own</source>
+        <translation>die des Geräts behalten</translation>
+    </message>
+    <message>
+        <source>fixed, %1</source>
+        <translation>fest, %1</translation>
+    </message>
+    <message>
+        <source>next free from %1, step %2</source>
+        <translation>nächste freie ab %1, Schritt %2</translation>
+    </message>
+    <message>
+        <source>✗ not taken: holds %1</source>
+        <translation>✗ nicht übernommen: hat %1</translation>
+    </message>
+    <message>
+        <source>Not compared: %1. Open it again once it is right.</source>
+        <translation>Nicht verglichen: %1. Öffnen Sie es erneut, wenn es stimmt.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Nicht im Geräteregister: %1.</translation>
+    </message>
+    <message>
+        <source>Not compared on %1: %2. Nothing was written.</source>
+        <translation>Auf %1 nicht verglichen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
+        <translation>Auf %1 weicht nichts ab: das Gerät hat die Einstellungen des Profils. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 settings differ on %3: %4. Nothing was written.</source>
+        <translation>Auf %3 weichen %1 von %2 Einstellungen ab: %4. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1.</source>
+        <translation>Schon in Betrieb genommen als %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Open it again once it is right.</source>
+        <translation>Es wurde nichts geschrieben: %1. Öffnen Sie es erneut, wenn es stimmt.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 replaces %2 in the plan: %2 is retired.</source>
+        <translation>%1 ersetzt %2 im Plan: %2 ist außer Dienst.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the plan: %2.</source>
+        <translation>Zeile %1 des Plans: %2.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry.</source>
+        <translation>Lokale ID %1 aus dem Geräteregister.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry (sent, not read back).</source>
+        <translation>Lokale ID %1 aus dem Geräteregister (gesendet, nicht zurückgelesen).</translation>
+    </message>
+    <message>
+        <source>It kept its local ID: already commissioned as %1.</source>
+        <translation>Es behielt seine lokale ID: schon in Betrieb genommen als %1.</translation>
+    </message>
+    <message>
+        <source>Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Geben Sie diesem Gerät eine andere lokale ID; Anlagengeräte… listet die beiden.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry.</source>
+        <translation>Identität nicht geprüft: ein Gerät im Radio-Modus meldet keine lokale ID und hat keine im Geräteregister.</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s)</source>
+        <translation>%1 (dieses Rechners)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s), station %2</source>
+        <translation>%1 (dieses Rechners), Station %2</translation>
+    </message>
+    <message>
+        <source>%1, station %2</source>
+        <translation>%1, Station %2</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2 names another registry, %3, which the command-line tool uses on this computer.</source>
+        <translation>%1. Hinweis: %2 nennt ein anderes Geräteregister, %3, das das Kommandozeilenwerkzeug auf diesem Rechner verwendet.</translation>
+    </message>
+    <message>
+        <source>%1. Correct the location, or click New Registry… to make one there.</source>
+        <translation>%1. Korrigieren Sie den Ort oder klicken Sie auf Neues Register…, um dort eines anzulegen.</translation>
+    </message>
+    <message>
+        <source>Chosen, but it cannot be used now; nothing is written until it can: %1</source>
+        <translation>Gewählt, aber jetzt nicht nutzbar; bis dahin wird nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
+        <translation>%1 gibt es schon: mit Verwenden wählen, oder den Namen einer neuen Datei angeben.</translation>
+    </message>
+    <message>
+        <source>New registry</source>
+        <translation>Neues Geräteregister</translation>
+    </message>
+    <message>
+        <source>Registries (*.sqlite);;All files (*)</source>
+        <translation>Geräteregister (*.sqlite);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export the registry</source>
+        <translation>Geräteregister exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Release a local ID?</source>
+        <translation>Eine lokale ID freigeben?</translation>
+    </message>
+    <message>
+        <source>Cannot make the records folder %1.</source>
+        <translation>Der Nachweisordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open the records folder %1.</source>
+        <translation>Der Nachweisordner %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The last profile, %1, was not opened: %2</source>
+        <translation>Das letzte Profil, %1, wurde nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
+        <translation>Öffnen Sie zuerst das Profil des Netzes: ein Plan gehört zur Netzwerk-ID des Profils und übernimmt dessen gemeinsame Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
+        <translation>Es wurde nichts importiert: öffnen Sie zuerst das Profil des Netzes; der Plan übernimmt dessen Netzwerk-ID und gemeinsame Einstellungen.</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>zu groß für einen Plan</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1: %2.</source>
+        <translation>Es wurde nichts importiert: %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was imported: %n row(s) refused.</source>
+        <translation>
+            <numerusform>Es wurde nichts importiert: %n Zeile abgelehnt.</numerusform>
+            <numerusform>Es wurde nichts importiert: %n Zeilen abgelehnt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Es wurde nichts importiert: %1</translation>
+    </message>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ Profil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes the plan of network %2:
+%3
+
+Take the %n change(s)?</source>
+        <translation>
+            <numerusform>%1 ändert den Plan des Netzes %2:
+%3
+
+Die %n Änderung übernehmen?</numerusform>
+            <numerusform>%1 ändert den Plan des Netzes %2:
+%3
+
+Die %n Änderungen übernehmen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the plan of network %1 stays as it was.</source>
+        <translation>Es wurde nichts importiert: der Plan des Netzes %1 bleibt, wie er war.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 changed on disk; import it again.</source>
+        <translation>Es wurde nichts importiert: %1 wurde auf der Platte geändert; importieren Sie ihn erneut.</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1 from %2.</source>
+        <translation>Plan des Netzes %1 aus %2 importiert.</translation>
+    </message>
+    <message>
+        <source>The plan is clean.</source>
+        <translation>Der Plan ist fehlerfrei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
+        <translation>
+            <numerusform>%n Befund; Schreibvorgänge im Netz werden abgelehnt, bis der Plan korrigiert ist:</numerusform>
+            <numerusform>%n Befunde; Schreibvorgänge im Netz werden abgelehnt, bis der Plan korrigiert ist:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan: Import Plan… reads one.</source>
+        <translation>Das Netz %1 hat keinen Plan: Plan importieren… liest einen ein.</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Der Plan des Netzes %1 ist fehlerfrei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Der Plan des Netzes %1: %n Befund; Schreibvorgänge werden abgelehnt, bis der Plan korrigiert ist.</numerusform>
+            <numerusform>Der Plan des Netzes %1: %n Befunde; Schreibvorgänge werden abgelehnt, bis der Plan korrigiert ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
+        <translation>Es wurde nichts gesendet: tippen oder scannen Sie zuerst das Etikett des neuen Geräts auf der Seite; es übernimmt die Zeile des ausgefallenen Geräts.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -41,6 +555,88 @@
     <message>
         <source>Log saved to %1.</source>
         <translation>Protokoll in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDialog</name>
+    <message>
+        <source>Site Plan: network %1</source>
+        <translation>Anlagenplan: Netz %1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Einbauort</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s units and where each stands</source>
+        <translation>Die Geräte des Plans und der Stand jedes Geräts</translation>
+    </message>
+    <message>
+        <source>Import Plan…</source>
+        <translation>Plan importieren…</translation>
+    </message>
+    <message>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
+        <translation>Liest eine Plandatei (CSV) für das Netz des geöffneten Profils ins Geräteregister ein</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Checks the plan as a whole network</source>
+        <translation>Prüft den Plan als ganzes Netz</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Ersetzen…</translation>
+    </message>
+    <message>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
+        <translation>Das Gerät am Port, mit dem auf der Seite eingegebenen Etikett, übernimmt die Zeile eines ausgefallenen Geräts und wird beschrieben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the plan</source>
+        <translation>Schließt den Plan</translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan yet.</source>
+        <translation>Das Netz %1 hat noch keinen Plan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n unit(s) found that are not in the plan</source>
+        <translation>
+            <numerusform>%1 fertig, %2 offen, %3 fehlgeschlagen, %4 abweichend, %5 ersetzt; %n Gerät nicht im Plan</numerusform>
+            <numerusform>%1 fertig, %2 offen, %3 fehlgeschlagen, %4 abweichend, %5 ersetzt; %n Geräte nicht im Plan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <translation>%1: hat %2</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1656,187 @@ Diese Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Site Units</source>
+        <translation>Anlagengeräte</translation>
+    </message>
+    <message>
+        <source>Site Units: network %1</source>
+        <translation>Anlagengeräte: Netz %1</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
+        <translation>Datei dieses Rechners oder postgresql://user@server/site (gemeinsam)</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Uses the registry named in the field</source>
+        <translation>Verwendet das im Feld genannte Geräteregister</translation>
+    </message>
+    <message>
+        <source>New Registry…</source>
+        <translation>Neues Register…</translation>
+    </message>
+    <message>
+        <source>Makes a new, empty registry file and uses it</source>
+        <translation>Legt eine neue, leere Registerdatei an und verwendet sie</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s name</source>
+        <translation>Name dieses Rechners</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>The network&apos;s units, today&apos;s first</source>
+        <translation>Die Geräte des Netzes, die von heute zuerst</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Lists local IDs two units hold and reservations left open</source>
+        <translation>Listet lokale IDs, die zwei Geräte haben, und offene Reservierungen</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes every read and write of the network to a CSV file</source>
+        <translation>Schreibt jedes Auslesen und Schreiben im Netz in eine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Bericht…</translation>
+    </message>
+    <message>
+        <source>Makes the handover report of the network</source>
+        <translation>Erstellt den Übergabebericht des Netzes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the list</source>
+        <translation>Schließt die Liste</translation>
+    </message>
+    <message>
+        <source>The profile names no network ID: open a profile that sets one, or Apply to a unit first.</source>
+        <translation>Das Profil nennt keine Netzwerk-ID: öffnen Sie ein Profil, das eine setzt, oder wenden Sie es zuerst auf ein Gerät an.</translation>
+    </message>
+    <message>
+        <source>reserved, open</source>
+        <translation>reserviert, offen</translation>
+    </message>
+    <message>
+        <source>duplicate: %1</source>
+        <translation>doppelt: %1</translation>
+    </message>
+    <message>
+        <source>No unit of network %1 in the registry yet.</source>
+        <translation>Noch kein Gerät des Netzes %1 im Geräteregister.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units of network %1 in the registry %2.</source>
+        <translation>
+            <numerusform>%n Gerät des Netzes %1 im Geräteregister %2.</numerusform>
+            <numerusform>%n Geräte des Netzes %1 im Geräteregister %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Keine lokale ID ist an zwei Geräte vergeben, und keine Reservierung ist offen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units: %2.</source>
+        <translation>
+            <numerusform>Die lokale ID %1 hat %n Gerät: %2.</numerusform>
+            <numerusform>Die lokale ID %1 haben %n Geräte: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).</source>
+        <translation>Die lokale ID %1 ist reserviert und offen, unbekannt wie lange, an %2 (%3, Port %4).</translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
+        <translation>Die lokale ID %1 ist seit %2 s (Uhr des Geräteregisters) reserviert und offen, an %3 (%4, Port %5).</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2 at %3, %4)</source>
+        <translation>Vorgang %1 (%2 an %3, %4)</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: %1. Read that unit.</source>
+        <translation>Ein Gerät hat sie vielleicht: %1. Lesen Sie dieses Gerät aus.</translation>
+    </message>
+    <message>
+        <source>Its write may still be going.</source>
+        <translation>Der Schreibvorgang dazu läuft vielleicht noch.</translation>
+    </message>
+    <message>
+        <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
+        <translation>Ein Lauf brach während eines Schreibens ab. Lesen Sie das Gerät an diesem Port aus, um zu sehen, ob es die ID hat.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? Only if no unit holds it: a unit written in part may.</source>
+        <translation>Lokale ID %1 des Netzes %2 freigeben? Nur wenn kein Gerät sie hat: ein halb beschriebenes Gerät kann sie haben.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? The operations listed say a unit may hold it: only if you read that unit and it holds another ID.</source>
+        <translation>Lokale ID %1 des Netzes %2 freigeben? Laut den genannten Vorgängen kann ein Gerät sie haben: nur wenn Sie dieses Gerät ausgelesen haben und es eine andere ID hat.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Now using the registry %1.</source>
+        <translation>Verwendet jetzt das Geräteregister %1.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1; it is in use.</source>
+        <translation>Geräteregister %1 angelegt; es ist in Gebrauch.</translation>
+    </message>
+</context>
+<context>
     <name>SiteWrite</name>
     <message>
         <source>%1, reserved %2</source>
@@ -2003,6 +2780,48 @@ Gemeinsame Optionen:
     <message>
         <source>%1: waiting</source>
         <translation>%1: wartet</translation>
+    </message>
+</context>
+<context>
+    <name>planwording</name>
+    <message>
+        <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
+        <translation>Es wurde nichts gesendet: der Plan des Netzes %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
+        <translation>Es wurde nichts gesendet: das Netz %1 hat einen Plan, und die Zeile eines geplanten Geräts gibt seine lokale ID vor; es bekommt keine neue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
+        <translation>
+            <numerusform>Es wurde nichts gesendet: der Plan des Netzes %1 hat %n Befund: %2. Kein Gerät des Netzes wird beschrieben, bis der Plan korrigiert ist (Anlagenplan… listet sie).</numerusform>
+            <numerusform>Es wurde nichts gesendet: der Plan des Netzes %1 hat %n Befunde, der erste: %2. Kein Gerät des Netzes wird beschrieben, bis der Plan korrigiert ist (Anlagenplan… listet sie).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
+        <translation>Es wurde nichts gesendet: das Netz %1 hat einen Plan, und ein Gerät darin wird nach seinem Etikett beschrieben. Tippen oder scannen Sie das Etikett am Gerät.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <translation>Es wurde nichts gesendet: das Etikett %1 steht nicht im Plan des Netzes %2. Scannen Sie das Etikett erneut, oder ergänzen Sie seine Zeile im Plan und importieren Sie ihn (Anlagenplan… listet die Etiketten).</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
+        <translation>Es wurde nichts gesendet: das Etikett %1 ist im Plan des Netzes %2 ein Gerät außerhalb dieser Anlage; es wird hier nie beschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
+        <translation>Es wurde nichts gesendet: das Netz %1 hat keinen Plan; ein Ersatz übernimmt die Zeile eines geplanten Geräts. Importieren Sie zuerst den Plan.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Es wurde nichts gesendet: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
+        <translation>Es wurde nichts gesendet: das Gerät am Port hat die lokale ID %1 des Netzes %2, die des ersetzten Geräts; ein Gerät, das noch an der Leitung ist, wird nicht ersetzt. Schließen Sie das neue Gerät an.</translation>
     </message>
 </context>
 <context>

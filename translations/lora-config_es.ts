@@ -2,6 +2,520 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommissioningPage</name>
+    <message>
+        <source>≠ differs</source>
+        <translation>≠ difiere</translation>
+    </message>
+    <message>
+        <source>= same</source>
+        <translation>= igual</translation>
+    </message>
+    <message>
+        <source>– not compared</source>
+        <translation>– no comparado</translation>
+    </message>
+    <message>
+        <source>✓ taken</source>
+        <translation>✓ aceptado</translation>
+    </message>
+    <message>
+        <source>– not sent</source>
+        <translation>– no enviado</translation>
+    </message>
+    <message>
+        <source>? not verified</source>
+        <translation>? no verificado</translation>
+    </message>
+    <message>
+        <source>No profile: click Open Profile… or New Profile… first.</source>
+        <translation>Sin perfil: pulse primero Abrir perfil… o Nuevo perfil….</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned
+
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
+     Save Form As Profile… starts one from the settings read into the form.
+2.  Plug in a unit, choose its port and click Compare: nothing is written.
+3.  Click Apply: what differs is written, the unit reboots and is read back.
+     Type or scan the label on the unit first, to tie its record to it.
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
+     next free ID from the unit registry, never one another unit holds.
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
+        <translation>Cómo se pone en marcha un sitio
+
+1.  Abra el perfil del sitio (Abrir perfil…) o cree uno (Nuevo perfil…);
+     Formulario a perfil… crea uno con los ajustes leídos en el formulario.
+2.  Conecte un equipo, elija su puerto y pulse Comparar: no se escribe nada.
+3.  Pulse Aplicar: se escribe lo que difiere, el equipo se reinicia y se relee.
+     Antes, teclee o escanee la etiqueta del equipo para unirla a su acta.
+4.  Conecte el equipo siguiente y repita 2 y 3; un contador de ID local toma el siguiente
+     ID libre de la red del registro de equipos, nunca uno que tenga otro equipo.
+5.  Inventario… lista los equipos de la red, los verifica y hace el informe.</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Perfiles (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open profile</source>
+        <translation>Abrir perfil</translation>
+    </message>
+    <message>
+        <source>Replace your edits in the form?</source>
+        <translation>¿Reemplazar sus cambios en el formulario?</translation>
+    </message>
+    <message>
+        <source>Already commissioned?</source>
+        <translation>¿Ya puesto en marcha?</translation>
+    </message>
+    <message>
+        <source>Same Unit: Keep Its ID</source>
+        <translation>Mismo equipo: conservar su ID</translation>
+    </message>
+    <message>
+        <source>Second Unit: New ID</source>
+        <translation>Segundo equipo: ID nuevo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import plan</source>
+        <translation>Importar plan</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Planes (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Replace the plan?</source>
+        <translation>¿Reemplazar el plan?</translation>
+    </message>
+    <message>
+        <source>Replace a unit</source>
+        <translation>Sustituir un equipo</translation>
+    </message>
+    <message>
+        <source>The unit on the port, labelled %1, takes the row of the failed unit labelled:</source>
+        <translation>El equipo del puerto, etiqueta %1, toma la fila del equipo averiado con la etiqueta:</translation>
+    </message>
+    <message>
+        <source>Open Profile…</source>
+        <translation>Abrir perfil…</translation>
+    </message>
+    <message>
+        <source>Opens a profile file and puts its settings into the form; no unit is touched</source>
+        <translation>Abre un archivo de perfil y pone sus ajustes en el formulario; no se toca ningún equipo</translation>
+    </message>
+    <message>
+        <source>New Profile…</source>
+        <translation>Nuevo perfil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile in the editor, setting by setting</source>
+        <translation>Crea un perfil en el editor, ajuste por ajuste</translation>
+    </message>
+    <message>
+        <source>Edit Profile…</source>
+        <translation>Editar perfil…</translation>
+    </message>
+    <message>
+        <source>Changes the open profile in the editor</source>
+        <translation>Cambia el perfil abierto en el editor</translation>
+    </message>
+    <message>
+        <source>Save Form As Profile…</source>
+        <translation>Formulario a perfil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile of the settings in the form and opens it in the editor</source>
+        <translation>Crea un perfil con los ajustes del formulario y lo abre en el editor</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
+        <translation>Lee el equipo y muestra cada ajuste junto al del perfil; no se escribe nada</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Writes what differs from the profile to the unit, reboots it, reads it back and records the result</source>
+        <translation>Escribe en el equipo lo que difiere del perfil, lo reinicia, lo relee y registra el resultado en el acta</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>type or scan</source>
+        <translation>teclear o escanear</translation>
+    </message>
+    <message>
+        <source>Label on the unit</source>
+        <translation>Etiqueta del equipo</translation>
+    </message>
+    <message>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
+        <translation>El número de serie de la pegatina del equipo, registrado con su ID local</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Unit and profile, setting by setting</source>
+        <translation>Equipo y perfil, ajuste por ajuste</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned</source>
+        <translation>Cómo se pone en marcha un sitio</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Open Records Folder</source>
+        <translation>Carpeta de actas</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the records, one CSV file a day</source>
+        <translation>Abre la carpeta de las actas, un archivo CSV por día</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Registry in use</source>
+        <translation>Registro en uso</translation>
+    </message>
+    <message>
+        <source>Site Plan…</source>
+        <translation>Plan del sitio…</translation>
+    </message>
+    <message>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
+        <translation>El plan de la red: importarlo, verificarlo, ver el estado de cada equipo previsto, sustituir un equipo averiado</translation>
+    </message>
+    <message>
+        <source>Site Units…</source>
+        <translation>Inventario…</translation>
+    </message>
+    <message>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
+        <translation>Lista los equipos de la red en el registro, busca duplicados, los exporta y hace el informe</translation>
+    </message>
+    <message>
+        <source>Profile %1 not opened: %2</source>
+        <translation>Perfil %1 no abierto: %2</translation>
+    </message>
+    <message>
+        <source>The form holds changes you made since it was last read or filled. Put the profile %1 into the form and replace them?</source>
+        <translation>El formulario tiene cambios hechos desde que se leyó o rellenó por última vez. ¿Poner el perfil %1 en el formulario y reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened and put into the form: %2. Nothing was written to any unit.</source>
+        <translation>Perfil %1 abierto y puesto en el formulario: %2. No se escribió nada en ningún equipo.</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened; the form keeps your edits, nothing of the profile was put into it. Nothing was written to any unit.</source>
+        <translation>Perfil %1 abierto; el formulario conserva sus cambios, no se puso nada del perfil en él. No se escribió nada en ningún equipo.</translation>
+    </message>
+    <message>
+        <source>%1 (the Local ID comes from the registry at Apply)</source>
+        <translation>%1 (el ID local viene del registro al Aplicar)</translation>
+    </message>
+    <message>
+        <source>every setting from the profile</source>
+        <translation>todos los ajustes del perfil</translation>
+    </message>
+    <message>
+        <source>the profile keeps every setting of the unit</source>
+        <translation>el perfil conserva todos los ajustes del equipo</translation>
+    </message>
+    <message>
+        <source>%1 from the profile; %2 kept from the unit</source>
+        <translation>%1 del perfil; %2 conservados del equipo</translation>
+    </message>
+    <message>
+        <source>Editing the copy opened earlier, as %1. Save writes it again.</source>
+        <translation>Se edita la copia abierta antes, porque %1. Guardar la vuelve a escribir.</translation>
+    </message>
+    <message>
+        <source>No profile made from the form: %1</source>
+        <translation>No se creó ningún perfil del formulario: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved and open on the page; the form was not changed. Nothing was written to any unit.</source>
+        <translation>Perfil %1 guardado y abierto en la página; el formulario no cambió. No se escribió nada en ningún equipo.</translation>
+    </message>
+    <message>
+        <source>the profile %1 cannot be used now: %2</source>
+        <translation>el perfil %1 no se puede usar ahora: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 changed on disk since it was opened and was read again: %2.</source>
+        <translation>El perfil %1 cambió en el disco desde que se abrió y se volvió a leer: %2.</translation>
+    </message>
+    <message>
+        <source>its settings are the same</source>
+        <translation>sus ajustes son los mismos</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s own</source>
+        <translation>conservar el del equipo</translation>
+    </message>
+    <message>
+        <source>fixed, %1</source>
+        <translation>fijo, %1</translation>
+    </message>
+    <message>
+        <source>next free from %1, step %2</source>
+        <translation>siguiente libre desde %1, paso %2</translation>
+    </message>
+    <message>
+        <source>✗ not taken: holds %1</source>
+        <translation>✗ no aceptado: tiene %1</translation>
+    </message>
+    <message>
+        <source>Not compared: %1. Open it again once it is right.</source>
+        <translation>No comparado: %1. Ábralo de nuevo cuando esté bien.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>No está en el registro: %1.</translation>
+    </message>
+    <message>
+        <source>Not compared on %1: %2. Nothing was written.</source>
+        <translation>No comparado en %1: %2. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
+        <translation>Nada difiere en %1: el equipo tiene los ajustes del perfil. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 settings differ on %3: %4. Nothing was written.</source>
+        <translation>Difieren %1 de %2 ajustes en %3: %4. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1.</source>
+        <translation>Ya puesto en marcha como %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Open it again once it is right.</source>
+        <translation>No se escribió nada: %1. Ábralo de nuevo cuando esté bien.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 replaces %2 in the plan: %2 is retired.</source>
+        <translation>%1 sustituye a %2 en el plan: %2 queda retirado.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the plan: %2.</source>
+        <translation>Fila %1 del plan: %2.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry.</source>
+        <translation>ID local %1 del registro.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry (sent, not read back).</source>
+        <translation>ID local %1 del registro (enviado, no releído).</translation>
+    </message>
+    <message>
+        <source>It kept its local ID: already commissioned as %1.</source>
+        <translation>Conservó su ID local: ya puesto en marcha como %1.</translation>
+    </message>
+    <message>
+        <source>Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Dé otro ID local a este equipo; Inventario… lista los dos.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry.</source>
+        <translation>Identidad no verificada: un equipo en modo Radio no informa ID local y no tiene ninguno en el registro.</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s)</source>
+        <translation>%1 (de este ordenador)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s), station %2</source>
+        <translation>%1 (de este ordenador), puesto %2</translation>
+    </message>
+    <message>
+        <source>%1, station %2</source>
+        <translation>%1, puesto %2</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2 names another registry, %3, which the command-line tool uses on this computer.</source>
+        <translation>%1. Nota: %2 indica otro registro, %3, que la herramienta de línea de comandos usa en este ordenador.</translation>
+    </message>
+    <message>
+        <source>%1. Correct the location, or click New Registry… to make one there.</source>
+        <translation>%1. Corrija la ubicación, o pulse Nuevo registro… para crear uno allí.</translation>
+    </message>
+    <message>
+        <source>Chosen, but it cannot be used now; nothing is written until it can: %1</source>
+        <translation>Elegido, pero no se puede usar ahora; no se escribe nada hasta que se pueda: %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
+        <translation>%1 ya existe: elíjalo con Usar, o indique el nombre de un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>New registry</source>
+        <translation>Nuevo registro</translation>
+    </message>
+    <message>
+        <source>Registries (*.sqlite);;All files (*)</source>
+        <translation>Registros (*.sqlite);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export the registry</source>
+        <translation>Exportar el registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Release a local ID?</source>
+        <translation>¿Liberar un ID local?</translation>
+    </message>
+    <message>
+        <source>Cannot make the records folder %1.</source>
+        <translation>No se puede crear la carpeta de actas %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the records folder %1.</source>
+        <translation>No se puede abrir la carpeta de actas %1.</translation>
+    </message>
+    <message>
+        <source>The last profile, %1, was not opened: %2</source>
+        <translation>El último perfil, %1, no se abrió: %2</translation>
+    </message>
+    <message>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
+        <translation>Abra primero el perfil de la red: un plan pertenece al ID de red del perfil y toma sus ajustes comunes.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
+        <translation>No se importó nada: abra primero el perfil de la red; el plan toma su ID de red y sus ajustes comunes.</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>demasiado grande para un plan</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1: %2.</source>
+        <translation>No se importó nada: %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was imported: %n row(s) refused.</source>
+        <translation>
+            <numerusform>No se importó nada: %n fila rechazada.</numerusform>
+            <numerusform>No se importó nada: %n filas rechazadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>No se importó nada: %1</translation>
+    </message>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ perfil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes the plan of network %2:
+%3
+
+Take the %n change(s)?</source>
+        <translation>
+            <numerusform>%1 cambia el plan de la red %2:
+%3
+
+¿Aceptar el %n cambio?</numerusform>
+            <numerusform>%1 cambia el plan de la red %2:
+%3
+
+¿Aceptar los %n cambios?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the plan of network %1 stays as it was.</source>
+        <translation>No se importó nada: el plan de la red %1 queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 changed on disk; import it again.</source>
+        <translation>No se importó nada: %1 cambió en el disco; impórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1 from %2.</source>
+        <translation>Plan de la red %1 importado de %2.</translation>
+    </message>
+    <message>
+        <source>The plan is clean.</source>
+        <translation>El plan no tiene fallos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
+        <translation>
+            <numerusform>%n hallazgo; las escrituras de la red se rechazan hasta que se corrija el plan:</numerusform>
+            <numerusform>%n hallazgos; las escrituras de la red se rechazan hasta que se corrija el plan:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan: Import Plan… reads one.</source>
+        <translation>La red %1 no tiene plan: Importar plan… lee uno.</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>El plan de la red %1 no tiene fallos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>El plan de la red %1: %n hallazgo; sus escrituras se rechazan hasta que se corrija el plan.</numerusform>
+            <numerusform>El plan de la red %1: %n hallazgos; sus escrituras se rechazan hasta que se corrija el plan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
+        <translation>No se envió nada: teclee o escanee primero en la página la etiqueta del equipo nuevo; toma la fila del equipo averiado.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -41,6 +555,88 @@
     <message>
         <source>Log saved to %1.</source>
         <translation>Registro guardado en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDialog</name>
+    <message>
+        <source>Site Plan: network %1</source>
+        <translation>Plan del sitio: red %1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s units and where each stands</source>
+        <translation>Los equipos del plan y el estado de cada uno</translation>
+    </message>
+    <message>
+        <source>Import Plan…</source>
+        <translation>Importar plan…</translation>
+    </message>
+    <message>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
+        <translation>Lee un archivo de plan (CSV) en el registro para la red del perfil abierto</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Checks the plan as a whole network</source>
+        <translation>Verifica el plan como una red completa</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Sustituir…</translation>
+    </message>
+    <message>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
+        <translation>El equipo del puerto, con la etiqueta tecleada en la página, toma la fila de un equipo averiado y se escribe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the plan</source>
+        <translation>Cierra el plan</translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan yet.</source>
+        <translation>La red %1 aún no tiene plan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n unit(s) found that are not in the plan</source>
+        <translation>
+            <numerusform>%1 hechos, %2 pendientes, %3 fallidos, %4 difieren, %5 sustituidos; %n equipo encontrado fuera del plan</numerusform>
+            <numerusform>%1 hechos, %2 pendientes, %3 fallidos, %4 difieren, %5 sustituidos; %n equipos encontrados fuera del plan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <translation>%1: tiene %2</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1656,187 @@ Save these changes?</source>
     </message>
 </context>
 <context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Site Units</source>
+        <translation>Equipos del sitio</translation>
+    </message>
+    <message>
+        <source>Site Units: network %1</source>
+        <translation>Equipos del sitio: red %1</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
+        <translation>archivo local; o postgresql://user@server/site si es compartido</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Uses the registry named in the field</source>
+        <translation>Usa el registro indicado en el campo</translation>
+    </message>
+    <message>
+        <source>New Registry…</source>
+        <translation>Nuevo registro…</translation>
+    </message>
+    <message>
+        <source>Makes a new, empty registry file and uses it</source>
+        <translation>Crea un archivo de registro nuevo y vacío y lo usa</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s name</source>
+        <translation>nombre de este ordenador</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>The network&apos;s units, today&apos;s first</source>
+        <translation>Los equipos de la red, los de hoy primero</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Lists local IDs two units hold and reservations left open</source>
+        <translation>Lista los ID locales que tienen dos equipos y las reservas abiertas</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Writes every read and write of the network to a CSV file</source>
+        <translation>Escribe cada lectura y escritura de la red en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Informe…</translation>
+    </message>
+    <message>
+        <source>Makes the handover report of the network</source>
+        <translation>Hace el informe de entrega de la red</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the list</source>
+        <translation>Cierra la lista</translation>
+    </message>
+    <message>
+        <source>The profile names no network ID: open a profile that sets one, or Apply to a unit first.</source>
+        <translation>El perfil no indica ID de red: abra un perfil que lo fije, o aplique primero a un equipo.</translation>
+    </message>
+    <message>
+        <source>reserved, open</source>
+        <translation>reservado, abierto</translation>
+    </message>
+    <message>
+        <source>duplicate: %1</source>
+        <translation>duplicado: %1</translation>
+    </message>
+    <message>
+        <source>No unit of network %1 in the registry yet.</source>
+        <translation>Aún no hay equipos de la red %1 en el registro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units of network %1 in the registry %2.</source>
+        <translation>
+            <numerusform>%n equipo de la red %1 en el registro %2.</numerusform>
+            <numerusform>%n equipos de la red %1 en el registro %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Ningún ID local lo tienen dos equipos, y no hay reservas abiertas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units: %2.</source>
+        <translation>
+            <numerusform>El ID local %1 lo tiene %n equipo: %2.</numerusform>
+            <numerusform>El ID local %1 lo tienen %n equipos: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).</source>
+        <translation>El ID local %1 está reservado y abierto desde hace un tiempo desconocido, en %2 (%3, puerto %4).</translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
+        <translation>El ID local %1 está reservado y abierto desde hace %2 s según el reloj del registro, en %3 (%4, puerto %5).</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2 at %3, %4)</source>
+        <translation>operación %1 (%2 en %3, %4)</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: %1. Read that unit.</source>
+        <translation>Puede que un equipo lo tenga: %1. Lea ese equipo.</translation>
+    </message>
+    <message>
+        <source>Its write may still be going.</source>
+        <translation>Puede que su escritura siga en curso.</translation>
+    </message>
+    <message>
+        <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
+        <translation>Una ejecución se detuvo durante una escritura. Lea el equipo de ese puerto para ver si tiene el ID.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? Only if no unit holds it: a unit written in part may.</source>
+        <translation>¿Liberar el ID local %1 de la red %2? Solo si ningún equipo lo tiene: un equipo a medio escribir puede tenerlo.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? The operations listed say a unit may hold it: only if you read that unit and it holds another ID.</source>
+        <translation>¿Liberar el ID local %1 de la red %2? Las operaciones listadas indican que un equipo puede tenerlo: solo si leyó ese equipo y tiene otro ID.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>No exportado: %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado a %1.</translation>
+    </message>
+    <message>
+        <source>Now using the registry %1.</source>
+        <translation>Ahora se usa el registro %1.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1; it is in use.</source>
+        <translation>Registro %1 creado; está en uso.</translation>
+    </message>
+</context>
+<context>
     <name>SiteWrite</name>
     <message>
         <source>%1, reserved %2</source>
@@ -2001,6 +2778,48 @@ Opciones comunes:
     <message>
         <source>%1: waiting</source>
         <translation>%1: en espera</translation>
+    </message>
+</context>
+<context>
+    <name>planwording</name>
+    <message>
+        <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
+        <translation>No se envió nada: el plan de la red %1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
+        <translation>No se envió nada: la red %1 tiene plan, y la fila de un equipo previsto da su ID local; no recibe uno nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
+        <translation>
+            <numerusform>No se envió nada: el plan de la red %1 tiene %n hallazgo: %2. No se escribe ningún equipo de la red hasta que se corrija el plan (Plan del sitio… los lista).</numerusform>
+            <numerusform>No se envió nada: el plan de la red %1 tiene %n hallazgos, el primero: %2. No se escribe ningún equipo de la red hasta que se corrija el plan (Plan del sitio… los lista).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
+        <translation>No se envió nada: la red %1 tiene plan, y sus equipos se escriben por su etiqueta. Teclee o escanee la etiqueta del equipo.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <translation>No se envió nada: la etiqueta %1 no está en el plan de la red %2. Escanee de nuevo la etiqueta, o añada su fila al plan e impórtelo (Plan del sitio… lista las etiquetas).</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
+        <translation>No se envió nada: la etiqueta %1 es un equipo fuera de este sitio en el plan de la red %2; nunca se escribe aquí.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
+        <translation>No se envió nada: la red %1 no tiene plan; una sustitución toma la fila de un equipo previsto. Importe primero el plan.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>No se envió nada: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
+        <translation>No se envió nada: el equipo del puerto tiene el ID local %1 de la red %2, el del equipo sustituido; un equipo aún conectado no se sustituye. Conecte el equipo nuevo.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,520 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommissioningPage</name>
+    <message>
+        <source>≠ differs</source>
+        <translation>≠ différent</translation>
+    </message>
+    <message>
+        <source>= same</source>
+        <translation>= identique</translation>
+    </message>
+    <message>
+        <source>– not compared</source>
+        <translation>– non comparé</translation>
+    </message>
+    <message>
+        <source>✓ taken</source>
+        <translation>✓ pris</translation>
+    </message>
+    <message>
+        <source>– not sent</source>
+        <translation>– non envoyé</translation>
+    </message>
+    <message>
+        <source>? not verified</source>
+        <translation>? non vérifié</translation>
+    </message>
+    <message>
+        <source>No profile: click Open Profile… or New Profile… first.</source>
+        <translation>Aucun profil : cliquez d&apos;abord sur Ouvrir profil… ou Créer profil….</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned
+
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
+     Save Form As Profile… starts one from the settings read into the form.
+2.  Plug in a unit, choose its port and click Compare: nothing is written.
+3.  Click Apply: what differs is written, the unit reboots and is read back.
+     Type or scan the label on the unit first, to tie its record to it.
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
+     next free ID from the unit registry, never one another unit holds.
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
+        <translation>Mettre un site en service
+
+1.  Ouvrez le profil du site (Ouvrir profil…) ou créez-en un (Créer profil…) ;
+     Formulaire en profil… en crée un à partir des réglages lus dans le formulaire.
+2.  Branchez un appareil, choisissez son port et cliquez sur Comparer : rien n&apos;est écrit.
+3.  Cliquez sur Appliquer : ce qui diffère est écrit, l&apos;appareil redémarre et est relu.
+     Tapez ou scannez d&apos;abord l&apos;étiquette de l&apos;appareil, pour la lier à sa trace.
+4.  Branchez l&apos;appareil suivant et refaites 2 et 3 ; un compteur d&apos;ID local prend le
+     prochain ID libre du réseau dans le registre, jamais celui d&apos;un autre appareil.
+5.  Parc du site… liste les appareils du réseau, les vérifie et fait le rapport.</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profils (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open profile</source>
+        <translation>Ouvrir un profil</translation>
+    </message>
+    <message>
+        <source>Replace your edits in the form?</source>
+        <translation>Remplacer vos modifications du formulaire ?</translation>
+    </message>
+    <message>
+        <source>Already commissioned?</source>
+        <translation>Déjà mis en service ?</translation>
+    </message>
+    <message>
+        <source>Same Unit: Keep Its ID</source>
+        <translation>Même appareil : garder son ID</translation>
+    </message>
+    <message>
+        <source>Second Unit: New ID</source>
+        <translation>Second appareil : nouvel ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import plan</source>
+        <translation>Importer un plan</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plans (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Replace the plan?</source>
+        <translation>Remplacer le plan ?</translation>
+    </message>
+    <message>
+        <source>Replace a unit</source>
+        <translation>Remplacer un appareil</translation>
+    </message>
+    <message>
+        <source>The unit on the port, labelled %1, takes the row of the failed unit labelled:</source>
+        <translation>L&apos;appareil sur le port, étiquette %1, prend la ligne de l&apos;appareil en panne d&apos;étiquette :</translation>
+    </message>
+    <message>
+        <source>Open Profile…</source>
+        <translation>Ouvrir profil…</translation>
+    </message>
+    <message>
+        <source>Opens a profile file and puts its settings into the form; no unit is touched</source>
+        <translation>Ouvre un fichier de profil et met ses réglages dans le formulaire ; aucun appareil n&apos;est touché</translation>
+    </message>
+    <message>
+        <source>New Profile…</source>
+        <translation>Créer profil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile in the editor, setting by setting</source>
+        <translation>Crée un profil dans l&apos;éditeur, réglage par réglage</translation>
+    </message>
+    <message>
+        <source>Edit Profile…</source>
+        <translation>Modifier profil…</translation>
+    </message>
+    <message>
+        <source>Changes the open profile in the editor</source>
+        <translation>Modifie le profil ouvert dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Save Form As Profile…</source>
+        <translation>Formulaire en profil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile of the settings in the form and opens it in the editor</source>
+        <translation>Crée un profil avec les réglages du formulaire et l&apos;ouvre dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
+        <translation>Lit l&apos;appareil et montre chaque réglage à côté de celui du profil ; rien n&apos;est écrit</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Writes what differs from the profile to the unit, reboots it, reads it back and records the result</source>
+        <translation>Écrit dans l&apos;appareil ce qui diffère du profil, le redémarre, le relit et trace le résultat</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>type or scan</source>
+        <translation>taper ou scanner</translation>
+    </message>
+    <message>
+        <source>Label on the unit</source>
+        <translation>Étiquette de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
+        <translation>Le numéro de série sur l&apos;autocollant de l&apos;appareil, tracé avec son ID local</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Unit and profile, setting by setting</source>
+        <translation>Appareil et profil, réglage par réglage</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned</source>
+        <translation>Mettre un site en service</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Open Records Folder</source>
+        <translation>Dossier des traces</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the records, one CSV file a day</source>
+        <translation>Ouvre le dossier des traces, un fichier CSV par jour</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registre</translation>
+    </message>
+    <message>
+        <source>Registry in use</source>
+        <translation>Registre utilisé</translation>
+    </message>
+    <message>
+        <source>Site Plan…</source>
+        <translation>Plan du site…</translation>
+    </message>
+    <message>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
+        <translation>Le plan du réseau : l&apos;importer, le vérifier, voir l&apos;état de chaque appareil prévu, remplacer un appareil en panne</translation>
+    </message>
+    <message>
+        <source>Site Units…</source>
+        <translation>Parc du site…</translation>
+    </message>
+    <message>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
+        <translation>Liste les appareils du réseau dans le registre, cherche les doublons, les exporte et fait le rapport</translation>
+    </message>
+    <message>
+        <source>Profile %1 not opened: %2</source>
+        <translation>Profil %1 non ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The form holds changes you made since it was last read or filled. Put the profile %1 into the form and replace them?</source>
+        <translation>Le formulaire contient des modifications faites depuis sa dernière lecture ou son dernier remplissage. Mettre le profil %1 dans le formulaire et les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened and put into the form: %2. Nothing was written to any unit.</source>
+        <translation>Profil %1 ouvert et mis dans le formulaire : %2. Rien n&apos;a été écrit dans aucun appareil.</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened; the form keeps your edits, nothing of the profile was put into it. Nothing was written to any unit.</source>
+        <translation>Profil %1 ouvert ; le formulaire garde vos modifications, rien du profil n&apos;y a été mis. Rien n&apos;a été écrit dans aucun appareil.</translation>
+    </message>
+    <message>
+        <source>%1 (the Local ID comes from the registry at Apply)</source>
+        <translation>%1 (l&apos;ID local vient du registre à Appliquer)</translation>
+    </message>
+    <message>
+        <source>every setting from the profile</source>
+        <translation>tous les réglages du profil</translation>
+    </message>
+    <message>
+        <source>the profile keeps every setting of the unit</source>
+        <translation>le profil garde tous les réglages de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1 from the profile; %2 kept from the unit</source>
+        <translation>%1 du profil ; %2 gardés de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Editing the copy opened earlier, as %1. Save writes it again.</source>
+        <translation>Modification de la copie ouverte plus tôt, car %1. Enregistrer la réécrit.</translation>
+    </message>
+    <message>
+        <source>No profile made from the form: %1</source>
+        <translation>Aucun profil créé depuis le formulaire : %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved and open on the page; the form was not changed. Nothing was written to any unit.</source>
+        <translation>Profil %1 enregistré et ouvert sur la page ; le formulaire n&apos;a pas changé. Rien n&apos;a été écrit dans aucun appareil.</translation>
+    </message>
+    <message>
+        <source>the profile %1 cannot be used now: %2</source>
+        <translation>le profil %1 est inutilisable pour l&apos;instant : %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 changed on disk since it was opened and was read again: %2.</source>
+        <translation>Le profil %1 a changé sur le disque depuis son ouverture et a été relu : %2.</translation>
+    </message>
+    <message>
+        <source>its settings are the same</source>
+        <translation>ses réglages sont les mêmes</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s own</source>
+        <translation>garder celui de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>fixed, %1</source>
+        <translation>fixe, %1</translation>
+    </message>
+    <message>
+        <source>next free from %1, step %2</source>
+        <translation>prochain libre dès %1, pas %2</translation>
+    </message>
+    <message>
+        <source>✗ not taken: holds %1</source>
+        <translation>✗ non pris : contient %1</translation>
+    </message>
+    <message>
+        <source>Not compared: %1. Open it again once it is right.</source>
+        <translation>Non comparé : %1. Rouvrez-le une fois corrigé.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Pas dans le registre : %1.</translation>
+    </message>
+    <message>
+        <source>Not compared on %1: %2. Nothing was written.</source>
+        <translation>Non comparé sur %1 : %2. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
+        <translation>Rien ne diffère sur %1 : l&apos;appareil a les réglages du profil. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 settings differ on %3: %4. Nothing was written.</source>
+        <translation>Sur %3, %1 réglage(s) sur %2 diffèrent : %4. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1.</source>
+        <translation>Déjà mis en service comme %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Open it again once it is right.</source>
+        <translation>Rien n&apos;a été écrit : %1. Rouvrez-le une fois corrigé.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 replaces %2 in the plan: %2 is retired.</source>
+        <translation>%1 remplace %2 dans le plan : %2 est retiré.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the plan: %2.</source>
+        <translation>Ligne %1 du plan : %2.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry.</source>
+        <translation>ID local %1 du registre.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry (sent, not read back).</source>
+        <translation>ID local %1 du registre (envoyé, non relu).</translation>
+    </message>
+    <message>
+        <source>It kept its local ID: already commissioned as %1.</source>
+        <translation>Il a gardé son ID local : déjà mis en service comme %1.</translation>
+    </message>
+    <message>
+        <source>Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Donnez un autre ID local à cet appareil ; Parc du site… liste les deux.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry.</source>
+        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d&apos;ID local et n&apos;en a pas dans le registre.</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s)</source>
+        <translation>%1 (de cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s), station %2</source>
+        <translation>%1 (de cet ordinateur), poste %2</translation>
+    </message>
+    <message>
+        <source>%1, station %2</source>
+        <translation>%1, poste %2</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2 names another registry, %3, which the command-line tool uses on this computer.</source>
+        <translation>%1. Remarque : %2 désigne un autre registre, %3, que l&apos;outil en ligne de commande utilise sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1. Correct the location, or click New Registry… to make one there.</source>
+        <translation>%1. Corrigez l&apos;emplacement, ou cliquez sur Nouveau registre… pour en créer un là.</translation>
+    </message>
+    <message>
+        <source>Chosen, but it cannot be used now; nothing is written until it can: %1</source>
+        <translation>Choisi, mais inutilisable pour l&apos;instant ; rien n&apos;est écrit tant qu&apos;il ne l&apos;est pas : %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
+        <translation>%1 existe déjà : choisissez-le avec Utiliser, ou donnez le nom d&apos;un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>New registry</source>
+        <translation>Nouveau registre</translation>
+    </message>
+    <message>
+        <source>Registries (*.sqlite);;All files (*)</source>
+        <translation>Registres (*.sqlite);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export the registry</source>
+        <translation>Exporter le registre</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Release a local ID?</source>
+        <translation>Libérer un ID local ?</translation>
+    </message>
+    <message>
+        <source>Cannot make the records folder %1.</source>
+        <translation>Impossible de créer le dossier des traces %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the records folder %1.</source>
+        <translation>Impossible d&apos;ouvrir le dossier des traces %1.</translation>
+    </message>
+    <message>
+        <source>The last profile, %1, was not opened: %2</source>
+        <translation>Le dernier profil, %1, n&apos;a pas été ouvert : %2</translation>
+    </message>
+    <message>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
+        <translation>Ouvrez d&apos;abord le profil du réseau : un plan appartient à l&apos;ID réseau du profil et en prend les réglages communs.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
+        <translation>Rien n&apos;a été importé : ouvrez d&apos;abord le profil du réseau ; le plan en prend l&apos;ID réseau et les réglages communs.</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>trop grand pour un plan</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1: %2.</source>
+        <translation>Rien n&apos;a été importé : %1 : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was imported: %n row(s) refused.</source>
+        <translation>
+            <numerusform>Rien n&apos;a été importé : %n ligne refusée.</numerusform>
+            <numerusform>Rien n&apos;a été importé : %n lignes refusées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ profil : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes the plan of network %2:
+%3
+
+Take the %n change(s)?</source>
+        <translation>
+            <numerusform>%1 modifie le plan du réseau %2 :
+%3
+
+Accepter la modification (%n) ?</numerusform>
+            <numerusform>%1 modifie le plan du réseau %2 :
+%3
+
+Accepter les %n modifications ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the plan of network %1 stays as it was.</source>
+        <translation>Rien n&apos;a été importé : le plan du réseau %1 reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 changed on disk; import it again.</source>
+        <translation>Rien n&apos;a été importé : %1 a changé sur le disque ; importez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1 from %2.</source>
+        <translation>Plan du réseau %1 importé depuis %2.</translation>
+    </message>
+    <message>
+        <source>The plan is clean.</source>
+        <translation>Le plan est sans défaut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
+        <translation>
+            <numerusform>%n constat ; les écritures du réseau sont refusées jusqu&apos;à la correction du plan :</numerusform>
+            <numerusform>%n constats ; les écritures du réseau sont refusées jusqu&apos;à la correction du plan :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan: Import Plan… reads one.</source>
+        <translation>Le réseau %1 n&apos;a pas de plan : Importer plan… en lit un.</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Le plan du réseau %1 est sans défaut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Le plan du réseau %1 : %n constat ; ses écritures sont refusées jusqu&apos;à la correction du plan.</numerusform>
+            <numerusform>Le plan du réseau %1 : %n constats ; ses écritures sont refusées jusqu&apos;à la correction du plan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
+        <translation>Rien n&apos;a été envoyé : tapez ou scannez d&apos;abord sur la page l&apos;étiquette du nouvel appareil ; il prend la ligne de l&apos;appareil en panne.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -41,6 +555,88 @@
     <message>
         <source>Log saved to %1.</source>
         <translation>Journal enregistré dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDialog</name>
+    <message>
+        <source>Site Plan: network %1</source>
+        <translation>Plan du site : réseau %1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s units and where each stands</source>
+        <translation>Les appareils du plan et l&apos;état de chacun</translation>
+    </message>
+    <message>
+        <source>Import Plan…</source>
+        <translation>Importer plan…</translation>
+    </message>
+    <message>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
+        <translation>Lit un fichier de plan (CSV) dans le registre pour le réseau du profil ouvert</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Checks the plan as a whole network</source>
+        <translation>Vérifie le plan comme un réseau entier</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Remplacer…</translation>
+    </message>
+    <message>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
+        <translation>L&apos;appareil sur le port, avec l&apos;étiquette tapée sur la page, prend la ligne d&apos;un appareil en panne et est écrit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the plan</source>
+        <translation>Ferme le plan</translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan yet.</source>
+        <translation>Le réseau %1 n&apos;a pas encore de plan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n unit(s) found that are not in the plan</source>
+        <translation>
+            <numerusform>%1 faits, %2 à faire, %3 en échec, %4 différents, %5 remplacés ; %n appareil trouvé hors du plan</numerusform>
+            <numerusform>%1 faits, %2 à faire, %3 en échec, %4 différents, %5 remplacés ; %n appareils trouvés hors du plan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <translation>%1 : contient %2</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1656,187 @@ Enregistrer ces modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Site Units</source>
+        <translation>Appareils du site</translation>
+    </message>
+    <message>
+        <source>Site Units: network %1</source>
+        <translation>Appareils du site : réseau %1</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registre</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
+        <translation>fichier local ; ou postgresql://user@server/site si partagé</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Uses the registry named in the field</source>
+        <translation>Utilise le registre indiqué dans le champ</translation>
+    </message>
+    <message>
+        <source>New Registry…</source>
+        <translation>Nouveau registre…</translation>
+    </message>
+    <message>
+        <source>Makes a new, empty registry file and uses it</source>
+        <translation>Crée un nouveau fichier de registre vide et l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s name</source>
+        <translation>nom de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>The network&apos;s units, today&apos;s first</source>
+        <translation>Les appareils du réseau, ceux du jour en premier</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Lists local IDs two units hold and reservations left open</source>
+        <translation>Liste les ID locaux que deux appareils ont et les réservations restées ouvertes</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter CSV…</translation>
+    </message>
+    <message>
+        <source>Writes every read and write of the network to a CSV file</source>
+        <translation>Écrit chaque lecture et écriture du réseau dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Rapport…</translation>
+    </message>
+    <message>
+        <source>Makes the handover report of the network</source>
+        <translation>Fait le rapport de réception du réseau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the list</source>
+        <translation>Ferme la liste</translation>
+    </message>
+    <message>
+        <source>The profile names no network ID: open a profile that sets one, or Apply to a unit first.</source>
+        <translation>Le profil ne donne pas d&apos;ID réseau : ouvrez un profil qui en fixe un, ou appliquez d&apos;abord à un appareil.</translation>
+    </message>
+    <message>
+        <source>reserved, open</source>
+        <translation>réservé, ouvert</translation>
+    </message>
+    <message>
+        <source>duplicate: %1</source>
+        <translation>doublon : %1</translation>
+    </message>
+    <message>
+        <source>No unit of network %1 in the registry yet.</source>
+        <translation>Aucun appareil du réseau %1 dans le registre pour l&apos;instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units of network %1 in the registry %2.</source>
+        <translation>
+            <numerusform>%n appareil du réseau %1 dans le registre %2.</numerusform>
+            <numerusform>%n appareils du réseau %1 dans le registre %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Aucun ID local n&apos;est tenu par deux appareils, et aucune réservation n&apos;est ouverte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units: %2.</source>
+        <translation>
+            <numerusform>L&apos;ID local %1 est tenu par %n appareil : %2.</numerusform>
+            <numerusform>L&apos;ID local %1 est tenu par %n appareils : %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).</source>
+        <translation>L&apos;ID local %1 est réservé et ouvert depuis une durée inconnue, au poste %2 (%3, port %4).</translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
+        <translation>L&apos;ID local %1 est réservé et ouvert depuis %2 s selon l&apos;horloge du registre, au poste %3 (%4, port %5).</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2 at %3, %4)</source>
+        <translation>opération %1 (%2 au poste %3, %4)</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: %1. Read that unit.</source>
+        <translation>Un appareil l&apos;a peut-être : %1. Lisez cet appareil.</translation>
+    </message>
+    <message>
+        <source>Its write may still be going.</source>
+        <translation>Son écriture est peut-être encore en cours.</translation>
+    </message>
+    <message>
+        <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
+        <translation>Un passage s&apos;est arrêté pendant une écriture. Lisez l&apos;appareil sur ce port pour voir s&apos;il a l&apos;ID.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? Only if no unit holds it: a unit written in part may.</source>
+        <translation>Libérer l&apos;ID local %1 du réseau %2 ? Seulement si aucun appareil ne l&apos;a : un appareil à moitié écrit peut l&apos;avoir.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? The operations listed say a unit may hold it: only if you read that unit and it holds another ID.</source>
+        <translation>Libérer l&apos;ID local %1 du réseau %2 ? Les opérations listées disent qu&apos;un appareil peut l&apos;avoir : seulement si vous avez lu cet appareil et qu&apos;il a un autre ID.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Non exporté : %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté vers %1.</translation>
+    </message>
+    <message>
+        <source>Now using the registry %1.</source>
+        <translation>Utilise maintenant le registre %1.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1; it is in use.</source>
+        <translation>Registre %1 créé ; il est utilisé.</translation>
+    </message>
+</context>
+<context>
     <name>SiteWrite</name>
     <message>
         <source>%1, reserved %2</source>
@@ -2002,6 +2779,48 @@ Options communes :
     <message>
         <source>%1: waiting</source>
         <translation>%1 : en attente</translation>
+    </message>
+</context>
+<context>
+    <name>planwording</name>
+    <message>
+        <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
+        <translation>Rien n&apos;a été envoyé : le plan du réseau %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
+        <translation>Rien n&apos;a été envoyé : le réseau %1 a un plan, et la ligne d&apos;un appareil prévu donne son ID local ; il n&apos;en reçoit pas de nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
+        <translation>
+            <numerusform>Rien n&apos;a été envoyé : le plan du réseau %1 a %n constat : %2. Aucun appareil du réseau n&apos;est écrit avant la correction du plan (Plan du site… les liste).</numerusform>
+            <numerusform>Rien n&apos;a été envoyé : le plan du réseau %1 a %n constats, le premier : %2. Aucun appareil du réseau n&apos;est écrit avant la correction du plan (Plan du site… les liste).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
+        <translation>Rien n&apos;a été envoyé : le réseau %1 a un plan, et ses appareils sont écrits d&apos;après leur étiquette. Tapez ou scannez l&apos;étiquette de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <translation>Rien n&apos;a été envoyé : l&apos;étiquette %1 n&apos;est pas dans le plan du réseau %2. Scannez à nouveau l&apos;étiquette, ou ajoutez sa ligne au plan et importez-le (Plan du site… liste les étiquettes).</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
+        <translation>Rien n&apos;a été envoyé : l&apos;étiquette %1 est un appareil hors de ce site dans le plan du réseau %2 ; il n&apos;est jamais écrit ici.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
+        <translation>Rien n&apos;a été envoyé : le réseau %1 n&apos;a pas de plan ; un remplacement prend la ligne d&apos;un appareil prévu. Importez d&apos;abord le plan.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Rien n&apos;a été envoyé : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
+        <translation>Rien n&apos;a été envoyé : l&apos;appareil sur le port a l&apos;ID local %1 du réseau %2, celui de l&apos;appareil remplacé ; un appareil encore en ligne n&apos;est pas remplacé. Branchez le nouvel appareil.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,520 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommissioningPage</name>
+    <message>
+        <source>≠ differs</source>
+        <translation>≠ diverso</translation>
+    </message>
+    <message>
+        <source>= same</source>
+        <translation>= uguale</translation>
+    </message>
+    <message>
+        <source>– not compared</source>
+        <translation>– non confrontato</translation>
+    </message>
+    <message>
+        <source>✓ taken</source>
+        <translation>✓ accettato</translation>
+    </message>
+    <message>
+        <source>– not sent</source>
+        <translation>– non inviato</translation>
+    </message>
+    <message>
+        <source>? not verified</source>
+        <translation>? non verificato</translation>
+    </message>
+    <message>
+        <source>No profile: click Open Profile… or New Profile… first.</source>
+        <translation>Nessun profilo: fare prima clic su Apri profilo… o Nuovo profilo….</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned
+
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
+     Save Form As Profile… starts one from the settings read into the form.
+2.  Plug in a unit, choose its port and click Compare: nothing is written.
+3.  Click Apply: what differs is written, the unit reboots and is read back.
+     Type or scan the label on the unit first, to tie its record to it.
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
+     next free ID from the unit registry, never one another unit holds.
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
+        <translation>Come si mette in servizio un sito
+
+1.  Aprire il profilo del sito (Apri profilo…) o crearne uno (Nuovo profilo…);
+     Modulo come profilo… ne crea uno dalle impostazioni lette nel modulo.
+2.  Collegare un dispositivo, sceglierne la porta e fare clic su Confronta: nulla viene scritto.
+3.  Fare clic su Applica: ciò che differisce viene scritto, il dispositivo si riavvia e viene riletto.
+     Prima digitare o scansionare l&apos;etichetta del dispositivo, per legarla al suo verbale.
+4.  Collegare il dispositivo successivo e ripetere 2 e 3; un contatore di ID locale prende il
+     prossimo ID libero della rete dal registro, mai uno già usato da un altro dispositivo.
+5.  Dispositivi del sito… elenca i dispositivi della rete, li verifica e crea il rapporto.</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profili (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Open profile</source>
+        <translation>Apri profilo</translation>
+    </message>
+    <message>
+        <source>Replace your edits in the form?</source>
+        <translation>Sostituire le modifiche nel modulo?</translation>
+    </message>
+    <message>
+        <source>Already commissioned?</source>
+        <translation>Già messo in servizio?</translation>
+    </message>
+    <message>
+        <source>Same Unit: Keep Its ID</source>
+        <translation>Stesso dispositivo: mantieni ID</translation>
+    </message>
+    <message>
+        <source>Second Unit: New ID</source>
+        <translation>Secondo dispositivo: nuovo ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import plan</source>
+        <translation>Importa piano</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Piani (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Replace the plan?</source>
+        <translation>Sostituire il piano?</translation>
+    </message>
+    <message>
+        <source>Replace a unit</source>
+        <translation>Sostituisci un dispositivo</translation>
+    </message>
+    <message>
+        <source>The unit on the port, labelled %1, takes the row of the failed unit labelled:</source>
+        <translation>Il dispositivo sulla porta, etichetta %1, prende la riga del dispositivo guasto con etichetta:</translation>
+    </message>
+    <message>
+        <source>Open Profile…</source>
+        <translation>Apri profilo…</translation>
+    </message>
+    <message>
+        <source>Opens a profile file and puts its settings into the form; no unit is touched</source>
+        <translation>Apre un file di profilo e ne mette le impostazioni nel modulo; nessun dispositivo viene toccato</translation>
+    </message>
+    <message>
+        <source>New Profile…</source>
+        <translation>Nuovo profilo…</translation>
+    </message>
+    <message>
+        <source>Makes a profile in the editor, setting by setting</source>
+        <translation>Crea un profilo nell&apos;editor, impostazione per impostazione</translation>
+    </message>
+    <message>
+        <source>Edit Profile…</source>
+        <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Changes the open profile in the editor</source>
+        <translation>Modifica il profilo aperto nell&apos;editor</translation>
+    </message>
+    <message>
+        <source>Save Form As Profile…</source>
+        <translation>Modulo come profilo…</translation>
+    </message>
+    <message>
+        <source>Makes a profile of the settings in the form and opens it in the editor</source>
+        <translation>Crea un profilo dalle impostazioni del modulo e lo apre nell&apos;editor</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
+        <translation>Legge il dispositivo e mostra ogni impostazione accanto a quella del profilo; nulla viene scritto</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Writes what differs from the profile to the unit, reboots it, reads it back and records the result</source>
+        <translation>Scrive nel dispositivo ciò che differisce dal profilo, lo riavvia, lo rilegge e mette a verbale il risultato</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>type or scan</source>
+        <translation>digitare o scansionare</translation>
+    </message>
+    <message>
+        <source>Label on the unit</source>
+        <translation>Etichetta del dispositivo</translation>
+    </message>
+    <message>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
+        <translation>Il numero di serie sull&apos;adesivo del dispositivo, registrato con il suo ID locale</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Unit and profile, setting by setting</source>
+        <translation>Dispositivo e profilo, impostazione per impostazione</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned</source>
+        <translation>Come si mette in servizio un sito</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Open Records Folder</source>
+        <translation>Cartella dei verbali</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the records, one CSV file a day</source>
+        <translation>Apre la cartella dei verbali, un file CSV al giorno</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Registry in use</source>
+        <translation>Registro in uso</translation>
+    </message>
+    <message>
+        <source>Site Plan…</source>
+        <translation>Piano del sito…</translation>
+    </message>
+    <message>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
+        <translation>Il piano della rete: importarlo, verificarlo, vedere lo stato di ogni dispositivo previsto, sostituire un dispositivo guasto</translation>
+    </message>
+    <message>
+        <source>Site Units…</source>
+        <translation>Dispositivi sito…</translation>
+    </message>
+    <message>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
+        <translation>Elenca i dispositivi della rete nel registro, cerca i duplicati, li esporta e crea il rapporto</translation>
+    </message>
+    <message>
+        <source>Profile %1 not opened: %2</source>
+        <translation>Profilo %1 non aperto: %2</translation>
+    </message>
+    <message>
+        <source>The form holds changes you made since it was last read or filled. Put the profile %1 into the form and replace them?</source>
+        <translation>Il modulo contiene modifiche fatte dopo l&apos;ultima lettura o compilazione. Mettere il profilo %1 nel modulo e sostituirle?</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened and put into the form: %2. Nothing was written to any unit.</source>
+        <translation>Profilo %1 aperto e messo nel modulo: %2. Nulla è stato scritto in alcun dispositivo.</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened; the form keeps your edits, nothing of the profile was put into it. Nothing was written to any unit.</source>
+        <translation>Profilo %1 aperto; il modulo mantiene le modifiche, nulla del profilo vi è stato messo. Nulla è stato scritto in alcun dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 (the Local ID comes from the registry at Apply)</source>
+        <translation>%1 (l&apos;ID locale viene dal registro con Applica)</translation>
+    </message>
+    <message>
+        <source>every setting from the profile</source>
+        <translation>tutte le impostazioni dal profilo</translation>
+    </message>
+    <message>
+        <source>the profile keeps every setting of the unit</source>
+        <translation>il profilo mantiene tutte le impostazioni del dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 from the profile; %2 kept from the unit</source>
+        <translation>%1 dal profilo; %2 mantenuti dal dispositivo</translation>
+    </message>
+    <message>
+        <source>Editing the copy opened earlier, as %1. Save writes it again.</source>
+        <translation>Si modifica la copia aperta prima, poiché %1. Salva la riscrive.</translation>
+    </message>
+    <message>
+        <source>No profile made from the form: %1</source>
+        <translation>Nessun profilo creato dal modulo: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved and open on the page; the form was not changed. Nothing was written to any unit.</source>
+        <translation>Profilo %1 salvato e aperto nella pagina; il modulo non è cambiato. Nulla è stato scritto in alcun dispositivo.</translation>
+    </message>
+    <message>
+        <source>the profile %1 cannot be used now: %2</source>
+        <translation>il profilo %1 non è utilizzabile ora: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 changed on disk since it was opened and was read again: %2.</source>
+        <translation>Il profilo %1 è cambiato su disco dopo l&apos;apertura ed è stato riletto: %2.</translation>
+    </message>
+    <message>
+        <source>its settings are the same</source>
+        <translation>le sue impostazioni sono le stesse</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s own</source>
+        <translation>mantenere quello del dispositivo</translation>
+    </message>
+    <message>
+        <source>fixed, %1</source>
+        <translation>fisso, %1</translation>
+    </message>
+    <message>
+        <source>next free from %1, step %2</source>
+        <translation>prossimo libero da %1, passo %2</translation>
+    </message>
+    <message>
+        <source>✗ not taken: holds %1</source>
+        <translation>✗ non accettato: contiene %1</translation>
+    </message>
+    <message>
+        <source>Not compared: %1. Open it again once it is right.</source>
+        <translation>Non confrontato: %1. Riaprirlo quando è corretto.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Non nel registro: %1.</translation>
+    </message>
+    <message>
+        <source>Not compared on %1: %2. Nothing was written.</source>
+        <translation>Non confrontato su %1: %2. Nulla è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
+        <translation>Nulla differisce su %1: il dispositivo ha le impostazioni del profilo. Nulla è stato scritto.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 settings differ on %3: %4. Nothing was written.</source>
+        <translation>Su %3 differiscono %1 impostazioni su %2: %4. Nulla è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1.</source>
+        <translation>Già messo in servizio come %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Open it again once it is right.</source>
+        <translation>Nulla è stato scritto: %1. Riaprirlo quando è corretto.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Nulla è stato scritto.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 replaces %2 in the plan: %2 is retired.</source>
+        <translation>%1 sostituisce %2 nel piano: %2 è dismesso.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the plan: %2.</source>
+        <translation>Riga %1 del piano: %2.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry.</source>
+        <translation>ID locale %1 dal registro.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry (sent, not read back).</source>
+        <translation>ID locale %1 dal registro (inviato, non riletto).</translation>
+    </message>
+    <message>
+        <source>It kept its local ID: already commissioned as %1.</source>
+        <translation>Ha mantenuto il suo ID locale: già messo in servizio come %1.</translation>
+    </message>
+    <message>
+        <source>Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Dare a questo dispositivo un altro ID locale; Dispositivi sito… li elenca entrambi.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry.</source>
+        <translation>Identità non verificata: un dispositivo in modo Radio non riporta un ID locale e non ne ha nel registro.</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s)</source>
+        <translation>%1 (di questo computer)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s), station %2</source>
+        <translation>%1 (di questo computer), postazione %2</translation>
+    </message>
+    <message>
+        <source>%1, station %2</source>
+        <translation>%1, postazione %2</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2 names another registry, %3, which the command-line tool uses on this computer.</source>
+        <translation>%1. Nota: %2 indica un altro registro, %3, che lo strumento a riga di comando usa su questo computer.</translation>
+    </message>
+    <message>
+        <source>%1. Correct the location, or click New Registry… to make one there.</source>
+        <translation>%1. Correggere la posizione, o fare clic su Nuovo registro… per crearne uno lì.</translation>
+    </message>
+    <message>
+        <source>Chosen, but it cannot be used now; nothing is written until it can: %1</source>
+        <translation>Scelto, ma non utilizzabile ora; nulla viene scritto finché non lo è: %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
+        <translation>%1 esiste già: sceglierlo con Usa, o indicare il nome di un nuovo file.</translation>
+    </message>
+    <message>
+        <source>New registry</source>
+        <translation>Nuovo registro</translation>
+    </message>
+    <message>
+        <source>Registries (*.sqlite);;All files (*)</source>
+        <translation>Registri (*.sqlite);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export the registry</source>
+        <translation>Esporta il registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Release a local ID?</source>
+        <translation>Liberare un ID locale?</translation>
+    </message>
+    <message>
+        <source>Cannot make the records folder %1.</source>
+        <translation>Impossibile creare la cartella dei verbali %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the records folder %1.</source>
+        <translation>Impossibile aprire la cartella dei verbali %1.</translation>
+    </message>
+    <message>
+        <source>The last profile, %1, was not opened: %2</source>
+        <translation>L&apos;ultimo profilo, %1, non è stato aperto: %2</translation>
+    </message>
+    <message>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
+        <translation>Aprire prima il profilo della rete: un piano appartiene all&apos;ID rete del profilo e ne prende le impostazioni comuni.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
+        <translation>Nulla è stato importato: aprire prima il profilo della rete; il piano ne prende l&apos;ID rete e le impostazioni comuni.</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>troppo grande per un piano</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1: %2.</source>
+        <translation>Nulla è stato importato: %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was imported: %n row(s) refused.</source>
+        <translation>
+            <numerusform>Nulla è stato importato: %n riga rifiutata.</numerusform>
+            <numerusform>Nulla è stato importato: %n righe rifiutate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nulla è stato importato: %1</translation>
+    </message>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ profilo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes the plan of network %2:
+%3
+
+Take the %n change(s)?</source>
+        <translation>
+            <numerusform>%1 modifica il piano della rete %2:
+%3
+
+Accettare la %n modifica?</numerusform>
+            <numerusform>%1 modifica il piano della rete %2:
+%3
+
+Accettare le %n modifiche?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the plan of network %1 stays as it was.</source>
+        <translation>Nulla è stato importato: il piano della rete %1 resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 changed on disk; import it again.</source>
+        <translation>Nulla è stato importato: %1 è cambiato su disco; importarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1 from %2.</source>
+        <translation>Piano della rete %1 importato da %2.</translation>
+    </message>
+    <message>
+        <source>The plan is clean.</source>
+        <translation>Il piano è senza errori.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
+        <translation>
+            <numerusform>%n rilievo; le scritture della rete sono rifiutate finché il piano non è corretto:</numerusform>
+            <numerusform>%n rilievi; le scritture della rete sono rifiutate finché il piano non è corretto:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan: Import Plan… reads one.</source>
+        <translation>La rete %1 non ha un piano: Importa piano… ne legge uno.</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Il piano della rete %1 è senza errori.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Il piano della rete %1: %n rilievo; le sue scritture sono rifiutate finché il piano non è corretto.</numerusform>
+            <numerusform>Il piano della rete %1: %n rilievi; le sue scritture sono rifiutate finché il piano non è corretto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
+        <translation>Nulla è stato inviato: digitare o scansionare prima nella pagina l&apos;etichetta del nuovo dispositivo; prende la riga del dispositivo guasto.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -41,6 +555,88 @@
     <message>
         <source>Log saved to %1.</source>
         <translation>Registro salvato in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDialog</name>
+    <message>
+        <source>Site Plan: network %1</source>
+        <translation>Piano del sito: rete %1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s units and where each stands</source>
+        <translation>I dispositivi del piano e lo stato di ciascuno</translation>
+    </message>
+    <message>
+        <source>Import Plan…</source>
+        <translation>Importa piano…</translation>
+    </message>
+    <message>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
+        <translation>Legge un file di piano (CSV) nel registro per la rete del profilo aperto</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Checks the plan as a whole network</source>
+        <translation>Verifica il piano come rete intera</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Sostituisci…</translation>
+    </message>
+    <message>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
+        <translation>Il dispositivo sulla porta, con l&apos;etichetta digitata nella pagina, prende la riga di un dispositivo guasto e viene scritto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes the plan</source>
+        <translation>Chiude il piano</translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan yet.</source>
+        <translation>La rete %1 non ha ancora un piano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n unit(s) found that are not in the plan</source>
+        <translation>
+            <numerusform>%1 fatti, %2 da fare, %3 falliti, %4 diversi, %5 sostituiti; %n dispositivo trovato fuori dal piano</numerusform>
+            <numerusform>%1 fatti, %2 da fare, %3 falliti, %4 diversi, %5 sostituiti; %n dispositivi trovati fuori dal piano</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 da %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <translation>%1: contiene %2</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1656,187 @@ Salvare queste modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Site Units</source>
+        <translation>Dispositivi del sito</translation>
+    </message>
+    <message>
+        <source>Site Units: network %1</source>
+        <translation>Dispositivi del sito: rete %1</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
+        <translation>file locale; o postgresql://user@server/site se condiviso</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Uses the registry named in the field</source>
+        <translation>Usa il registro indicato nel campo</translation>
+    </message>
+    <message>
+        <source>New Registry…</source>
+        <translation>Nuovo registro…</translation>
+    </message>
+    <message>
+        <source>Makes a new, empty registry file and uses it</source>
+        <translation>Crea un nuovo file di registro vuoto e lo usa</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s name</source>
+        <translation>nome di questo computer</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>The network&apos;s units, today&apos;s first</source>
+        <translation>I dispositivi della rete, quelli di oggi per primi</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Lists local IDs two units hold and reservations left open</source>
+        <translation>Elenca gli ID locali usati da due dispositivi e le prenotazioni rimaste aperte</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Esporta CSV…</translation>
+    </message>
+    <message>
+        <source>Writes every read and write of the network to a CSV file</source>
+        <translation>Scrive ogni lettura e scrittura della rete in un file CSV</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Rapporto…</translation>
+    </message>
+    <message>
+        <source>Makes the handover report of the network</source>
+        <translation>Crea il rapporto di consegna della rete</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes the list</source>
+        <translation>Chiude l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>The profile names no network ID: open a profile that sets one, or Apply to a unit first.</source>
+        <translation>Il profilo non indica un ID rete: aprire un profilo che lo imposti, o applicare prima a un dispositivo.</translation>
+    </message>
+    <message>
+        <source>reserved, open</source>
+        <translation>prenotato, aperto</translation>
+    </message>
+    <message>
+        <source>duplicate: %1</source>
+        <translation>duplicato: %1</translation>
+    </message>
+    <message>
+        <source>No unit of network %1 in the registry yet.</source>
+        <translation>Ancora nessun dispositivo della rete %1 nel registro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units of network %1 in the registry %2.</source>
+        <translation>
+            <numerusform>%n dispositivo della rete %1 nel registro %2.</numerusform>
+            <numerusform>%n dispositivi della rete %1 nel registro %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Nessun ID locale è usato da due dispositivi, e nessuna prenotazione è aperta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units: %2.</source>
+        <translation>
+            <numerusform>L&apos;ID locale %1 è usato da %n dispositivo: %2.</numerusform>
+            <numerusform>L&apos;ID locale %1 è usato da %n dispositivi: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).</source>
+        <translation>L&apos;ID locale %1 è prenotato e aperto da un tempo sconosciuto, presso %2 (%3, porta %4).</translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
+        <translation>L&apos;ID locale %1 è prenotato e aperto da %2 s secondo l&apos;orologio del registro, presso %3 (%4, porta %5).</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2 at %3, %4)</source>
+        <translation>operazione %1 (%2 presso %3, %4)</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: %1. Read that unit.</source>
+        <translation>Un dispositivo potrebbe averlo: %1. Leggere quel dispositivo.</translation>
+    </message>
+    <message>
+        <source>Its write may still be going.</source>
+        <translation>La sua scrittura potrebbe essere ancora in corso.</translation>
+    </message>
+    <message>
+        <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
+        <translation>Un&apos;esecuzione si è fermata durante una scrittura. Leggere il dispositivo su quella porta per vedere se ha l&apos;ID.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? Only if no unit holds it: a unit written in part may.</source>
+        <translation>Liberare l&apos;ID locale %1 della rete %2? Solo se nessun dispositivo lo ha: un dispositivo scritto a metà potrebbe averlo.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? The operations listed say a unit may hold it: only if you read that unit and it holds another ID.</source>
+        <translation>Liberare l&apos;ID locale %1 della rete %2? Le operazioni elencate dicono che un dispositivo potrebbe averlo: solo se avete letto quel dispositivo e ha un altro ID.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Non esportato: %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Esportato in %1.</translation>
+    </message>
+    <message>
+        <source>Now using the registry %1.</source>
+        <translation>Ora in uso il registro %1.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1; it is in use.</source>
+        <translation>Registro %1 creato; è in uso.</translation>
+    </message>
+</context>
+<context>
     <name>SiteWrite</name>
     <message>
         <source>%1, reserved %2</source>
@@ -2006,6 +2783,48 @@ Opzioni comuni:
     <message>
         <source>%1: waiting</source>
         <translation>%1: in attesa</translation>
+    </message>
+</context>
+<context>
+    <name>planwording</name>
+    <message>
+        <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
+        <translation>Nulla è stato inviato: il piano della rete %1 non si può leggere: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
+        <translation>Nulla è stato inviato: la rete %1 ha un piano, e la riga di un dispositivo previsto ne dà l&apos;ID locale; non ne riceve uno nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
+        <translation>
+            <numerusform>Nulla è stato inviato: il piano della rete %1 ha %n rilievo: %2. Nessun dispositivo della rete viene scritto finché il piano non è corretto (Piano del sito… li elenca).</numerusform>
+            <numerusform>Nulla è stato inviato: il piano della rete %1 ha %n rilievi, il primo: %2. Nessun dispositivo della rete viene scritto finché il piano non è corretto (Piano del sito… li elenca).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
+        <translation>Nulla è stato inviato: la rete %1 ha un piano, e i suoi dispositivi sono scritti in base all&apos;etichetta. Digitare o scansionare l&apos;etichetta del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <translation>Nulla è stato inviato: l&apos;etichetta %1 non è nel piano della rete %2. Scansionare di nuovo l&apos;etichetta, o aggiungerne la riga al piano e importarlo (Piano del sito… elenca le etichette).</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
+        <translation>Nulla è stato inviato: l&apos;etichetta %1 è un dispositivo fuori da questo sito nel piano della rete %2; non viene mai scritto qui.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
+        <translation>Nulla è stato inviato: la rete %1 non ha un piano; una sostituzione prende la riga di un dispositivo previsto. Importare prima il piano.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Nulla è stato inviato: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
+        <translation>Nulla è stato inviato: il dispositivo sulla porta ha l&apos;ID locale %1 della rete %2, quello del dispositivo sostituito; un dispositivo ancora in linea non viene sostituito. Collegare il nuovo dispositivo.</translation>
     </message>
 </context>
 <context>

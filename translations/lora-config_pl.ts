@@ -2,6 +2,527 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommissioningPage</name>
+    <message>
+        <source>≠ differs</source>
+        <translation>≠ różni się</translation>
+    </message>
+    <message>
+        <source>= same</source>
+        <translation>= zgodne</translation>
+    </message>
+    <message>
+        <source>– not compared</source>
+        <translation>– nie porównano</translation>
+    </message>
+    <message>
+        <source>✓ taken</source>
+        <translation>✓ przyjęte</translation>
+    </message>
+    <message>
+        <source>– not sent</source>
+        <translation>– nie wysłano</translation>
+    </message>
+    <message>
+        <source>? not verified</source>
+        <translation>? nie zweryfikowano</translation>
+    </message>
+    <message>
+        <source>No profile: click Open Profile… or New Profile… first.</source>
+        <translation>Brak profilu: najpierw kliknij Otwórz profil… lub Nowy profil….</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned
+
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
+     Save Form As Profile… starts one from the settings read into the form.
+2.  Plug in a unit, choose its port and click Compare: nothing is written.
+3.  Click Apply: what differs is written, the unit reboots and is read back.
+     Type or scan the label on the unit first, to tie its record to it.
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
+     next free ID from the unit registry, never one another unit holds.
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
+        <translation>Jak uruchomić obiekt
+
+1.  Otwórz profil obiektu (Otwórz profil…) lub utwórz go (Nowy profil…);
+     Formularz jako profil… tworzy profil z ustawień odczytanych do formularza.
+2.  Podłącz moduł, wybierz jego port i kliknij Porównaj: nic nie jest zapisywane.
+3.  Kliknij Zastosuj: różnice są zapisywane, moduł się restartuje i jest odczytywany ponownie.
+     Najpierw wpisz lub zeskanuj etykietę modułu, aby powiązać ją z jego protokołem.
+4.  Podłącz następny moduł i powtórz 2 i 3; licznik ID lokalnego bierze następny wolny
+     ID sieci z rejestru modułów, nigdy taki, który ma już inny moduł.
+5.  Lista modułów… wyświetla moduły sieci, sprawdza je i tworzy raport.</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json);;All files (*)</source>
+        <translation>Profile (*.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Open profile</source>
+        <translation>Otwórz profil</translation>
+    </message>
+    <message>
+        <source>Replace your edits in the form?</source>
+        <translation>Zastąpić zmiany w formularzu?</translation>
+    </message>
+    <message>
+        <source>Already commissioned?</source>
+        <translation>Już uruchomiony?</translation>
+    </message>
+    <message>
+        <source>Same Unit: Keep Its ID</source>
+        <translation>Ten sam moduł: zachowaj ID</translation>
+    </message>
+    <message>
+        <source>Second Unit: New ID</source>
+        <translation>Drugi moduł: nowy ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Import plan</source>
+        <translation>Importuj plan</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plany (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Replace the plan?</source>
+        <translation>Zastąpić plan?</translation>
+    </message>
+    <message>
+        <source>Replace a unit</source>
+        <translation>Zamień moduł</translation>
+    </message>
+    <message>
+        <source>The unit on the port, labelled %1, takes the row of the failed unit labelled:</source>
+        <translation>Moduł na porcie, z etykietą %1, zajmuje wiersz uszkodzonego modułu z etykietą:</translation>
+    </message>
+    <message>
+        <source>Open Profile…</source>
+        <translation>Otwórz profil…</translation>
+    </message>
+    <message>
+        <source>Opens a profile file and puts its settings into the form; no unit is touched</source>
+        <translation>Otwiera plik profilu i wpisuje jego ustawienia do formularza; żaden moduł nie jest zmieniany</translation>
+    </message>
+    <message>
+        <source>New Profile…</source>
+        <translation>Nowy profil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile in the editor, setting by setting</source>
+        <translation>Tworzy profil w edytorze, ustawienie po ustawieniu</translation>
+    </message>
+    <message>
+        <source>Edit Profile…</source>
+        <translation>Edytuj profil…</translation>
+    </message>
+    <message>
+        <source>Changes the open profile in the editor</source>
+        <translation>Zmienia otwarty profil w edytorze</translation>
+    </message>
+    <message>
+        <source>Save Form As Profile…</source>
+        <translation>Formularz jako profil…</translation>
+    </message>
+    <message>
+        <source>Makes a profile of the settings in the form and opens it in the editor</source>
+        <translation>Tworzy profil z ustawień formularza i otwiera go w edytorze</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Porównaj</translation>
+    </message>
+    <message>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
+        <translation>Odczytuje moduł i pokazuje każde ustawienie obok ustawienia z profilu; nic nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Writes what differs from the profile to the unit, reboots it, reads it back and records the result</source>
+        <translation>Zapisuje do modułu to, co różni się od profilu, restartuje go, odczytuje ponownie i zapisuje wynik w protokole</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>type or scan</source>
+        <translation>wpisz lub zeskanuj</translation>
+    </message>
+    <message>
+        <source>Label on the unit</source>
+        <translation>Etykieta na module</translation>
+    </message>
+    <message>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
+        <translation>Numer seryjny z naklejki modułu, zapisywany z jego ID lokalnym</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Moduł</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Unit and profile, setting by setting</source>
+        <translation>Moduł i profil, ustawienie po ustawieniu</translation>
+    </message>
+    <message>
+        <source>How a site is commissioned</source>
+        <translation>Jak uruchomić obiekt</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Open Records Folder</source>
+        <translation>Folder protokołów</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the records, one CSV file a day</source>
+        <translation>Otwiera folder protokołów, jeden plik CSV na dzień</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Rejestr</translation>
+    </message>
+    <message>
+        <source>Registry in use</source>
+        <translation>Używany rejestr</translation>
+    </message>
+    <message>
+        <source>Site Plan…</source>
+        <translation>Plan obiektu…</translation>
+    </message>
+    <message>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
+        <translation>Plan sieci: import, sprawdzenie, stan każdego planowanego modułu, zamiana uszkodzonego modułu</translation>
+    </message>
+    <message>
+        <source>Site Units…</source>
+        <translation>Lista modułów…</translation>
+    </message>
+    <message>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
+        <translation>Wyświetla moduły sieci w rejestrze, szuka duplikatów, eksportuje je i tworzy raport</translation>
+    </message>
+    <message>
+        <source>Profile %1 not opened: %2</source>
+        <translation>Nie otwarto profilu %1: %2</translation>
+    </message>
+    <message>
+        <source>The form holds changes you made since it was last read or filled. Put the profile %1 into the form and replace them?</source>
+        <translation>Formularz zawiera zmiany wprowadzone od ostatniego odczytu lub wypełnienia. Wpisać profil %1 do formularza i zastąpić je?</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened and put into the form: %2. Nothing was written to any unit.</source>
+        <translation>Otwarto profil %1 i wpisano go do formularza: %2. Nic nie zapisano do żadnego modułu.</translation>
+    </message>
+    <message>
+        <source>Profile %1 opened; the form keeps your edits, nothing of the profile was put into it. Nothing was written to any unit.</source>
+        <translation>Otwarto profil %1; formularz zachowuje zmiany, nic z profilu do niego nie wpisano. Nic nie zapisano do żadnego modułu.</translation>
+    </message>
+    <message>
+        <source>%1 (the Local ID comes from the registry at Apply)</source>
+        <translation>%1 (ID lokalny pochodzi z rejestru przy Zastosuj)</translation>
+    </message>
+    <message>
+        <source>every setting from the profile</source>
+        <translation>wszystkie ustawienia z profilu</translation>
+    </message>
+    <message>
+        <source>the profile keeps every setting of the unit</source>
+        <translation>profil zachowuje wszystkie ustawienia modułu</translation>
+    </message>
+    <message>
+        <source>%1 from the profile; %2 kept from the unit</source>
+        <translation>%1 z profilu; %2 zachowane z modułu</translation>
+    </message>
+    <message>
+        <source>Editing the copy opened earlier, as %1. Save writes it again.</source>
+        <translation>Edytowana jest wcześniej otwarta kopia, bo %1. Zapisz zapisze ją ponownie.</translation>
+    </message>
+    <message>
+        <source>No profile made from the form: %1</source>
+        <translation>Nie utworzono profilu z formularza: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved and open on the page; the form was not changed. Nothing was written to any unit.</source>
+        <translation>Zapisano profil %1 i otwarto go na stronie; formularz bez zmian. Nic nie zapisano do żadnego modułu.</translation>
+    </message>
+    <message>
+        <source>the profile %1 cannot be used now: %2</source>
+        <translation>profilu %1 nie można teraz użyć: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 changed on disk since it was opened and was read again: %2.</source>
+        <translation>Profil %1 zmienił się na dysku od otwarcia i został odczytany ponownie: %2.</translation>
+    </message>
+    <message>
+        <source>its settings are the same</source>
+        <translation>jego ustawienia są takie same</translation>
+    </message>
+    <message>
+        <source>keep the unit&apos;s own</source>
+        <translation>zachowaj ID modułu</translation>
+    </message>
+    <message>
+        <source>fixed, %1</source>
+        <translation>stały, %1</translation>
+    </message>
+    <message>
+        <source>next free from %1, step %2</source>
+        <translation>następny wolny od %1, krok %2</translation>
+    </message>
+    <message>
+        <source>✗ not taken: holds %1</source>
+        <translation>✗ nieprzyjęte: ma %1</translation>
+    </message>
+    <message>
+        <source>Not compared: %1. Open it again once it is right.</source>
+        <translation>Nie porównano: %1. Otwórz go ponownie, gdy będzie poprawny.</translation>
+    </message>
+    <message>
+        <source>Not in the registry: %1.</source>
+        <translation>Brak w rejestrze: %1.</translation>
+    </message>
+    <message>
+        <source>Not compared on %1: %2. Nothing was written.</source>
+        <translation>Nie porównano na %1: %2. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
+        <translation>Na %1 nic się nie różni: moduł ma ustawienia profilu. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 settings differ on %3: %4. Nothing was written.</source>
+        <translation>Na %3 różnią się ustawienia (%1 z %2): %4. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Already commissioned as %1.</source>
+        <translation>Już uruchomiony jako %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Open it again once it is right.</source>
+        <translation>Nic nie zapisano: %1. Otwórz go ponownie, gdy będzie poprawny.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 replaces %2 in the plan: %2 is retired.</source>
+        <translation>%1 zastępuje %2 w planie: %2 wycofano.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the plan: %2.</source>
+        <translation>Wiersz %1 planu: %2.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry.</source>
+        <translation>ID lokalny %1 z rejestru.</translation>
+    </message>
+    <message>
+        <source>Local ID %1 from the registry (sent, not read back).</source>
+        <translation>ID lokalny %1 z rejestru (wysłany, nie odczytany ponownie).</translation>
+    </message>
+    <message>
+        <source>It kept its local ID: already commissioned as %1.</source>
+        <translation>Zachował ID lokalny: już uruchomiony jako %1.</translation>
+    </message>
+    <message>
+        <source>Give this unit another local ID; Site Units… lists the two.</source>
+        <translation>Nadaj temu modułowi inny ID lokalny; Lista modułów… pokazuje oba.</translation>
+    </message>
+    <message>
+        <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry.</source>
+        <translation>Tożsamość niesprawdzona: moduł w trybie Radio nie podaje ID lokalnego i nie ma go w rejestrze.</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s)</source>
+        <translation>%1 (tego komputera)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s), station %2</source>
+        <translation>%1 (tego komputera), stanowisko %2</translation>
+    </message>
+    <message>
+        <source>%1, station %2</source>
+        <translation>%1, stanowisko %2</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2 names another registry, %3, which the command-line tool uses on this computer.</source>
+        <translation>%1. Uwaga: %2 wskazuje inny rejestr, %3, którego narzędzie wiersza poleceń używa na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>%1. Correct the location, or click New Registry… to make one there.</source>
+        <translation>%1. Popraw lokalizację lub kliknij Nowy rejestr…, aby go tam utworzyć.</translation>
+    </message>
+    <message>
+        <source>Chosen, but it cannot be used now; nothing is written until it can: %1</source>
+        <translation>Wybrano, ale teraz nie można go użyć; do tego czasu nic nie jest zapisywane: %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
+        <translation>%1 już istnieje: wybierz go przyciskiem Użyj lub podaj nazwę nowego pliku.</translation>
+    </message>
+    <message>
+        <source>New registry</source>
+        <translation>Nowy rejestr</translation>
+    </message>
+    <message>
+        <source>Registries (*.sqlite);;All files (*)</source>
+        <translation>Rejestry (*.sqlite);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Export the registry</source>
+        <translation>Eksportuj rejestr</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Release a local ID?</source>
+        <translation>Zwolnić ID lokalny?</translation>
+    </message>
+    <message>
+        <source>Cannot make the records folder %1.</source>
+        <translation>Nie można utworzyć folderu protokołów %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the records folder %1.</source>
+        <translation>Nie można otworzyć folderu protokołów %1.</translation>
+    </message>
+    <message>
+        <source>The last profile, %1, was not opened: %2</source>
+        <translation>Nie otwarto ostatniego profilu, %1: %2</translation>
+    </message>
+    <message>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
+        <translation>Najpierw otwórz profil sieci: plan należy do ID sieci profilu i przejmuje jego wspólne ustawienia.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
+        <translation>Nic nie zaimportowano: najpierw otwórz profil sieci; plan przejmuje jego ID sieci i wspólne ustawienia.</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>za duży na plan</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1: %2.</source>
+        <translation>Nic nie zaimportowano: %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was imported: %n row(s) refused.</source>
+        <translation>
+            <numerusform>Nic nie zaimportowano: odrzucono %n wiersz.</numerusform>
+            <numerusform>Nic nie zaimportowano: odrzucono %n wiersze.</numerusform>
+            <numerusform>Nic nie zaimportowano: odrzucono %n wierszy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nic nie zaimportowano: %1</translation>
+    </message>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ profil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes the plan of network %2:
+%3
+
+Take the %n change(s)?</source>
+        <translation>
+            <numerusform>%1 zmienia plan sieci %2:
+%3
+
+Przyjąć %n zmianę?</numerusform>
+            <numerusform>%1 zmienia plan sieci %2:
+%3
+
+Przyjąć %n zmiany?</numerusform>
+            <numerusform>%1 zmienia plan sieci %2:
+%3
+
+Przyjąć %n zmian?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the plan of network %1 stays as it was.</source>
+        <translation>Nic nie zaimportowano: plan sieci %1 pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 changed on disk; import it again.</source>
+        <translation>Nic nie zaimportowano: %1 zmienił się na dysku; zaimportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1 from %2.</source>
+        <translation>Zaimportowano plan sieci %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The plan is clean.</source>
+        <translation>Plan jest bez zastrzeżeń.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
+        <translation>
+            <numerusform>%n uwaga; zapisy w sieci są odrzucane, dopóki plan nie zostanie poprawiony:</numerusform>
+            <numerusform>%n uwagi; zapisy w sieci są odrzucane, dopóki plan nie zostanie poprawiony:</numerusform>
+            <numerusform>%n uwag; zapisy w sieci są odrzucane, dopóki plan nie zostanie poprawiony:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan: Import Plan… reads one.</source>
+        <translation>Sieć %1 nie ma planu: Importuj plan… wczytuje plan.</translation>
+    </message>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Plan sieci %1 jest bez zastrzeżeń.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Plan sieci %1: %n uwaga; zapisy są odrzucane, dopóki plan nie zostanie poprawiony.</numerusform>
+            <numerusform>Plan sieci %1: %n uwagi; zapisy są odrzucane, dopóki plan nie zostanie poprawiony.</numerusform>
+            <numerusform>Plan sieci %1: %n uwag; zapisy są odrzucane, dopóki plan nie zostanie poprawiony.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
+        <translation>Nic nie wysłano: najpierw wpisz lub zeskanuj na stronie etykietę nowego modułu; zajmie on wiersz uszkodzonego modułu.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -41,6 +562,89 @@
     <message>
         <source>Log saved to %1.</source>
         <translation>Dziennik zapisano w %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDialog</name>
+    <message>
+        <source>Site Plan: network %1</source>
+        <translation>Plan obiektu: sieć %1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Położenie</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s units and where each stands</source>
+        <translation>Moduły planu i stan każdego z nich</translation>
+    </message>
+    <message>
+        <source>Import Plan…</source>
+        <translation>Importuj plan…</translation>
+    </message>
+    <message>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
+        <translation>Wczytuje plik planu (CSV) do rejestru dla sieci otwartego profilu</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Checks the plan as a whole network</source>
+        <translation>Sprawdza plan jako całą sieć</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Zamień…</translation>
+    </message>
+    <message>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
+        <translation>Moduł na porcie, z etykietą wpisaną na stronie, zajmuje wiersz uszkodzonego modułu i jest zapisywany</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes the plan</source>
+        <translation>Zamyka plan</translation>
+    </message>
+    <message>
+        <source>Network %1 has no plan yet.</source>
+        <translation>Sieć %1 nie ma jeszcze planu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n unit(s) found that are not in the plan</source>
+        <translation>
+            <numerusform>gotowe: %1, do zrobienia: %2, nieudane: %3, różne: %4, zamienione: %5; %n moduł spoza planu</numerusform>
+            <numerusform>gotowe: %1, do zrobienia: %2, nieudane: %3, różne: %4, zamienione: %5; %n moduły spoza planu</numerusform>
+            <numerusform>gotowe: %1, do zrobienia: %2, nieudane: %3, różne: %4, zamienione: %5; %n modułów spoza planu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 przez %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <translation>%1: ma %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1667,189 @@ Zapisać te zmiany?</translation>
     </message>
 </context>
 <context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Site Units</source>
+        <translation>Moduły obiektu</translation>
+    </message>
+    <message>
+        <source>Site Units: network %1</source>
+        <translation>Moduły obiektu: sieć %1</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Rejestr</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
+        <translation>plik lokalny; lub postgresql://user@server/site dla wspólnego</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Użyj</translation>
+    </message>
+    <message>
+        <source>Uses the registry named in the field</source>
+        <translation>Używa rejestru podanego w polu</translation>
+    </message>
+    <message>
+        <source>New Registry…</source>
+        <translation>Nowy rejestr…</translation>
+    </message>
+    <message>
+        <source>Makes a new, empty registry file and uses it</source>
+        <translation>Tworzy nowy, pusty plik rejestru i go używa</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Stanowisko</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s name</source>
+        <translation>nazwa tego komputera</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>The network&apos;s units, today&apos;s first</source>
+        <translation>Moduły sieci, dzisiejsze najpierw</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Lists local IDs two units hold and reservations left open</source>
+        <translation>Wyświetla ID lokalne, które mają dwa moduły, i otwarte rezerwacje</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Eksportuj CSV…</translation>
+    </message>
+    <message>
+        <source>Writes every read and write of the network to a CSV file</source>
+        <translation>Zapisuje każdy odczyt i zapis w sieci do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Raport…</translation>
+    </message>
+    <message>
+        <source>Makes the handover report of the network</source>
+        <translation>Tworzy raport odbioru sieci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes the list</source>
+        <translation>Zamyka listę</translation>
+    </message>
+    <message>
+        <source>The profile names no network ID: open a profile that sets one, or Apply to a unit first.</source>
+        <translation>Profil nie podaje ID sieci: otwórz profil, który go ustawia, lub najpierw zastosuj go do modułu.</translation>
+    </message>
+    <message>
+        <source>reserved, open</source>
+        <translation>zarezerwowany, otwarty</translation>
+    </message>
+    <message>
+        <source>duplicate: %1</source>
+        <translation>duplikat: %1</translation>
+    </message>
+    <message>
+        <source>No unit of network %1 in the registry yet.</source>
+        <translation>W rejestrze nie ma jeszcze modułów sieci %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units of network %1 in the registry %2.</source>
+        <translation>
+            <numerusform>%n moduł sieci %1 w rejestrze %2.</numerusform>
+            <numerusform>%n moduły sieci %1 w rejestrze %2.</numerusform>
+            <numerusform>%n modułów sieci %1 w rejestrze %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No local ID is held by two units, and no reservation is open.</source>
+        <translation>Żaden ID lokalny nie należy do dwóch modułów i żadna rezerwacja nie jest otwarta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Local ID %1 is held by %n units: %2.</source>
+        <translation>
+            <numerusform>ID lokalny %1 ma %n moduł: %2.</numerusform>
+            <numerusform>ID lokalny %1 mają %n moduły: %2.</numerusform>
+            <numerusform>ID lokalny %1 ma %n modułów: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).</source>
+        <translation>ID lokalny %1 jest zarezerwowany i otwarty od nieznanego czasu, na %2 (%3, port %4).</translation>
+    </message>
+    <message>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
+        <translation>ID lokalny %1 jest zarezerwowany i otwarty od %2 s według zegara rejestru, na %3 (%4, port %5).</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2 at %3, %4)</source>
+        <translation>operacja %1 (%2 na %3, %4)</translation>
+    </message>
+    <message>
+        <source>A unit may hold it: %1. Read that unit.</source>
+        <translation>Może go mieć moduł: %1. Odczytaj ten moduł.</translation>
+    </message>
+    <message>
+        <source>Its write may still be going.</source>
+        <translation>Jego zapis może jeszcze trwać.</translation>
+    </message>
+    <message>
+        <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
+        <translation>Przebieg zatrzymał się podczas zapisu. Odczytaj moduł na tym porcie, aby sprawdzić, czy ma ten ID.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? Only if no unit holds it: a unit written in part may.</source>
+        <translation>Zwolnić ID lokalny %1 sieci %2? Tylko jeśli żaden moduł go nie ma: moduł zapisany częściowo może go mieć.</translation>
+    </message>
+    <message>
+        <source>Release local ID %1 of network %2? The operations listed say a unit may hold it: only if you read that unit and it holds another ID.</source>
+        <translation>Zwolnić ID lokalny %1 sieci %2? Według wymienionych operacji może go mieć moduł: tylko jeśli odczytano ten moduł i ma on inny ID.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Nie wyeksportowano: %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Wyeksportowano do %1.</translation>
+    </message>
+    <message>
+        <source>Now using the registry %1.</source>
+        <translation>Teraz używany jest rejestr %1.</translation>
+    </message>
+    <message>
+        <source>Made the registry %1; it is in use.</source>
+        <translation>Utworzono rejestr %1; jest używany.</translation>
+    </message>
+</context>
+<context>
     <name>SiteWrite</name>
     <message>
         <source>%1, reserved %2</source>
@@ -2007,6 +2794,49 @@ Opcje wspólne:
     <message>
         <source>%1: waiting</source>
         <translation>%1: oczekuje</translation>
+    </message>
+</context>
+<context>
+    <name>planwording</name>
+    <message>
+        <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
+        <translation>Nic nie wysłano: nie można odczytać planu sieci %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
+        <translation>Nic nie wysłano: sieć %1 ma plan, a wiersz planowanego modułu podaje jego ID lokalny; nie dostaje nowego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
+        <translation>
+            <numerusform>Nic nie wysłano: plan sieci %1 ma %n uwagę: %2. Żaden moduł sieci nie jest zapisywany, dopóki plan nie zostanie poprawiony (Plan obiektu… je wyświetla).</numerusform>
+            <numerusform>Nic nie wysłano: plan sieci %1 ma %n uwagi, pierwsza: %2. Żaden moduł sieci nie jest zapisywany, dopóki plan nie zostanie poprawiony (Plan obiektu… je wyświetla).</numerusform>
+            <numerusform>Nic nie wysłano: plan sieci %1 ma %n uwag, pierwsza: %2. Żaden moduł sieci nie jest zapisywany, dopóki plan nie zostanie poprawiony (Plan obiektu… je wyświetla).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
+        <translation>Nic nie wysłano: sieć %1 ma plan, a jej moduły są zapisywane według etykiety. Wpisz lub zeskanuj etykietę modułu.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <translation>Nic nie wysłano: etykiety %1 nie ma w planie sieci %2. Zeskanuj etykietę ponownie lub dodaj jej wiersz do planu i zaimportuj go (Plan obiektu… wyświetla etykiety).</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
+        <translation>Nic nie wysłano: etykieta %1 to moduł spoza tego obiektu w planie sieci %2; nigdy nie jest tu zapisywany.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
+        <translation>Nic nie wysłano: sieć %1 nie ma planu; zamiana zajmuje wiersz planowanego modułu. Najpierw zaimportuj plan.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Nic nie wysłano: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
+        <translation>Nic nie wysłano: moduł na porcie ma ID lokalny %1 sieci %2, modułu zamienianego; moduł wciąż na linii nie jest zamieniany. Podłącz nowy moduł.</translation>
     </message>
 </context>
 <context>

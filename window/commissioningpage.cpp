@@ -51,39 +51,38 @@
 using namespace commands;
 using comparison::ComparisonRow;
 
-static const QString openText = QStringLiteral("Open Profile\u2026");
-static const QString newText = QStringLiteral("New Profile\u2026");
-static const QString editText = QStringLiteral("Edit Profile\u2026");
-static const QString saveText = QStringLiteral("Save Form As Profile\u2026");
-static const QString compareText = QStringLiteral("Compare");
-static const QString applyText = QStringLiteral("Apply");
-static const QString recordsText = QStringLiteral("Open Records Folder");
-static const QString siteText = QStringLiteral("Site Units\u2026");
-static const QString profileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
+// Marks in words as well as signs: colour alone does not tell them apart.
+static const char markDiffers[] = QT_TRANSLATE_NOOP("CommissioningPage", "≠ differs");
+static const char markSame[] = QT_TRANSLATE_NOOP("CommissioningPage", "= same");
+static const char markNotCompared[] = QT_TRANSLATE_NOOP("CommissioningPage", "– not compared");
+static const char markTaken[] = QT_TRANSLATE_NOOP("CommissioningPage", "✓ taken");
+static const char markNotSent[] = QT_TRANSLATE_NOOP("CommissioningPage", "– not sent");
+static const char markUnverified[] = QT_TRANSLATE_NOOP("CommissioningPage", "? not verified");
 
-static const QString noProfileMessage =
-    QStringLiteral("No profile: click Open Profile\u2026 or New Profile\u2026 first.");
+static QString noProfileMessage()
+{
+    return CommissioningPage::tr("No profile: click Open Profile… or New Profile… first.");
+}
 
 // For a newcomer, in the page's empty table until a profile is open.
-static const QString guideText = QStringLiteral(
-    "How a site is commissioned\n\n"
-    "1.  Open the site's profile (Open Profile\u2026) or make one (New Profile\u2026);\n"
-    "     Save Form As Profile\u2026 starts one from the settings read into the form.\n"
-    "2.  Plug in a unit, choose its port and click Compare: nothing is written.\n"
-    "3.  Click Apply: what differs is written, the unit reboots and is read back.\n"
-    "     Type or scan the label on the unit first, to tie its record to it.\n"
-    "4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's\n"
-    "     next free ID from the unit registry, never one another unit holds.\n"
-    "5.  Site Units\u2026 lists the network's units, checks them and makes the report.");
+static QString guideText()
+{
+    return CommissioningPage::tr(
+        "How a site is commissioned\n\n"
+        "1.  Open the site's profile (Open Profile…) or make one (New Profile…);\n"
+        "     Save Form As Profile… starts one from the settings read into the form.\n"
+        "2.  Plug in a unit, choose its port and click Compare: nothing is written.\n"
+        "3.  Click Apply: what differs is written, the unit reboots and is read back.\n"
+        "     Type or scan the label on the unit first, to tie its record to it.\n"
+        "4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's\n"
+        "     next free ID from the unit registry, never one another unit holds.\n"
+        "5.  Site Units… lists the network's units, checks them and makes the report.");
+}
 
-// Marks in words as well as signs: colour alone does not tell them apart.
-static const QString markDiffers = QStringLiteral("\u2260 differs");
-static const QString markSame = QStringLiteral("= same");
-static const QString markNotCompared = QStringLiteral("\u2013 not compared");
-static const QString markTaken = QStringLiteral("\u2713 taken");
-static const QString markNotTaken = QStringLiteral("\u2717 not taken");
-static const QString markNotSent = QStringLiteral("\u2013 not sent");
-static const QString markUnverified = QStringLiteral("? not verified");
+static QString profileFilter()
+{
+    return CommissioningPage::tr("Profiles (*.json);;All files (*)");
+}
 
 static const QString keyProfile = QStringLiteral("commissioning/profile");
 static const QString keyPortSerial = QStringLiteral("port/serialNumber");
@@ -102,35 +101,34 @@ CommissioningPage::CommissioningPage(const Host &host, QWidget *parent)
     : QWidget(parent), m_host(host)
 {
     askOpenPath = [this] {
-        return plaindialogs::openFileName(this, QStringLiteral("Open profile"),
+        return plaindialogs::openFileName(this, tr("Open profile"),
                                           m_path.isEmpty() ? QDir::homePath() : m_path,
-                                          profileFilter);
+                                          profileFilter());
     };
     askFillForm = [this](const QString &question) {
-        return plaindialogs::ask(this, QStringLiteral("Replace your edits in the form?"), question);
+        return plaindialogs::ask(this, tr("Replace your edits in the form?"), question);
     };
     runEditor = [](ProfileEditor &editor) { editor.exec(); };
     askIfDone = [this](const QString &question) {
-        return plaindialogs::choose(this, QStringLiteral("Already commissioned?"), question,
-                                    {QStringLiteral("Same Unit: Keep Its ID"),
-                                     QStringLiteral("Second Unit: New ID"),
-                                     QStringLiteral("Cancel")});
+        return plaindialogs::choose(
+            this, tr("Already commissioned?"), question,
+            {tr("Same Unit: Keep Its ID"), tr("Second Unit: New ID"), tr("Cancel")});
     };
     runSite = [](SiteDialog &dialog) { dialog.exec(); };
     runPlan = [](PlanDialog &dialog) { dialog.exec(); };
     askPlanPath = [this] {
-        return plaindialogs::openFileName(this, QStringLiteral("Import plan"), QDir::homePath(),
-                                          QStringLiteral("Plans (*.csv);;All files (*)"));
+        return plaindialogs::openFileName(this, tr("Import plan"), QDir::homePath(),
+                                          tr("Plans (*.csv);;All files (*)"));
     };
     askTakePlan = [this](const QString &question) {
-        return plaindialogs::ask(this, QStringLiteral("Replace the plan?"), question);
+        return plaindialogs::ask(this, tr("Replace the plan?"), question);
     };
     askReplaced = [this](const QString &newLabel) {
         bool ok = false;
         const QString old = QInputDialog::getText(
-            this, QStringLiteral("Replace a unit"),
-            QStringLiteral("The unit on the port, labelled %1, takes the row of the failed "
-                           "unit labelled:")
+            this, tr("Replace a unit"),
+            tr("The unit on the port, labelled %1, takes the row of the failed "
+               "unit labelled:")
                 .arg(newLabel),
             QLineEdit::Normal, QString(), &ok);
         return ok ? old.trimmed() : QString();
@@ -186,39 +184,45 @@ static PushBut1 *makeButton(QWidget *parent, const char *name, const QRect &geom
 void CommissioningPage::build()
 {
     using namespace styles;
-    m_open = makeButton(this, "openProfile", QRect(20, 15, 170, 45), openText,
-                        QStringLiteral("Opens a profile file and puts its settings into the "
-                                       "form; no unit is touched"));
-    m_new = makeButton(this, "newProfile", QRect(195, 15, 165, 45), newText,
-                       QStringLiteral("Makes a profile in the editor, setting by setting"));
-    m_edit = makeButton(this, "editProfile", QRect(365, 15, 165, 45), editText,
-                        QStringLiteral("Changes the open profile in the editor"));
-    m_save = makeButton(this, "saveProfile", QRect(535, 15, 250, 45), saveText,
-                        QStringLiteral("Makes a profile of the settings in the form and opens "
-                                       "it in the editor"));
-    m_compare = makeButton(this, "compareUnit", QRect(800, 15, 170, 45), compareText,
-                           QStringLiteral("Reads the unit and shows each setting beside the "
-                                          "profile's; nothing is written"));
-    m_apply = makeButton(this, "applyProfile", QRect(800, 70, 170, 45), applyText,
-                         QStringLiteral("Writes what differs from the profile to the unit, "
-                                        "reboots it, reads it back and records the result"));
+    m_open = makeButton(this, "openProfile", QRect(20, 15, 170, 45), tr("Open Profile…"),
+                        tr("Opens a profile file and puts its settings into the "
+                           "form; no unit is touched"));
+    m_new = makeButton(this, "newProfile", QRect(195, 15, 165, 45), tr("New Profile…"),
+                       tr("Makes a profile in the editor, setting by setting"));
+    m_edit = makeButton(this, "editProfile", QRect(365, 15, 165, 45), tr("Edit Profile…"),
+                        tr("Changes the open profile in the editor"));
+    m_save = makeButton(this, "saveProfile", QRect(535, 15, 250, 45), tr("Save Form As Profile…"),
+                        tr("Makes a profile of the settings in the form and opens "
+                           "it in the editor"));
+    m_compare = makeButton(this, "compareUnit", QRect(800, 15, 170, 45), tr("Compare"),
+                           tr("Reads the unit and shows each setting beside the "
+                              "profile's; nothing is written"));
+    m_apply = makeButton(this, "applyProfile", QRect(800, 70, 170, 45), tr("Apply"),
+                         tr("Writes what differs from the profile to the unit, "
+                            "reboots it, reads it back and records the result"));
 
-    m_profileCaption = makeLabel(this, "profileCaption", QRect(20, 70, 120, 28),
-                                 QStringLiteral("Profile"), font_but3(), style_plain);
+    m_profileCaption = makeLabel(this, "profileCaption", QRect(20, 70, 120, 28), tr("Profile"),
+                                 font_but3(), style_plain);
     m_profileLabel = makeLabel(this, "profileName", QRect(140, 70, 640, 28), QString(), font_but3(),
                                style_green);
-    m_ruleCaption = makeLabel(this, "ruleCaption", QRect(20, 102, 120, 28),
-                              QStringLiteral("Local ID"), font_but3(), style_plain);
+    m_ruleCaption = makeLabel(this, "ruleCaption", QRect(20, 102, 120, 28), tr("Local ID"),
+                              font_but3(), style_plain);
     m_ruleLabel = makeLabel(this, "localIdRule", QRect(140, 102, 340, 28), QString(), font_but3(),
                             style_green);
-    m_labelCaption = makeLabel(this, "labelCaption", QRect(490, 102, 80, 28),
-                               QStringLiteral("Label"), font_but3(), style_plain);
+    m_labelCaption = makeLabel(this, "labelCaption", QRect(490, 102, 80, 28), tr("Label"),
+                               font_but3(), style_plain);
+    // A caption longer than its place takes the gap after the rule, ending at the field.
+    if (const int needed = m_labelCaption->fontMetrics().horizontalAdvance(m_labelCaption->text());
+        needed > m_labelCaption->width()) {
+        const int left = std::max(m_ruleLabel->geometry().right() + 1, 570 - needed);
+        m_labelCaption->setGeometry(left, 102, 570 - left, 28);
+    }
     m_labelEdit =
         make<QLineEdit>(this, "unitLabel", QRect(570, 100, 210, 32), font_but(), style_field);
-    m_labelEdit->setPlaceholderText(QStringLiteral("type or scan"));
-    m_labelEdit->setAccessibleName(QStringLiteral("Label on the unit"));
+    m_labelEdit->setPlaceholderText(tr("type or scan"));
+    m_labelEdit->setAccessibleName(tr("Label on the unit"));
     m_labelEdit->setAccessibleDescription(
-        QStringLiteral("The serial number on the unit's sticker, recorded with its local ID"));
+        tr("The serial number on the unit's sticker, recorded with its local ID"));
     m_labelCaption->setBuddy(m_labelEdit);
     // A scanner types the label and presses Enter: the label is kept, nothing is written.
     connect(m_labelEdit, &QLineEdit::returnPressed, this, [this] { m_apply->setFocus(); });
@@ -226,8 +230,7 @@ void CommissioningPage::build()
     m_table = make<QTableWidget>(this, "comparison", QRect(20, 140, 950, 238), font_but(),
                                  styles::style_table);
     m_table->setColumnCount(ColumnCount);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Setting"), QStringLiteral("Unit"),
-                                        QStringLiteral("Profile"), QStringLiteral("Result")});
+    m_table->setHorizontalHeaderLabels({tr("Setting"), tr("Unit"), tr("Profile"), tr("Result")});
     m_table->horizontalHeader()->setStyleSheet(QLatin1String(styles::style_table_head));
     m_table->horizontalHeader()->setFont(font_but3());
     m_table->verticalHeader()->hide();
@@ -241,12 +244,12 @@ void CommissioningPage::build()
     m_table->setColumnWidth(UnitColumn, 240);
     m_table->setColumnWidth(ProfileColumn, 240);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setAccessibleName(QStringLiteral("Unit and profile, setting by setting"));
+    m_table->setAccessibleName(tr("Unit and profile, setting by setting"));
 
     m_guide =
-        makeLabel(this, "guide", QRect(20, 140, 950, 238), guideText, font_but3(), style_plain);
+        makeLabel(this, "guide", QRect(20, 140, 950, 238), guideText(), font_but3(), style_plain);
     m_guide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_guide->setAccessibleName(QStringLiteral("How a site is commissioned"));
+    m_guide->setAccessibleName(tr("How a site is commissioned"));
 
     // A long verdict (a write, the registry's word, the record's) scrolls in its place rather
     // than lose its last lines under the registry's row.
@@ -261,18 +264,18 @@ void CommissioningPage::build()
         makeLabel(verdictArea, "verdict", QRect(0, 0, 520, 52), QString(), font_but(), style_green);
     m_verdictLabel->setWordWrap(true);
     m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_verdictLabel->setAccessibleName(QStringLiteral("Verdict"));
+    m_verdictLabel->setAccessibleName(tr("Verdict"));
     verdictArea->setWidget(m_verdictLabel);
-    m_records = makeButton(this, "openRecords", QRect(740, 426, 230, 38), recordsText,
-                           QStringLiteral("Opens the folder of the records, one CSV file a day"));
+    m_records = makeButton(this, "openRecords", QRect(740, 426, 230, 38), tr("Open Records Folder"),
+                           tr("Opens the folder of the records, one CSV file a day"));
     // The registry every Apply and Compare goes to, in view at all times.
     // Under the verdict, inside the page's fixed height; the whole text in the tool tip.
-    m_registryCaption = makeLabel(this, "registryCaption", QRect(20, 440, 90, 26),
-                                  QStringLiteral("Registry"), font_but3(), style_plain);
+    m_registryCaption = makeLabel(this, "registryCaption", QRect(20, 440, 90, 26), tr("Registry"),
+                                  font_but3(), style_plain);
     m_registryLabel = makeLabel(this, "registryInUse", QRect(110, 440, 430, 26), QString(),
                                 font_but3(), style_green);
     m_registryCaption->setBuddy(m_registryLabel);
-    m_registryLabel->setAccessibleName(QStringLiteral("Registry in use"));
+    m_registryLabel->setAccessibleName(tr("Registry in use"));
 
     connect(m_open, &QPushButton::clicked, this, &CommissioningPage::askAndOpen);
     connect(m_new, &QPushButton::clicked, this, &CommissioningPage::newProfile);
@@ -281,14 +284,13 @@ void CommissioningPage::build()
     connect(m_compare, &QPushButton::clicked, this, &CommissioningPage::compare);
     connect(m_apply, &QPushButton::clicked, this, &CommissioningPage::apply);
     connect(m_records, &QPushButton::clicked, this, &CommissioningPage::openRecordsFolder);
-    m_plan =
-        makeButton(this, "sitePlan", QRect(555, 384, 170, 38), QStringLiteral("Site Plan\u2026"),
-                   QStringLiteral("The network's plan: import it, check it, see each "
-                                  "planned unit's state, replace a failed unit"));
+    m_plan = makeButton(this, "sitePlan", QRect(555, 384, 170, 38), tr("Site Plan…"),
+                        tr("The network's plan: import it, check it, see each "
+                           "planned unit's state, replace a failed unit"));
     connect(m_plan, &QPushButton::clicked, this, &CommissioningPage::showPlan);
-    m_site = makeButton(this, "siteUnits", QRect(555, 426, 170, 38), siteText,
-                        QStringLiteral("Lists the network's units in the registry, checks for "
-                                       "duplicates, exports them and makes the report"));
+    m_site = makeButton(this, "siteUnits", QRect(555, 426, 170, 38), tr("Site Units…"),
+                        tr("Lists the network's units in the registry, checks for "
+                           "duplicates, exports them and makes the report"));
     connect(m_site, &QPushButton::clicked, this, &CommissioningPage::showSite);
 
     const QList<QWidget *> order{m_open,  m_new,   m_edit, m_save, m_labelEdit, m_compare,
@@ -326,8 +328,8 @@ bool CommissioningPage::openProfile(const QString &path)
 {
     const ProfileResult loaded = profile::load(path);
     if (!loaded.ok()) {
-        const QString text = QStringLiteral("Profile %1 not opened: %2")
-                                 .arg(QDir::toNativeSeparators(path), loaded.error);
+        const QString text =
+            tr("Profile %1 not opened: %2").arg(QDir::toNativeSeparators(path), loaded.error);
         diag(text);
         m_host.status->showError(text);
         return false;
@@ -335,20 +337,19 @@ bool CommissioningPage::openProfile(const QString &path)
     const QString file = QFileInfo(path).fileName();
     const bool fill =
         !m_host.formView().edited() ||
-        (askFillForm &&
-         askFillForm(QStringLiteral("The form holds changes you made since it was last read or "
-                                    "filled. Put the profile %1 into the form and replace them?")
-                         .arg(file)));
+        (askFillForm && askFillForm(tr("The form holds changes you made since it was last read or "
+                                       "filled. Put the profile %1 into the form and replace them?")
+                                        .arg(file)));
     takeProfile(path, loaded);
     QString text;
     if (fill) {
         fillForm(*m_profile);
-        text = QStringLiteral("Profile %1 opened and put into the form: %2. Nothing was written "
-                              "to any unit.")
+        text = tr("Profile %1 opened and put into the form: %2. Nothing was written "
+                  "to any unit.")
                    .arg(file, fillSummary());
     } else {
-        text = QStringLiteral("Profile %1 opened; the form keeps your edits, nothing of the "
-                              "profile was put into it. Nothing was written to any unit.")
+        text = tr("Profile %1 opened; the form keeps your edits, nothing of the "
+                  "profile was put into it. Nothing was written to any unit.")
                    .arg(file);
     }
     showVerdict(text, true);
@@ -362,25 +363,27 @@ QString CommissioningPage::fillSummary() const
 {
     QStringList set;
     QStringList kept;
-    QString given;
+    bool counted = false;
     for (const ComparisonRow &row : m_rows) {
         if (row.setting == comparison::Setting::LocalId && m_profile &&
             m_profile->localId.kind == LocalIdRule::Kind::Counter)
-            given = QStringLiteral(" (the Local ID comes from the registry at Apply)");
+            counted = true;
         const bool fromUnit = row.profileValue == comparison::keepText ||
-                              (!given.isEmpty() && row.setting == comparison::Setting::LocalId);
+                              (counted && row.setting == comparison::Setting::LocalId);
         (fromUnit ? kept : set) << row.name;
     }
-    return summaryOf(set, kept) + given;
+    const QString summary = summaryOf(set, kept);
+    return counted ? tr("%1 (the Local ID comes from the registry at Apply)").arg(summary)
+                   : summary;
 }
 
 QString CommissioningPage::summaryOf(const QStringList &set, const QStringList &kept)
 {
     if (kept.isEmpty())
-        return QStringLiteral("every setting from the profile");
+        return tr("every setting from the profile");
     if (set.isEmpty())
-        return QStringLiteral("the profile keeps every setting of the unit");
-    return QStringLiteral("%1 from the profile; %2 kept from the unit")
+        return tr("the profile keeps every setting of the unit");
+    return tr("%1 from the profile; %2 kept from the unit")
         .arg(set.join(QStringLiteral(", ")), kept.join(QStringLiteral(", ")));
 }
 
@@ -392,7 +395,7 @@ void CommissioningPage::newProfile()
 void CommissioningPage::editProfile()
 {
     if (!m_profile) {
-        m_host.status->showError(noProfileMessage);
+        m_host.status->showError(noProfileMessage());
         return;
     }
     // The editor starts from the file as it is now, not as it was opened.
@@ -401,8 +404,7 @@ void CommissioningPage::editProfile()
     if (!onDisk(note, refusal)) {
         // The copy opened earlier is all there is: the editor can write it back.
         m_host.status->showError(
-            QStringLiteral("Editing the copy opened earlier, as %1. Save writes it again.")
-                .arg(refusal));
+            tr("Editing the copy opened earlier, as %1. Save writes it again.").arg(refusal));
     } else if (!note.isEmpty()) {
         m_host.status->showInfo(note);
     }
@@ -416,8 +418,7 @@ void CommissioningPage::saveFormAsProfile()
     // Refused before a file is asked for: a form that was never read makes no profile.
     ProfileResult made = profile::fromForm(mode, form, true);
     if (!made.ok()) {
-        m_host.status->showError(
-            QStringLiteral("No profile made from the form: %1").arg(made.error));
+        m_host.status->showError(tr("No profile made from the form: %1").arg(made.error));
         return;
     }
     // Every unit getting the form's own local ID is seldom meant: the rule stays keep, with the
@@ -436,10 +437,9 @@ void CommissioningPage::edit(const Profile &p, const QString &path)
                 taken.profile = saved;
                 taken.content = content;
                 takeProfile(savedPath, taken);
-                const QString text =
-                    QStringLiteral("Profile %1 saved and open on the page; the form was not "
-                                   "changed. Nothing was written to any unit.")
-                        .arg(QFileInfo(savedPath).fileName());
+                const QString text = tr("Profile %1 saved and open on the page; the form was not "
+                                        "changed. Nothing was written to any unit.")
+                                         .arg(QFileInfo(savedPath).fileName());
                 showVerdict(text, true);
                 diag(text);
                 m_host.status->showInfo(text);
@@ -455,16 +455,16 @@ bool CommissioningPage::onDisk(QString &note, QString &refusal)
     const QString file = QFileInfo(m_path).fileName();
     const ProfileResult now = profile::load(m_path);
     if (!now.ok()) {
-        refusal = QStringLiteral("the profile %1 cannot be used now: %2").arg(file, now.error);
+        refusal = tr("the profile %1 cannot be used now: %2").arg(file, now.error);
         return false;
     }
     if (now.content == m_content)
         return true;
     const QStringList changes = profile::differences(*m_profile, *now.profile);
     takeProfile(m_path, now);
-    note = QStringLiteral("The profile %1 changed on disk since it was opened and was read "
-                          "again: %2.")
-               .arg(file, changes.isEmpty() ? QStringLiteral("its settings are the same")
+    note = tr("The profile %1 changed on disk since it was opened and was read "
+              "again: %2.")
+               .arg(file, changes.isEmpty() ? tr("its settings are the same")
                                             : changes.join(QStringLiteral("; ")));
     return true;
 }
@@ -511,14 +511,13 @@ void CommissioningPage::showProfile()
     const LocalIdRule &rule = m_profile->localId;
     switch (rule.kind) {
     case LocalIdRule::Kind::Keep:
-        m_ruleLabel->setText(QStringLiteral("keep the unit's own"));
+        m_ruleLabel->setText(tr("keep the unit's own"));
         break;
     case LocalIdRule::Kind::Fixed:
-        m_ruleLabel->setText(QStringLiteral("fixed, %1").arg(rule.value));
+        m_ruleLabel->setText(tr("fixed, %1").arg(rule.value));
         break;
     case LocalIdRule::Kind::Counter:
-        m_ruleLabel->setText(
-            QStringLiteral("next free from %1, step %2").arg(rule.value).arg(rule.step));
+        m_ruleLabel->setText(tr("next free from %1, step %2").arg(rule.value).arg(rule.step));
         break;
     }
 }
@@ -552,25 +551,25 @@ void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
         if (check && check->taken && (!check->changed || !check->wasSent))
             check = nullptr;
         if (check && !check->wasSent) {
-            mark = markNotSent;
+            mark = tr(markNotSent);
             colour = notTakenColour;
         } else if (check && checked->verdict == verification::Verdict::Unverified) {
-            mark = markUnverified;
+            mark = tr(markUnverified);
             colour = notTakenColour;
         } else if (check && check->taken) {
-            mark = markTaken;
+            mark = tr(markTaken);
         } else if (check) {
-            mark = QStringLiteral("%1: holds %2").arg(markNotTaken, check->held);
+            mark = tr("✗ not taken: holds %1").arg(check->held);
             colour = notTakenColour;
         } else if (!compared) {
             mark.clear();
         } else if (!row.compared) {
-            mark = markNotCompared;
+            mark = tr(markNotCompared);
         } else if (row.differs) {
-            mark = markDiffers;
+            mark = tr(markDiffers);
             colour = differsColour;
         } else {
-            mark = markSame;
+            mark = tr(markSame);
         }
         const QStringList texts{row.name, row.unitValue, row.profileValue, mark};
         for (int column = 0; column < ColumnCount; ++column) {
@@ -622,15 +621,14 @@ bool CommissioningPage::startCompare()
 {
     StatusLine *status = m_host.status;
     if (!m_profile) {
-        status->showError(noProfileMessage);
+        status->showError(noProfileMessage());
         return false;
     }
     status->clearMessage();
     QString note;
     QString refusal;
     if (!onDisk(note, refusal)) {
-        const QString text =
-            QStringLiteral("Not compared: %1. Open it again once it is right.").arg(refusal);
+        const QString text = tr("Not compared: %1. Open it again once it is right.").arg(refusal);
         showVerdict(text, false);
         diag(text);
         status->showError(text);
@@ -641,8 +639,8 @@ bool CommissioningPage::startCompare()
     };
     const PortSettings port = m_host.port(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        showVerdict(noted(wording::noPort), false);
-        status->showError(noted(wording::noPort));
+        showVerdict(noted(wording::noPortShown()), false);
+        status->showError(noted(wording::noPortShown()));
         return false;
     }
     const std::optional<QString> id;
@@ -677,15 +675,14 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
     const Profile &shownProfile =
         compared.plan && compared.plan->profile ? *compared.plan->profile : *m_profile;
     // A read the registry cannot take is said, and the read stands.
-    const QString registryNote =
-        compared.registryError.isEmpty()
-            ? QString()
-            : QStringLiteral("Not in the registry: %1.").arg(compared.registryError.shown());
+    const QString registryNote = compared.registryError.isEmpty()
+                                     ? QString()
+                                     : tr("Not in the registry: %1.").arg(compared.registryError.shown());
     const std::optional<registry::Unit> &known = compared.known;
     if (!result.read.complete) {
         showRows(comparison::compare(UnitReading{}, shownProfile, id));
         const QString text =
-            noted(QStringLiteral("Not compared on %1: %2. Nothing was written.")
+            noted(tr("Not compared on %1: %2. Nothing was written.")
                       .arg(port.portName, wording::say(result.read.failure, result.read.advice)));
         showVerdict(text, false);
         diag(text);
@@ -698,19 +695,17 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
         if (row.differs)
             differing << row.name;
     }
-    const QString text =
-        noted(differing.isEmpty()
-                  ? QStringLiteral("Nothing differs on %1: the unit holds the profile's settings. "
-                                   "Nothing was written.")
-                        .arg(port.portName)
-                  : QStringLiteral("%1 of %2 settings differ on %3: %4. Nothing was written.")
-                        .arg(differing.size())
-                        .arg(result.rows.size())
-                        .arg(port.portName, differing.join(QStringLiteral(", "))));
+    const QString text = noted(
+        differing.isEmpty() ? tr("Nothing differs on %1: the unit holds the profile's settings. "
+                                 "Nothing was written.")
+                                  .arg(port.portName)
+                            : tr("%1 of %2 settings differ on %3: %4. Nothing was written.")
+                                  .arg(differing.size())
+                                  .arg(result.rows.size())
+                                  .arg(port.portName, differing.join(QStringLiteral(", "))));
     QStringList said{text};
     if (known)
-        said << QStringLiteral("Already commissioned as %1.")
-                    .arg(sitewrite::describe(*known).shown());
+        said << tr("Already commissioned as %1.").arg(sitewrite::describe(*known).shown());
     if (!registryNote.isEmpty())
         said << registryNote;
     const QString verdict = said.join(QLatin1Char(' '));
@@ -734,7 +729,7 @@ bool CommissioningPage::startApply()
 {
     StatusLine *status = m_host.status;
     if (!m_profile) {
-        status->showError(noProfileMessage);
+        status->showError(noProfileMessage());
         return false;
     }
     status->clearMessage();
@@ -750,12 +745,11 @@ bool CommissioningPage::startApply()
     };
     // Never a copy that differs from the file: what is applied is what the file holds now.
     if (!usable) {
-        refuse(QStringLiteral("Nothing was written: %1. Open it again once it is right.")
-                   .arg(refusal));
+        refuse(tr("Nothing was written: %1. Open it again once it is right.").arg(refusal));
         return false;
     }
     if (port.portName.isEmpty()) {
-        refuse(wording::noPort);
+        refuse(wording::noPortShown());
         return false;
     }
     StationSession *session = &stationSession();
@@ -793,8 +787,7 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
 {
     StatusLine *status = m_host.status;
     if (applied.recordRefusal) {
-        const QString text =
-            applied.recordRefusal->shown() + QStringLiteral(" Nothing was written.");
+        const QString text = tr("%1 Nothing was written.").arg(applied.recordRefusal->shown());
         const QString said = note.isEmpty() ? text : note + QLatin1Char(' ') + text;
         showVerdict(said, false);
         diag(said);
@@ -816,8 +809,8 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
     m_lastApply = result;
     const StationSession::Recorded &appended = applied.record;
 
-    QStringList text{QStringLiteral("%1: %2").arg(
-        port.portName, result.verification.summary(wording::failure(result)))};
+    QStringList text{
+        tr("%1: %2").arg(port.portName, result.verification.summary(wording::failure(result)))};
     // Sentences follow: the verdict ends as one.
     if (!text.first().endsWith(QLatin1Char('.')))
         text.first() += QLatin1Char('.');
@@ -825,28 +818,26 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
         text.prepend(note);
     bool good = result.verified();
     if (applied.plan && applied.plan->replacement)
-        text << QStringLiteral("%1 replaces %2 in the plan: %2 is retired.")
+        text << tr("%1 replaces %2 in the plan: %2 is retired.")
                     .arg(applied.plan->replacement->newLabel, applied.plan->replacement->oldLabel);
     if (applied.plan && applied.plan->row)
-        text << QStringLiteral("Row %1 of the plan: %2.")
+        text << tr("Row %1 of the plan: %2.")
                     .arg(applied.plan->row->row)
                     .arg(applied.plan->row->label);
     if (written.alreadyCommissioned())
-        text << QStringLiteral("Already commissioned as %1.")
-                    .arg(sitewrite::describe(*written.done).shown());
+        text << tr("Already commissioned as %1.").arg(sitewrite::describe(*written.done).shown());
     else if (written.reserved && written.reservedHeld)
-        text << (result.readBack
-                     ? QStringLiteral("Local ID %1 from the registry.").arg(*written.reserved)
-                     : QStringLiteral("Local ID %1 from the registry (sent, not read back).")
-                           .arg(*written.reserved));
+        text << (result.readBack ? tr("Local ID %1 from the registry.").arg(*written.reserved)
+                                 : tr("Local ID %1 from the registry (sent, not read back).")
+                                       .arg(*written.reserved));
     else if (written.done && result.wroteAnything())
-        text << QStringLiteral("It kept its local ID: already commissioned as %1.")
+        text << tr("It kept its local ID: already commissioned as %1.")
                     .arg(sitewrite::describe(*written.done).shown());
     if (written.conflictWith)
-        text << QStringLiteral("Give this unit another local ID; Site Units\u2026 lists the two.");
+        text << tr("Give this unit another local ID; Site Units… lists the two.");
     if (written.identityUnchecked)
-        text << QStringLiteral("Identity not checked: a unit in Radio mode reports no local ID, "
-                               "and holds none in the registry.");
+        text << tr("Identity not checked: a unit in Radio mode reports no local ID, "
+                   "and holds none in the registry.");
     if (const QStringList notes = wording::registryNotes(written); !notes.isEmpty()) {
         text += notes;
         good = false;
@@ -962,13 +953,18 @@ QString CommissioningPage::registryText(bool *anotherNamed)
 {
     if (anotherNamed)
         *anotherNamed = false;
-    QString text = registry().location().describe();
-    if (registry().location().engine == RegistryLocation::Engine::Sqlite &&
+    const QString where = registry().location().describe();
+    const QString station = registry().station();
+    const bool own =
+        registry().location().engine == RegistryLocation::Engine::Sqlite &&
         registry().location().refusal.isEmpty() &&
-        registry().location().sqlitePath == registrylocation::parse({}).location->sqlitePath)
-        text += QStringLiteral(" (this computer's)");
-    if (!registry().station().isEmpty())
-        text += QStringLiteral(", station %1").arg(registry().station());
+        registry().location().sqlitePath == registrylocation::parse({}).location->sqlitePath;
+    QString text;
+    if (own)
+        text = station.isEmpty() ? tr("%1 (this computer's)").arg(where)
+                                 : tr("%1 (this computer's), station %2").arg(where, station);
+    else
+        text = station.isEmpty() ? where : tr("%1, station %2").arg(where, station);
     // The command-line tool takes the environment's registry first: say so when it names
     // another than this window's.
     if (qEnvironmentVariableIsSet(registrylocation::environmentVariable)) {
@@ -977,11 +973,11 @@ QString CommissioningPage::registryText(bool *anotherNamed)
         if (!named.trimmed().isEmpty() &&
             (!other.ok() ||
              !registrylocation::sameRegistry(*other.location, registry().location()))) {
-            text += QStringLiteral(". Note: %1 names another registry, %2, which the command-line "
-                                   "tool uses on this computer.")
-                        .arg(QLatin1String(registrylocation::environmentVariable),
-                             other.ok() ? other.location->describe()
-                                        : QStringLiteral("\"%1\"").arg(named));
+            text = tr("%1. Note: %2 names another registry, %3, which the command-line "
+                      "tool uses on this computer.")
+                       .arg(text, QLatin1String(registrylocation::environmentVariable),
+                            other.ok() ? other.location->describe()
+                                       : QStringLiteral("\"%1\"").arg(named));
             if (anotherNamed)
                 *anotherNamed = true;
         }
@@ -1040,15 +1036,15 @@ QString CommissioningPage::takeTried(const QString &text, const RegistryLocation
         return tried.madeError;
     // A file that is not there is a typo until a person asks for a new registry.
     if (tried.missing)
-        return tried.error + QStringLiteral(". Correct the location, or click New "
-                                            "Registry\u2026 to make one there.");
+        return tr("%1. Correct the location, or click New Registry… to make one there.")
+            .arg(tried.error);
     // Taken either way: the page uses what was chosen, and says why it cannot while it cannot.
     takeRegistry(location);
     store().setValue(keyRegistry, text);
     store().sync();
     if (!tried.ok)
-        return QStringLiteral("Chosen, but it cannot be used now; nothing is written until it "
-                              "can: %1")
+        return tr("Chosen, but it cannot be used now; nothing is written until it "
+                  "can: %1")
             .arg(tried.error);
     return QString();
 }
@@ -1064,7 +1060,7 @@ void CommissioningPage::chooseRegistry(const QString &text, bool make,
     }
     if (make && chosen.location->engine == RegistryLocation::Engine::Sqlite &&
         QFileInfo::exists(chosen.location->sqlitePath)) {
-        done(QStringLiteral("%1 exists already: choose it with Use, or give a new file's name.")
+        done(tr("%1 exists already: choose it with Use, or give a new file's name.")
                  .arg(chosen.location->describe()));
         return;
     }
@@ -1090,7 +1086,7 @@ QString CommissioningPage::newRegistry(const QString &path)
         return chosen.error.shown();
     if (chosen.location->engine == RegistryLocation::Engine::Sqlite &&
         QFileInfo::exists(chosen.location->sqlitePath))
-        return QStringLiteral("%1 exists already: choose it with Use, or give a new file's name.")
+        return tr("%1 exists already: choose it with Use, or give a new file's name.")
             .arg(chosen.location->describe());
     Registry made(*chosen.location);
     if (const auto opened = made.open(); !opened.ok())
@@ -1113,10 +1109,9 @@ void CommissioningPage::showSite()
         chooseRegistry(path, true, done);
     };
     host.askNewPath = [this] {
-        return plaindialogs::saveFileName(this, QStringLiteral("New registry"),
+        return plaindialogs::saveFileName(this, tr("New registry"),
                                           QDir::home().filePath(QStringLiteral("registry.sqlite")),
-                                          QStringLiteral("Registries (*.sqlite);;All files (*)"),
-                                          {});
+                                          tr("Registries (*.sqlite);;All files (*)"), {});
     };
     host.setStation = [this](const QString &name) {
         stationSession().setStation(name);
@@ -1130,12 +1125,12 @@ void CommissioningPage::showSite()
         store().sync();
     };
     host.askExportPath = [this](const QString &suggested) {
-        return plaindialogs::saveFileName(this, QStringLiteral("Export the registry"),
-                                          QDir::home().filePath(suggested),
-                                          QStringLiteral("CSV files (*.csv)"), {});
+        return plaindialogs::saveFileName(this, tr("Export the registry"),
+                                          QDir::home().filePath(suggested), tr("CSV files (*.csv)"),
+                                          {});
     };
     host.confirm = [this](const QString &question) {
-        return plaindialogs::ask(this, QStringLiteral("Release a local ID?"), question);
+        return plaindialogs::ask(this, tr("Release a local ID?"), question);
     };
     host.report = [this](const QString &networkId) {
         ReportDialog dialog(registry().location(), networkId, this);
@@ -1159,13 +1154,13 @@ void CommissioningPage::openRecordsFolder()
 {
     const QString folder = record::defaultFolder();
     if (!QDir().mkpath(folder)) {
-        m_host.status->showError(QStringLiteral("Cannot make the records folder %1.")
-                                     .arg(QDir::toNativeSeparators(folder)));
+        m_host.status->showError(
+            tr("Cannot make the records folder %1.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     if (!openUrl || !openUrl(QUrl::fromLocalFile(folder)))
-        m_host.status->showError(QStringLiteral("Cannot open the records folder %1.")
-                                     .arg(QDir::toNativeSeparators(folder)));
+        m_host.status->showError(
+            tr("Cannot open the records folder %1.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void CommissioningPage::rememberPort()
@@ -1208,7 +1203,7 @@ void CommissioningPage::restoreChoices()
         return;
     const ProfileResult loaded = profile::load(path);
     if (!loaded.ok()) {
-        m_host.status->showError(QStringLiteral("The last profile, %1, was not opened: %2")
+        m_host.status->showError(tr("The last profile, %1, was not opened: %2")
                                      .arg(QDir::toNativeSeparators(path), loaded.error));
         return;
     }
@@ -1255,8 +1250,8 @@ void CommissioningPage::showPlan()
 {
     const QString network = planNetwork();
     if (network.isEmpty()) {
-        sayPlan(QStringLiteral("Open the network's profile first: a plan belongs to the "
-                               "profile's network ID, and takes its shared settings."),
+        sayPlan(tr("Open the network's profile first: a plan belongs to the "
+                   "profile's network ID, and takes its shared settings."),
                 false);
         return;
     }
@@ -1282,8 +1277,8 @@ void CommissioningPage::importPlan()
 void CommissioningPage::importPlanFrom(const QString &path)
 {
     if (planNetwork().isEmpty()) {
-        sayPlan(QStringLiteral("Nothing was imported: open the network's profile first; the plan "
-                               "takes its network ID and shared settings."),
+        sayPlan(tr("Nothing was imported: open the network's profile first; the plan "
+                   "takes its network ID and shared settings."),
                 false);
         return;
     }
@@ -1302,7 +1297,7 @@ void CommissioningPage::importPlanFrom(const QString &path)
             Read read;
             QFile file(path);
             if (QFileInfo(path).size() > plan::maxFileSize)
-                read.error = QStringLiteral("too large for a plan");
+                read.error = tr("too large for a plan");
             else if (!file.open(QIODevice::ReadOnly))
                 read.error = file.errorString();
             if (!read.error.isEmpty())
@@ -1316,19 +1311,17 @@ void CommissioningPage::importPlanFrom(const QString &path)
             endOperation();
             const QString name = QFileInfo(path).fileName();
             if (!read.error.isEmpty()) {
-                sayPlan(QStringLiteral("Nothing was imported: %1: %2.").arg(name, read.error),
-                        false);
+                sayPlan(tr("Nothing was imported: %1: %2.").arg(name, read.error), false);
                 return;
             }
             if (!read.parsed.ok()) {
                 QStringList lines;
                 QSet<int> rows;
                 for (const plan::Refusal &refusal : read.parsed.refusals) {
-                    lines << QStringLiteral("%1: %2").arg(name, planwording::refusalText(refusal));
+                    lines << tr("%1: %2").arg(name, planwording::refusalText(refusal));
                     rows.insert(refusal.row);
                 }
-                lines.prepend(
-                    QStringLiteral("Nothing was imported: %1 row(s) refused.").arg(rows.size()));
+                lines.prepend(tr("Nothing was imported: %n row(s) refused.", nullptr, rows.size()));
                 sayPlan(lines.join(QLatin1Char('\n')), false);
                 return;
             }
@@ -1341,21 +1334,20 @@ void CommissioningPage::takePlanImport(const QString &path,
 {
     const QString name = QFileInfo(path).fileName();
     if (imported.failure && !imported.stored) {
-        sayPlan(QStringLiteral("Nothing was imported: %1").arg(imported.failure->message.shown()),
-                false);
+        sayPlan(tr("Nothing was imported: %1").arg(imported.failure->message.shown()), false);
         return;
     }
     if (!imported.stored) {
         QStringList changes = planwording::changeLines(imported.changes);
         for (const QString &line : imported.profileChanges)
-            changes << QStringLiteral("~ profile: %1").arg(line);
+            changes << tr("~ profile: %1").arg(line);
         const QString question =
-            QStringLiteral("%1 changes the plan of network %2:\n%3\n\nTake the %4 change(s)?")
-                .arg(name, imported.network, changes.join(QLatin1Char('\n')))
-                .arg(changes.size());
+            tr("%1 changes the plan of network %2:\n%3\n\nTake the %n change(s)?", nullptr,
+               changes.size())
+                .arg(name, imported.network, changes.join(QLatin1Char('\n')));
         if (!askTakePlan || !askTakePlan(question)) {
-            sayPlan(QStringLiteral("Nothing was imported: the plan of network %1 stays as it "
-                                   "was.")
+            sayPlan(tr("Nothing was imported: the plan of network %1 stays as it "
+                       "was.")
                         .arg(imported.network),
                     true);
             return;
@@ -1376,8 +1368,8 @@ void CommissioningPage::takePlanImport(const QString &path,
             [this, path](const StationSession::PlanImport &again) {
                 endOperation();
                 if (!again.stored && !again.failure) {
-                    sayPlan(QStringLiteral("Nothing was imported: %1 changed on disk; import it "
-                                           "again.")
+                    sayPlan(tr("Nothing was imported: %1 changed on disk; import it "
+                               "again.")
                                 .arg(QFileInfo(path).fileName()),
                             false);
                     return;
@@ -1386,14 +1378,13 @@ void CommissioningPage::takePlanImport(const QString &path,
             });
         return;
     }
-    QStringList text{
-        QStringLiteral("Imported the plan of network %1 from %2.").arg(imported.network, name)};
+    QStringList text{tr("Imported the plan of network %1 from %2.").arg(imported.network, name)};
     if (imported.findings.isEmpty()) {
-        text << QStringLiteral("The plan is clean.");
+        text << tr("The plan is clean.");
     } else {
-        text << QStringLiteral("%1 finding(s); the network's writes are refused until the plan "
-                               "is corrected:")
-                    .arg(imported.findings.size());
+        text << tr("%n finding(s); the network's writes are refused until the plan "
+                   "is corrected:",
+                   nullptr, imported.findings.size());
         for (const plan::Finding &finding : imported.findings)
             text << planwording::findingText(finding);
     }
@@ -1409,44 +1400,43 @@ void CommissioningPage::checkPlan()
     if (network.isEmpty() || !beginOperation())
         return;
     StationSession *session = &stationSession();
-    m_host.worker->run(
-        [session, network] { return session->planStatus(network); },
-        [this](const StationSession::PlanStatus &status) {
-            endOperation();
-            if (m_planDialog)
-                m_planDialog->showStatus(status);
-            if (status.failure) {
-                sayPlan(status.failure->message.shown(), false);
-                return;
-            }
-            if (!status.plan) {
-                sayPlan(QStringLiteral("Network %1 has no plan: Import Plan\u2026 "
-                                       "reads one.")
-                            .arg(status.network),
-                        false);
-                return;
-            }
-            QStringList text;
-            if (status.findings.isEmpty())
-                text << QStringLiteral("The plan of network %1 is clean.").arg(status.network);
-            else
-                text << QStringLiteral("The plan of network %1: %2 finding(s); "
-                                       "its writes are refused until the plan is "
-                                       "corrected.")
-                            .arg(status.network)
-                            .arg(status.findings.size());
-            for (const plan::Finding &finding : status.findings)
-                text << planwording::findingText(finding);
-            sayPlan(text.join(QLatin1Char('\n')), status.findings.isEmpty());
-        });
+    m_host.worker->run([session, network] { return session->planStatus(network); },
+                       [this](const StationSession::PlanStatus &status) {
+                           endOperation();
+                           if (m_planDialog)
+                               m_planDialog->showStatus(status);
+                           if (status.failure) {
+                               sayPlan(status.failure->message.shown(), false);
+                               return;
+                           }
+                           if (!status.plan) {
+                               sayPlan(tr("Network %1 has no plan: Import Plan… "
+                                          "reads one.")
+                                           .arg(status.network),
+                                       false);
+                               return;
+                           }
+                           QStringList text;
+                           if (status.findings.isEmpty())
+                               text << tr("The plan of network %1 is clean.").arg(status.network);
+                           else
+                               text << tr("The plan of network %1: %n finding(s); "
+                                          "its writes are refused until the plan is "
+                                          "corrected.",
+                                          nullptr, status.findings.size())
+                                           .arg(status.network);
+                           for (const plan::Finding &finding : status.findings)
+                               text << planwording::findingText(finding);
+                           sayPlan(text.join(QLatin1Char('\n')), status.findings.isEmpty());
+                       });
 }
 
 void CommissioningPage::replaceUnit()
 {
     const QString newLabel = unitLabel();
     if (newLabel.isEmpty()) {
-        sayPlan(QStringLiteral("Nothing was sent: type or scan the new unit's label on the page "
-                               "first; it takes the failed unit's row."),
+        sayPlan(tr("Nothing was sent: type or scan the new unit's label on the page "
+                   "first; it takes the failed unit's row."),
                 false);
         return;
     }
@@ -1457,22 +1447,20 @@ void CommissioningPage::replaceUnit()
         return;
     StatusLine *status = m_host.status;
     if (!m_profile) {
-        status->showError(noProfileMessage);
+        status->showError(noProfileMessage());
         endOperation();
         return;
     }
     QString note;
     QString refusal;
     if (!onDisk(note, refusal)) {
-        sayPlan(
-            QStringLiteral("Nothing was written: %1. Open it again once it is right.").arg(refusal),
-            false);
+        sayPlan(tr("Nothing was written: %1. Open it again once it is right.").arg(refusal), false);
         endOperation();
         return;
     }
     const PortSettings port = m_host.port(timing::readTimeout);
     if (port.portName.isEmpty()) {
-        sayPlan(wording::noPort, false);
+        sayPlan(wording::noPortShown(), false);
         endOperation();
         return;
     }

@@ -16,7 +16,7 @@
 PlanDialog::PlanDialog(const Host &host, const QString &networkId, QWidget *parent)
     : QDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Site Plan: network %1").arg(networkId));
+    setWindowTitle(tr("Site Plan: network %1").arg(networkId));
     setStyleSheet(QLatin1String(styles::style_page));
     setFont(font_but());
 
@@ -31,9 +31,8 @@ PlanDialog::PlanDialog(const Host &host, const QString &networkId, QWidget *pare
     m_table->setFont(font_but());
     m_table->setStyleSheet(QLatin1String(styles::style_table));
     m_table->setColumnCount(ColumnCount);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Row"), QStringLiteral("Label"),
-                                        QStringLiteral("Position"), QStringLiteral("Local ID"),
-                                        QStringLiteral("State")});
+    m_table->setHorizontalHeaderLabels(
+        {tr("Row"), tr("Label"), tr("Position"), tr("Local ID"), tr("State")});
     m_table->horizontalHeader()->setStyleSheet(QLatin1String(styles::style_table_head));
     m_table->horizontalHeader()->setFont(font_but3());
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -45,7 +44,7 @@ PlanDialog::PlanDialog(const Host &host, const QString &networkId, QWidget *pare
     m_table->setColumnWidth(PositionColumn, 260);
     m_table->setColumnWidth(LocalIdColumn, 100);
     m_table->setMinimumSize(900, 300);
-    m_table->setAccessibleName(QStringLiteral("The plan's units and where each stands"));
+    m_table->setAccessibleName(tr("The plan's units and where each stands"));
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("planMessage"));
@@ -56,18 +55,15 @@ PlanDialog::PlanDialog(const Host &host, const QString &networkId, QWidget *pare
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setStyleSheet(QLatin1String(styles::style_green));
 
-    auto *importButton =
-        dialogButton(this, "importPlan", QStringLiteral("Import Plan\u2026"),
-                     QStringLiteral("Reads a plan file (CSV) into the registry for the open "
-                                    "profile's network"));
-    auto *checkButton = dialogButton(this, "checkPlan", QStringLiteral("Check"),
-                                     QStringLiteral("Checks the plan as a whole network"));
-    auto *replaceButton =
-        dialogButton(this, "replaceUnit", QStringLiteral("Replace\u2026"),
-                     QStringLiteral("The unit on the port, with the label typed on the page, "
-                                    "takes a failed unit's row and is written"));
-    auto *close =
-        dialogButton(this, "closePlan", QStringLiteral("Close"), QStringLiteral("Closes the plan"));
+    auto *importButton = dialogButton(this, "importPlan", tr("Import Plan…"),
+                                      tr("Reads a plan file (CSV) into the registry for the open "
+                                         "profile's network"));
+    auto *checkButton =
+        dialogButton(this, "checkPlan", tr("Check"), tr("Checks the plan as a whole network"));
+    auto *replaceButton = dialogButton(this, "replaceUnit", tr("Replace…"),
+                                       tr("The unit on the port, with the label typed on the page, "
+                                          "takes a failed unit's row and is written"));
+    auto *close = dialogButton(this, "closePlan", tr("Close"), tr("Closes the plan"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(importButton);
     buttons->addWidget(checkButton);
@@ -98,25 +94,25 @@ void PlanDialog::showStatus(const StationSession::PlanStatus &status)
     const plan::Progress &progress = status.progress;
     m_table->setRowCount(0);
     if (!status.plan) {
-        m_counts->setText(QStringLiteral("Network %1 has no plan yet.").arg(status.network));
+        m_counts->setText(tr("Network %1 has no plan yet.").arg(status.network));
         return;
     }
-    m_counts->setText(QStringLiteral("%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %6 "
-                                     "unit(s) found that are not in the plan")
+    m_counts->setText(tr("%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n "
+                         "unit(s) found that are not in the plan",
+                         nullptr, int(progress.notInPlan.size()))
                           .arg(progress.count(plan::State::Done))
                           .arg(progress.count(plan::State::Todo))
                           .arg(progress.count(plan::State::Failed))
                           .arg(progress.count(plan::State::Differs))
-                          .arg(progress.count(plan::State::Replaced))
-                          .arg(progress.notInPlan.size()));
+                          .arg(progress.count(plan::State::Replaced)));
     m_table->setRowCount(progress.entries.size());
     for (int i = 0; i < progress.entries.size(); ++i) {
         const plan::Progress::Entry &entry = progress.entries.at(i);
         QString state = planwording::stateText(entry.state);
         if (entry.state == plan::State::Replaced)
-            state += QStringLiteral(" by %1").arg(entry.replacedBy);
+            state = tr("%1 by %2").arg(state, entry.replacedBy);
         else if (entry.unit && entry.state == plan::State::Differs)
-            state += QStringLiteral(": holds %1").arg(entry.unit->localId);
+            state = tr("%1: holds %2").arg(state, entry.unit->localId);
         const QStringList texts{entry.row > 0 ? QString::number(entry.row) : QString(), entry.label,
                                 entry.position, entry.localId, state};
         for (int column = 0; column < ColumnCount; ++column) {

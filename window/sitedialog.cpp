@@ -27,8 +27,8 @@
 SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *parent)
     : QDialog(parent), m_host(host), m_networkId(networkId)
 {
-    setWindowTitle(networkId.isEmpty() ? QStringLiteral("Site Units")
-                                       : QStringLiteral("Site Units: network %1").arg(networkId));
+    setWindowTitle(networkId.isEmpty() ? tr("Site Units")
+                                       : tr("Site Units: network %1").arg(networkId));
     setStyleSheet(QLatin1String(styles::style_page));
     setFont(font_but());
 
@@ -36,6 +36,9 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
         auto *label = new QLabel(text, this);
         label->setFont(font_but3());
         label->setStyleSheet(QLatin1String(styles::style_plain));
+        // The size hint can fall a pixel short of the text's advance; the grid's column is as
+        // wide as its longest caption in every language.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text));
         return label;
     };
     const auto field = [this](const char *name, const QString &accessible) {
@@ -48,29 +51,37 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
         return edit;
     };
 
-    m_location = field("registryLocation", QStringLiteral("Registry"));
+    m_location = field("registryLocation", tr("Registry"));
     m_location->setText(m_host.locationText());
-    m_location->setPlaceholderText(QStringLiteral("this computer's file; or postgresql://"
-                                                  "user@server/site for a shared one"));
-    m_operator = field("operatorName", QStringLiteral("Operator"));
+    m_location->setPlaceholderText(tr("this computer's file; or postgresql://"
+                                      "user@server/site for a shared one"));
+    // The whole hint in view: its text, the style sheet's 20 px padding, the frame and margins.
+    m_location->setMinimumWidth(
+        m_location->fontMetrics().horizontalAdvance(m_location->placeholderText()) + 32);
+    m_operator = field("operatorName", tr("Operator"));
     m_operator->setText(m_host.registry().operatorName());
-    auto *use = dialogButton(this, "useRegistry", QStringLiteral("Use"),
-                             QStringLiteral("Uses the registry named in the field"));
-    auto *make = dialogButton(this, "newRegistry", QStringLiteral("New Registry\u2026"),
-                              QStringLiteral("Makes a new, empty registry file and uses it"));
+    auto *use =
+        dialogButton(this, "useRegistry", tr("Use"), tr("Uses the registry named in the field"));
+    auto *make = dialogButton(this, "newRegistry", tr("New Registry…"),
+                              tr("Makes a new, empty registry file and uses it"));
     make->setVisible(bool(m_host.newRegistry));
-    m_station = field("stationName", QStringLiteral("Station"));
+    // Beside the location's wide field the grid would squeeze them below their texts.
+    for (PushBut1 *button : {use, make}) {
+        button->ensurePolished();
+        button->setMinimumWidth(std::max(button->minimumWidth(), button->sizeHint().width()));
+    }
+    m_station = field("stationName", tr("Station"));
     m_station->setText(m_host.registry().station());
-    m_station->setPlaceholderText(QStringLiteral("this computer's name"));
+    m_station->setPlaceholderText(tr("this computer's name"));
 
     auto *grid = new QGridLayout;
-    grid->addWidget(caption(QStringLiteral("Registry")), 0, 0);
+    grid->addWidget(caption(tr("Registry")), 0, 0);
     grid->addWidget(m_location, 0, 1);
     grid->addWidget(use, 0, 2);
     grid->addWidget(make, 0, 3);
-    grid->addWidget(caption(QStringLiteral("Operator")), 1, 0);
+    grid->addWidget(caption(tr("Operator")), 1, 0);
     grid->addWidget(m_operator, 1, 1);
-    grid->addWidget(caption(QStringLiteral("Station")), 2, 0);
+    grid->addWidget(caption(tr("Station")), 2, 0);
     grid->addWidget(m_station, 2, 1);
 
     m_table = new QTableWidget(this);
@@ -78,9 +89,8 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     m_table->setFont(font_but());
     m_table->setStyleSheet(QLatin1String(styles::style_table));
     m_table->setColumnCount(ColumnCount);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Label"), QStringLiteral("Local ID"),
-                                        QStringLiteral("Verdict"), QStringLiteral("Time"),
-                                        QStringLiteral("Station"), QStringLiteral("Operator")});
+    m_table->setHorizontalHeaderLabels(
+        {tr("Label"), tr("Local ID"), tr("Verdict"), tr("Time"), tr("Station"), tr("Operator")});
     m_table->horizontalHeader()->setStyleSheet(QLatin1String(styles::style_table_head));
     m_table->horizontalHeader()->setFont(font_but3());
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -88,7 +98,7 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->setMinimumSize(900, 300);
-    m_table->setAccessibleName(QStringLiteral("The network's units, today's first"));
+    m_table->setAccessibleName(tr("The network's units, today's first"));
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("siteMessage"));
@@ -97,19 +107,16 @@ SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *pare
     m_message->setMinimumHeight(50);
     m_message->setStyleSheet(QLatin1String(styles::style_green));
 
-    auto *checkButton =
-        dialogButton(this, "checkRegistry", QStringLiteral("Check"),
-                     QStringLiteral("Lists local IDs two units hold and reservations "
-                                    "left open"));
-    auto *exportButton =
-        dialogButton(this, "exportRegistry", QStringLiteral("Export CSV\u2026"),
-                     QStringLiteral("Writes every read and write of the network to a "
-                                    "CSV file"));
-    auto *reportButton = dialogButton(this, "siteReport", QStringLiteral("Report\u2026"),
-                                      QStringLiteral("Makes the handover report of the network"));
+    auto *checkButton = dialogButton(this, "checkRegistry", tr("Check"),
+                                     tr("Lists local IDs two units hold and reservations "
+                                        "left open"));
+    auto *exportButton = dialogButton(this, "exportRegistry", tr("Export CSV…"),
+                                      tr("Writes every read and write of the network to a "
+                                         "CSV file"));
+    auto *reportButton = dialogButton(this, "siteReport", tr("Report…"),
+                                      tr("Makes the handover report of the network"));
     reportButton->setVisible(bool(m_host.report));
-    auto *close =
-        dialogButton(this, "closeSite", QStringLiteral("Close"), QStringLiteral("Closes the list"));
+    auto *close = dialogButton(this, "closeSite", tr("Close"), tr("Closes the list"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(checkButton);
     buttons->addWidget(exportButton);
@@ -164,8 +171,8 @@ void SiteDialog::refresh()
 {
     m_table->setRowCount(0);
     if (m_networkId.isEmpty()) {
-        say(QStringLiteral("The profile names no network ID: open a profile that sets one, or "
-                           "Apply to a unit first."),
+        say(tr("The profile names no network ID: open a profile that sets one, or "
+               "Apply to a unit first."),
             false);
         sayMade();
         return;
@@ -195,9 +202,9 @@ void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
         const QDateTime when = QDateTime::fromString(unit.lastSeen, Qt::ISODate);
         QString verdict = unit.verdict;
         if (unit.status == registry::Status::Reserved)
-            verdict = QStringLiteral("reserved, open");
+            verdict = tr("reserved, open");
         else if (unit.status == registry::Status::Found)
-            verdict = QStringLiteral("duplicate: ") + verdict;
+            verdict = tr("duplicate: %1").arg(verdict);
         const QStringList cells{
             unit.label,
             unit.localId,
@@ -210,11 +217,9 @@ void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
                              new QTableWidgetItem(visibletext::visible(cells.at(column))));
     }
     m_table->resizeColumnsToContents();
-    say(list.isEmpty()
-            ? QStringLiteral("No unit of network %1 in the registry yet.").arg(m_networkId)
-            : QStringLiteral("%1 units of network %2 in the registry %3.")
-                  .arg(list.size())
-                  .arg(m_networkId, m_host.registry().location().describe()),
+    say(list.isEmpty() ? tr("No unit of network %1 in the registry yet.").arg(m_networkId)
+                       : tr("%n units of network %1 in the registry %2.", nullptr, int(list.size()))
+                             .arg(m_networkId, m_host.registry().location().describe()),
         true);
     sayMade();
 }
@@ -240,7 +245,7 @@ void SiteDialog::showFindings(const registry::Result<registry::Findings> &findin
         return;
     }
     if (findings->clean()) {
-        say(QStringLiteral("No local ID is held by two units, and no reservation is open."), true);
+        say(tr("No local ID is held by two units, and no reservation is open."), true);
         return;
     }
     QStringList lines;
@@ -248,34 +253,34 @@ void SiteDialog::showFindings(const registry::Result<registry::Findings> &findin
         QStringList units;
         for (const registry::Unit &unit : duplicate.units)
             units << sitewrite::describe(unit).shown();
-        lines << QStringLiteral("Local ID %1 is held by %2 units: %3.")
-                     .arg(duplicate.localId)
-                     .arg(duplicate.units.size())
-                     .arg(units.join(QStringLiteral("; ")));
+        lines << tr("Local ID %1 is held by %n units: %2.", nullptr, int(duplicate.units.size()))
+                     .arg(duplicate.localId, units.join(QStringLiteral("; ")));
     }
     for (const registry::OpenReservation &open : findings->open) {
         const registry::Unit &unit = open.unit;
-        const QString age =
+        QStringList line{
             open.ageSeconds < 0
-                ? QStringLiteral("of unknown age")
-                : QStringLiteral("for %1 s by the registry's clock").arg(open.ageSeconds);
-        QString line =
-            QStringLiteral("Local ID %1 is reserved and open %2, at %3 (%4, port %5).")
-                .arg(unit.localId, age, unit.station, sitewrite::describe(unit).shown(), unit.port);
+                ? tr("Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).")
+                      .arg(unit.localId, unit.station, sitewrite::describe(unit).shown(), unit.port)
+                : tr("Local ID %1 is reserved and open for %2 s by the registry's clock, at %3 "
+                     "(%4, port %5).")
+                      .arg(unit.localId)
+                      .arg(open.ageSeconds)
+                      .arg(unit.station, sitewrite::describe(unit).shown(), unit.port)};
         QStringList seen;
         for (const registry::Evidence &evidence : open.evidence)
-            seen << QStringLiteral("operation %1 (%2 at %3, %4)")
+            seen << tr("operation %1 (%2 at %3, %4)")
                         .arg(evidence.id)
                         .arg(evidence.operation, evidence.station, evidence.time);
         if (!seen.isEmpty())
-            line += QStringLiteral(" A unit may hold it: %1. Read that unit.")
+            line << tr("A unit may hold it: %1. Read that unit.")
                         .arg(seen.join(QStringLiteral(", ")));
         else if (!open.releaseAdvised())
-            line += QStringLiteral(" Its write may still be going.");
+            line << tr("Its write may still be going.");
         else
-            line += QStringLiteral(" A run stopped during a write. Read the unit on that port to "
-                                   "see whether it holds the ID.");
-        lines << line;
+            line << tr("A run stopped during a write. Read the unit on that port to "
+                       "see whether it holds the ID.");
+        lines << line.join(QLatin1Char(' '));
     }
     say(lines.join(QLatin1Char(' ')), false);
     // A person releases an open reservation, once sure that no unit holds it; never one whose
@@ -295,14 +300,13 @@ void SiteDialog::showFindings(const registry::Result<registry::Findings> &findin
         for (const registry::Evidence &evidence : open.evidence)
             looked << evidence.id;
         const QString question =
-            looked.isEmpty()
-                ? QStringLiteral("Release local ID %1 of network %2? Only if no unit holds it: a "
-                                 "unit written in part may.")
-                      .arg(unit.localId, unit.networkId)
-                : QStringLiteral("Release local ID %1 of network %2? The operations listed say "
-                                 "a unit may hold it: only if you read that unit and it holds "
-                                 "another ID.")
-                      .arg(unit.localId, unit.networkId);
+            looked.isEmpty() ? tr("Release local ID %1 of network %2? Only if no unit holds it: a "
+                                  "unit written in part may.")
+                                   .arg(unit.localId, unit.networkId)
+                             : tr("Release local ID %1 of network %2? The operations listed say "
+                                  "a unit may hold it: only if you read that unit and it holds "
+                                  "another ID.")
+                                   .arg(unit.localId, unit.networkId);
         if (m_host.confirm(question))
             releases.append({unit.networkId, unit.localId, looked});
     }
@@ -348,14 +352,14 @@ void SiteDialog::exportCsv()
             if (!bytes.ok())
                 return bytes.error().shown();
             if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export")))
-                return QStringLiteral("Not exported: %1").arg(*error);
+                return tr("Not exported: %1").arg(*error);
             return QString();
         },
         [this, path](const QString &error) {
             if (!error.isEmpty())
                 say(error, false);
             else
-                say(QStringLiteral("Exported to %1.").arg(path), true);
+                say(tr("Exported to %1.").arg(path), true);
         });
 }
 
@@ -373,8 +377,8 @@ void SiteDialog::useLocation()
         }
         self->m_operator->setText(self->m_host.registry().operatorName());
         // Said once the list is in, over what the list says.
-        self->m_made = QStringLiteral("Now using the registry %1.")
-                           .arg(self->m_host.registry().location().describe());
+        self->m_made =
+            tr("Now using the registry %1.").arg(self->m_host.registry().location().describe());
         self->refresh();
     });
 }
@@ -396,7 +400,7 @@ void SiteDialog::makeRegistry()
         }
         self->m_location->setText(self->m_host.locationText());
         // Said once the list is in, over what the list says.
-        self->m_made = QStringLiteral("Made the registry %1; it is in use.")
+        self->m_made = tr("Made the registry %1; it is in use.")
                            .arg(self->m_host.registry().location().describe());
         self->refresh();
     });
