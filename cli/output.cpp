@@ -699,7 +699,7 @@ QByteArray handoverText(const report::Report &report)
     QList<QStringList> rows{{Words::tr("Local ID"), Words::tr("Label"), Words::tr("Outcome"),
                              Words::tr("Time"), Words::tr("Station"), Words::tr("Operator")}};
     for (const report::UnitSection &unit : report.units) {
-        QString outcome = outcomeText(unit.outcome);
+        QString outcome = output::outcomeText(unit.outcome);
         if (unit.duplicate)
             outcome += QStringLiteral(", ") + Words::tr("duplicate ID");
         if (unit.openReservation)

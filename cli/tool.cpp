@@ -49,9 +49,9 @@
 
 namespace {
 
-const QString exportWhat = QStringLiteral("the export");
-const QString pageWhat = QStringLiteral("the page");
-const QString pdfWhat = QStringLiteral("the PDF");
+const text::Phrase exportWhat = outputfile::theExport();
+const text::Phrase pageWhat = outputfile::thePage();
+const text::Phrase pdfWhat = outputfile::thePdf();
 
 // What an Apply or a set needs besides its port; shared read-only by the ports' threads.
 struct ApplyJob
@@ -446,7 +446,7 @@ int Tool::runRegistry(const Invocation &invocation)
             return exitstatus::code(ExitStatus::Ok);
         }
         if (const auto error = outputfile::write(invocation.outputPath, *bytes, exportWhat)) {
-            printError(*error);
+            printError(error->shown());
             return exitstatus::code(ExitStatus::NotRecorded);
         }
         return exitstatus::code(ExitStatus::Ok);
@@ -767,7 +767,7 @@ int Tool::runReport(const Invocation &invocation)
 
     // The files first, so that the JSON's status says whether they were written.
     ExitStatus status = ExitStatus::Ok;
-    QStringList errors;
+    QList<text::Phrase> errors;
     if (!invocation.htmlPath.isEmpty()) {
         if (const auto error =
                 outputfile::write(invocation.htmlPath, report::toHtml(made).toUtf8(), pageWhat))
@@ -784,14 +784,17 @@ int Tool::runReport(const Invocation &invocation)
         document.insert(QStringLiteral("command"), output::commandName(invocation.command));
         document.insert(QStringLiteral("exitCode"), exitstatus::code(status));
         document.insert(QStringLiteral("status"), exitstatus::word(status));
-        document.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
+        QJsonArray english;
+        for (const text::Phrase &error : errors)
+            english.append(error.english());
+        document.insert(QStringLiteral("errors"), english);
         printJson(QJsonDocument(document).toJson(QJsonDocument::Indented));
     } else {
         print(output::handoverText(made) +
               QStringLiteral("Registry: %1\n").arg(m_registryName).toLocal8Bit());
     }
-    for (const QString &error : errors)
-        printError(error);
+    for (const text::Phrase &error : errors)
+        printError(error.shown());
     return exitstatus::code(status);
 }
 
@@ -800,6 +803,14 @@ int Tool::usage(const QString &message)
     printError(message);
     if (m_json)
         printJson(output::usageJson(output::commandName(m_command), message));
+    return exitstatus::code(ExitStatus::Usage);
+}
+
+int Tool::usage(const text::Phrase &message)
+{
+    printError(message.shown());
+    if (m_json)
+        printJson(output::usageJson(output::commandName(m_command), message.english()));
     return exitstatus::code(ExitStatus::Usage);
 }
 
@@ -1002,7 +1013,7 @@ int Tool::runPlanAction(const Invocation &invocation)
             return exitstatus::code(ExitStatus::Ok);
         }
         if (const auto error = outputfile::write(invocation.outputPath, bytes, exportWhat)) {
-            printError(*error);
+            printError(error->shown());
             return exitstatus::code(ExitStatus::NotRecorded);
         }
         return exitstatus::code(ExitStatus::Ok);

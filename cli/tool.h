@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/phrase.h"
+
 #include "cli/commandline.h"
 #include "cli/exitstatus.h"
 #include "site/registry.h"
@@ -53,6 +55,8 @@ private:
     // refusal 9, a registry that cannot be used 8.
     int registryFailed(const registry::Failure &failure);
     int usage(const QString &message);
+    // The same for a phrase: shown in the language in use, English in JSON.
+    int usage(const text::Phrase &message);
     // The location by the tool's order, remembered for every document; nothing when refused.
     std::optional<RegistryLocation> locateRegistry(const Invocation &invocation);
     // What to do about a registry that is not there.

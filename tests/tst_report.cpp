@@ -284,7 +284,7 @@ void TestReport::pdfHoldsEveryValue()
     QVERIFY(made.ok());
     const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
     const auto error = report::writePdf(*made, path);
-    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    QVERIFY2(!error, qPrintable(error ? error->english() : QString()));
     const QString text = pdfText(path);
     for (const report::UnitSection &unit : made->units) {
         QVERIFY2(text.contains(unit.label), qPrintable(unit.label));
@@ -307,7 +307,8 @@ void TestReport::pdfHoldsEveryValue()
     QVERIFY(text.contains(made->fingerprint));
 
     QVERIFY(report::writePdf(*made, m_dir->filePath(QStringLiteral("missing/report.pdf")))
-                ->contains(QStringLiteral("missing/report.pdf")));
+                ->english()
+                .contains(QStringLiteral("missing/report.pdf")));
 }
 
 void TestReport::pdfBreaksALongUnitBetweenLines()
@@ -566,7 +567,7 @@ void TestReport::failedWriteLeavesTheOldFile()
     ::setrlimit(RLIMIT_FSIZE, &was);
     ::signal(SIGXFSZ, handler);
     QVERIFY(error);
-    QVERIFY2(error->contains(path), qPrintable(*error));
+    QVERIFY2(error->english().contains(path), qPrintable(error->english()));
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the old report"));

@@ -347,8 +347,8 @@ void SiteDialog::exportCsv()
             const auto bytes = reader.exportCsv(network);
             if (!bytes.ok())
                 return bytes.error();
-            if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export")))
-                return QStringLiteral("Not exported: %1").arg(*error);
+            if (const auto error = outputfile::write(path, *bytes, outputfile::theExport()))
+                return QStringLiteral("Not exported: %1").arg(error->shown());
             return QString();
         },
         [this, path](const QString &error) {
