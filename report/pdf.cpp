@@ -106,7 +106,12 @@ public:
         std::vector<Row> list;
         list.push_back(
             {Row::Kind::Title, -1, height(*m_titleMetrics, title(section), m_width), {}});
-        list.push_back({Row::Kind::Head, -1, m_boldMetrics->height() + 2 * padY(), {}});
+        // A language's column heads may take two lines.
+        qreal headHeight = 0;
+        for (int c = 0; c < 3; ++c)
+            headHeight =
+                std::max(headHeight, height(*m_boldMetrics, m_heads.at(c), columnWidth(c)));
+        list.push_back({Row::Kind::Head, -1, headHeight, {}});
         for (int i = 0; i < section.settings.size(); ++i) {
             qreal tallest = 0;
             const QStringList cells = settingCells(section, i);
@@ -146,15 +151,12 @@ public:
         case Row::Kind::Head: {
             painter.fillRect(QRectF(0, y, m_width, row.height), headBand);
             painter.setFont(m_bold);
-            const QStringList heads{QCoreApplication::translate("report", "Setting"),
-                                    QCoreApplication::translate("report", "As found"),
-                                    QCoreApplication::translate("report", "As left")};
             for (int c = 0; c < 3; ++c) {
                 const QRectF cell = cellRect(c, y, row.height);
                 painter.setPen(border);
                 painter.drawRect(cell);
                 painter.setPen(ink);
-                text(painter, *m_boldMetrics, heads.at(c), cell);
+                text(painter, *m_boldMetrics, m_heads.at(c), cell);
             }
             break;
         }
@@ -276,6 +278,9 @@ private:
     std::optional<QFontMetricsF> m_smallMetrics;
     std::optional<QFontMetricsF> m_smallBoldMetrics;
     std::vector<qreal> m_columns;
+    const QStringList m_heads{QCoreApplication::translate("report", "Setting"),
+                              QCoreApplication::translate("report", "As found"),
+                              QCoreApplication::translate("report", "As left")};
     mutable QHash<QPair<const QFontMetricsF *, QString>, qreal> m_advances;
 };
 

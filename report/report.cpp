@@ -231,6 +231,11 @@ QString settingText(const QString &name)
     return name;
 }
 
+QString listedTime(const QString &iso)
+{
+    return inEnglish(language::locale()) ? iso : shownTime(iso);
+}
+
 QString numberText(int value)
 {
     return language::locale().toString(value);

@@ -154,6 +154,9 @@ QString outcomeText(Outcome outcome); // the same in the language in use, for pe
 QString settingText(const QString &name);
 // A count as the language in use writes it ("20.000" in German).
 QString numberText(int value);
+// A moment (ISO 8601 with offset) as the tool's text form lists it: as it is in English, in the
+// language's short date and time elsewhere ("02.06.26 09:00 +02:00").
+QString listedTime(const QString &iso);
 
 QJsonDocument toJson(const Report &report);
 // The report as toJson wrote it; what the document does not hold stays empty.

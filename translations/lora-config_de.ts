@@ -1250,7 +1250,7 @@ Gemeinsame Optionen:
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation>Ergebnis: %1</translation>
+        <translation>Prüfergebnis: %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
