@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
     const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("report.pdf")) : kept;
     timer.restart();
     if (const auto error = report::writePdf(*made, path)) {
-        err << *error << '\n';
+        err << error->english() << '\n';
         return 1;
     }
     const double pdfMs = timer.nsecsElapsed() / 1e6;
