@@ -281,6 +281,7 @@ registry::Result<registry::Network> chooseNetwork(Registry &registry, const QStr
     if (!networks.ok())
         return networks.failure();
     const QString where = registry.location().describe();
+    // A registry failure holds English text; the phrases are worded for when it holds them.
     if (networks->isEmpty())
         return Failure{
             Fault::BadInput,
