@@ -4,8 +4,9 @@
 // the page and the PDF, not a registry. With --registry the report is gathered from an SQLite
 // registry of that many units first (slow to fill: one transaction per reservation and commit).
 //
-// usage: bench-reportpdf [UNITS] [--registry] [--keep FILE.pdf]
+// usage: bench-reportpdf [UNITS] [--registry] [--keep FILE.pdf] [--lang de|fr|es|it|pl|en]
 #include "write/comparison.h"
+#include "platform/language.h"
 #include "site/registry.h"
 #include "report/report.h"
 #include "report/pdf.h"
@@ -137,6 +138,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--keep") && i + 1 < args.size())
             kept = args.at(++i);
+        else if (args.at(i) == QLatin1String("--lang") && i + 1 < args.size())
+            language::use(args.at(++i));
         else if (!args.at(i).startsWith(QLatin1Char('-')))
             units = qMax(1, args.at(i).toInt());
     }
@@ -164,7 +167,7 @@ int main(int argc, char *argv[])
     const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("report.pdf")) : kept;
     timer.restart();
     if (const auto error = report::writePdf(*made, path)) {
-        err << *error << '\n';
+        err << error->english() << '\n';
         return 1;
     }
     const double pdfMs = timer.nsecsElapsed() / 1e6;

@@ -678,21 +678,19 @@ QByteArray handoverText(const report::Report &report)
     QString text =
         (report.networkName.isEmpty()
              ? Words::tr("Network %1, %2 to %3")
-                   .arg(report.networkId, record::timeText(report.since),
-                        record::timeText(report.until))
+                   .arg(report.networkId, report::listedTime(record::timeText(report.since)),
+                        report::listedTime(record::timeText(report.until)))
              : Words::tr("Network %1 (%2), %3 to %4")
-                   .arg(report.networkId, report.networkName, record::timeText(report.since),
-                        record::timeText(report.until))) +
+                   .arg(report.networkId, report.networkName,
+                        report::listedTime(record::timeText(report.since)),
+                        report::listedTime(record::timeText(report.until)))) +
         QLatin1Char('\n');
     const report::Totals &t = report.totals;
     text += Words::tr("Units %1: %2 verified, %3 not verified or written in part, %4 failed, "
                       "%5 nothing needed, %6 read only")
-                .arg(t.units)
-                .arg(t.verified)
-                .arg(t.notVerified)
-                .arg(t.failed)
-                .arg(t.nothingNeeded)
-                .arg(t.readOnly) +
+                .arg(report::numberText(t.units), report::numberText(t.verified),
+                     report::numberText(t.notVerified), report::numberText(t.failed),
+                     report::numberText(t.nothingNeeded), report::numberText(t.readOnly)) +
             QLatin1Char('\n');
     if (t.attemptsWithoutUnit > 0)
         text +=
@@ -701,7 +699,7 @@ QByteArray handoverText(const report::Report &report)
     QList<QStringList> rows{{Words::tr("Local ID"), Words::tr("Label"), Words::tr("Outcome"),
                              Words::tr("Time"), Words::tr("Station"), Words::tr("Operator")}};
     for (const report::UnitSection &unit : report.units) {
-        QString outcome = outcomeText(unit.outcome);
+        QString outcome = output::outcomeText(unit.outcome);
         if (unit.duplicate)
             outcome += QStringLiteral(", ") + Words::tr("duplicate ID");
         if (unit.openReservation)
@@ -709,7 +707,7 @@ QByteArray handoverText(const report::Report &report)
         rows << QStringList{unit.localId.isEmpty() ? dash : unit.localId,
                             unit.label.isEmpty() ? dash : unit.label,
                             outcome,
-                            unit.time,
+                            report::listedTime(unit.time),
                             unit.station,
                             unit.operatorName};
     }
@@ -721,7 +719,7 @@ QByteArray handoverText(const report::Report &report)
                 QLatin1Char('\n');
     for (const registry::Unit &unit : report.openReservations)
         text += Words::tr("Local ID %1 is reserved and the write did not end (%2, %3)")
-                    .arg(unit.localId, unit.station, unit.firstSeen) +
+                    .arg(unit.localId, unit.station, report::listedTime(unit.firstSeen)) +
                 QLatin1Char('\n');
     text += Words::tr("Fingerprint %1").arg(report.fingerprint) + QLatin1Char('\n') +
             Words::tr("Check: %1").arg(report::checkCommand(report)) + QLatin1Char('\n');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/report.h"
+#include "text/phrase.h"
 
 #include <QString>
 
@@ -12,8 +13,8 @@ namespace pdfprogram {
 
 inline const QString programName = QStringLiteral("lora-config-report-pdf");
 
-// Hands it the report on stdin (as JSON) and the path as its argument, and waits for it. The
-// reason when no PDF was written.
-std::optional<QString> write(const report::Report &report, const QString &path);
+// Hands it the report on stdin (as JSON) and the language in use, waits for the PDF on its
+// stdout and writes it to path. The reason when no PDF was written.
+std::optional<text::Phrase> write(const report::Report &report, const QString &path);
 
 } // namespace pdfprogram

@@ -49,9 +49,9 @@
 
 namespace {
 
-const QString exportWhat = QStringLiteral("the export");
-const QString pageWhat = QStringLiteral("the page");
-const QString pdfWhat = QStringLiteral("the PDF");
+const text::Phrase exportWhat = outputfile::theExport();
+const text::Phrase pageWhat = outputfile::thePage();
+const text::Phrase pdfWhat = outputfile::thePdf();
 
 // What an Apply or a set needs besides its port; shared read-only by the ports' threads.
 struct ApplyJob
@@ -446,7 +446,7 @@ int Tool::runRegistry(const Invocation &invocation)
             return exitstatus::code(ExitStatus::Ok);
         }
         if (const auto error = outputfile::write(invocation.outputPath, *bytes, exportWhat)) {
-            printError(*error);
+            printError(error->shown());
             return exitstatus::code(ExitStatus::NotRecorded);
         }
         return exitstatus::code(ExitStatus::Ok);
@@ -772,7 +772,7 @@ int Tool::runReport(const Invocation &invocation)
 
     // The files first, so that the JSON's status says whether they were written.
     ExitStatus status = ExitStatus::Ok;
-    QStringList errors;
+    QList<text::Phrase> errors;
     if (!invocation.htmlPath.isEmpty()) {
         if (const auto error =
                 outputfile::write(invocation.htmlPath, report::toHtml(made).toUtf8(), pageWhat))
@@ -789,13 +789,16 @@ int Tool::runReport(const Invocation &invocation)
         document.insert(QStringLiteral("command"), output::commandName(invocation.command));
         document.insert(QStringLiteral("exitCode"), exitstatus::code(status));
         document.insert(QStringLiteral("status"), exitstatus::word(status));
-        document.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
+        QJsonArray english;
+        for (const text::Phrase &error : errors)
+            english.append(error.english());
+        document.insert(QStringLiteral("errors"), english);
         printJson(QJsonDocument(document).toJson(QJsonDocument::Indented));
     } else {
         print(output::handoverText(made) + registryLine());
     }
-    for (const QString &error : errors)
-        printError(error);
+    for (const text::Phrase &error : errors)
+        printError(error.shown());
     return exitstatus::code(status);
 }
 
@@ -1035,7 +1038,7 @@ int Tool::runPlanAction(const Invocation &invocation)
             return exitstatus::code(ExitStatus::Ok);
         }
         if (const auto error = outputfile::write(invocation.outputPath, bytes, exportWhat)) {
-            printError(*error);
+            printError(error->shown());
             return exitstatus::code(ExitStatus::NotRecorded);
         }
         return exitstatus::code(ExitStatus::Ok);

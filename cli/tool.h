@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/phrase.h"
+
 #include "cli/commandline.h"
 #include "cli/exitstatus.h"
 #include "site/registry.h"

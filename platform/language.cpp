@@ -26,6 +26,7 @@ namespace {
 // application holds the state, not this file.
 const QString ownName = QStringLiteral("loraCatalogue");
 const QString qtName = QStringLiteral("loraQtCatalogue");
+const char *const codeProperty = "languageCode";
 
 void takeAway()
 {
@@ -38,10 +39,12 @@ void takeAway()
     }
 }
 
-bool install(const QString &name, const QString &file, const QString &folder = QString())
+bool install(const QString &name, const QString &code, const QString &file,
+             const QString &folder = QString())
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     translator->setObjectName(name);
+    translator->setProperty(codeProperty, code);
     if (!translator->load(file, folder)) {
         delete translator;
         return false;
@@ -104,12 +107,33 @@ bool use(const QString &code)
     if (!translated.contains(code))
         return true;
     registerCatalogues();
-    install(ownName, QStringLiteral(":/translations/lora-config_%1.qm").arg(code));
+    install(ownName, code, QStringLiteral(":/translations/lora-config_%1.qm").arg(code));
     for (const QString &folder : qtCatalogueFolders()) {
-        if (install(qtName, QStringLiteral("qtbase_%1").arg(code), folder))
+        if (install(qtName, code, QStringLiteral("qtbase_%1").arg(code), folder))
             return true;
     }
     return false;
+}
+
+QString inUse()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return english;
+    const QTranslator *own =
+        application->findChild<QTranslator *>(ownName, Qt::FindDirectChildrenOnly);
+    const QString code = own ? own->property(codeProperty).toString() : QString();
+    return translated.contains(code) ? code : english;
+}
+
+QLocale locale()
+{
+    const QString code = inUse();
+    if (code == english)
+        return QLocale::c();
+    const QLocale own(code);
+    const QLocale system = QLocale::system();
+    return system.language() == own.language() ? system : own;
 }
 
 } // namespace language

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,14 @@ QString systemLanguage();
 // application object. Returns false when Qt's own catalogue was not found: the tool's strings
 // are translated all the same.
 bool use(const QString &code);
+
+// The language use() put in place last, English when none.
+QString inUse();
+
+// How the language in use writes dates and numbers: the system's formats where the system speaks
+// that language too (de_AT for German on an Austrian system), else the language's own country's.
+// English keeps C's: its texts, the report's dates and counts among them, stay as they always were.
+QLocale locale();
 
 // Where Qt's own catalogues (qtbase_de.qm, ...) are looked for: Qt's translations folder, then
 // "translations" beside the programs (the Windows ZIP and installer).

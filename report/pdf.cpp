@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QHash>
@@ -103,8 +104,14 @@ public:
     std::vector<Row> rows(const UnitSection &section) const
     {
         std::vector<Row> list;
-        list.push_back({Row::Kind::Title, -1, height(*m_titleMetrics, title(section), m_width), {}});
-        list.push_back({Row::Kind::Head, -1, m_boldMetrics->height() + 2 * padY(), {}});
+        list.push_back(
+            {Row::Kind::Title, -1, height(*m_titleMetrics, title(section), m_width), {}});
+        // A language's column heads may take two lines.
+        qreal headHeight = 0;
+        for (int c = 0; c < 3; ++c)
+            headHeight =
+                std::max(headHeight, height(*m_boldMetrics, m_heads.at(c), columnWidth(c)));
+        list.push_back({Row::Kind::Head, -1, headHeight, {}});
         for (int i = 0; i < section.settings.size(); ++i) {
             qreal tallest = 0;
             const QStringList cells = settingCells(section, i);
@@ -144,14 +151,12 @@ public:
         case Row::Kind::Head: {
             painter.fillRect(QRectF(0, y, m_width, row.height), headBand);
             painter.setFont(m_bold);
-            const QStringList heads{QStringLiteral("Setting"), QStringLiteral("As found"),
-                                    QStringLiteral("As left")};
             for (int c = 0; c < 3; ++c) {
                 const QRectF cell = cellRect(c, y, row.height);
                 painter.setPen(border);
                 painter.drawRect(cell);
                 painter.setPen(ink);
-                text(painter, *m_boldMetrics, heads.at(c), cell);
+                text(painter, *m_boldMetrics, m_heads.at(c), cell);
             }
             break;
         }
@@ -209,7 +214,7 @@ private:
     static QStringList settingCells(const UnitSection &section, int i)
     {
         const SettingRow &row = section.settings.at(i);
-        return {visibletext::visible(row.name), dashed(row.asFound),
+        return {visibletext::visible(settingText(row.name)), dashed(row.asFound),
                 dashed(row.asLeft) +
                     (asLeftMarked(section) ? QStringLiteral(" ") + notReadBackMark : QString())};
     }
@@ -273,22 +278,21 @@ private:
     std::optional<QFontMetricsF> m_smallMetrics;
     std::optional<QFontMetricsF> m_smallBoldMetrics;
     std::vector<qreal> m_columns;
+    const QStringList m_heads{QCoreApplication::translate("report", "Setting"),
+                              QCoreApplication::translate("report", "As found"),
+                              QCoreApplication::translate("report", "As left")};
     mutable QHash<QPair<const QFontMetricsF *, QString>, qreal> m_advances;
 };
 
 } // namespace
 
-std::optional<QString> writePdf(const Report &report, const QString &path)
+std::optional<QByteArray> pdf(const Report &report)
 {
-    const QString what = QStringLiteral("the PDF");
-    if (const auto refused = outputfile::refusal(path, what))
-        return refused;
-    const QString shown = QDir::toNativeSeparators(path);
     const QString foot = visibletext::visible(footer(report));
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&pdf);
+        QPdfWriter writer(&out);
         writer.setResolution(dotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
                                          QPageLayout::Millimeter));
@@ -364,8 +368,7 @@ std::optional<QString> writePdf(const Report &report, const QString &path)
 
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("Cannot write the PDF %1: the PDF writer did not start")
-                .arg(shown);
+            return std::nullopt;
         QFont small = front.document->defaultFont();
         small.setPointSizeF(7);
         const QFontMetricsF footMetrics(small, &writer);
@@ -373,7 +376,8 @@ std::optional<QString> writePdf(const Report &report, const QString &path)
         const auto footed = [&](int number) {
             painter.save();
             painter.setFont(small);
-            const QString text = QStringLiteral("Page %1 of %2").arg(number + 1).arg(pages);
+            const QString text = QCoreApplication::translate("report", "Page %1 of %2")
+                                     .arg(numberText(number + 1), numberText(pages));
             const qreal numberWidth = footMetrics.horizontalAdvance(text);
             const QRectF band(0, page.height() - footMetrics.height(), page.width(),
                               footMetrics.height());
@@ -416,7 +420,20 @@ std::optional<QString> writePdf(const Report &report, const QString &path)
         footed(pages - 1);
         painter.end();
     }
-    return outputfile::write(path, pdf.data(), what);
+    return out.data();
+}
+
+std::optional<text::Phrase> writePdf(const Report &report, const QString &path)
+{
+    const text::Phrase what = outputfile::thePdf();
+    if (const auto refused = outputfile::refusal(path, what))
+        return refused;
+    const auto bytes = pdf(report);
+    if (!bytes)
+        return text::phrase("report", "Cannot write %1 %2: the PDF writer did not start")
+            .arg(what)
+            .arg(QDir::toNativeSeparators(path));
+    return outputfile::write(path, *bytes, what);
 }
 
 } // namespace report

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "report/report.h"
+#include "text/phrase.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -12,7 +14,10 @@
 // the command-line tool runs it in lora-config-report-pdf.
 namespace report {
 
+// The report as a PDF document; nothing when the PDF writer did not start.
+std::optional<QByteArray> pdf(const Report &report);
+
 // Writes the report to path, whole or not at all. The reason when it could not, naming the file.
-std::optional<QString> writePdf(const Report &report, const QString &path);
+std::optional<text::Phrase> writePdf(const Report &report, const QString &path);
 
 } // namespace report

@@ -2,13 +2,18 @@
 
 #include "plan/plancheck.h"
 
-#include "write/verification.h"
-#include "site/visibletext.h"
 #include "link/hexid.h"
+#include "platform/language.h"
+#include "site/visibletext.h"
+#include "text/phrase.h"
+#include "write/comparison.h"
+#include "write/verification.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMap>
 #include <QTimeZone>
 
@@ -22,6 +27,15 @@ namespace report {
 
 namespace {
 
+// The report's own words, in the language in use. What it shows from the registry (labels,
+// stations, messages) stays as stored; the words of its fixed vocabularies (verdicts, operations,
+// plan states, setting names) are shown in the language.
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(report)
+};
+
+// English keeps the sortable form it always had; other languages write their own.
 const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm");
 
 QString fourDigits(quint32 value)
@@ -65,18 +79,104 @@ void addOnce(QStringList &list, const QString &text)
         list.append(text);
 }
 
-// "2026-12-15 10:20 +01:00": the station's own time, with its offset.
+bool inEnglish(const QLocale &locale)
+{
+    return locale.language() == QLocale::C;
+}
+
+// "2026-12-15 10:20 +01:00", "15.12.26 10:20 +01:00": the station's own time, with its offset.
 QString shownTime(const QString &iso)
 {
     const QDateTime time = QDateTime::fromString(iso, Qt::ISODate);
     if (!time.isValid())
         return iso;
-    return time.toString(timePattern) + QLatin1Char(' ') + iso.right(6);
+    const QLocale locale = language::locale();
+    const QString when = inEnglish(locale) ? time.toString(timePattern)
+                                           : locale.toString(time, QLocale::ShortFormat);
+    return when + QLatin1Char(' ') + iso.right(6);
 }
 
 QString shownTime(const QDateTime &time)
 {
     return shownTime(record::timeText(time));
+}
+
+// The report's own moments (when it was made, its span) with the date written out:
+// "Samstag, 2. Januar 2027, 10:40 +01:00".
+QString longTime(const QDateTime &local)
+{
+    const QLocale locale = language::locale();
+    if (inEnglish(locale))
+        return shownTime(local);
+    const QString iso = record::timeText(local);
+    const QDateTime time = QDateTime::fromString(iso, Qt::ISODate);
+    return locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral(", ") +
+           locale.toString(time.time(), QLocale::ShortFormat) + QLatin1Char(' ') + iso.right(6);
+}
+
+QString shownDate(const QDate &date)
+{
+    const QLocale locale = language::locale();
+    return inEnglish(locale) ? date.toString(Qt::ISODate)
+                             : locale.toString(date, QLocale::ShortFormat);
+}
+
+QString verdictText(const QString &word)
+{
+    using verification::Verdict;
+    for (const Verdict verdict : {Verdict::Verified, Verdict::NotTaken, Verdict::Unverified,
+                                  Verdict::Failed, Verdict::Conflict}) {
+        if (word != verification::verdictWord(verdict))
+            continue;
+        switch (verdict) {
+        case Verdict::Verified:
+            return Words::tr("verified");
+        case Verdict::NotTaken:
+            return Words::tr("not taken");
+        case Verdict::Unverified:
+            return Words::tr("unverified");
+        case Verdict::Failed:
+            return Words::tr("failed");
+        case Verdict::Conflict:
+            return Words::tr("conflict");
+        }
+    }
+    return word;
+}
+
+// What was done: "apply" (a profile), "form" (the window's form), "read".
+QString operationText(const QString &word)
+{
+    if (word == record::operationApply)
+        return Words::tr("apply", "operation: a profile written to the unit");
+    if (word == record::operationForm)
+        return Words::tr("form", "operation: the window's form written to the unit");
+    if (word == registry::operationRead)
+        return Words::tr("read", "operation: the unit only read");
+    return word;
+}
+
+QString stateText(const QString &word)
+{
+    using plan::State;
+    for (const State state :
+         {State::Done, State::Todo, State::Failed, State::Differs, State::Replaced}) {
+        if (word != plan::stateWord(state))
+            continue;
+        switch (state) {
+        case State::Done:
+            return Words::tr("done", "a planned unit's state");
+        case State::Todo:
+            return Words::tr("to do", "a planned unit's state");
+        case State::Failed:
+            return Words::tr("failed", "a planned unit's state");
+        case State::Differs:
+            return Words::tr("differs", "a planned unit's state");
+        case State::Replaced:
+            return Words::tr("replaced", "a planned unit's state");
+        }
+    }
+    return word;
 }
 
 QString valueOrDash(const QString &value)
@@ -110,16 +210,53 @@ QString unitLine(const registry::Unit &unit)
 {
     QStringList facts;
     if (!unit.label.isEmpty())
-        facts << QStringLiteral("label %1").arg(unit.label);
+        facts << Words::tr("label %1").arg(unit.label);
     if (!unit.station.isEmpty())
-        facts << QStringLiteral("station %1").arg(unit.station);
+        facts << Words::tr("station %1").arg(unit.station);
     if (!unit.operatorName.isEmpty())
-        facts << QStringLiteral("operator %1").arg(unit.operatorName);
-    facts << QStringLiteral("since %1").arg(shownTime(unit.firstSeen));
+        facts << Words::tr("operator %1").arg(unit.operatorName);
+    facts << Words::tr("since %1").arg(shownTime(unit.firstSeen));
     return facts.join(QStringLiteral(", "));
 }
 
 } // namespace
+
+QString settingText(const QString &name)
+{
+    // The setting table's captions, as the form shows them in the language.
+    for (const comparison::Setting setting : comparison::allSettings()) {
+        if (comparison::settingName(setting) == name)
+            return QCoreApplication::translate("Setting", name.toUtf8().constData());
+    }
+    return name;
+}
+
+QString listedTime(const QString &iso)
+{
+    return inEnglish(language::locale()) ? iso : shownTime(iso);
+}
+
+QString numberText(int value)
+{
+    return language::locale().toString(value);
+}
+
+QString outcomeText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Verified:
+        return Words::tr("verified");
+    case Outcome::NotVerified:
+        return Words::tr("not verified");
+    case Outcome::Failed:
+        return Words::tr("failed");
+    case Outcome::NothingNeeded:
+        return Words::tr("nothing needed");
+    case Outcome::ReadOnly:
+        return Words::tr("read only");
+    }
+    return outcomeWord(outcome);
+}
 
 QString outcomeWord(Outcome outcome)
 {
@@ -153,7 +290,7 @@ registry::Result<registry::Network> chooseNetwork(Registry &registry, const QStr
         return Failure{Fault::BadInput,
                        text::phrase("Report", "The registry %1 holds %2 networks; choose one: %3")
                            .arg(where)
-                           .arg(networks->size())
+                           .arg(int(networks->size()))
                            .arg(networkList(*networks))};
     }
     const auto id = hexid::value(idOrName);
@@ -642,74 +779,94 @@ bool asLeftMarked(const UnitSection &section)
 
 QString sectionTitle(const UnitSection &section)
 {
-    QString title = QStringLiteral("Local ID %1").arg(valueOrDash(section.localId));
+    QString title = Words::tr("Local ID %1").arg(valueOrDash(section.localId));
     if (!section.label.isEmpty())
         title += QStringLiteral(" \u00b7 ") + section.label;
-    return title + QStringLiteral(" \u00b7 ") + outcomeWord(section.outcome);
+    return title + QStringLiteral(" \u00b7 ") + outcomeText(section.outcome);
 }
 
 QList<SectionLine> sectionLines(const UnitSection &section)
 {
     QStringList facts;
-    facts << QStringLiteral("Verdict: %1").arg(valueOrDash(section.verdict));
-    facts << QStringLiteral("%1 at %2").arg(section.operation, shownTime(section.time));
+    facts << Words::tr("Verdict: %1")
+                 .arg(section.verdict.isEmpty() ? valueOrDash(section.verdict)
+                                                : verdictText(section.verdict));
+    facts << Words::tr("%1 at %2").arg(operationText(section.operation), shownTime(section.time));
     if (!section.station.isEmpty())
-        facts << QStringLiteral("station %1").arg(section.station);
+        facts << Words::tr("station %1").arg(section.station);
     if (!section.operatorName.isEmpty())
-        facts << QStringLiteral("operator %1").arg(section.operatorName);
+        facts << Words::tr("operator %1").arg(section.operatorName);
     if (!section.port.isEmpty())
-        facts << QStringLiteral("port %1").arg(section.port);
+        facts << Words::tr("port %1").arg(section.port);
     if (!section.profileName.isEmpty())
-        facts << QStringLiteral("profile %1").arg(section.profileName);
+        facts << Words::tr("profile %1").arg(section.profileName);
     if (section.operations > 1)
-        facts << QStringLiteral("%1 operations in the span; as found at the first, as left at "
-                                "the last")
-                     .arg(section.operations);
+        facts << Words::tr("%n operations in the span; as found at the first, as left at the last",
+                           nullptr, section.operations);
     QList<SectionLine> lines{{facts.join(QStringLiteral(", "))}};
     for (const Visit &visit : section.otherVisits) {
-        QString line =
-            QStringLiteral("Also %1 at %2: %3")
-                .arg(visit.operation, shownTime(visit.time),
-                     visit.verdict.isEmpty() ? outcomeWord(visit.outcome) : visit.verdict);
+        QString line = Words::tr("Also %1 at %2: %3")
+                           .arg(operationText(visit.operation), shownTime(visit.time),
+                                visit.verdict.isEmpty() ? outcomeText(visit.outcome)
+                                                        : verdictText(visit.verdict));
         if (!visit.station.isEmpty())
-            line += QStringLiteral(", station %1").arg(visit.station);
+            line += QStringLiteral(", ") + Words::tr("station %1").arg(visit.station);
         if (!visit.operatorName.isEmpty())
-            line += QStringLiteral(", operator %1").arg(visit.operatorName);
+            line += QStringLiteral(", ") + Words::tr("operator %1").arg(visit.operatorName);
         lines.append({line});
     }
+    // As the registry holds it: in English.
     if (!section.message.isEmpty())
         lines.append({section.message});
-    if (!section.notTaken.isEmpty())
-        lines.append({QStringLiteral("Not taken: ") +
-                      section.notTaken.split(QLatin1Char(';')).join(QStringLiteral(", "))});
+    if (!section.notTaken.isEmpty()) {
+        QStringList names;
+        for (const QString &name : section.notTaken.split(QLatin1Char(';')))
+            names << settingText(name);
+        lines.append({Words::tr("Not taken: %1").arg(names.join(QStringLiteral(", ")))});
+    }
     if (asLeftMarked(section))
-        lines.append({QStringLiteral("%1 As left: sent, not read back from the unit.")
-                          .arg(notReadBackMark)});
+        lines.append(
+            {Words::tr("%1 As left: sent, not read back from the unit.").arg(notReadBackMark)});
     if (section.duplicate)
-        lines.append({QStringLiteral("Another unit holds this local ID too."), true});
+        lines.append({Words::tr("Another unit holds this local ID too."), true});
     if (section.openReservation)
-        lines.append({QStringLiteral("Its reservation is still open."), true});
+        lines.append({Words::tr("Its reservation is still open."), true});
     if (!section.note.isEmpty())
-        lines.append({QStringLiteral("Note: ") + section.note});
+        lines.append({Words::tr("Note: %1").arg(section.note)});
     return lines;
 }
 
 QString footer(const Report &report)
 {
-    return QStringLiteral("Network %1 \u00b7 since %2 \u00b7 fingerprint %3")
-        .arg(report.networkId, report.since.date().toString(Qt::ISODate), report.fingerprint);
+    return Words::tr("Network %1 \u00b7 since %2 \u00b7 fingerprint %3")
+        .arg(report.networkId, shownDate(report.since.date()), report.fingerprint);
 }
+
+namespace {
+
+QString siteName(const Report &report)
+{
+    return report.networkName.isEmpty()
+               ? Words::tr("Network %1").arg(report.networkId)
+               : Words::tr("%1 (network %2)").arg(report.networkName, report.networkId);
+}
+
+// The language of the page, for the browser's hyphenation, speech and spelling.
+QString languageAttribute()
+{
+    return language::inUse();
+}
+
+} // namespace
 
 QString pageHead(const Report &report)
 {
-    const QString site =
-        report.networkName.isEmpty()
-            ? QStringLiteral("Network %1").arg(report.networkId)
-            : QStringLiteral("%1 (network %2)").arg(report.networkName, report.networkId);
+    const QString site = siteName(report);
     QString html;
-    html += QStringLiteral(
-        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Handover report: ");
-    html += escaped(site);
+    html +=
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">\n<title>")
+            .arg(languageAttribute());
+    html += escaped(Words::tr("Handover report: %1").arg(site));
     html += QStringLiteral(
         "</title>\n<style>\n"
         "body { font-family: sans-serif; font-size: 10pt; color: #102030; }\n"
@@ -735,18 +892,23 @@ QString planHtml(const Report &report)
     int done = 0;
     for (const PlanEntry &entry : report.plan)
         done += entry.state == plan::stateWord(plan::State::Done) ? 1 : 0;
-    QString html = QStringLiteral("<h2>Site plan</h2>\n<p>%1 of %2 planned units done.</p>\n")
-                       .arg(done)
-                       .arg(report.plan.size());
+    QString html =
+        QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
+            .arg(escaped(Words::tr("Site plan")),
+                 escaped(Words::tr("%1 of %n planned units done.", nullptr, int(report.plan.size()))
+                             .arg(numberText(done))));
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n"
-                           "<tr><th>Label</th><th>Position</th><th>Local ID</th><th>State</th>"
-                           "</tr>\n");
+                           "<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>\n")
+                .arg(escaped(Words::tr("Label")), escaped(Words::tr("Position")),
+                     escaped(Words::tr("Local ID")), escaped(Words::tr("State")));
     for (const PlanEntry &entry : report.plan) {
-        QString state = entry.state;
+        QString state = stateText(entry.state);
         if (!entry.replacedBy.isEmpty())
-            state += QStringLiteral(" by %1").arg(entry.replacedBy);
+            state = Words::tr("%1 by %2", "a planned unit's state, the label that replaced it")
+                        .arg(state, entry.replacedBy);
         else if (!entry.heldLocalId.isEmpty() && entry.heldLocalId != entry.localId)
-            state += QStringLiteral(": holds %1").arg(entry.heldLocalId);
+            state = Words::tr("%1: holds %2", "a planned unit's state, the ID its unit holds")
+                        .arg(state, entry.heldLocalId);
         const bool good = entry.state == plan::stateWord(plan::State::Done) ||
                           entry.state == plan::stateWord(plan::State::Replaced);
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td%4>%5</td></tr>\n")
@@ -756,18 +918,21 @@ QString planHtml(const Report &report)
     }
     html += QStringLiteral("</table>\n");
     for (const plan::Replacement &r : report.replacements)
-        html += QStringLiteral("<p>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit "
-                               "is retired.</p>\n")
-                    .arg(escaped(r.oldLabel), escaped(r.newLabel), escaped(r.localId),
-                         escaped(shownTime(r.time)), escaped(valueOrDash(r.station)));
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(escaped(Words::tr("%1 was replaced by %2 (local ID %3) at %4, %5; the "
+                                           "old unit is retired.")
+                                     .arg(r.oldLabel, r.newLabel, r.localId, shownTime(r.time),
+                                          valueOrDash(r.station))));
     if (report.notInPlan.isEmpty()) {
-        html += QStringLiteral("<p>Every unit found is in the plan.</p>\n");
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(escaped(Words::tr("Every unit found is in the plan.")));
     } else {
-        html += QStringLiteral("<p class=\"warn\">Units found that are not in the plan:</p>\n"
-                               "<ul>\n");
+        html += QStringLiteral("<p class=\"warn\">%1</p>\n<ul>\n")
+                    .arg(escaped(Words::tr("Units found that are not in the plan:")));
         for (const registry::Unit &unit : report.notInPlan)
-            html += QStringLiteral("<li>Local ID %1: %2</li>\n")
-                        .arg(escaped(unit.localId), escaped(unitLine(unit)));
+            html +=
+                QStringLiteral("<li>%1</li>\n")
+                    .arg(escaped(Words::tr("Local ID %1: %2").arg(unit.localId, unitLine(unit))));
         html += QStringLiteral("</ul>\n");
     }
     return html;
@@ -775,79 +940,85 @@ QString planHtml(const Report &report)
 
 QString frontHtml(const Report &report)
 {
-    const QString site =
-        report.networkName.isEmpty()
-            ? QStringLiteral("Network %1").arg(report.networkId)
-            : QStringLiteral("%1 (network %2)").arg(report.networkName, report.networkId);
+    const QString site = siteName(report);
     const auto listOrDash = [](const QStringList &list) {
         return escaped(valueOrDash(list.join(QStringLiteral(", "))));
     };
     QString html = pageHead(report);
-    html += QStringLiteral("<h1>Handover report</h1>\n<p class=\"small\">Made %1</p>\n")
-                .arg(escaped(shownTime(report.made)));
+    html += QStringLiteral("<h1>%1</h1>\n<p class=\"small\">%2</p>\n")
+                .arg(escaped(Words::tr("Handover report")),
+                     escaped(Words::tr("Made %1").arg(longTime(report.made))));
     html += QStringLiteral("<table class=\"facts\" cellspacing=\"0\" cellpadding=\"2\">\n");
     const auto fact = [&html](const QString &name, const QString &escapedValue) {
-        html += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(name, escapedValue);
+        html +=
+            QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(escaped(name), escapedValue);
     };
-    fact(QStringLiteral("Site"), escaped(site));
-    fact(QStringLiteral("Span"),
-         escaped(QStringLiteral("%1 to %2").arg(shownTime(report.since), shownTime(report.until))));
-    fact(QStringLiteral("Profiles"), listOrDash(report.profiles));
-    fact(QStringLiteral("Stations"), listOrDash(report.stations));
-    fact(QStringLiteral("Operators"), listOrDash(report.operators));
-    fact(QStringLiteral("Operations"), QString::number(report.operationCount));
+    fact(Words::tr("Site"), escaped(site));
+    fact(Words::tr("Span"),
+         escaped(Words::tr("%1 to %2").arg(longTime(report.since), longTime(report.until))));
+    fact(Words::tr("Profiles"), listOrDash(report.profiles));
+    fact(Words::tr("Stations"), listOrDash(report.stations));
+    fact(Words::tr("Operators"), listOrDash(report.operators));
+    fact(Words::tr("Operations"), numberText(report.operationCount));
     html += QStringLiteral("</table>\n");
 
     const Totals &t = report.totals;
-    html += QStringLiteral("<h2>Totals</h2>\n<table cellspacing=\"0\" cellpadding=\"3\" "
-                           "border=\"1\">\n<tr><th>Units</th><th>Verified</th><th>Not verified "
-                           "/ written in part</th><th>Failed</th><th>Nothing needed</th>"
-                           "<th>Read only</th></tr>\n");
-    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td>"
-                           "<td>%6</td></tr>\n</table>\n")
-                .arg(t.units)
-                .arg(t.verified)
-                .arg(t.notVerified)
-                .arg(t.failed)
-                .arg(t.nothingNeeded)
-                .arg(t.readOnly);
+    QString heads;
+    for (const QString &head :
+         {Words::tr("Units"), Words::tr("Verified"), Words::tr("Not verified / written in part"),
+          Words::tr("Failed"), Words::tr("Nothing needed"), Words::tr("Read only")})
+        heads += QStringLiteral("<th>%1</th>").arg(escaped(head));
+    QString counts;
+    for (const int count :
+         {t.units, t.verified, t.notVerified, t.failed, t.nothingNeeded, t.readOnly})
+        counts += QStringLiteral("<td>%1</td>").arg(numberText(count));
+    html += QStringLiteral("<h2>%1</h2>\n<table cellspacing=\"0\" cellpadding=\"3\" "
+                           "border=\"1\">\n<tr>%2</tr>\n<tr>%3</tr>\n</table>\n")
+                .arg(escaped(Words::tr("Totals")), heads, counts);
     if (t.attemptsWithoutUnit > 0)
-        html += QStringLiteral("<p>%1 attempts sent nothing to any unit (a port not opened, a "
-                               "unit that did not answer, a write refused before it began); "
-                               "they are in the registry's export.</p>\n")
-                    .arg(t.attemptsWithoutUnit);
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(escaped(Words::tr("%n attempts sent nothing to any unit (a port not "
+                                           "opened, a unit that did not answer, a write refused "
+                                           "before it began); they are in the registry's export.",
+                                           nullptr, t.attemptsWithoutUnit)));
 
-    html += QStringLiteral("<h2>Findings</h2>\n");
+    html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(Words::tr("Findings")));
     if (report.duplicates.isEmpty() && report.openReservations.isEmpty())
-        html += QStringLiteral("<p>No local ID is held twice and no reservation is open.</p>\n");
+        html +=
+            QStringLiteral("<p>%1</p>\n")
+                .arg(escaped(Words::tr("No local ID is held twice and no reservation is open.")));
     if (!report.duplicates.isEmpty()) {
-        html += QStringLiteral("<p class=\"warn\">Local IDs held by more than one unit:</p>\n"
-                               "<ul>\n");
+        html += QStringLiteral("<p class=\"warn\">%1</p>\n<ul>\n")
+                    .arg(escaped(Words::tr("Local IDs held by more than one unit:")));
         for (const registry::Duplicate &duplicate : report.duplicates) {
             QStringList holders;
             for (const registry::Unit &unit : duplicate.units)
-                holders.append(escaped(unitLine(unit)));
-            html += QStringLiteral("<li>Local ID %1: %2</li>\n")
-                        .arg(escaped(duplicate.localId), holders.join(QStringLiteral("; ")));
+                holders.append(unitLine(unit));
+            html +=
+                QStringLiteral("<li>%1</li>\n")
+                    .arg(escaped(Words::tr("Local ID %1: %2")
+                                     .arg(duplicate.localId, holders.join(QStringLiteral("; ")))));
         }
         html += QStringLiteral("</ul>\n");
     }
     if (!report.openReservations.isEmpty()) {
-        html += QStringLiteral(
-            "<p class=\"warn\">Open reservations (a write that did not end; the unit may hold "
-            "the ID):</p>\n<ul>\n");
+        html += QStringLiteral("<p class=\"warn\">%1</p>\n<ul>\n")
+                    .arg(escaped(Words::tr("Open reservations (a write that did not end; the unit "
+                                           "may hold the ID):")));
         for (const registry::Unit &unit : report.openReservations)
-            html += QStringLiteral("<li>Local ID %1: %2</li>\n")
-                        .arg(escaped(unit.localId), escaped(unitLine(unit)));
+            html +=
+                QStringLiteral("<li>%1</li>\n")
+                    .arg(escaped(Words::tr("Local ID %1: %2").arg(unit.localId, unitLine(unit))));
         html += QStringLiteral("</ul>\n");
     }
 
     if (report.planned)
         html += planHtml(report);
 
-    html += QStringLiteral("<h2>Units</h2>\n");
+    html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(Words::tr("Units")));
     if (report.units.isEmpty())
-        html += QStringLiteral("<p>No unit was read or written in this span.</p>\n");
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(escaped(Words::tr("No unit was read or written in this span.")));
     return html;
 }
 
@@ -859,12 +1030,13 @@ QString unitHtml(const UnitSection &section)
                                   "border=\"1\">\n<thead>\n<tr><th class=\"unit\" colspan=\"3\">"
                                   "%1</th></tr>\n")
                        .arg(escaped(sectionTitle(section)));
-    html += QStringLiteral("<tr><th>Setting</th><th>As found</th><th>As left</th></tr>\n"
-                           "</thead>\n");
+    html += QStringLiteral("<tr><th>%1</th><th>%2</th><th>%3</th></tr>\n</thead>\n")
+                .arg(escaped(Words::tr("Setting")), escaped(Words::tr("As found")),
+                     escaped(Words::tr("As left")));
     for (const SettingRow &row : section.settings) {
         const bool changed = row.asFound != row.asLeft;
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td%3>%4%5</td></tr>\n")
-                    .arg(escaped(row.name), escaped(valueOrDash(row.asFound)),
+                    .arg(escaped(settingText(row.name)), escaped(valueOrDash(row.asFound)),
                          changed ? QStringLiteral(" class=\"changed\"") : QString(),
                          escaped(valueOrDash(row.asLeft)),
                          marked ? QStringLiteral(" ") + notReadBackMark : QString());
@@ -883,18 +1055,22 @@ QString closingHtml(const Report &report)
 {
     QString html;
     if (std::any_of(report.units.begin(), report.units.end(), asLeftMarked))
-        html += QStringLiteral("<p class=\"small\">%1 marks a value that was sent to the unit but "
-                               "not read back from it.</p>\n")
-                    .arg(notReadBackMark);
-    html +=
-        QStringLiteral("<h2>Fingerprint</h2>\n<p><code>%1</code></p>\n").arg(report.fingerprint);
-    html += QStringLiteral(
-                "<p class=\"small\">SHA-256 over the %1 registry rows this report was made "
-                "from. To check it against the registry, run<br><code>%2</code><br>where the "
-                "registry is kept: its \"fingerprint\" is the same while those rows are "
-                "unchanged.</p>\n")
-                .arg(report.operationCount)
-                .arg(escaped(checkCommand(report)));
+        html += QStringLiteral("<p class=\"small\">%1</p>\n")
+                    .arg(escaped(Words::tr("%1 marks a value that was sent to the unit but not "
+                                           "read back from it.")
+                                     .arg(notReadBackMark)));
+    html += QStringLiteral("<h2>%1</h2>\n<p><code>%2</code></p>\n")
+                .arg(escaped(Words::tr("Fingerprint")), report.fingerprint);
+    // The command and its "fingerprint" key are the tool's own: they stay as they are.
+    const QString check =
+        QStringLiteral("<br><code>%1</code><br>").arg(escaped(checkCommand(report)));
+    html += QStringLiteral("<p class=\"small\">%1</p>\n")
+                .arg(escaped(Words::tr("SHA-256 over the %n registry rows this report was made "
+                                       "from. To check it against the registry, run %1 where the "
+                                       "registry is kept: its \"fingerprint\" is the same while "
+                                       "those rows are unchanged.",
+                                       nullptr, report.operationCount))
+                         .arg(check));
     return html;
 }
 

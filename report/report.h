@@ -148,14 +148,24 @@ registry::Result<QString> fingerprintNow(Registry &registry, const Report &repor
 // The command that prints the same fingerprint from the registry.
 QString checkCommand(const Report &report);
 
-QString outcomeWord(Outcome outcome); // "verified", "not verified", "failed"...
+QString outcomeWord(Outcome outcome); // "verified", "not verified", "failed"...: for JSON
+QString outcomeText(Outcome outcome); // the same in the language in use, for people
+// A setting's name as the registry holds it ("Channel"), in the language in use.
+QString settingText(const QString &name);
+// A count as the language in use writes it ("20.000" in German).
+QString numberText(int value);
+// A moment (ISO 8601 with offset) as the tool's text form lists it: as it is in English, in the
+// language's short date and time elsewhere ("02.06.26 09:00 +02:00").
+QString listedTime(const QString &iso);
 
 QJsonDocument toJson(const Report &report);
 // The report as toJson wrote it; what the document does not hold stays empty.
 Report fromJson(const QJsonDocument &document);
 
 // A page that needs nothing beside it; every text from the registry is escaped, and what would
-// reorder or hide text is shown (visibletext).
+// reorder or hide text is shown (visibletext). The page, the PDF and their times and counts are
+// in the language in use (language::inUse(), language::locale()); what the registry holds
+// (labels, stations, messages) is shown as stored.
 QString toHtml(const Report &report);
 // The page in its parts, for the PDF, which draws the units itself: frontHtml (pageHead, the
 // facts, the totals, the findings and the heading of the units), unitHtml for each unit,

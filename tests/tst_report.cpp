@@ -1,7 +1,8 @@
-#include "write/comparison.h"
-#include "site/registry.h"
-#include "report/report.h"
+#include "platform/language.h"
 #include "report/pdf.h"
+#include "report/report.h"
+#include "site/registry.h"
+#include "write/comparison.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -137,6 +138,22 @@ QString pdfText(const QString &path)
         .simplified();
 }
 
+// The program's catalogue for a language while it lives; English again after it.
+struct Speaking
+{
+    explicit Speaking(const QString &code) { language::use(code); }
+    ~Speaking() { language::use(language::english); }
+    Speaking(const Speaking &) = delete;
+    Speaking &operator=(const Speaking &) = delete;
+};
+
+// What is made of the same rows in every language: the document less the moment it was made.
+QByteArray jsonWithoutMade(QJsonObject document)
+{
+    document.remove(QStringLiteral("made"));
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
 } // namespace
 
 class TestReport : public QObject
@@ -153,12 +170,15 @@ private slots:
     void pdfBreaksALongUnitBetweenLines();
     void fingerprint_data();
     void fingerprint();
+    void germanPageAndPaper();
+    void sameRowsInEveryLanguage();
     void choosingTheNetwork();
     void headedByTheWriteThatGaveTheId();
     void totalsCountUnitsAsLeft();
     void textThatReordersOrHidesIsShown();
     void failedWriteLeavesTheOldFile();
     void cliFiles();
+    void cliInTheLanguageAsked();
     void cliRefusals_data();
     void cliRefusals();
     void cliOutputsThatAreNoFiles_data();
@@ -284,7 +304,7 @@ void TestReport::pdfHoldsEveryValue()
     QVERIFY(made.ok());
     const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
     const auto error = report::writePdf(*made, path);
-    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    QVERIFY2(!error, qPrintable(error ? error->english() : QString()));
     const QString text = pdfText(path);
     for (const report::UnitSection &unit : made->units) {
         QVERIFY2(text.contains(unit.label), qPrintable(unit.label));
@@ -307,7 +327,8 @@ void TestReport::pdfHoldsEveryValue()
     QVERIFY(text.contains(made->fingerprint));
 
     QVERIFY(report::writePdf(*made, m_dir->filePath(QStringLiteral("missing/report.pdf")))
-                ->contains(QStringLiteral("missing/report.pdf")));
+                ->english()
+                .contains(QStringLiteral("missing/report.pdf")));
 }
 
 void TestReport::pdfBreaksALongUnitBetweenLines()
@@ -318,14 +339,13 @@ void TestReport::pdfBreaksALongUnitBetweenLines()
     QVERIFY(made.ok());
     report::Report long_ = *made;
     for (int i = 0; i < 150; ++i)
-        long_.units[0].otherVisits.append(
-            {record::timeText(on(day, 10, i % 60)),
-             registry::operationRead,
-             {},
-             report::Outcome::ReadOnly,
-             QStringLiteral("st-%1").arg(i, 3, 10, QLatin1Char('0')),
-             {},
-             {}});
+        long_.units[0].otherVisits.append({record::timeText(on(day, 10, i % 60)),
+                                           registry::operationRead,
+                                           {},
+                                           report::Outcome::ReadOnly,
+                                           QStringLiteral("st-%1").arg(i, 3, 10, QLatin1Char('0')),
+                                           {},
+                                           {}});
     const QString path = m_dir->filePath(QStringLiteral("long.pdf"));
     QVERIFY(!report::writePdf(long_, path));
     const QString text = pdfText(path);
@@ -381,6 +401,69 @@ void TestReport::fingerprint()
     QCOMPARE(*now != before->fingerprint, changes);
     const auto again = report::gather(*m_registry, dayQuery());
     QCOMPARE(again->fingerprint, *now);
+}
+
+void TestReport::germanPageAndPaper()
+{
+    const auto made = report::gather(*m_registry, dayQuery());
+    QVERIFY(made.ok());
+    report::Report many = *made;
+    many.totals.units = 12345;
+    QVERIFY(report::toHtml(many).contains(QStringLiteral("<td>12345</td>")));
+
+    const Speaking german(QStringLiteral("de"));
+    const QString html = report::toHtml(*made);
+    // The report's own words, the settings' names, and times and counts in German form; 2 June
+    // 2026 was a Tuesday.
+    for (const char *words :
+         {"<html lang=\"de\">", "<h1>Übergabebericht</h1>",
+          "<th>Einstellung</th><th>Vorgefunden</th><th>Hinterlassen</th>", "<td>Kanal</td>",
+          "Lokale ID 0010 \u00b7 &lt;b&gt;&amp;&quot;x \u00b7 geprüft", "Prüfergebnis: ungeprüft",
+          "Profil geschrieben am 02.06.26 09:10 ", "Erstellt ", "Dienstag, 2. Juni 2026, 00:00 ",
+          "Lokale IDs, die mehr als ein Gerät hat:", "Station station-2, Bediener bo, seit "})
+        QVERIFY2(html.contains(QString::fromUtf8(words)), words);
+    QVERIFY(report::toHtml(many).contains(QStringLiteral("<td>12.345</td>")));
+    // What the registry holds is shown as it is stored: in English.
+    QVERIFY(html.contains(QStringLiteral("Port /dev/ttyUSB0 is gone (3 of 6 commands written)")));
+    QVERIFY(!html.contains(QStringLiteral("Handover report")));
+    QVERIFY(!html.contains(QStringLiteral("2026-06-02 09:")));
+
+    const QString path = m_dir->filePath(QStringLiteral("de.pdf"));
+    QVERIFY(!report::writePdf(*made, path));
+    const QString printed = pdfText(path);
+    QVERIFY2(QString(printed)
+                 .remove(QLatin1Char(' '))
+                 .contains(QStringLiteral("EinstellungVorgefundenHinterlassen")),
+             qPrintable(printed.left(1500)));
+    for (const QString &words : {QStringLiteral("Übergabebericht"), QStringLiteral("Seite 1 von "),
+                                 QStringLiteral("seit 02.06.26 · Fingerabdruck"),
+                                 QStringLiteral("Kanal"), QStringLiteral("B0F2 *")})
+        QVERIFY2(printed.contains(words), qPrintable(words));
+}
+
+void TestReport::sameRowsInEveryLanguage()
+{
+    // The fingerprint and the JSON come from the rows alone; only the page's words change.
+    QStringList titles;
+    QString fingerprint;
+    QByteArray json;
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("pl")}) {
+        const Speaking speaking(code);
+        const auto made = report::gather(*m_registry, dayQuery());
+        QVERIFY(made.ok());
+        if (fingerprint.isEmpty()) {
+            fingerprint = made->fingerprint;
+            json = jsonWithoutMade(report::toJson(*made).object());
+        }
+        QCOMPARE(made->fingerprint, fingerprint);
+        QCOMPARE(*report::fingerprintNow(*m_registry, *made), fingerprint);
+        QCOMPARE(jsonWithoutMade(report::toJson(*made).object()), json);
+        const QString html = report::toHtml(*made);
+        QVERIFY(html.contains(fingerprint));
+        const int start = html.indexOf(QStringLiteral("<h1>")) + 4;
+        titles << html.mid(start, html.indexOf(QStringLiteral("</h1>")) - start);
+    }
+    QCOMPARE(titles, (QStringList{"Handover report", "Übergabebericht", "Raport odbioru"}));
 }
 
 void TestReport::choosingTheNetwork()
@@ -566,7 +649,7 @@ void TestReport::failedWriteLeavesTheOldFile()
     ::setrlimit(RLIMIT_FSIZE, &was);
     ::signal(SIGXFSZ, handler);
     QVERIFY(error);
-    QVERIFY2(error->contains(path), qPrintable(*error));
+    QVERIFY2(error->english().contains(path), qPrintable(error->english()));
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the old report"));
@@ -647,6 +730,48 @@ void TestReport::cliFiles()
     QVERIFY2(text.exitCode == 0, qPrintable(text.err));
     QVERIFY(text.out.contains("SN-C"));
     QVERIFY(text.out.contains(made->fingerprint.toLatin1()));
+}
+
+void TestReport::cliInTheLanguageAsked()
+{
+    // --lang reaches the text, the page and the PDF the companion program draws; the JSON is
+    // the same, and a refusal is English in it and German for people.
+    const QStringList span{"--registry", m_path,    "--since",
+                           "2026-06-02", "--until", "2026-06-02T23:00:00"};
+    const QString html = m_dir->filePath(QStringLiteral("de.html"));
+    const QString pdf = m_dir->filePath(QStringLiteral("de.pdf"));
+    const Run english = runCli(span + QStringList{"--json"});
+    const Run german =
+        runCli(span + QStringList{"--lang", "de", "--json", "--html", html, "--pdf", pdf});
+    QVERIFY2(english.exitCode == 0 && german.exitCode == 0, qPrintable(german.err));
+    QCOMPARE(jsonWithoutMade(QJsonDocument::fromJson(german.out).object()),
+             jsonWithoutMade(QJsonDocument::fromJson(english.out).object()));
+    QFile page(html);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("<h1>Übergabebericht</h1>")));
+    const QString printed = pdfText(pdf);
+    QVERIFY2(printed.contains(QStringLiteral("Übergabebericht")) &&
+                 printed.contains(QStringLiteral("Seite 1 von ")),
+             qPrintable(printed.left(800)));
+
+    const Run text = runCli(span + QStringList{"--lang", "de"});
+    QVERIFY2(text.exitCode == 0, qPrintable(text.err));
+    QVERIFY2(text.out.contains("02.06.26 09:00 ") && text.out.contains("Fingerabdruck"),
+             text.out.constData());
+
+    const Run refused =
+        runCli(span + QStringList{"--lang", "de", "--json", "--pdf", m_dir->path()});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(QJsonDocument::fromJson(refused.out)
+                 .object()
+                 .value("error")
+                 .toString()
+                 .startsWith(QStringLiteral("Cannot write the PDF ")),
+             refused.out.constData());
+    QVERIFY2(refused.err.contains(QStringLiteral("Das PDF ")) &&
+                 refused.err.contains(QStringLiteral("kann nicht geschrieben werden: es ist ein "
+                                                     "Ordner")),
+             qPrintable(refused.err));
 }
 
 void TestReport::cliRefusals_data()

@@ -2783,6 +2783,48 @@ Gemeinsame Optionen:
     </message>
 </context>
 <context>
+    <name>outputfile</name>
+    <message>
+        <source>Cannot write %1 %2: %3</source>
+        <translation>%1 %2 kann nicht geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>the page</source>
+        <translation>Die Seite</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <translation>Das PDF</translation>
+    </message>
+    <message>
+        <source>the export</source>
+        <translation>Der Export</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is a folder</source>
+        <translation>%1 %2 kann nicht geschrieben werden: es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is not a regular file (a FIFO or a device)</source>
+        <translation>%1 %2 kann nicht geschrieben werden: es ist keine gewöhnliche Datei (ein FIFO oder eine Gerätedatei)</translation>
+    </message>
+</context>
+<context>
+    <name>pdfprogram</name>
+    <message>
+        <source>Cannot write %1 %2: %3 cannot be started (%4)</source>
+        <translation>%1 %2 kann nicht geschrieben werden: %3 lässt sich nicht starten (%4)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 did not finish</source>
+        <translation>%1 %2 kann nicht geschrieben werden: %3 wurde nicht fertig</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 ended with status %4</source>
+        <translation>%1 %2 kann nicht geschrieben werden: %3 endete mit Status %4</translation>
+    </message>
+</context>
+<context>
     <name>planwording</name>
     <message>
         <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
@@ -2822,6 +2864,343 @@ Gemeinsame Optionen:
     <message>
         <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>Es wurde nichts gesendet: das Gerät am Port hat die lokale ID %1 des Netzes %2, die des ersetzten Geräts; ein Gerät, das noch an der Leitung ist, wird nicht ersetzt. Schließen Sie das neue Gerät an.</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Vorgefunden</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Hinterlassen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: the PDF writer did not start</source>
+        <translation>%1 %2 kann nicht geschrieben werden: die PDF-Ausgabe ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nicht übernommen</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ungeprüft</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <comment>operation: a profile written to the unit</comment>
+        <translation>Profil geschrieben</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>operation: the window&apos;s form written to the unit</comment>
+        <translation>Formular geschrieben</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <comment>operation: the unit only read</comment>
+        <translation>ausgelesen</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>weicht ab</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>ersetzt</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>Etikett %1</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>Station %1</translation>
+    </message>
+    <message>
+        <source>operator %1</source>
+        <translation>Bediener %1</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>seit %1</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>nichts nötig</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>nur ausgelesen</translation>
+    </message>
+    <message>
+        <source>Local ID %1</source>
+        <translation>Lokale ID %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Prüfergebnis: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operations in the span; as found at the first, as left at the last</source>
+        <translation>
+            <numerusform>%n Vorgang im Zeitraum; vorgefunden beim ersten, hinterlassen beim letzten</numerusform>
+            <numerusform>%n Vorgänge im Zeitraum; vorgefunden beim ersten, hinterlassen beim letzten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also %1 at %2: %3</source>
+        <translation>Außerdem %1 am %2: %3</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>%1 As left: sent, not read back from the unit.</source>
+        <translation>%1 Hinterlassen: gesendet, nicht vom Gerät zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>Another unit holds this local ID too.</source>
+        <translation>Ein anderes Gerät hat diese lokale ID auch.</translation>
+    </message>
+    <message>
+        <source>Its reservation is still open.</source>
+        <translation>Seine Reservierung ist noch offen.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Network %1 · since %2 · fingerprint %3</source>
+        <translation>Netzwerk %1 · seit %2 · Fingerabdruck %3</translation>
+    </message>
+    <message>
+        <source>Network %1</source>
+        <translation>Netzwerk %1</translation>
+    </message>
+    <message>
+        <source>%1 (network %2)</source>
+        <translation>%1 (Netzwerk %2)</translation>
+    </message>
+    <message>
+        <source>Handover report: %1</source>
+        <translation>Übergabebericht: %1</translation>
+    </message>
+    <message>
+        <source>Site plan</source>
+        <translation>Anlagenplan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n planned units done.</source>
+        <translation>
+            <numerusform>%1 von %n geplanten Gerät erledigt.</numerusform>
+            <numerusform>%1 von %n geplanten Geräten erledigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>Lokale ID</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
+        <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
+        <translation>%1: hat %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit is retired.</source>
+        <translation>%1 wurde am %4 durch %2 (lokale ID %3) ersetzt, %5; das alte Gerät ist ausgemustert.</translation>
+    </message>
+    <message>
+        <source>Every unit found is in the plan.</source>
+        <translation>Jedes gefundene Gerät steht im Plan.</translation>
+    </message>
+    <message>
+        <source>Units found that are not in the plan:</source>
+        <translation>Gefundene Geräte, die nicht im Plan stehen:</translation>
+    </message>
+    <message>
+        <source>Local ID %1: %2</source>
+        <translation>Lokale ID %1: %2</translation>
+    </message>
+    <message>
+        <source>Handover report</source>
+        <translation>Übergabebericht</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Erstellt %1</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Vorgänge</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Not verified / written in part</source>
+        <translation>Nicht geprüft / teilweise geschrieben</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Nothing needed</source>
+        <translation>Nichts nötig</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Nur ausgelesen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
+        <translation>
+            <numerusform>%n Versuch hat nichts an ein Gerät gesendet (ein Port nicht geöffnet, ein Gerät ohne Antwort, ein Schreiben vor dem Beginn abgelehnt); er steht im Export des Geräteregisters.</numerusform>
+            <numerusform>%n Versuche haben nichts an ein Gerät gesendet (ein Port nicht geöffnet, ein Gerät ohne Antwort, ein Schreiben vor dem Beginn abgelehnt); sie stehen im Export des Geräteregisters.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>No local ID is held twice and no reservation is open.</source>
+        <translation>Keine lokale ID ist doppelt vergeben und keine Reservierung ist offen.</translation>
+    </message>
+    <message>
+        <source>Local IDs held by more than one unit:</source>
+        <translation>Lokale IDs, die mehr als ein Gerät hat:</translation>
+    </message>
+    <message>
+        <source>Open reservations (a write that did not end; the unit may hold the ID):</source>
+        <translation>Offene Reservierungen (ein Schreiben, das nicht endete; das Gerät kann die ID haben):</translation>
+    </message>
+    <message>
+        <source>No unit was read or written in this span.</source>
+        <translation>In diesem Zeitraum wurde kein Gerät ausgelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 marks a value that was sent to the unit but not read back from it.</source>
+        <translation>%1 kennzeichnet einen Wert, der an das Gerät gesendet, aber nicht zurückgelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Fingerabdruck</translation>
+    </message>
+    <message numerus="yes">
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
+        <translation>
+            <numerusform>SHA-256 über die %n Zeile des Geräteregisters, aus der dieser Bericht erstellt wurde. Zum Abgleich mit dem Register dort, wo es liegt, %1 ausführen: sein „fingerprint“ bleibt gleich, solange diese Zeilen unverändert sind.</numerusform>
+            <numerusform>SHA-256 über die %n Zeilen des Geräteregisters, aus denen dieser Bericht erstellt wurde. Zum Abgleich mit dem Register dort, wo es liegt, %1 ausführen: sein „fingerprint“ bleibt gleich, solange diese Zeilen unverändert sind.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

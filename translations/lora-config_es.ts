@@ -2781,6 +2781,48 @@ Opciones comunes:
     </message>
 </context>
 <context>
+    <name>outputfile</name>
+    <message>
+        <source>Cannot write %1 %2: %3</source>
+        <translation>No se puede escribir %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the page</source>
+        <translation>la página</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <translation>el PDF</translation>
+    </message>
+    <message>
+        <source>the export</source>
+        <translation>la exportación</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is a folder</source>
+        <translation>No se puede escribir %1 %2: es una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is not a regular file (a FIFO or a device)</source>
+        <translation>No se puede escribir %1 %2: no es un archivo normal (un FIFO o un archivo de dispositivo)</translation>
+    </message>
+</context>
+<context>
+    <name>pdfprogram</name>
+    <message>
+        <source>Cannot write %1 %2: %3 cannot be started (%4)</source>
+        <translation>No se puede escribir %1 %2: %3 no se puede iniciar (%4)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 did not finish</source>
+        <translation>No se puede escribir %1 %2: %3 no terminó</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 ended with status %4</source>
+        <translation>No se puede escribir %1 %2: %3 terminó con el código %4</translation>
+    </message>
+</context>
+<context>
     <name>planwording</name>
     <message>
         <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
@@ -2820,6 +2862,343 @@ Opciones comunes:
     <message>
         <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>No se envió nada: el equipo del puerto tiene el ID local %1 de la red %2, el del equipo sustituido; un equipo aún conectado no se sustituye. Conecte el equipo nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Encontrado</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Dejado</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: the PDF writer did not start</source>
+        <translation>No se puede escribir %1 %2: la salida PDF no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>no aceptado</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>sin verificar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflicto</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <comment>operation: a profile written to the unit</comment>
+        <translation>perfil escrito</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>operation: the window&apos;s form written to the unit</comment>
+        <translation>formulario escrito</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <comment>operation: the unit only read</comment>
+        <translation>lectura</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>difiere</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>sustituido</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>etiqueta %1</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>puesto %1</translation>
+    </message>
+    <message>
+        <source>operator %1</source>
+        <translation>operador %1</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>desde el %1</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>no verificado</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>nada necesario</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>solo leído</translation>
+    </message>
+    <message>
+        <source>Local ID %1</source>
+        <translation>ID local %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Veredicto: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>puerto %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>perfil %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operations in the span; as found at the first, as left at the last</source>
+        <translation>
+            <numerusform>%n operación en el periodo; encontrado en la primera, dejado en la última</numerusform>
+            <numerusform>%n operaciones en el periodo; encontrado en la primera, dejado en la última</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also %1 at %2: %3</source>
+        <translation>También %1 el %2: %3</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>No aceptado: %1</translation>
+    </message>
+    <message>
+        <source>%1 As left: sent, not read back from the unit.</source>
+        <translation>%1 Dejado: enviado, no releído del equipo.</translation>
+    </message>
+    <message>
+        <source>Another unit holds this local ID too.</source>
+        <translation>Otro equipo tiene también este ID local.</translation>
+    </message>
+    <message>
+        <source>Its reservation is still open.</source>
+        <translation>Su reserva sigue abierta.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Network %1 · since %2 · fingerprint %3</source>
+        <translation>Red %1 · desde el %2 · huella %3</translation>
+    </message>
+    <message>
+        <source>Network %1</source>
+        <translation>Red %1</translation>
+    </message>
+    <message>
+        <source>%1 (network %2)</source>
+        <translation>%1 (red %2)</translation>
+    </message>
+    <message>
+        <source>Handover report: %1</source>
+        <translation>Informe de entrega: %1</translation>
+    </message>
+    <message>
+        <source>Site plan</source>
+        <translation>Plan del sitio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n planned units done.</source>
+        <translation>
+            <numerusform>%1 de %n equipo previsto hecho.</numerusform>
+            <numerusform>%1 de %n equipos previstos hechos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
+        <translation>%1: tiene %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit is retired.</source>
+        <translation>%1 fue sustituido por %2 (ID local %3) el %4, %5; el equipo antiguo queda retirado.</translation>
+    </message>
+    <message>
+        <source>Every unit found is in the plan.</source>
+        <translation>Todos los equipos encontrados están en el plan.</translation>
+    </message>
+    <message>
+        <source>Units found that are not in the plan:</source>
+        <translation>Equipos encontrados que no están en el plan:</translation>
+    </message>
+    <message>
+        <source>Local ID %1: %2</source>
+        <translation>ID local %1: %2</translation>
+    </message>
+    <message>
+        <source>Handover report</source>
+        <translation>Informe de entrega</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Generado el %1</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sitio</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Puestos</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verificados</translation>
+    </message>
+    <message>
+        <source>Not verified / written in part</source>
+        <translation>No verificados / escritos en parte</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallidos</translation>
+    </message>
+    <message>
+        <source>Nothing needed</source>
+        <translation>Nada necesario</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo leídos</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
+        <translation>
+            <numerusform>%n intento no envió nada a ningún equipo (un puerto no abierto, un equipo que no respondió, una escritura rechazada antes de empezar); figura en la exportación del registro de equipos.</numerusform>
+            <numerusform>%n intentos no enviaron nada a ningún equipo (un puerto no abierto, un equipo que no respondió, una escritura rechazada antes de empezar); figuran en la exportación del registro de equipos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>No local ID is held twice and no reservation is open.</source>
+        <translation>Ningún ID local está repetido y no hay ninguna reserva abierta.</translation>
+    </message>
+    <message>
+        <source>Local IDs held by more than one unit:</source>
+        <translation>ID locales que tiene más de un equipo:</translation>
+    </message>
+    <message>
+        <source>Open reservations (a write that did not end; the unit may hold the ID):</source>
+        <translation>Reservas abiertas (una escritura que no terminó; el equipo puede tener el ID):</translation>
+    </message>
+    <message>
+        <source>No unit was read or written in this span.</source>
+        <translation>Ningún equipo se leyó ni se escribió en este periodo.</translation>
+    </message>
+    <message>
+        <source>%1 marks a value that was sent to the unit but not read back from it.</source>
+        <translation>%1 marca un valor enviado al equipo pero no releído.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Huella</translation>
+    </message>
+    <message numerus="yes">
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
+        <translation>
+            <numerusform>SHA-256 sobre la %n fila del registro de equipos de la que sale este informe. Para comprobarlo, ejecute %1 donde está el registro: su «fingerprint» es el mismo mientras esa fila no cambie.</numerusform>
+            <numerusform>SHA-256 sobre las %n filas del registro de equipos de las que sale este informe. Para comprobarlo, ejecute %1 donde está el registro: su «fingerprint» es el mismo mientras esas filas no cambien.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

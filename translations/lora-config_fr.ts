@@ -2782,6 +2782,48 @@ Options communes :
     </message>
 </context>
 <context>
+    <name>outputfile</name>
+    <message>
+        <source>Cannot write %1 %2: %3</source>
+        <translation>Impossible d&apos;écrire %1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>the page</source>
+        <translation>la page</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <translation>le PDF</translation>
+    </message>
+    <message>
+        <source>the export</source>
+        <translation>l&apos;export</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is a folder</source>
+        <translation>Impossible d&apos;écrire %1 %2 : c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is not a regular file (a FIFO or a device)</source>
+        <translation>Impossible d&apos;écrire %1 %2 : ce n&apos;est pas un fichier ordinaire (un FIFO ou un périphérique)</translation>
+    </message>
+</context>
+<context>
+    <name>pdfprogram</name>
+    <message>
+        <source>Cannot write %1 %2: %3 cannot be started (%4)</source>
+        <translation>Impossible d&apos;écrire %1 %2 : %3 ne démarre pas (%4)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 did not finish</source>
+        <translation>Impossible d&apos;écrire %1 %2 : %3 n&apos;a pas terminé</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 ended with status %4</source>
+        <translation>Impossible d&apos;écrire %1 %2 : %3 s&apos;est terminé avec le code %4</translation>
+    </message>
+</context>
+<context>
     <name>planwording</name>
     <message>
         <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
@@ -2821,6 +2863,343 @@ Options communes :
     <message>
         <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>Rien n&apos;a été envoyé : l&apos;appareil sur le port a l&apos;ID local %1 du réseau %2, celui de l&apos;appareil remplacé ; un appareil encore en ligne n&apos;est pas remplacé. Branchez le nouvel appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Trouvé</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Laissé</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: the PDF writer did not start</source>
+        <translation>Impossible d&apos;écrire %1 %2 : la sortie PDF ne démarre pas</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non pris</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflit</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <comment>operation: a profile written to the unit</comment>
+        <translation>profil écrit</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>operation: the window&apos;s form written to the unit</comment>
+        <translation>formulaire écrit</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <comment>operation: the unit only read</comment>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>fait</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>à faire</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>diffère</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>remplacé</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>étiquette %1</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>poste %1</translation>
+    </message>
+    <message>
+        <source>operator %1</source>
+        <translation>opérateur %1</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>depuis le %1</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>rien à faire</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>lu seulement</translation>
+    </message>
+    <message>
+        <source>Local ID %1</source>
+        <translation>ID local %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Verdict : %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>profil %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operations in the span; as found at the first, as left at the last</source>
+        <translation>
+            <numerusform>%n opération dans la période ; trouvé à la première, laissé à la dernière</numerusform>
+            <numerusform>%n opérations dans la période ; trouvé à la première, laissé à la dernière</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also %1 at %2: %3</source>
+        <translation>Aussi %1 le %2 : %3</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Non pris : %1</translation>
+    </message>
+    <message>
+        <source>%1 As left: sent, not read back from the unit.</source>
+        <translation>%1 Laissé : envoyé, non relu depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Another unit holds this local ID too.</source>
+        <translation>Un autre appareil a aussi cet ID local.</translation>
+    </message>
+    <message>
+        <source>Its reservation is still open.</source>
+        <translation>Sa réservation est encore ouverte.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note : %1</translation>
+    </message>
+    <message>
+        <source>Network %1 · since %2 · fingerprint %3</source>
+        <translation>Réseau %1 · depuis le %2 · empreinte %3</translation>
+    </message>
+    <message>
+        <source>Network %1</source>
+        <translation>Réseau %1</translation>
+    </message>
+    <message>
+        <source>%1 (network %2)</source>
+        <translation>%1 (réseau %2)</translation>
+    </message>
+    <message>
+        <source>Handover report: %1</source>
+        <translation>Rapport de réception : %1</translation>
+    </message>
+    <message>
+        <source>Site plan</source>
+        <translation>Plan du site</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n planned units done.</source>
+        <translation>
+            <numerusform>%1 appareil prévu sur %n fait.</numerusform>
+            <numerusform>%1 appareils prévus sur %n faits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
+        <translation>%1 : a %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit is retired.</source>
+        <translation>%1 a été remplacé par %2 (ID local %3) le %4, %5 ; l&apos;ancien appareil est retiré.</translation>
+    </message>
+    <message>
+        <source>Every unit found is in the plan.</source>
+        <translation>Chaque appareil trouvé figure dans le plan.</translation>
+    </message>
+    <message>
+        <source>Units found that are not in the plan:</source>
+        <translation>Appareils trouvés absents du plan :</translation>
+    </message>
+    <message>
+        <source>Local ID %1: %2</source>
+        <translation>ID local %1 : %2</translation>
+    </message>
+    <message>
+        <source>Handover report</source>
+        <translation>Rapport de réception</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Postes</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Opérateurs</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifiés</translation>
+    </message>
+    <message>
+        <source>Not verified / written in part</source>
+        <translation>Non vérifiés / écrits en partie</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>En échec</translation>
+    </message>
+    <message>
+        <source>Nothing needed</source>
+        <translation>Rien à faire</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Lus seulement</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
+        <translation>
+            <numerusform>%n tentative n&apos;a rien envoyé à aucun appareil (un port non ouvert, un appareil sans réponse, une écriture refusée avant son début) ; elle figure dans l&apos;export du registre des appareils.</numerusform>
+            <numerusform>%n tentatives n&apos;ont rien envoyé à aucun appareil (un port non ouvert, un appareil sans réponse, une écriture refusée avant son début) ; elles figurent dans l&apos;export du registre des appareils.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>No local ID is held twice and no reservation is open.</source>
+        <translation>Aucun ID local n&apos;est pris deux fois et aucune réservation n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>Local IDs held by more than one unit:</source>
+        <translation>ID locaux pris par plus d&apos;un appareil :</translation>
+    </message>
+    <message>
+        <source>Open reservations (a write that did not end; the unit may hold the ID):</source>
+        <translation>Réservations ouvertes (une écriture non terminée ; l&apos;appareil a peut-être l&apos;ID) :</translation>
+    </message>
+    <message>
+        <source>No unit was read or written in this span.</source>
+        <translation>Aucun appareil n&apos;a été lu ou écrit dans cette période.</translation>
+    </message>
+    <message>
+        <source>%1 marks a value that was sent to the unit but not read back from it.</source>
+        <translation>%1 marque une valeur envoyée à l&apos;appareil mais non relue.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message numerus="yes">
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
+        <translation>
+            <numerusform>SHA-256 sur la %n ligne du registre des appareils dont ce rapport est issu. Pour le vérifier, exécutez %1 là où se trouve le registre : son « fingerprint » reste le même tant que cette ligne est inchangée.</numerusform>
+            <numerusform>SHA-256 sur les %n lignes du registre des appareils dont ce rapport est issu. Pour le vérifier, exécutez %1 là où se trouve le registre : son « fingerprint » reste le même tant que ces lignes sont inchangées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2786,6 +2786,48 @@ Opzioni comuni:
     </message>
 </context>
 <context>
+    <name>outputfile</name>
+    <message>
+        <source>Cannot write %1 %2: %3</source>
+        <translation>Impossibile scrivere %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the page</source>
+        <translation>la pagina</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <translation>il PDF</translation>
+    </message>
+    <message>
+        <source>the export</source>
+        <translation>l&apos;esportazione</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is a folder</source>
+        <translation>Impossibile scrivere %1 %2: è una cartella</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is not a regular file (a FIFO or a device)</source>
+        <translation>Impossibile scrivere %1 %2: non è un file normale (una FIFO o un file di periferica)</translation>
+    </message>
+</context>
+<context>
+    <name>pdfprogram</name>
+    <message>
+        <source>Cannot write %1 %2: %3 cannot be started (%4)</source>
+        <translation>Impossibile scrivere %1 %2: %3 non si avvia (%4)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 did not finish</source>
+        <translation>Impossibile scrivere %1 %2: %3 non ha terminato</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 ended with status %4</source>
+        <translation>Impossibile scrivere %1 %2: %3 è terminato con codice %4</translation>
+    </message>
+</context>
+<context>
     <name>planwording</name>
     <message>
         <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
@@ -2825,6 +2867,343 @@ Opzioni comuni:
     <message>
         <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>Nulla è stato inviato: il dispositivo sulla porta ha l&apos;ID locale %1 della rete %2, quello del dispositivo sostituito; un dispositivo ancora in linea non viene sostituito. Collegare il nuovo dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Trovato</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Lasciato</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: the PDF writer did not start</source>
+        <translation>Impossibile scrivere %1 %2: l&apos;uscita PDF non si avvia</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificato</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non accettato</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallito</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflitto</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <comment>operation: a profile written to the unit</comment>
+        <translation>profilo scritto</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>operation: the window&apos;s form written to the unit</comment>
+        <translation>modulo scritto</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <comment>operation: the unit only read</comment>
+        <translation>lettura</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>fatto</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>da fare</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>fallito</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>differisce</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>sostituito</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>etichetta %1</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>postazione %1</translation>
+    </message>
+    <message>
+        <source>operator %1</source>
+        <translation>operatore %1</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>dal %1</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>niente da fare</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>solo letto</translation>
+    </message>
+    <message>
+        <source>Local ID %1</source>
+        <translation>ID locale %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Esito: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 il %2</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>porta %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>profilo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operations in the span; as found at the first, as left at the last</source>
+        <translation>
+            <numerusform>%n operazione nel periodo; trovato alla prima, lasciato all&apos;ultima</numerusform>
+            <numerusform>%n operazioni nel periodo; trovato alla prima, lasciato all&apos;ultima</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also %1 at %2: %3</source>
+        <translation>Inoltre %1 il %2: %3</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Non accettato: %1</translation>
+    </message>
+    <message>
+        <source>%1 As left: sent, not read back from the unit.</source>
+        <translation>%1 Lasciato: inviato, non riletto dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Another unit holds this local ID too.</source>
+        <translation>Anche un altro dispositivo ha questo ID locale.</translation>
+    </message>
+    <message>
+        <source>Its reservation is still open.</source>
+        <translation>La sua prenotazione è ancora aperta.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Network %1 · since %2 · fingerprint %3</source>
+        <translation>Rete %1 · dal %2 · impronta %3</translation>
+    </message>
+    <message>
+        <source>Network %1</source>
+        <translation>Rete %1</translation>
+    </message>
+    <message>
+        <source>%1 (network %2)</source>
+        <translation>%1 (rete %2)</translation>
+    </message>
+    <message>
+        <source>Handover report: %1</source>
+        <translation>Rapporto di consegna: %1</translation>
+    </message>
+    <message>
+        <source>Site plan</source>
+        <translation>Piano del sito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n planned units done.</source>
+        <translation>
+            <numerusform>%1 di %n dispositivo previsto fatto.</numerusform>
+            <numerusform>%1 di %n dispositivi previsti fatti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
+        <translation>%1 da %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
+        <translation>%1: ha %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit is retired.</source>
+        <translation>%1 è stato sostituito da %2 (ID locale %3) il %4, %5; il vecchio dispositivo è dismesso.</translation>
+    </message>
+    <message>
+        <source>Every unit found is in the plan.</source>
+        <translation>Ogni dispositivo trovato è nel piano.</translation>
+    </message>
+    <message>
+        <source>Units found that are not in the plan:</source>
+        <translation>Dispositivi trovati che non sono nel piano:</translation>
+    </message>
+    <message>
+        <source>Local ID %1: %2</source>
+        <translation>ID locale %1: %2</translation>
+    </message>
+    <message>
+        <source>Handover report</source>
+        <translation>Rapporto di consegna</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Redatto il %1</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Postazioni</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatori</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verificati</translation>
+    </message>
+    <message>
+        <source>Not verified / written in part</source>
+        <translation>Non verificati / scritti in parte</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falliti</translation>
+    </message>
+    <message>
+        <source>Nothing needed</source>
+        <translation>Niente da fare</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo letti</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
+        <translation>
+            <numerusform>%n tentativo non ha inviato nulla a nessun dispositivo (una porta non aperta, un dispositivo che non ha risposto, una scrittura rifiutata prima di iniziare); è nell&apos;esportazione del registro dei dispositivi.</numerusform>
+            <numerusform>%n tentativi non hanno inviato nulla a nessun dispositivo (una porta non aperta, un dispositivo che non ha risposto, una scrittura rifiutata prima di iniziare); sono nell&apos;esportazione del registro dei dispositivi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Rilievi</translation>
+    </message>
+    <message>
+        <source>No local ID is held twice and no reservation is open.</source>
+        <translation>Nessun ID locale è usato due volte e nessuna prenotazione è aperta.</translation>
+    </message>
+    <message>
+        <source>Local IDs held by more than one unit:</source>
+        <translation>ID locali usati da più di un dispositivo:</translation>
+    </message>
+    <message>
+        <source>Open reservations (a write that did not end; the unit may hold the ID):</source>
+        <translation>Prenotazioni aperte (una scrittura non conclusa; il dispositivo può avere l&apos;ID):</translation>
+    </message>
+    <message>
+        <source>No unit was read or written in this span.</source>
+        <translation>Nessun dispositivo è stato letto o scritto in questo periodo.</translation>
+    </message>
+    <message>
+        <source>%1 marks a value that was sent to the unit but not read back from it.</source>
+        <translation>%1 indica un valore inviato al dispositivo ma non riletto.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impronta</translation>
+    </message>
+    <message numerus="yes">
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
+        <translation>
+            <numerusform>SHA-256 sulla %n riga del registro dei dispositivi da cui è tratto questo rapporto. Per verificarlo, eseguire %1 dove si trova il registro: il suo «fingerprint» resta uguale finché la riga non cambia.</numerusform>
+            <numerusform>SHA-256 sulle %n righe del registro dei dispositivi da cui è tratto questo rapporto. Per verificarlo, eseguire %1 dove si trova il registro: il suo «fingerprint» resta uguale finché le righe non cambiano.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

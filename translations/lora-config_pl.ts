@@ -2797,6 +2797,48 @@ Opcje wspólne:
     </message>
 </context>
 <context>
+    <name>outputfile</name>
+    <message>
+        <source>Cannot write %1 %2: %3</source>
+        <translation>Nie można zapisać %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the page</source>
+        <translation>strony</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <translation>pliku PDF</translation>
+    </message>
+    <message>
+        <source>the export</source>
+        <translation>eksportu</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is a folder</source>
+        <translation>Nie można zapisać %1 %2: to jest folder</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: it is not a regular file (a FIFO or a device)</source>
+        <translation>Nie można zapisać %1 %2: to nie jest zwykły plik (FIFO lub plik urządzenia)</translation>
+    </message>
+</context>
+<context>
+    <name>pdfprogram</name>
+    <message>
+        <source>Cannot write %1 %2: %3 cannot be started (%4)</source>
+        <translation>Nie można zapisać %1 %2: nie można uruchomić %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 did not finish</source>
+        <translation>Nie można zapisać %1 %2: %3 nie zakończył pracy</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: %3 ended with status %4</source>
+        <translation>Nie można zapisać %1 %2: %3 zakończył się kodem %4</translation>
+    </message>
+</context>
+<context>
     <name>planwording</name>
     <message>
         <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
@@ -2837,6 +2879,347 @@ Opcje wspólne:
     <message>
         <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>Nic nie wysłano: moduł na porcie ma ID lokalny %1 sieci %2, modułu zamienianego; moduł wciąż na linii nie jest zamieniany. Podłącz nowy moduł.</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Setting</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Zastane</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Pozostawione</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 %2: the PDF writer did not start</source>
+        <translation>Nie można zapisać %1 %2: nie udało się uruchomić zapisu PDF</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>zweryfikowany</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nieprzyjęty</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>konflikt</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <comment>operation: a profile written to the unit</comment>
+        <translation>zapis profilu</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>operation: the window&apos;s form written to the unit</comment>
+        <translation>zapis formularza</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <comment>operation: the unit only read</comment>
+        <translation>odczyt</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>do zrobienia</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>różni się</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <comment>a planned unit&apos;s state</comment>
+        <translation>wymieniony</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>etykieta %1</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>stanowisko %1</translation>
+    </message>
+    <message>
+        <source>operator %1</source>
+        <translation>operator %1</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>od %1</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>nothing needed</source>
+        <translation>nic do zrobienia</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>tylko odczyt</translation>
+    </message>
+    <message>
+        <source>Local ID %1</source>
+        <translation>ID lokalny %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>profile %1</source>
+        <translation>profil %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operations in the span; as found at the first, as left at the last</source>
+        <translation>
+            <numerusform>%n operacja w okresie; zastane przy pierwszej, pozostawione przy ostatniej</numerusform>
+            <numerusform>%n operacje w okresie; zastane przy pierwszej, pozostawione przy ostatniej</numerusform>
+            <numerusform>%n operacji w okresie; zastane przy pierwszej, pozostawione przy ostatniej</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also %1 at %2: %3</source>
+        <translation>Również %1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Nieprzyjęte: %1</translation>
+    </message>
+    <message>
+        <source>%1 As left: sent, not read back from the unit.</source>
+        <translation>%1 Pozostawione: wysłane, nie odczytane ponownie z modułu.</translation>
+    </message>
+    <message>
+        <source>Another unit holds this local ID too.</source>
+        <translation>Inny moduł też ma ten ID lokalny.</translation>
+    </message>
+    <message>
+        <source>Its reservation is still open.</source>
+        <translation>Jego rezerwacja jest wciąż otwarta.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Uwaga: %1</translation>
+    </message>
+    <message>
+        <source>Network %1 · since %2 · fingerprint %3</source>
+        <translation>Sieć %1 · od %2 · odcisk %3</translation>
+    </message>
+    <message>
+        <source>Network %1</source>
+        <translation>Sieć %1</translation>
+    </message>
+    <message>
+        <source>%1 (network %2)</source>
+        <translation>%1 (sieć %2)</translation>
+    </message>
+    <message>
+        <source>Handover report: %1</source>
+        <translation>Raport odbioru: %1</translation>
+    </message>
+    <message>
+        <source>Site plan</source>
+        <translation>Plan obiektu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n planned units done.</source>
+        <translation>
+            <numerusform>Gotowe: %1 z %n planowanego modułu.</numerusform>
+            <numerusform>Gotowe: %1 z %n planowanych modułów.</numerusform>
+            <numerusform>Gotowe: %1 z %n planowanych modułów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
+        <translation>%1: ma %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit is retired.</source>
+        <translation>%1 wymieniono na %2 (ID lokalny %3): %4, %5; stary moduł wycofano.</translation>
+    </message>
+    <message>
+        <source>Every unit found is in the plan.</source>
+        <translation>Każdy znaleziony moduł jest w planie.</translation>
+    </message>
+    <message>
+        <source>Units found that are not in the plan:</source>
+        <translation>Znalezione moduły spoza planu:</translation>
+    </message>
+    <message>
+        <source>Local ID %1: %2</source>
+        <translation>ID lokalny %1: %2</translation>
+    </message>
+    <message>
+        <source>Handover report</source>
+        <translation>Raport odbioru</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Sporządzono %1</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stanowiska</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatorzy</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operacje</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Moduły</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Zweryfikowane</translation>
+    </message>
+    <message>
+        <source>Not verified / written in part</source>
+        <translation>Niezweryfikowane / zapisane częściowo</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Z błędem</translation>
+    </message>
+    <message>
+        <source>Nothing needed</source>
+        <translation>Bez zmian</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Tylko odczyt</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
+        <translation>
+            <numerusform>%n próba nie wysłała nic do żadnego modułu (port nieotwarty, moduł bez odpowiedzi, zapis odrzucony przed rozpoczęciem); jest w eksporcie rejestru modułów.</numerusform>
+            <numerusform>%n próby nie wysłały nic do żadnego modułu (port nieotwarty, moduł bez odpowiedzi, zapis odrzucony przed rozpoczęciem); są w eksporcie rejestru modułów.</numerusform>
+            <numerusform>%n prób nie wysłało nic do żadnego modułu (port nieotwarty, moduł bez odpowiedzi, zapis odrzucony przed rozpoczęciem); są w eksporcie rejestru modułów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Ustalenia</translation>
+    </message>
+    <message>
+        <source>No local ID is held twice and no reservation is open.</source>
+        <translation>Żaden ID lokalny nie jest zdublowany i żadna rezerwacja nie jest otwarta.</translation>
+    </message>
+    <message>
+        <source>Local IDs held by more than one unit:</source>
+        <translation>ID lokalne używane przez więcej niż jeden moduł:</translation>
+    </message>
+    <message>
+        <source>Open reservations (a write that did not end; the unit may hold the ID):</source>
+        <translation>Otwarte rezerwacje (zapis, który się nie zakończył; moduł może mieć ten ID):</translation>
+    </message>
+    <message>
+        <source>No unit was read or written in this span.</source>
+        <translation>W tym okresie nie odczytano ani nie zapisano żadnego modułu.</translation>
+    </message>
+    <message>
+        <source>%1 marks a value that was sent to the unit but not read back from it.</source>
+        <translation>%1 oznacza wartość wysłaną do modułu, ale nieodczytaną ponownie.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Odcisk</translation>
+    </message>
+    <message numerus="yes">
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
+        <translation>
+            <numerusform>SHA-256 z %n wiersza rejestru modułów, z którego sporządzono ten raport. Aby go sprawdzić, uruchom %1 tam, gdzie jest rejestr: jego „fingerprint” jest taki sam, dopóki ten wiersz się nie zmieni.</numerusform>
+            <numerusform>SHA-256 z %n wierszy rejestru modułów, z których sporządzono ten raport. Aby go sprawdzić, uruchom %1 tam, gdzie jest rejestr: jego „fingerprint” jest taki sam, dopóki te wiersze się nie zmienią.</numerusform>
+            <numerusform>SHA-256 z %n wierszy rejestru modułów, z których sporządzono ten raport. Aby go sprawdzić, uruchom %1 tam, gdzie jest rejestr: jego „fingerprint” jest taki sam, dopóki te wiersze się nie zmienią.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

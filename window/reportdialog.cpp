@@ -179,10 +179,11 @@ std::optional<QString> ReportDialog::refused(const QString &path, Format format)
 {
     // Before the registry is read: a FIFO or a device is never written, nor waited on.
     const auto refused = outputfile::refusal(
-        path, format == Format::Pdf ? QStringLiteral("the PDF") : QStringLiteral("the page"));
-    if (refused)
-        showOutcome(*refused, true);
-    return refused;
+        path, format == Format::Pdf ? outputfile::thePdf() : outputfile::thePage());
+    if (!refused)
+        return std::nullopt;
+    showOutcome(refused->shown(), true);
+    return refused->shown();
 }
 
 std::optional<QString> ReportDialog::saveTo(const QString &path, Format format)
@@ -199,13 +200,13 @@ std::optional<QString> ReportDialog::write(const QString &path, Format format,
         showOutcome(made.error().shown(), true);
         return made.error().shown();
     }
-    const std::optional<QString> error =
+    const std::optional<text::Phrase> error =
         format == Format::Pdf
             ? report::writePdf(*made, path)
-            : outputfile::write(path, report::toHtml(*made).toUtf8(), QStringLiteral("the page"));
+            : outputfile::write(path, report::toHtml(*made).toUtf8(), outputfile::thePage());
     if (error) {
-        showOutcome(*error, true);
-        return error;
+        showOutcome(error->shown(), true);
+        return error->shown();
     }
     showOutcome(tr("Saved %1 (units: %2, verified: %3; fingerprint %4)")
                     .arg(QDir::toNativeSeparators(path))

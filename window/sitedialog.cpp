@@ -351,8 +351,8 @@ void SiteDialog::exportCsv()
             const auto bytes = reader.exportCsv(network);
             if (!bytes.ok())
                 return bytes.error().shown();
-            if (const auto error = outputfile::write(path, *bytes, QStringLiteral("the export")))
-                return tr("Not exported: %1").arg(*error);
+            if (const auto error = outputfile::write(path, *bytes, outputfile::theExport()))
+                return tr("Not exported: %1").arg(error->shown());
             return QString();
         },
         [this, path](const QString &error) {
