@@ -78,9 +78,27 @@ StationSession::Unit unitOf(const PortSettings &port, const ApplyJob &job)
 ConversationTrouble planRefusal(const QString &text)
 {
     ConversationTrouble trouble;
-    trouble.failure = text;
+    trouble.failure = text::Phrase::fact(text);
     trouble.trouble = Trouble::IdHeld;
     return trouble;
+}
+
+// The verdict in a progress step; the transcript keeps the English word.
+text::Phrase verdictPhrase(verification::Verdict verdict)
+{
+    switch (verdict) {
+    case verification::Verdict::Verified:
+        return text::phrase("cli", "verified");
+    case verification::Verdict::NotTaken:
+        return text::phrase("cli", "not taken");
+    case verification::Verdict::Unverified:
+        return text::phrase("cli", "unverified");
+    case verification::Verdict::Failed:
+        return text::phrase("cli", "failed");
+    case verification::Verdict::Conflict:
+        return text::phrase("cli", "conflict");
+    }
+    return text::Phrase::fact(verification::verdictWord(verdict));
 }
 
 PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
@@ -89,7 +107,7 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     if (job.planRefusals.contains(port.portName)) {
         outcome.apply = unitwrite::refused(planRefusal(job.planRefusals.value(port.portName)));
         outcome.status = exitstatus::ofApply(*outcome.apply);
-        port.observer->step(QStringLiteral("Failed: not in the plan"));
+        port.observer->step(text::phrase("cli", "Failed: not in the plan"));
         return outcome;
     }
     // The label's row of the plan beats the profile's own local-ID rule.
@@ -99,11 +117,11 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     const StationSession::WriteOutcome written = session.apply(port, profile, unitOf(port, job));
     if (written.recordRefusal) {
         ConversationTrouble refused;
-        refused.failure = *written.recordRefusal;
+        refused.failure = text::Phrase::fact(*written.recordRefusal);
         outcome.apply = unitwrite::refused(refused);
         outcome.recordError = *written.recordRefusal;
         outcome.status = ExitStatus::NotRecorded;
-        port.observer->step(QStringLiteral("Failed: not recorded"));
+        port.observer->step(text::phrase("cli", "Failed: not recorded"));
         return outcome;
     }
     const sitewrite::Result &result = written.written;
@@ -122,19 +140,18 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     }
     outcome.recordError = written.record.error;
     if (outcome.apply->verified())
-        port.observer->step(
-            QStringLiteral("Done: %1")
-                .arg(verification::verdictWord(outcome.apply->verification.verdict)));
+        port.observer->step(text::phrase("cli", "Done: %1")
+                                .arg(verdictPhrase(outcome.apply->verification.verdict)));
     else
-        port.observer->step(
-            QStringLiteral("Failed: %1")
-                .arg(verification::verdictWord(outcome.apply->verification.verdict)));
+        port.observer->step(text::phrase("cli", "Failed: %1")
+                                .arg(verdictPhrase(outcome.apply->verification.verdict)));
     return outcome;
 }
 
 void endStep(const PortSettings &port, const ReadResult &read)
 {
-    port.observer->step(read.complete ? QStringLiteral("Done") : QStringLiteral("Failed"));
+    port.observer->step(read.complete ? text::phrase("cli", "Done")
+                                      : text::phrase("cli", "Failed"));
 }
 
 // A write that left no record row, or a log that could not be written, is no success: the
@@ -715,11 +732,11 @@ int Tool::runUnits(const Invocation &invocation)
                            .arg(outcome.port, outcome.registryError));
         if (outcome.status == ExitStatus::Ok)
             continue;
-        QString error;
+        text::Phrase error;
         if (outcome.apply && outcome.apply->failure.isEmpty())
             error = outcome.apply->verification.summary();
         else if (outcome.apply && !outcome.apply->wroteAnything())
-            error = QStringLiteral("Nothing was written: %1")
+            error = text::phrase("cli", "Nothing was written: %1")
                         .arg(output::say(outcome.apply->failure, outcome.apply->advice));
         else if (outcome.apply)
             error = output::say(outcome.apply->failure, outcome.apply->advice);
@@ -727,7 +744,7 @@ int Tool::runUnits(const Invocation &invocation)
             error = output::say(outcome.compare.read.failure, outcome.compare.read.advice);
         else
             error = output::say(outcome.read.failure, outcome.read.advice);
-        printError(QStringLiteral("%1: %2").arg(outcome.port, error));
+        printError(QStringLiteral("%1: %2").arg(outcome.port, error.shown()));
     }
     if (!report.logError.isEmpty())
         printError(report.logError);

@@ -33,7 +33,7 @@ ConversationTrouble refusal(Trouble trouble, const QString &why, Advice advice =
 {
     ConversationTrouble refused;
     refused.trouble = trouble;
-    refused.failure = why;
+    refused.failure = text::Phrase::fact(why);
     refused.advice = advice;
     return refused;
 }
@@ -201,8 +201,9 @@ void markConflict(Result &result, const registry::Settled &settled, const regist
         return;
     verification::Verification &v = result.outcome.verification;
     v.verdict = verification::Verdict::Conflict;
-    v.failure = QStringLiteral("the unit holds local ID %1 of network %2, which %3 holds too")
-                    .arg(facts.localAfter, facts.networkAfter, describe(*settled.conflictWith));
+    v.failure = text::Phrase::fact(
+        QStringLiteral("the unit holds local ID %1 of network %2, which %3 holds too")
+            .arg(facts.localAfter, facts.networkAfter, describe(*settled.conflictWith)));
 }
 
 } // namespace
@@ -451,7 +452,7 @@ std::optional<QString> recordRead(Registry &registry, const ReadResult &read,
     }
     // A read leaves the unit as it found it; its verdict says whether the read was whole.
     facts.row.verdict = read.complete ? QStringLiteral("read") : QStringLiteral("failed");
-    facts.row.message = read.failure;
+    facts.row.message = read.failure.english();
     facts.profileName = profileName;
     facts.label = label;
     facts.asLeftReadBack = read.complete;

@@ -322,7 +322,7 @@ void TestCli::windowAndToolTogether()
     for (int i = 0; i < windowCount; ++i) {
         QVERIFY(stations.at(size_t(i))->wait(60'000));
         const sitewrite::Result &result = written.at(size_t(i));
-        QVERIFY2(result.outcome.verified(), qPrintable(result.outcome.failure));
+        QVERIFY2(result.outcome.verified(), qPrintable(result.outcome.failure.english()));
         given << *result.reserved;
     }
     QVERIFY(tool->waitForFinished(60'000));

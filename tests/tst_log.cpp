@@ -155,7 +155,7 @@ void TestLog::stepsReachStatusLine()
 {
     QthreadApp window;
     const QString step = QStringLiteral("Reading 3 of 8 settings\u2026");
-    window.conversationLog->step(step);
+    window.conversationLog->step(text::Phrase::fact(step));
     QCOMPARE(window.statusLine->message(), step);
     QCOMPARE(window.statusLine->kind(), StatusLine::Kind::Progress);
     const LogLine line = parse(window.conversationLog->lines().last());

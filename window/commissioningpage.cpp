@@ -815,7 +815,8 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
     const StationSession::Recorded &appended = applied.record;
 
     QStringList text{QStringLiteral("%1: %2").arg(
-        port.portName, result.verification.summary(wording::failure(result)))};
+        port.portName,
+        result.verification.summary(text::Phrase::fact(wording::failure(result))).shown())};
     // Sentences follow: the verdict ends as one.
     if (!text.first().endsWith(QLatin1Char('.')))
         text.first() += QLatin1Char('.');
