@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Conversation</name>
+    <message>
+        <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
+        <translation>das Gerät an %1 hat %2 %3, das zuvor ausgelesene Gerät hatte %2 %4. Am Adapter hängt ein anderes Gerät</translation>
+    </message>
+    <message>
+        <source>Stopped on request; %1 was left unchanged.</source>
+        <translation>Auf Wunsch abgebrochen; %1 blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Reading %1 of %2 settings…</source>
+        <translation>Lese Einstellung %1 von %2…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer the %1 query: it stopped answering in the middle of the read</source>
+        <translation>Das Gerät hat auf die Abfrage (%1) nicht geantwortet: es verstummte mitten im Auslesen</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
+        <translation>Die Antwort des Geräts (%1) war nicht lesbar: %2.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s mode…</source>
+        <translation>Lese den Modus des Geräts…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer on %1: check the port and the baud rate.</source>
+        <translation>Das Gerät hat an %1 nicht geantwortet: Port und Baudrate prüfen.</translation>
+    </message>
+    <message>
+        <source>The unit answered an unknown mode %1.</source>
+        <translation>Das Gerät meldete einen unbekannten Modus %1.</translation>
+    </message>
+    <message>
+        <source>Unit rebooting, %1 s…</source>
+        <translation>Gerät startet neu, %1 s…</translation>
+    </message>
+    <message>
+        <source>Stopped on request before the unit on %1 was read back.</source>
+        <translation>Auf Wunsch abgebrochen, bevor das Gerät an %1 zurückgelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Reading back…</source>
+        <translation>Lese zurück…</translation>
+    </message>
+    <message>
+        <source>The unit is still booting; asking again…</source>
+        <translation>Das Gerät startet noch; frage erneut…</translation>
+    </message>
+    <message>
+        <source>Checking the unit…</source>
+        <translation>Prüfe das Gerät…</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that cannot be sent to the unit (only printable ASCII can)</source>
+        <translation>%1 enthält ein Zeichen, das nicht an das Gerät gesendet werden kann (nur druckbares ASCII)</translation>
+    </message>
+    <message>
+        <source>Stopped on request after %1 of %2 commands to %3.</source>
+        <translation>Auf Wunsch abgebrochen nach %1 von %2 Befehlen an %3.</translation>
+    </message>
+    <message>
+        <source>Writing command %1 of %2…</source>
+        <translation>Schreibe Befehl %1 von %2…</translation>
+    </message>
+    <message>
+        <source>Rebooting the unit…</source>
+        <translation>Gerät wird neu gestartet…</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 is empty; it needs one to four hex digits.</source>
+        <translation>%1 ist leer; erforderlich sind ein bis vier Hex-Ziffern.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <translation>%1 „%2“ ist keine ID: erlaubt sind ein bis vier Hex-Ziffern (0-9, A-F).</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -14,6 +96,64 @@
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>Port %1 is gone</source>
+        <translation>Port %1 ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened: %2.</source>
+        <translation>Port %1 ließ sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 kept sending without a pause, so the conversation was stopped</source>
+        <translation>Das Gerät an %1 sendete ohne Pause, daher wurde die Verbindung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Writing to port %1 failed: %2.</source>
+        <translation>Schreiben auf Port %1 fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>Port %1 does not take data: the adapter may be stuck; unplug it and plug it in again.</source>
+        <translation>Port %1 nimmt keine Daten an: der Adapter hängt vielleicht; abziehen und wieder anstecken.</translation>
+    </message>
+    <message>
+        <source>Port %1 was lost in the middle of the conversation: check the adapter and its cable.</source>
+        <translation>Port %1 ging mitten in der Verbindung verloren: Adapter und Kabel prüfen.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy: close any other program that is using it.</source>
+        <translation>Port %1 ist belegt: andere Programme schließen, die ihn benutzen.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy or access is denied: close any other program using it; on Linux your user must be in the serial-port group (dialout), which takes effect at the next login.</source>
+        <translation>Port %1 ist belegt oder der Zugriff wird verweigert: andere Programme schließen, die ihn benutzen; unter Linux muss Ihr Benutzer in der Gruppe der seriellen Ports (dialout) sein, was ab der nächsten Anmeldung gilt.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, which only the administrator may use: a udev rule must give the device a group such as dialout.</source>
+        <translation>Port %1 gehört der Gruppe %2, die nur der Administrator benutzen darf: eine udev-Regel muss dem Gerät eine Gruppe wie dialout geben.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
+        <translation>Port %1 gehört der Gruppe %2. Sie (%3) sind in %2, aber diese Sitzung begann, bevor Sie hinzugefügt wurden: ab- und wieder anmelden oder „newgrp %2“ in einem Terminal ausführen und das Programm von dort starten.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
+        <translation>Port %1 gehört der Gruppe %2, und Sie (%3) sind nicht darin. Mit „sudo usermod -aG %2 %3“ hinzufügen, dann ab- und wieder anmelden: die Gruppe gilt ab der nächsten Anmeldung.</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +445,42 @@
         <source>Multicast Destination IDs</source>
         <translation>Multicast-Ziel-IDs</translation>
     </message>
+    <message>
+        <source>transmission mode</source>
+        <translation>Übertragungsmodus</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>spreading factor</source>
+        <translation>Spreizfaktor</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>Netzwerk-ID</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>lokale ID</translation>
+    </message>
+    <message>
+        <source>cast mode</source>
+        <translation>Adressierung</translation>
+    </message>
+    <message>
+        <source>destination ID</source>
+        <translation>Ziel-ID</translation>
+    </message>
+    <message>
+        <source>multicast list</source>
+        <translation>Multicast-Liste</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>Multicast-Ziel-ID %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -319,6 +495,80 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Fehler: </translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings</source>
+        <translation>Geschrieben und geprüft: das Gerät hatte diese Einstellungen schon</translation>
+    </message>
+    <message>
+        <source>Nothing differs: nothing written</source>
+        <translation>Keine Abweichung: nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Geschrieben und geprüft: %1</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (gesendet %2, das Gerät hat %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not applied: the unit is in Radio mode)</source>
+        <translation>%1 (nicht angewendet: das Gerät ist im Radio-Modus)</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Not taken: %1; not sent: %2</source>
+        <translation>Nicht übernommen: %1; nicht gesendet: %2</translation>
+    </message>
+    <message>
+        <source>Written, not verified: %1</source>
+        <translation>Geschrieben, nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>the unit was not read back</source>
+        <translation>das Gerät wurde nicht zurückgelesen</translation>
+    </message>
+    <message>
+        <source>Failed, nothing written: %1</source>
+        <translation>Fehlgeschlagen, nichts geschrieben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Write</name>
+    <message>
+        <source>%1 can only be set on a unit in RUDI mode, and this write leaves the unit in Radio mode</source>
+        <translation>%1 lässt sich nur an einem Gerät im RUDI-Modus setzen, und dieses Schreiben lässt das Gerät im Radio-Modus</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds %2 %3, but the unit read before held %4. Another unit is on the adapter</source>
+        <translation>Nur der Modus wurde geschrieben: nach dem Neustart hat das Gerät an %1 %2 %3, das zuvor ausgelesene Gerät hatte %4. Am Adapter hängt ein anderes Gerät</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1328,58 @@ Gemeinsame Optionen:
     <message>
         <source>%1: waiting</source>
         <translation>%1: wartet</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: den Adapter neu anstecken und &apos;lora-config-cli ports&apos; ausführen, um die Ports zu sehen.</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then run the command again.</source>
+        <translation>%1: das Gerät aus- und wieder einschalten, dann den Befehl erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>%1; run the command again.</source>
+        <translation>%1; den Befehl erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>%1: run the command again.</source>
+        <translation>%1: den Befehl erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Ist es dieses Gerät, den Befehl erneut mit &apos;--if-done keep&apos; ausführen; ist es ein zweites Gerät, mit &apos;--if-done renumber&apos;, um ihm eine neue lokale ID zu geben.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Das Etikett dieses Geräts erneut scannen und mit &apos;--label&apos; angeben.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Diesem Gerät eine andere lokale ID oder Netzwerk-ID geben; &apos;lora-config-cli check&apos; zeigt das Gerät, das sie hat.</translation>
+    </message>
+    <message>
+        <source>Failed: not in the plan</source>
+        <translation>Fehlgeschlagen: nicht im Plan</translation>
+    </message>
+    <message>
+        <source>Failed: not recorded</source>
+        <translation>Fehlgeschlagen: kein Nachweis</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Fertig: %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Conversation</name>
+    <message>
+        <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
+        <translation>el equipo en %1 tiene %2 %3, pero el equipo leído antes tenía %2 %4. Hay otro equipo en el adaptador</translation>
+    </message>
+    <message>
+        <source>Stopped on request; %1 was left unchanged.</source>
+        <translation>Detenido a petición; %1 quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>Reading %1 of %2 settings…</source>
+        <translation>Leyendo ajuste %1 de %2…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer the %1 query: it stopped answering in the middle of the read</source>
+        <translation>El equipo no respondió a la consulta (%1): dejó de responder en mitad de la lectura</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
+        <translation>La respuesta del equipo (%1) no se pudo leer: %2.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s mode…</source>
+        <translation>Leyendo el modo del equipo…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer on %1: check the port and the baud rate.</source>
+        <translation>El equipo no respondió en %1: compruebe el puerto y los baudios.</translation>
+    </message>
+    <message>
+        <source>The unit answered an unknown mode %1.</source>
+        <translation>El equipo respondió un modo desconocido %1.</translation>
+    </message>
+    <message>
+        <source>Unit rebooting, %1 s…</source>
+        <translation>Reinicio del equipo, %1 s…</translation>
+    </message>
+    <message>
+        <source>Stopped on request before the unit on %1 was read back.</source>
+        <translation>Detenido a petición antes de releer el equipo en %1.</translation>
+    </message>
+    <message>
+        <source>Reading back…</source>
+        <translation>Releyendo…</translation>
+    </message>
+    <message>
+        <source>The unit is still booting; asking again…</source>
+        <translation>El equipo aún está arrancando; preguntando de nuevo…</translation>
+    </message>
+    <message>
+        <source>Checking the unit…</source>
+        <translation>Comprobando el equipo…</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that cannot be sent to the unit (only printable ASCII can)</source>
+        <translation>%1 contiene un carácter que no se puede enviar al equipo (solo ASCII imprimible)</translation>
+    </message>
+    <message>
+        <source>Stopped on request after %1 of %2 commands to %3.</source>
+        <translation>Detenido a petición tras %1 de %2 comandos a %3.</translation>
+    </message>
+    <message>
+        <source>Writing command %1 of %2…</source>
+        <translation>Escribiendo comando %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Rebooting the unit…</source>
+        <translation>Reiniciando el equipo…</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 is empty; it needs one to four hex digits.</source>
+        <translation>%1 está vacío; necesita de uno a cuatro dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <translation>%1 «%2» no es un ID: admite de uno a cuatro dígitos hexadecimales (0-9, A-F).</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -14,6 +96,64 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>Port %1 is gone</source>
+        <translation>El puerto %1 ya no está</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened: %2.</source>
+        <translation>No se pudo abrir el puerto %1: %2.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 kept sending without a pause, so the conversation was stopped</source>
+        <translation>El equipo en %1 transmitía sin pausa, así que se detuvo la comunicación</translation>
+    </message>
+    <message>
+        <source>Writing to port %1 failed: %2.</source>
+        <translation>Falló la escritura en el puerto %1: %2.</translation>
+    </message>
+    <message>
+        <source>Port %1 does not take data: the adapter may be stuck; unplug it and plug it in again.</source>
+        <translation>El puerto %1 no acepta datos: el adaptador puede estar bloqueado; desconéctelo y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>Port %1 was lost in the middle of the conversation: check the adapter and its cable.</source>
+        <translation>El puerto %1 se perdió en mitad de la comunicación: compruebe el adaptador y su cable.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy: close any other program that is using it.</source>
+        <translation>El puerto %1 está ocupado: cierre cualquier otro programa que lo use.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy or access is denied: close any other program using it; on Linux your user must be in the serial-port group (dialout), which takes effect at the next login.</source>
+        <translation>El puerto %1 está ocupado o el acceso está denegado: cierre cualquier otro programa que lo use; en Linux su usuario debe estar en el grupo de puertos serie (dialout), lo que vale desde el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, which only the administrator may use: a udev rule must give the device a group such as dialout.</source>
+        <translation>El puerto %1 pertenece al grupo %2, que solo puede usar el administrador: una regla udev debe dar al dispositivo un grupo como dialout.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
+        <translation>El puerto %1 pertenece al grupo %2. Usted (%3) está en %2, pero esta sesión empezó antes de que lo añadieran: cierre sesión y vuelva a entrar, o ejecute «newgrp %2» en un terminal y arranque la herramienta desde allí.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
+        <translation>El puerto %1 pertenece al grupo %2, y usted (%3) no está en él. Añádase con «sudo usermod -aG %2 %3» y luego cierre sesión y vuelva a entrar: el grupo vale desde el próximo inicio de sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +445,42 @@
         <source>Multicast Destination IDs</source>
         <translation>ID destino multicast</translation>
     </message>
+    <message>
+        <source>transmission mode</source>
+        <translation>modo de transmisión</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>spreading factor</source>
+        <translation>factor de ensanchamiento</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID de red</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>cast mode</source>
+        <translation>difusión</translation>
+    </message>
+    <message>
+        <source>destination ID</source>
+        <translation>ID destino</translation>
+    </message>
+    <message>
+        <source>multicast list</source>
+        <translation>lista multicast</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID destino multicast %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -319,6 +495,80 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Error: </translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings</source>
+        <translation>Escrito y verificado: el equipo ya tenía estos ajustes</translation>
+    </message>
+    <message>
+        <source>Nothing differs: nothing written</source>
+        <translation>Nada difiere: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Escrito y verificado: %1</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (enviado %2, el equipo tiene %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not applied: the unit is in Radio mode)</source>
+        <translation>%1 (no aplicado: el equipo está en modo Radio)</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>No aceptado: %1</translation>
+    </message>
+    <message>
+        <source>Not taken: %1; not sent: %2</source>
+        <translation>No aceptado: %1; no enviado: %2</translation>
+    </message>
+    <message>
+        <source>Written, not verified: %1</source>
+        <translation>Escrito, no verificado: %1</translation>
+    </message>
+    <message>
+        <source>the unit was not read back</source>
+        <translation>el equipo no se releyó</translation>
+    </message>
+    <message>
+        <source>Failed, nothing written: %1</source>
+        <translation>Fallido, no se escribió nada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Write</name>
+    <message>
+        <source>%1 can only be set on a unit in RUDI mode, and this write leaves the unit in Radio mode</source>
+        <translation>%1 solo se puede ajustar en un equipo en modo RUDI, y esta escritura deja el equipo en modo Radio</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds %2 %3, but the unit read before held %4. Another unit is on the adapter</source>
+        <translation>Solo se escribió el modo: tras su reinicio el equipo en %1 tiene %2 %3, pero el equipo leído antes tenía %4. Hay otro equipo en el adaptador</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1326,58 @@ Opciones comunes:
     <message>
         <source>%1: waiting</source>
         <translation>%1: en espera</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: vuelva a conectar el adaptador y ejecute &apos;lora-config-cli ports&apos; para ver los puertos.</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then run the command again.</source>
+        <translation>%1: apague y vuelva a encender el equipo, luego ejecute de nuevo el comando.</translation>
+    </message>
+    <message>
+        <source>%1; run the command again.</source>
+        <translation>%1; ejecute de nuevo el comando.</translation>
+    </message>
+    <message>
+        <source>%1: run the command again.</source>
+        <translation>%1: ejecute de nuevo el comando.</translation>
+    </message>
+    <message>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Si es ese equipo, ejecute de nuevo el comando con &apos;--if-done keep&apos;; si es un segundo equipo, con &apos;--if-done renumber&apos; para darle un nuevo ID local.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Escanee de nuevo la etiqueta de este equipo e indíquela con &apos;--label&apos;.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Dé a este equipo otro ID local o ID de red; &apos;lora-config-cli check&apos; muestra el equipo que lo tiene.</translation>
+    </message>
+    <message>
+        <source>Failed: not in the plan</source>
+        <translation>Fallido: no está en el plan</translation>
+    </message>
+    <message>
+        <source>Failed: not recorded</source>
+        <translation>Fallido: sin acta</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Hecho: %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Conversation</name>
+    <message>
+        <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
+        <translation>l&apos;appareil sur %1 a %2 %3, mais l&apos;appareil lu avant avait %2 %4. Un autre appareil est sur l&apos;adaptateur</translation>
+    </message>
+    <message>
+        <source>Stopped on request; %1 was left unchanged.</source>
+        <translation>Arrêté à la demande ; %1 est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>Reading %1 of %2 settings…</source>
+        <translation>Lecture du réglage %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer the %1 query: it stopped answering in the middle of the read</source>
+        <translation>L&apos;appareil n&apos;a pas répondu à la requête (%1) : il a cessé de répondre en pleine lecture</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
+        <translation>La réponse de l&apos;appareil (%1) est illisible : %2.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s mode…</source>
+        <translation>Lecture du mode de l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer on %1: check the port and the baud rate.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu sur %1 : vérifiez le port et la vitesse.</translation>
+    </message>
+    <message>
+        <source>The unit answered an unknown mode %1.</source>
+        <translation>L&apos;appareil a répondu un mode inconnu %1.</translation>
+    </message>
+    <message>
+        <source>Unit rebooting, %1 s…</source>
+        <translation>Redémarrage de l&apos;appareil, %1 s…</translation>
+    </message>
+    <message>
+        <source>Stopped on request before the unit on %1 was read back.</source>
+        <translation>Arrêté à la demande avant que l&apos;appareil sur %1 soit relu.</translation>
+    </message>
+    <message>
+        <source>Reading back…</source>
+        <translation>Relecture…</translation>
+    </message>
+    <message>
+        <source>The unit is still booting; asking again…</source>
+        <translation>L&apos;appareil démarre encore ; nouvelle demande…</translation>
+    </message>
+    <message>
+        <source>Checking the unit…</source>
+        <translation>Vérification de l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that cannot be sent to the unit (only printable ASCII can)</source>
+        <translation>%1 contient un caractère impossible à envoyer à l&apos;appareil (ASCII imprimable uniquement)</translation>
+    </message>
+    <message>
+        <source>Stopped on request after %1 of %2 commands to %3.</source>
+        <translation>Arrêté à la demande après %1 commandes sur %2 vers %3.</translation>
+    </message>
+    <message>
+        <source>Writing command %1 of %2…</source>
+        <translation>Écriture de la commande %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Rebooting the unit…</source>
+        <translation>Redémarrage de l&apos;appareil…</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 is empty; it needs one to four hex digits.</source>
+        <translation>%1 est vide ; il faut un à quatre chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <translation>%1 « %2 » n&apos;est pas un ID : il prend un à quatre chiffres hexadécimaux (0-9, A-F).</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -14,6 +96,64 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>Port %1 is gone</source>
+        <translation>Le port %1 a disparu</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened: %2.</source>
+        <translation>Le port %1 n&apos;a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 kept sending without a pause, so the conversation was stopped</source>
+        <translation>L&apos;appareil sur %1 émettait sans pause, la communication a donc été arrêtée</translation>
+    </message>
+    <message>
+        <source>Writing to port %1 failed: %2.</source>
+        <translation>L&apos;écriture sur le port %1 a échoué : %2.</translation>
+    </message>
+    <message>
+        <source>Port %1 does not take data: the adapter may be stuck; unplug it and plug it in again.</source>
+        <translation>Le port %1 n&apos;accepte pas de données : l&apos;adaptateur est peut-être bloqué ; débranchez-le et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>Port %1 was lost in the middle of the conversation: check the adapter and its cable.</source>
+        <translation>Le port %1 a été perdu en pleine communication : vérifiez l&apos;adaptateur et son câble.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy: close any other program that is using it.</source>
+        <translation>Le port %1 est occupé : fermez tout autre programme qui l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy or access is denied: close any other program using it; on Linux your user must be in the serial-port group (dialout), which takes effect at the next login.</source>
+        <translation>Le port %1 est occupé ou l&apos;accès est refusé : fermez tout autre programme qui l&apos;utilise ; sous Linux, votre utilisateur doit être dans le groupe des ports série (dialout), ce qui prend effet à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, which only the administrator may use: a udev rule must give the device a group such as dialout.</source>
+        <translation>Le port %1 appartient au groupe %2, réservé à l&apos;administrateur : une règle udev doit donner au périphérique un groupe comme dialout.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
+        <translation>Le port %1 appartient au groupe %2. Vous (%3) êtes dans %2, mais cette session a commencé avant votre ajout : déconnectez-vous et reconnectez-vous, ou lancez « newgrp %2 » dans un terminal et démarrez l&apos;outil depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
+        <translation>Le port %1 appartient au groupe %2, et vous (%3) n&apos;en faites pas partie. Ajoutez-vous avec « sudo usermod -aG %2 %3 », puis déconnectez-vous et reconnectez-vous : le groupe prend effet à la prochaine connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +445,42 @@
         <source>Multicast Destination IDs</source>
         <translation>ID destination multicast</translation>
     </message>
+    <message>
+        <source>transmission mode</source>
+        <translation>mode de transmission</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>spreading factor</source>
+        <translation>facteur d&apos;étalement</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID réseau</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID local</translation>
+    </message>
+    <message>
+        <source>cast mode</source>
+        <translation>diffusion</translation>
+    </message>
+    <message>
+        <source>destination ID</source>
+        <translation>ID destination</translation>
+    </message>
+    <message>
+        <source>multicast list</source>
+        <translation>liste multicast</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID destination multicast %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -319,6 +495,80 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Erreur : </translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings</source>
+        <translation>Écrit et vérifié : l&apos;appareil avait déjà ces réglages</translation>
+    </message>
+    <message>
+        <source>Nothing differs: nothing written</source>
+        <translation>Aucune différence : rien écrit</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Écrit et vérifié : %1</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (envoyé %2, l&apos;appareil a %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not applied: the unit is in Radio mode)</source>
+        <translation>%1 (non appliqué : l&apos;appareil est en mode Radio)</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Non pris : %1</translation>
+    </message>
+    <message>
+        <source>Not taken: %1; not sent: %2</source>
+        <translation>Non pris : %1 ; non envoyé : %2</translation>
+    </message>
+    <message>
+        <source>Written, not verified: %1</source>
+        <translation>Écrit, non vérifié : %1</translation>
+    </message>
+    <message>
+        <source>the unit was not read back</source>
+        <translation>l&apos;appareil n&apos;a pas été relu</translation>
+    </message>
+    <message>
+        <source>Failed, nothing written: %1</source>
+        <translation>Échec, rien écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Write</name>
+    <message>
+        <source>%1 can only be set on a unit in RUDI mode, and this write leaves the unit in Radio mode</source>
+        <translation>%1 ne se règle que sur un appareil en mode RUDI, et cette écriture laisse l&apos;appareil en mode Radio</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds %2 %3, but the unit read before held %4. Another unit is on the adapter</source>
+        <translation>Seul le mode a été écrit : après son redémarrage, l&apos;appareil sur %1 a %2 %3, mais l&apos;appareil lu avant avait %4. Un autre appareil est sur l&apos;adaptateur</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1327,58 @@ Options communes :
     <message>
         <source>%1: waiting</source>
         <translation>%1 : en attente</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1 : rebranchez l&apos;adaptateur et lancez &apos;lora-config-cli ports&apos; pour voir les ports.</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then run the command again.</source>
+        <translation>%1 : éteignez et rallumez l&apos;appareil, puis relancez la commande.</translation>
+    </message>
+    <message>
+        <source>%1; run the command again.</source>
+        <translation>%1 ; relancez la commande.</translation>
+    </message>
+    <message>
+        <source>%1: run the command again.</source>
+        <translation>%1 : relancez la commande.</translation>
+    </message>
+    <message>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. S&apos;il s&apos;agit de cet appareil, relancez la commande avec &apos;--if-done keep&apos; ; s&apos;il s&apos;agit d&apos;un second appareil, avec &apos;--if-done renumber&apos; pour lui donner un nouvel ID local.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Scannez à nouveau l&apos;étiquette de cet appareil et donnez-la avec &apos;--label&apos;.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Donnez à cet appareil un autre ID local ou ID réseau ; &apos;lora-config-cli check&apos; affiche l&apos;appareil qui le possède.</translation>
+    </message>
+    <message>
+        <source>Failed: not in the plan</source>
+        <translation>Échec : absent du plan</translation>
+    </message>
+    <message>
+        <source>Failed: not recorded</source>
+        <translation>Échec : pas de trace</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Terminé : %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Conversation</name>
+    <message>
+        <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
+        <translation>il dispositivo su %1 ha %2 %3, ma il dispositivo letto prima aveva %2 %4. Sull&apos;adattatore c&apos;è un altro dispositivo</translation>
+    </message>
+    <message>
+        <source>Stopped on request; %1 was left unchanged.</source>
+        <translation>Interrotto su richiesta; %1 è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>Reading %1 of %2 settings…</source>
+        <translation>Lettura impostazione %1 di %2…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer the %1 query: it stopped answering in the middle of the read</source>
+        <translation>Il dispositivo non ha risposto alla richiesta (%1): ha smesso di rispondere durante la lettura</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
+        <translation>La risposta del dispositivo (%1) non è leggibile: %2.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s mode…</source>
+        <translation>Lettura del modo del dispositivo…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer on %1: check the port and the baud rate.</source>
+        <translation>Il dispositivo non ha risposto su %1: controllare la porta e il baud rate.</translation>
+    </message>
+    <message>
+        <source>The unit answered an unknown mode %1.</source>
+        <translation>Il dispositivo ha risposto con un modo sconosciuto %1.</translation>
+    </message>
+    <message>
+        <source>Unit rebooting, %1 s…</source>
+        <translation>Riavvio del dispositivo, %1 s…</translation>
+    </message>
+    <message>
+        <source>Stopped on request before the unit on %1 was read back.</source>
+        <translation>Interrotto su richiesta prima di rileggere il dispositivo su %1.</translation>
+    </message>
+    <message>
+        <source>Reading back…</source>
+        <translation>Rilettura…</translation>
+    </message>
+    <message>
+        <source>The unit is still booting; asking again…</source>
+        <translation>Il dispositivo si sta ancora avviando; nuova richiesta…</translation>
+    </message>
+    <message>
+        <source>Checking the unit…</source>
+        <translation>Verifica del dispositivo…</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that cannot be sent to the unit (only printable ASCII can)</source>
+        <translation>%1 contiene un carattere che non si può inviare al dispositivo (solo ASCII stampabile)</translation>
+    </message>
+    <message>
+        <source>Stopped on request after %1 of %2 commands to %3.</source>
+        <translation>Interrotto su richiesta dopo %1 di %2 comandi a %3.</translation>
+    </message>
+    <message>
+        <source>Writing command %1 of %2…</source>
+        <translation>Scrittura comando %1 di %2…</translation>
+    </message>
+    <message>
+        <source>Rebooting the unit…</source>
+        <translation>Riavvio del dispositivo…</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 is empty; it needs one to four hex digits.</source>
+        <translation>%1 è vuoto; servono da una a quattro cifre esadecimali.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <translation>%1 «%2» non è un ID: accetta da una a quattro cifre esadecimali (0-9, A-F).</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -14,6 +96,64 @@
     <message>
         <source>Language</source>
         <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>Port %1 is gone</source>
+        <translation>La porta %1 non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened: %2.</source>
+        <translation>Impossibile aprire la porta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 kept sending without a pause, so the conversation was stopped</source>
+        <translation>Il dispositivo su %1 trasmetteva senza pause, quindi la comunicazione è stata interrotta</translation>
+    </message>
+    <message>
+        <source>Writing to port %1 failed: %2.</source>
+        <translation>Scrittura sulla porta %1 non riuscita: %2.</translation>
+    </message>
+    <message>
+        <source>Port %1 does not take data: the adapter may be stuck; unplug it and plug it in again.</source>
+        <translation>La porta %1 non accetta dati: l&apos;adattatore potrebbe essere bloccato; scollegarlo e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>Port %1 was lost in the middle of the conversation: check the adapter and its cable.</source>
+        <translation>La porta %1 è andata persa durante la comunicazione: controllare l&apos;adattatore e il cavo.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy: close any other program that is using it.</source>
+        <translation>La porta %1 è occupata: chiudere ogni altro programma che la usa.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy or access is denied: close any other program using it; on Linux your user must be in the serial-port group (dialout), which takes effect at the next login.</source>
+        <translation>La porta %1 è occupata o l&apos;accesso è negato: chiudere ogni altro programma che la usa; su Linux l&apos;utente deve far parte del gruppo delle porte seriali (dialout), che vale dal prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, which only the administrator may use: a udev rule must give the device a group such as dialout.</source>
+        <translation>La porta %1 appartiene al gruppo %2, che solo l&apos;amministratore può usare: una regola udev deve assegnare al device un gruppo come dialout.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
+        <translation>La porta %1 appartiene al gruppo %2. Lei (%3) è in %2, ma questa sessione è iniziata prima dell&apos;aggiunta: uscire e rientrare, oppure eseguire «newgrp %2» in un terminale e avviare lo strumento da lì.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
+        <translation>La porta %1 appartiene al gruppo %2, e Lei (%3) non ne fa parte. Aggiungersi con «sudo usermod -aG %2 %3», poi uscire e rientrare: il gruppo vale dal prossimo accesso.</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +445,42 @@
         <source>Multicast Destination IDs</source>
         <translation>ID destinazione multicast</translation>
     </message>
+    <message>
+        <source>transmission mode</source>
+        <translation>modo di trasmissione</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>canale</translation>
+    </message>
+    <message>
+        <source>spreading factor</source>
+        <translation>fattore di spreading</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID rete</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID locale</translation>
+    </message>
+    <message>
+        <source>cast mode</source>
+        <translation>tipo invio</translation>
+    </message>
+    <message>
+        <source>destination ID</source>
+        <translation>ID destinazione</translation>
+    </message>
+    <message>
+        <source>multicast list</source>
+        <translation>elenco multicast</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID destinazione multicast %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -319,6 +495,80 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Errore: </translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nulla</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings</source>
+        <translation>Scritto e verificato: il dispositivo aveva già queste impostazioni</translation>
+    </message>
+    <message>
+        <source>Nothing differs: nothing written</source>
+        <translation>Nessuna differenza: nulla scritto</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Scritto e verificato: %1</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (inviato %2, il dispositivo ha %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not applied: the unit is in Radio mode)</source>
+        <translation>%1 (non applicato: il dispositivo è in modo Radio)</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Non accettato: %1</translation>
+    </message>
+    <message>
+        <source>Not taken: %1; not sent: %2</source>
+        <translation>Non accettato: %1; non inviato: %2</translation>
+    </message>
+    <message>
+        <source>Written, not verified: %1</source>
+        <translation>Scritto, non verificato: %1</translation>
+    </message>
+    <message>
+        <source>the unit was not read back</source>
+        <translation>il dispositivo non è stato riletto</translation>
+    </message>
+    <message>
+        <source>Failed, nothing written: %1</source>
+        <translation>Non riuscito, nulla scritto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Write</name>
+    <message>
+        <source>%1 can only be set on a unit in RUDI mode, and this write leaves the unit in Radio mode</source>
+        <translation>%1 si può impostare solo su un dispositivo in modo RUDI, e questa scrittura lascia il dispositivo in modo Radio</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds %2 %3, but the unit read before held %4. Another unit is on the adapter</source>
+        <translation>È stato scritto solo il modo: dopo il riavvio il dispositivo su %1 ha %2 %3, ma il dispositivo letto prima aveva %4. Sull&apos;adattatore c&apos;è un altro dispositivo</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1331,58 @@ Opzioni comuni:
     <message>
         <source>%1: waiting</source>
         <translation>%1: in attesa</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: ricollegare l&apos;adattatore ed eseguire &apos;lora-config-cli ports&apos; per vedere le porte.</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then run the command again.</source>
+        <translation>%1: spegnere e riaccendere il dispositivo, poi eseguire di nuovo il comando.</translation>
+    </message>
+    <message>
+        <source>%1; run the command again.</source>
+        <translation>%1; eseguire di nuovo il comando.</translation>
+    </message>
+    <message>
+        <source>%1: run the command again.</source>
+        <translation>%1: eseguire di nuovo il comando.</translation>
+    </message>
+    <message>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Se è quel dispositivo, eseguire di nuovo il comando con &apos;--if-done keep&apos;; se è un secondo dispositivo, con &apos;--if-done renumber&apos; per dargli un nuovo ID locale.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Scansionare di nuovo l&apos;etichetta di questo dispositivo e indicarla con &apos;--label&apos;.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Dare a questo dispositivo un altro ID locale o ID rete; &apos;lora-config-cli check&apos; mostra il dispositivo che lo ha.</translation>
+    </message>
+    <message>
+        <source>Failed: not in the plan</source>
+        <translation>Non riuscito: non è nel piano</translation>
+    </message>
+    <message>
+        <source>Failed: not recorded</source>
+        <translation>Non riuscito: nessun verbale</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Fatto: %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
     </message>
 </context>
 <context>

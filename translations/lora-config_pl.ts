@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Conversation</name>
+    <message>
+        <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
+        <translation>moduł na %1 ma %2 %3, a wcześniej odczytany moduł miał %2 %4. Do adaptera podłączony jest inny moduł</translation>
+    </message>
+    <message>
+        <source>Stopped on request; %1 was left unchanged.</source>
+        <translation>Przerwano na żądanie; %1 pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Reading %1 of %2 settings…</source>
+        <translation>Odczyt ustawienia %1 z %2…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer the %1 query: it stopped answering in the middle of the read</source>
+        <translation>Moduł nie odpowiedział na zapytanie (%1): przestał odpowiadać w trakcie odczytu</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
+        <translation>Nie można odczytać odpowiedzi modułu (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s mode…</source>
+        <translation>Odczyt trybu modułu…</translation>
+    </message>
+    <message>
+        <source>The unit did not answer on %1: check the port and the baud rate.</source>
+        <translation>Moduł nie odpowiedział na %1: sprawdź port i prędkość.</translation>
+    </message>
+    <message>
+        <source>The unit answered an unknown mode %1.</source>
+        <translation>Moduł zgłosił nieznany tryb %1.</translation>
+    </message>
+    <message>
+        <source>Unit rebooting, %1 s…</source>
+        <translation>Restart modułu, %1 s…</translation>
+    </message>
+    <message>
+        <source>Stopped on request before the unit on %1 was read back.</source>
+        <translation>Przerwano na żądanie przed ponownym odczytem modułu na %1.</translation>
+    </message>
+    <message>
+        <source>Reading back…</source>
+        <translation>Ponowny odczyt…</translation>
+    </message>
+    <message>
+        <source>The unit is still booting; asking again…</source>
+        <translation>Moduł jeszcze się uruchamia; ponowne zapytanie…</translation>
+    </message>
+    <message>
+        <source>Checking the unit…</source>
+        <translation>Sprawdzanie modułu…</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that cannot be sent to the unit (only printable ASCII can)</source>
+        <translation>%1 zawiera znak, którego nie można wysłać do modułu (tylko drukowalne ASCII)</translation>
+    </message>
+    <message>
+        <source>Stopped on request after %1 of %2 commands to %3.</source>
+        <translation>Przerwano na żądanie po %1 z %2 poleceń do %3.</translation>
+    </message>
+    <message>
+        <source>Writing command %1 of %2…</source>
+        <translation>Zapis polecenia %1 z %2…</translation>
+    </message>
+    <message>
+        <source>Rebooting the unit…</source>
+        <translation>Restart modułu…</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 is empty; it needs one to four hex digits.</source>
+        <translation>%1 jest puste; wymaga od jednej do czterech cyfr szesnastkowych.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <translation>%1 „%2” nie jest ID: przyjmuje od jednej do czterech cyfr szesnastkowych (0-9, A-F).</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>System language</source>
@@ -14,6 +96,64 @@
     <message>
         <source>Language</source>
         <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>Port %1 is gone</source>
+        <translation>Port %1 zniknął</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened: %2.</source>
+        <translation>Nie można otworzyć portu %1: %2.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 kept sending without a pause, so the conversation was stopped</source>
+        <translation>Moduł na %1 nadawał bez przerwy, więc połączenie przerwano</translation>
+    </message>
+    <message>
+        <source>Writing to port %1 failed: %2.</source>
+        <translation>Zapis do portu %1 nie powiódł się: %2.</translation>
+    </message>
+    <message>
+        <source>Port %1 does not take data: the adapter may be stuck; unplug it and plug it in again.</source>
+        <translation>Port %1 nie przyjmuje danych: adapter mógł się zawiesić; odłącz go i podłącz ponownie.</translation>
+    </message>
+    <message>
+        <source>Port %1 was lost in the middle of the conversation: check the adapter and its cable.</source>
+        <translation>Port %1 zniknął w trakcie połączenia: sprawdź adapter i jego kabel.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy: close any other program that is using it.</source>
+        <translation>Port %1 jest zajęty: zamknij inne programy, które go używają.</translation>
+    </message>
+    <message>
+        <source>Port %1 is busy or access is denied: close any other program using it; on Linux your user must be in the serial-port group (dialout), which takes effect at the next login.</source>
+        <translation>Port %1 jest zajęty albo odmówiono dostępu: zamknij inne programy, które go używają; w Linuksie użytkownik musi należeć do grupy portów szeregowych (dialout), co działa od następnego logowania.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, which only the administrator may use: a udev rule must give the device a group such as dialout.</source>
+        <translation>Port %1 należy do grupy %2, z której może korzystać tylko administrator: reguła udev musi nadać urządzeniu grupę, np. dialout.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
+        <translation>Port %1 należy do grupy %2. Jesteś (%3) w %2, ale ta sesja zaczęła się przed dodaniem: wyloguj się i zaloguj ponownie albo uruchom „newgrp %2” w terminalu i stamtąd uruchom narzędzie.</translation>
+    </message>
+    <message>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
+        <translation>Port %1 należy do grupy %2, a Ty (%3) do niej nie należysz. Dodaj się poleceniem „sudo usermod -aG %2 %3”, potem wyloguj się i zaloguj ponownie: grupa działa od następnego logowania.</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -308,6 +448,42 @@
         <source>Multicast Destination IDs</source>
         <translation>ID docelowe multicast</translation>
     </message>
+    <message>
+        <source>transmission mode</source>
+        <translation>tryb transmisji</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>kanał</translation>
+    </message>
+    <message>
+        <source>spreading factor</source>
+        <translation>współczynnik rozpraszania</translation>
+    </message>
+    <message>
+        <source>network ID</source>
+        <translation>ID sieci</translation>
+    </message>
+    <message>
+        <source>local ID</source>
+        <translation>ID lokalny</translation>
+    </message>
+    <message>
+        <source>cast mode</source>
+        <translation>adresowanie</translation>
+    </message>
+    <message>
+        <source>destination ID</source>
+        <translation>ID docelowy</translation>
+    </message>
+    <message>
+        <source>multicast list</source>
+        <translation>lista multicast</translation>
+    </message>
+    <message>
+        <source>Multicast Destination ID %1</source>
+        <translation>ID docelowy multicast %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -322,6 +498,80 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Błąd: </translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>Written and verified: the unit already held these settings</source>
+        <translation>Zapisano i zweryfikowano: moduł miał już te ustawienia</translation>
+    </message>
+    <message>
+        <source>Nothing differs: nothing written</source>
+        <translation>Brak różnic: nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Zapisano i zweryfikowano: %1</translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, the unit holds %3)</source>
+        <translation>%1 (wysłano %2, moduł ma %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not applied: the unit is in Radio mode)</source>
+        <translation>%1 (nie zastosowano: moduł jest w trybie Radio)</translation>
+    </message>
+    <message>
+        <source>Not taken: %1</source>
+        <translation>Nie przyjęto: %1</translation>
+    </message>
+    <message>
+        <source>Not taken: %1; not sent: %2</source>
+        <translation>Nie przyjęto: %1; nie wysłano: %2</translation>
+    </message>
+    <message>
+        <source>Written, not verified: %1</source>
+        <translation>Zapisano, nie zweryfikowano: %1</translation>
+    </message>
+    <message>
+        <source>the unit was not read back</source>
+        <translation>modułu nie odczytano ponownie</translation>
+    </message>
+    <message>
+        <source>Failed, nothing written: %1</source>
+        <translation>Niepowodzenie, nic nie zapisano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Write</name>
+    <message>
+        <source>%1 can only be set on a unit in RUDI mode, and this write leaves the unit in Radio mode</source>
+        <translation>%1 można ustawić tylko w module w trybie RUDI, a ten zapis zostawia moduł w trybie Radio</translation>
+    </message>
+    <message>
+        <source>Only the mode was written: after its reboot the unit on %1 holds %2 %3, but the unit read before held %4. Another unit is on the adapter</source>
+        <translation>Zapisano tylko tryb: po restarcie moduł na %1 ma %2 %3, a wcześniej odczytany moduł miał %4. Do adaptera podłączony jest inny moduł</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1332,58 @@ Opcje wspólne:
     <message>
         <source>%1: waiting</source>
         <translation>%1: oczekuje</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: podłącz adapter ponownie i uruchom &apos;lora-config-cli ports&apos;, aby zobaczyć porty.</translation>
+    </message>
+    <message>
+        <source>%1: switch the unit off and on again, then run the command again.</source>
+        <translation>%1: wyłącz i włącz moduł ponownie, potem uruchom polecenie jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1; run the command again.</source>
+        <translation>%1; uruchom polecenie jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1: run the command again.</source>
+        <translation>%1: uruchom polecenie jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Jeśli to ten moduł, uruchom polecenie ponownie z &apos;--if-done keep&apos;; jeśli to drugi moduł, z &apos;--if-done renumber&apos;, aby nadać mu nowy ID lokalny.</translation>
+    </message>
+    <message>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Zeskanuj ponownie etykietę tego modułu i podaj ją z &apos;--label&apos;.</translation>
+    </message>
+    <message>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Nadaj temu modułowi inny ID lokalny lub ID sieci; &apos;lora-config-cli check&apos; pokazuje moduł, który go ma.</translation>
+    </message>
+    <message>
+        <source>Failed: not in the plan</source>
+        <translation>Niepowodzenie: brak w planie</translation>
+    </message>
+    <message>
+        <source>Failed: not recorded</source>
+        <translation>Niepowodzenie: brak protokołu</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Gotowe: %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
     </message>
 </context>
 <context>
