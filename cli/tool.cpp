@@ -506,9 +506,10 @@ int Tool::runUnits(const Invocation &invocation)
         const ProfileResult loaded = profile::load(invocation.profilePath);
         if (!loaded.ok())
             // A syntax error names the file with its line and column already.
-            return usage(loaded.syntaxError
-                             ? loaded.error
-                             : QStringLiteral("%1: %2").arg(invocation.profilePath, loaded.error));
+            return usage(
+                loaded.syntaxError
+                    ? loaded.error
+                    : text::phrase("cli", "%1: %2").arg(invocation.profilePath).arg(loaded.error));
         profile = loaded.profile;
         report.profileFile = QFileInfo(invocation.profilePath).fileName();
         job.profile.profileFile = report.profileFile;
@@ -820,6 +821,14 @@ int Tool::usage(const QString &message)
     return exitstatus::code(ExitStatus::Usage);
 }
 
+int Tool::usage(const text::Phrase &message)
+{
+    printError(message.shown());
+    if (m_json)
+        printJson(output::usageJson(output::commandName(m_command), message.english()));
+    return exitstatus::code(ExitStatus::Usage);
+}
+
 std::optional<RegistryLocation> Tool::locateRegistry(const Invocation &invocation)
 {
     const ChosenLocation chosen = registryoption::location(invocation.registry);
@@ -949,9 +958,10 @@ int Tool::runPlanAction(const Invocation &invocation)
     if (import) {
         const ProfileResult loaded = profile::load(invocation.planProfile);
         if (!loaded.ok())
-            return usage(loaded.syntaxError
-                             ? loaded.error
-                             : QStringLiteral("%1: %2").arg(invocation.planProfile, loaded.error));
+            return usage(
+                loaded.syntaxError
+                    ? loaded.error
+                    : text::phrase("cli", "%1: %2").arg(invocation.planProfile).arg(loaded.error));
         profile = *loaded.profile;
         if (!profile.networkId)
             return usage(QStringLiteral("%1 names no network ID: a plan's network is its "

@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/exitstatus.h"
 #include "site/registry.h"
+#include "text/phrase.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,6 +54,8 @@ private:
     // refusal 9, a registry that cannot be used 8.
     int registryFailed(const registry::Failure &failure);
     int usage(const QString &message);
+    // Shown in the technician's language; the JSON document keeps the English words.
+    int usage(const text::Phrase &message);
     // The location by the tool's order, remembered for every document; nothing when refused.
     std::optional<RegistryLocation> locateRegistry(const Invocation &invocation);
     // What to do about a registry that is not there.

@@ -152,7 +152,7 @@ Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
             return Failure{Fault::Failed,
                            QStringLiteral("The plan of network %1 in the registry %2 holds a "
                                           "profile this version cannot read: %3")
-                               .arg(*network, m_location.describe(), profile.error)};
+                               .arg(*network, m_location.describe(), profile.error.english())};
         stored.profile = *profile.profile;
         stored.importedAt = q.value(1).toString();
         stored.station = q.value(2).toString();

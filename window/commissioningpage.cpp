@@ -327,7 +327,7 @@ bool CommissioningPage::openProfile(const QString &path)
     const ProfileResult loaded = profile::load(path);
     if (!loaded.ok()) {
         const QString text = QStringLiteral("Profile %1 not opened: %2")
-                                 .arg(QDir::toNativeSeparators(path), loaded.error);
+                                 .arg(QDir::toNativeSeparators(path), loaded.error.shown());
         diag(text);
         m_host.status->showError(text);
         return false;
@@ -417,7 +417,7 @@ void CommissioningPage::saveFormAsProfile()
     ProfileResult made = profile::fromForm(mode, form, true);
     if (!made.ok()) {
         m_host.status->showError(
-            QStringLiteral("No profile made from the form: %1").arg(made.error));
+            QStringLiteral("No profile made from the form: %1").arg(made.error.shown()));
         return;
     }
     // Every unit getting the form's own local ID is seldom meant: the rule stays keep, with the
@@ -455,7 +455,8 @@ bool CommissioningPage::onDisk(QString &note, QString &refusal)
     const QString file = QFileInfo(m_path).fileName();
     const ProfileResult now = profile::load(m_path);
     if (!now.ok()) {
-        refusal = QStringLiteral("the profile %1 cannot be used now: %2").arg(file, now.error);
+        refusal =
+            QStringLiteral("the profile %1 cannot be used now: %2").arg(file, now.error.shown());
         return false;
     }
     if (now.content == m_content)
@@ -1208,7 +1209,7 @@ void CommissioningPage::restoreChoices()
     const ProfileResult loaded = profile::load(path);
     if (!loaded.ok()) {
         m_host.status->showError(QStringLiteral("The last profile, %1, was not opened: %2")
-                                     .arg(QDir::toNativeSeparators(path), loaded.error));
+                                     .arg(QDir::toNativeSeparators(path), loaded.error.shown()));
         return;
     }
     takeProfile(path, loaded);
