@@ -164,6 +164,217 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is not 1 to 4 hex digits</source>
+        <translation>%1 sind nicht 1 bis 4 Hex-Ziffern</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>not used by rule keep</source>
+        <translation>bei Regel keep nicht verwendet</translation>
+    </message>
+    <message>
+        <source>not used by rule fixed</source>
+        <translation>bei Regel fixed nicht verwendet</translation>
+    </message>
+    <message>
+        <source>not used by rule counter</source>
+        <translation>bei Regel counter nicht verwendet</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>unknown key; did you mean %1?</source>
+        <translation>unbekannter Schlüssel; war %1 gemeint?</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <translation>muss ein Objekt sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>must be a text, not %1</source>
+        <translation>muss ein Text sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <translation>muss eine ganze Zahl sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 liegt außerhalb des Bereichs (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
+        <translation>%1 ist weder „RUDI“ noch „Radio“</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>%1 ist weder „%2“ noch „%3“</translation>
+    </message>
+    <message>
+        <source>must be a list of IDs, not %1</source>
+        <translation>muss eine Liste von IDs sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 IDs, at most %2</source>
+        <translation>%1 IDs, höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1 repeats %2</source>
+        <translation>%1 wiederholt %2</translation>
+    </message>
+    <message>
+        <source>missing for rule fixed</source>
+        <translation>fehlt bei Regel fixed</translation>
+    </message>
+    <message>
+        <source>missing for rule counter</source>
+        <translation>fehlt bei Regel counter</translation>
+    </message>
+    <message>
+        <source>%1 is below the start %2</source>
+        <translation>%1 liegt unter dem Start %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
+        <translation>„%1“ ist nicht %2, %3 oder %4</translation>
+    </message>
+    <message>
+        <source>missing; this is not a %1 file</source>
+        <translation>fehlt; dies ist keine %1-Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>„%1“ ist nicht „%2“</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this tool knows (%2); open the file with a newer version of the tool</source>
+        <translation>%1 ist neuer, als dieses Programm kennt (%2); die Datei mit einer neueren Version öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is not a known version (1 to %2)</source>
+        <translation>%1 ist keine bekannte Version (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>missing comma, or } to close the object</source>
+        <translation>Komma fehlt, oder } zum Schließen des Objekts</translation>
+    </message>
+    <message>
+        <source>missing colon after the key</source>
+        <translation>Doppelpunkt nach dem Schlüssel fehlt</translation>
+    </message>
+    <message>
+        <source>missing comma, or ] to close the list</source>
+        <translation>Komma fehlt, oder ] zum Schließen der Liste</translation>
+    </message>
+    <message>
+        <source>missing comma</source>
+        <translation>Komma fehlt</translation>
+    </message>
+    <message>
+        <source>not a value (a text needs double quotes)</source>
+        <translation>kein Wert (ein Text braucht doppelte Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>the file ends inside a number</source>
+        <translation>die Datei endet mitten in einer Zahl</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>unknown escape after a backslash</source>
+        <translation>unbekannte Escape-Sequenz nach einem Backslash</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>missing &quot; to close a text</source>
+        <translation>&quot; zum Schließen eines Textes fehlt</translation>
+    </message>
+    <message>
+        <source>missing key after a comma</source>
+        <translation>Schlüssel nach einem Komma fehlt</translation>
+    </message>
+    <message>
+        <source>nested too deeply</source>
+        <translation>zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>more text after the profile&apos;s closing }</source>
+        <translation>weiterer Text nach der schließenden } des Profils</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>kein JSON</translation>
+    </message>
+    <message>
+        <source>given twice, on line %1 and line %2; a profile holds each key once</source>
+        <translation>doppelt angegeben, in Zeile %1 und Zeile %2; ein Profil enthält jeden Schlüssel einmal</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile: the file holds no JSON object</source>
+        <translation>kein Profil: die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>Cannot open the profile %1: %2</source>
+        <translation>Das Profil %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a folder)</source>
+        <translation>es ist keine normale Datei (ein Gerät, eine Pipe oder ein Ordner)</translation>
+    </message>
+    <message>
+        <source>it is larger than a profile can be (%1 MiB)</source>
+        <translation>sie ist größer, als ein Profil sein kann (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the profile to %1: %2</source>
+        <translation>Das Profil lässt sich nicht in %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>choose RUDI or Radio</source>
+        <translation>RUDI oder Radio wählen</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -1380,6 +1591,10 @@ Gemeinsame Optionen:
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,217 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is not 1 to 4 hex digits</source>
+        <translation>%1 no son de 1 a 4 dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>not used by rule keep</source>
+        <translation>no se usa con la regla keep</translation>
+    </message>
+    <message>
+        <source>not used by rule fixed</source>
+        <translation>no se usa con la regla fixed</translation>
+    </message>
+    <message>
+        <source>not used by rule counter</source>
+        <translation>no se usa con la regla counter</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>unknown key; did you mean %1?</source>
+        <translation>clave desconocida; ¿quería decir %1?</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <translation>debe ser un objeto, no %1</translation>
+    </message>
+    <message>
+        <source>must be a text, not %1</source>
+        <translation>debe ser un texto, no %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <translation>debe ser un número entero, no %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 está fuera de rango (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
+        <translation>%1 no es «RUDI» ni «Radio»</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>%1 no es «%2» ni «%3»</translation>
+    </message>
+    <message>
+        <source>must be a list of IDs, not %1</source>
+        <translation>debe ser una lista de ID, no %1</translation>
+    </message>
+    <message>
+        <source>%1 IDs, at most %2</source>
+        <translation>%1 ID, como máximo %2</translation>
+    </message>
+    <message>
+        <source>%1 repeats %2</source>
+        <translation>%1 repite %2</translation>
+    </message>
+    <message>
+        <source>missing for rule fixed</source>
+        <translation>falta para la regla fixed</translation>
+    </message>
+    <message>
+        <source>missing for rule counter</source>
+        <translation>falta para la regla counter</translation>
+    </message>
+    <message>
+        <source>%1 is below the start %2</source>
+        <translation>%1 es menor que el inicio %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
+        <translation>«%1» no es %2, %3 ni %4</translation>
+    </message>
+    <message>
+        <source>missing; this is not a %1 file</source>
+        <translation>falta; no es un archivo %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>«%1» no es «%2»</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this tool knows (%2); open the file with a newer version of the tool</source>
+        <translation>%1 es más reciente de lo que conoce la herramienta (%2); abra el archivo con una versión más reciente de la herramienta</translation>
+    </message>
+    <message>
+        <source>%1 is not a known version (1 to %2)</source>
+        <translation>%1 no es una versión conocida (1 a %2)</translation>
+    </message>
+    <message>
+        <source>missing comma, or } to close the object</source>
+        <translation>falta una coma, o } para cerrar el objeto</translation>
+    </message>
+    <message>
+        <source>missing colon after the key</source>
+        <translation>faltan los dos puntos tras la clave</translation>
+    </message>
+    <message>
+        <source>missing comma, or ] to close the list</source>
+        <translation>falta una coma, o ] para cerrar la lista</translation>
+    </message>
+    <message>
+        <source>missing comma</source>
+        <translation>falta una coma</translation>
+    </message>
+    <message>
+        <source>not a value (a text needs double quotes)</source>
+        <translation>no es un valor (un texto necesita comillas dobles)</translation>
+    </message>
+    <message>
+        <source>the file ends inside a number</source>
+        <translation>el archivo termina en mitad de un número</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>unknown escape after a backslash</source>
+        <translation>secuencia de escape desconocida tras una barra invertida</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>missing &quot; to close a text</source>
+        <translation>falta &quot; para cerrar un texto</translation>
+    </message>
+    <message>
+        <source>missing key after a comma</source>
+        <translation>falta la clave tras una coma</translation>
+    </message>
+    <message>
+        <source>nested too deeply</source>
+        <translation>anidado a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>more text after the profile&apos;s closing }</source>
+        <translation>más texto tras la } de cierre del perfil</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>no es JSON</translation>
+    </message>
+    <message>
+        <source>given twice, on line %1 and line %2; a profile holds each key once</source>
+        <translation>dado dos veces, en la línea %1 y la línea %2; un perfil contiene cada clave una vez</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile: the file holds no JSON object</source>
+        <translation>no es un perfil: el archivo no contiene ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>Cannot open the profile %1: %2</source>
+        <translation>No se puede abrir el perfil %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a folder)</source>
+        <translation>no es un archivo normal (un dispositivo, una tubería o una carpeta)</translation>
+    </message>
+    <message>
+        <source>it is larger than a profile can be (%1 MiB)</source>
+        <translation>es más grande de lo que puede ser un perfil (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the profile to %1: %2</source>
+        <translation>No se puede guardar el perfil en %1: %2</translation>
+    </message>
+    <message>
+        <source>choose RUDI or Radio</source>
+        <translation>elija RUDI o Radio</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -1378,6 +1589,10 @@ Opciones comunes:
     <message>
         <source>Failed</source>
         <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,217 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is not 1 to 4 hex digits</source>
+        <translation>%1 n&apos;est pas 1 à 4 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>not used by rule keep</source>
+        <translation>inutilisé par la règle keep</translation>
+    </message>
+    <message>
+        <source>not used by rule fixed</source>
+        <translation>inutilisé par la règle fixed</translation>
+    </message>
+    <message>
+        <source>not used by rule counter</source>
+        <translation>inutilisé par la règle counter</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>unknown key; did you mean %1?</source>
+        <translation>clé inconnue ; vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <translation>doit être un objet, pas %1</translation>
+    </message>
+    <message>
+        <source>must be a text, not %1</source>
+        <translation>doit être un texte, pas %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <translation>doit être un nombre entier, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 est hors plage (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
+        <translation>%1 n&apos;est ni « RUDI » ni « Radio »</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>%1 n&apos;est ni « %2 » ni « %3 »</translation>
+    </message>
+    <message>
+        <source>must be a list of IDs, not %1</source>
+        <translation>doit être une liste d&apos;ID, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 IDs, at most %2</source>
+        <translation>%1 ID, au plus %2</translation>
+    </message>
+    <message>
+        <source>%1 repeats %2</source>
+        <translation>%1 répète %2</translation>
+    </message>
+    <message>
+        <source>missing for rule fixed</source>
+        <translation>manquant pour la règle fixed</translation>
+    </message>
+    <message>
+        <source>missing for rule counter</source>
+        <translation>manquant pour la règle counter</translation>
+    </message>
+    <message>
+        <source>%1 is below the start %2</source>
+        <translation>%1 est inférieur au début %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
+        <translation>« %1 » n&apos;est pas %2, %3 ou %4</translation>
+    </message>
+    <message>
+        <source>missing; this is not a %1 file</source>
+        <translation>manquant ; ce n&apos;est pas un fichier %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>« %1 » n&apos;est pas « %2 »</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this tool knows (%2); open the file with a newer version of the tool</source>
+        <translation>%1 est plus récent que ce que connaît l&apos;outil (%2) ; ouvrez le fichier avec une version plus récente de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>%1 is not a known version (1 to %2)</source>
+        <translation>%1 n&apos;est pas une version connue (1 à %2)</translation>
+    </message>
+    <message>
+        <source>missing comma, or } to close the object</source>
+        <translation>virgule manquante, ou } pour fermer l&apos;objet</translation>
+    </message>
+    <message>
+        <source>missing colon after the key</source>
+        <translation>deux-points manquant après la clé</translation>
+    </message>
+    <message>
+        <source>missing comma, or ] to close the list</source>
+        <translation>virgule manquante, ou ] pour fermer la liste</translation>
+    </message>
+    <message>
+        <source>missing comma</source>
+        <translation>virgule manquante</translation>
+    </message>
+    <message>
+        <source>not a value (a text needs double quotes)</source>
+        <translation>pas une valeur (un texte demande des guillemets doubles)</translation>
+    </message>
+    <message>
+        <source>the file ends inside a number</source>
+        <translation>le fichier se termine au milieu d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>unknown escape after a backslash</source>
+        <translation>échappement inconnu après une barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>missing &quot; to close a text</source>
+        <translation>&quot; manquant pour fermer un texte</translation>
+    </message>
+    <message>
+        <source>missing key after a comma</source>
+        <translation>clé manquante après une virgule</translation>
+    </message>
+    <message>
+        <source>nested too deeply</source>
+        <translation>imbrication trop profonde</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>more text after the profile&apos;s closing }</source>
+        <translation>texte supplémentaire après la } fermante du profil</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>pas du JSON</translation>
+    </message>
+    <message>
+        <source>given twice, on line %1 and line %2; a profile holds each key once</source>
+        <translation>donné deux fois, ligne %1 et ligne %2 ; un profil contient chaque clé une seule fois</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2 : %3</translation>
+    </message>
+    <message>
+        <source>not a profile: the file holds no JSON object</source>
+        <translation>pas un profil : le fichier ne contient aucun objet JSON</translation>
+    </message>
+    <message>
+        <source>Cannot open the profile %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le profil %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a folder)</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un dossier)</translation>
+    </message>
+    <message>
+        <source>it is larger than a profile can be (%1 MiB)</source>
+        <translation>il est plus grand qu&apos;un profil ne peut l&apos;être (%1 Mio)</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the profile to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le profil dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>choose RUDI or Radio</source>
+        <translation>choisissez RUDI ou Radio</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -1379,6 +1590,10 @@ Options communes :
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,217 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is not 1 to 4 hex digits</source>
+        <translation>%1 non è da 1 a 4 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>un elenco</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un oggetto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nulla</translation>
+    </message>
+    <message>
+        <source>not used by rule keep</source>
+        <translation>non usato dalla regola keep</translation>
+    </message>
+    <message>
+        <source>not used by rule fixed</source>
+        <translation>non usato dalla regola fixed</translation>
+    </message>
+    <message>
+        <source>not used by rule counter</source>
+        <translation>non usato dalla regola counter</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>chiave sconosciuta</translation>
+    </message>
+    <message>
+        <source>unknown key; did you mean %1?</source>
+        <translation>chiave sconosciuta; forse si intendeva %1?</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <translation>deve essere un oggetto, non %1</translation>
+    </message>
+    <message>
+        <source>must be a text, not %1</source>
+        <translation>deve essere un testo, non %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <translation>deve essere un numero intero, non %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 è fuori intervallo (da %2 a %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
+        <translation>%1 non è «RUDI» né «Radio»</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>%1 non è «%2» né «%3»</translation>
+    </message>
+    <message>
+        <source>must be a list of IDs, not %1</source>
+        <translation>deve essere un elenco di ID, non %1</translation>
+    </message>
+    <message>
+        <source>%1 IDs, at most %2</source>
+        <translation>%1 ID, al massimo %2</translation>
+    </message>
+    <message>
+        <source>%1 repeats %2</source>
+        <translation>%1 ripete %2</translation>
+    </message>
+    <message>
+        <source>missing for rule fixed</source>
+        <translation>manca per la regola fixed</translation>
+    </message>
+    <message>
+        <source>missing for rule counter</source>
+        <translation>manca per la regola counter</translation>
+    </message>
+    <message>
+        <source>%1 is below the start %2</source>
+        <translation>%1 è sotto l&apos;inizio %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
+        <translation>«%1» non è %2, %3 o %4</translation>
+    </message>
+    <message>
+        <source>missing; this is not a %1 file</source>
+        <translation>manca; non è un file %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>«%1» non è «%2»</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manca</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this tool knows (%2); open the file with a newer version of the tool</source>
+        <translation>%1 è più recente di quanto conosca lo strumento (%2); aprire il file con una versione più recente dello strumento</translation>
+    </message>
+    <message>
+        <source>%1 is not a known version (1 to %2)</source>
+        <translation>%1 non è una versione nota (da 1 a %2)</translation>
+    </message>
+    <message>
+        <source>missing comma, or } to close the object</source>
+        <translation>manca una virgola, o } per chiudere l&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>missing colon after the key</source>
+        <translation>mancano i due punti dopo la chiave</translation>
+    </message>
+    <message>
+        <source>missing comma, or ] to close the list</source>
+        <translation>manca una virgola, o ] per chiudere l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>missing comma</source>
+        <translation>manca una virgola</translation>
+    </message>
+    <message>
+        <source>not a value (a text needs double quotes)</source>
+        <translation>non è un valore (un testo richiede le virgolette doppie)</translation>
+    </message>
+    <message>
+        <source>the file ends inside a number</source>
+        <translation>il file finisce dentro un numero</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>unknown escape after a backslash</source>
+        <translation>sequenza di escape sconosciuta dopo una barra rovesciata</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>missing &quot; to close a text</source>
+        <translation>manca &quot; per chiudere un testo</translation>
+    </message>
+    <message>
+        <source>missing key after a comma</source>
+        <translation>manca la chiave dopo una virgola</translation>
+    </message>
+    <message>
+        <source>nested too deeply</source>
+        <translation>annidato troppo in profondità</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>troppo grande</translation>
+    </message>
+    <message>
+        <source>more text after the profile&apos;s closing }</source>
+        <translation>altro testo dopo la } di chiusura del profilo</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>non è JSON</translation>
+    </message>
+    <message>
+        <source>given twice, on line %1 and line %2; a profile holds each key once</source>
+        <translation>indicato due volte, alla riga %1 e alla riga %2; un profilo contiene ogni chiave una volta</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile: the file holds no JSON object</source>
+        <translation>non è un profilo: il file non contiene alcun oggetto JSON</translation>
+    </message>
+    <message>
+        <source>Cannot open the profile %1: %2</source>
+        <translation>Impossibile aprire il profilo %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a folder)</source>
+        <translation>non è un file normale (un device, una pipe o una cartella)</translation>
+    </message>
+    <message>
+        <source>it is larger than a profile can be (%1 MiB)</source>
+        <translation>è più grande di quanto possa essere un profilo (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the profile to %1: %2</source>
+        <translation>Impossibile salvare il profilo in %1: %2</translation>
+    </message>
+    <message>
+        <source>choose RUDI or Radio</source>
+        <translation>scegliere RUDI o Radio</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -1383,6 +1594,10 @@ Opzioni comuni:
     <message>
         <source>Failed</source>
         <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

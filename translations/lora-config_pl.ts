@@ -164,6 +164,217 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is not 1 to 4 hex digits</source>
+        <translation>%1 to nie 1 do 4 cyfr szesnastkowych</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>obiekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>not used by rule keep</source>
+        <translation>nieużywane przez regułę keep</translation>
+    </message>
+    <message>
+        <source>not used by rule fixed</source>
+        <translation>nieużywane przez regułę fixed</translation>
+    </message>
+    <message>
+        <source>not used by rule counter</source>
+        <translation>nieużywane przez regułę counter</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>nieznany klucz</translation>
+    </message>
+    <message>
+        <source>unknown key; did you mean %1?</source>
+        <translation>nieznany klucz; czy chodziło o %1?</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <translation>musi być obiektem, a nie %1</translation>
+    </message>
+    <message>
+        <source>must be a text, not %1</source>
+        <translation>musi być tekstem, a nie %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <translation>musi być liczbą całkowitą, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 jest poza zakresem (%2 do %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
+        <translation>%1 to ani „RUDI”, ani „Radio”</translation>
+    </message>
+    <message>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>%1 to ani „%2”, ani „%3”</translation>
+    </message>
+    <message>
+        <source>must be a list of IDs, not %1</source>
+        <translation>musi być listą ID, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 IDs, at most %2</source>
+        <translation>%1 ID, najwyżej %2</translation>
+    </message>
+    <message>
+        <source>%1 repeats %2</source>
+        <translation>%1 powtarza %2</translation>
+    </message>
+    <message>
+        <source>missing for rule fixed</source>
+        <translation>brak dla reguły fixed</translation>
+    </message>
+    <message>
+        <source>missing for rule counter</source>
+        <translation>brak dla reguły counter</translation>
+    </message>
+    <message>
+        <source>%1 is below the start %2</source>
+        <translation>%1 jest poniżej początku %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
+        <translation>„%1” to nie %2, %3 ani %4</translation>
+    </message>
+    <message>
+        <source>missing; this is not a %1 file</source>
+        <translation>brak; to nie jest plik %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>„%1” to nie „%2”</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this tool knows (%2); open the file with a newer version of the tool</source>
+        <translation>%1 jest nowsza, niż zna to narzędzie (%2); otwórz plik nowszą wersją narzędzia</translation>
+    </message>
+    <message>
+        <source>%1 is not a known version (1 to %2)</source>
+        <translation>%1 to nieznana wersja (1 do %2)</translation>
+    </message>
+    <message>
+        <source>missing comma, or } to close the object</source>
+        <translation>brak przecinka albo } zamykającego obiekt</translation>
+    </message>
+    <message>
+        <source>missing colon after the key</source>
+        <translation>brak dwukropka po kluczu</translation>
+    </message>
+    <message>
+        <source>missing comma, or ] to close the list</source>
+        <translation>brak przecinka albo ] zamykającego listę</translation>
+    </message>
+    <message>
+        <source>missing comma</source>
+        <translation>brak przecinka</translation>
+    </message>
+    <message>
+        <source>not a value (a text needs double quotes)</source>
+        <translation>to nie wartość (tekst wymaga podwójnego cudzysłowu)</translation>
+    </message>
+    <message>
+        <source>the file ends inside a number</source>
+        <translation>plik kończy się w środku liczby</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>to nie liczba</translation>
+    </message>
+    <message>
+        <source>unknown escape after a backslash</source>
+        <translation>nieznana sekwencja po ukośniku wstecznym</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>to nie tekst UTF-8</translation>
+    </message>
+    <message>
+        <source>missing &quot; to close a text</source>
+        <translation>brak &quot; zamykającego tekst</translation>
+    </message>
+    <message>
+        <source>missing key after a comma</source>
+        <translation>brak klucza po przecinku</translation>
+    </message>
+    <message>
+        <source>nested too deeply</source>
+        <translation>zbyt głębokie zagnieżdżenie</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>za duży</translation>
+    </message>
+    <message>
+        <source>more text after the profile&apos;s closing }</source>
+        <translation>dalszy tekst po zamykającym } profilu</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>to nie JSON</translation>
+    </message>
+    <message>
+        <source>given twice, on line %1 and line %2; a profile holds each key once</source>
+        <translation>podany dwa razy, w wierszu %1 i w wierszu %2; profil zawiera każdy klucz raz</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile: the file holds no JSON object</source>
+        <translation>to nie profil: plik nie zawiera obiektu JSON</translation>
+    </message>
+    <message>
+        <source>Cannot open the profile %1: %2</source>
+        <translation>Nie można otworzyć profilu %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a folder)</source>
+        <translation>to nie zwykły plik (urządzenie, potok lub folder)</translation>
+    </message>
+    <message>
+        <source>it is larger than a profile can be (%1 MiB)</source>
+        <translation>jest większy, niż może być profil (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the profile to %1: %2</source>
+        <translation>Nie można zapisać profilu w %1: %2</translation>
+    </message>
+    <message>
+        <source>choose RUDI or Radio</source>
+        <translation>wybierz RUDI lub Radio</translation>
+    </message>
+</context>
+<context>
     <name>QthreadApp</name>
     <message>
         <source>1.  Ensure COM Port Number Is Shown.</source>
@@ -1384,6 +1595,10 @@ Opcje wspólne:
     <message>
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
