@@ -251,7 +251,8 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
                            "check --network %1')")
                 .arg(network)
                 .arg(planned.findings.size())
-                .arg(planoutput::findingText(planned.findings.first()), commandline::toolName)};
+                .arg(planoutput::findingText(planned.findings.first()).english(),
+                     commandline::toolName)};
     QStringList ports = invocation.ports;
     if (!invocation.replaces.isEmpty()) {
         const QString newPort = job.labels.keys().first();
@@ -954,7 +955,13 @@ int Tool::runPlanAction(const Invocation &invocation)
     Profile profile;
     QString network;
     QList<plan::Row> rows;
-    QStringList changed;
+    QList<text::Phrase> changed;
+    const auto shownLines = [&changed] {
+        QStringList lines;
+        for (const text::Phrase &line : changed)
+            lines << line.shown();
+        return lines;
+    };
     if (import) {
         const ProfileResult loaded = profile::load(invocation.planProfile);
         if (!loaded.ok())
@@ -980,7 +987,7 @@ int Tool::runPlanAction(const Invocation &invocation)
         if (!parsed.ok()) {
             for (const plan::Refusal &refusal : parsed.refusals)
                 printError(QStringLiteral("%1: %2").arg(info.fileName(),
-                                                        planoutput::refusalText(refusal)));
+                                                        planoutput::refusalText(refusal).shown()));
             QSet<int> refusedRows;
             for (const plan::Refusal &refusal : parsed.refusals)
                 refusedRows.insert(refusal.row);
@@ -997,10 +1004,10 @@ int Tool::runPlanAction(const Invocation &invocation)
         if (before->has_value()) {
             changed = planoutput::changeLines(plan::changes((*before)->rows, rows));
             for (const QString &line : profile::differences((*before)->profile, profile))
-                changed << QStringLiteral("~ profile: %1").arg(line);
+                changed << text::phrase("Plan", "~ profile: %1").arg(line);
             if (!changed.isEmpty() && !invocation.yes) {
                 print((QStringLiteral("The new plan of network %1 changes:\n  ").arg(network) +
-                       changed.join(QStringLiteral("\n  ")) + QLatin1Char('\n'))
+                       shownLines().join(QStringLiteral("\n  ")) + QLatin1Char('\n'))
                           .toUtf8());
                 return usage(QStringLiteral("nothing was imported: run again with --yes to take "
                                             "the %1 change(s)")
@@ -1059,7 +1066,10 @@ int Tool::runPlanAction(const Invocation &invocation)
             document.insert(QStringLiteral("command"), QStringLiteral("plan import"));
             document.insert(QStringLiteral("imported"), true);
             document.insert(QStringLiteral("rows"), int(rows.size()));
-            document.insert(QStringLiteral("changes"), QJsonArray::fromStringList(changed));
+            QStringList english;
+            for (const text::Phrase &line : changed)
+                english << line.english();
+            document.insert(QStringLiteral("changes"), QJsonArray::fromStringList(english));
         }
         printJson(QJsonDocument(document).toJson(QJsonDocument::Indented), status);
         return exitstatus::code(status);
@@ -1072,7 +1082,7 @@ int Tool::runPlanAction(const Invocation &invocation)
                    .arg(rows.size())
                    .arg(m_registryName)
                    .toUtf8();
-        for (const QString &line : changed)
+        for (const QString &line : shownLines())
             text += QStringLiteral("  %1\n").arg(line).toUtf8();
     }
     print(text + planoutput::checkText(network, findings));
