@@ -157,6 +157,193 @@
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ Profil: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>local ID %1</source>
+        <translation>lokale ID %1</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außerhalb</translation>
+    </message>
+    <message>
+        <source>destination %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>multicast %1</source>
+        <translation>Multicast %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the sheet as CSV UTF-8</source>
+        <translation>kein UTF-8-Text; die Tabelle als CSV UTF-8 speichern</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than a plan (at most %2)</source>
+        <translation>die Datei hat %1 Bytes, mehr als ein Plan (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>no header row: the file is empty</source>
+        <translation>keine Kopfzeile: die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <translation>unbekannte Spalte „%1“ (die Spalten sind label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; given twice</source>
+        <translation>Spalte „%1“ doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>keine Spalte %1</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>ein hier geöffnetes Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 fields, more than the header&apos;s columns</source>
+        <translation>%1 Felder, mehr als die Kopfzeile Spalten hat</translation>
+    </message>
+    <message>
+        <source>%1 is empty: every unit needs its label</source>
+        <translation>%1 ist leer: jedes Gerät braucht sein Etikett</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
+        <translation>%1 „%2“ gehört schon zu Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
+        <translation>%1 „%2“ ist keine ID (1 bis 4 Hex-Ziffern)</translation>
+    </message>
+    <message>
+        <source>%1 is empty: give unicast or multicast (or outside yes)</source>
+        <translation>%1 ist leer: unicast oder multicast angeben (oder outside yes)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
+        <translation>%1 „%2“ ist weder unicast noch multicast</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 IDs; a unit holds at most %3</source>
+        <translation>%1 enthält %2 IDs; ein Gerät hält höchstens %3</translation>
+    </message>
+    <message>
+        <source>%1 names %2 twice</source>
+        <translation>%1 nennt %2 doppelt</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
+        <translation>%1 „%2“ ist weder yes noch no</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>the profile leaves %1 out; every unit of the plan shares it</source>
+        <translation>das Profil lässt %1 aus; alle Geräte des Plans teilen es</translation>
+    </message>
+    <message>
+        <source>the profile puts the units in Radio mode, which has no local IDs</source>
+        <translation>das Profil setzt die Geräte in den Radio-Modus, der keine lokalen IDs hat</translation>
+    </message>
+    <message>
+        <source>local ID %1 given to %2 units</source>
+        <translation>lokale ID %1 an %2 Geräte vergeben</translation>
+    </message>
+    <message>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <translation>Ziel %1 ist keine lokale ID eines Geräts im Plan (hinzufügen, als outside yes, wenn diese Anlage es nicht schreibt)</translation>
+    </message>
+    <message>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
+        <translation>Multicast-Ziel %1 ist keine lokale ID eines Geräts im Plan</translation>
+    </message>
+    <message>
+        <source>local ID %1 addresses itself</source>
+        <translation>lokale ID %1 adressiert sich selbst</translation>
+    </message>
+    <message>
+        <source>multicast with no multicast destination</source>
+        <translation>Multicast ohne Multicast-Ziel</translation>
+    </message>
+    <message>
+        <source>unicast with no destination</source>
+        <translation>Unicast ohne Ziel</translation>
+    </message>
+    <message>
+        <source>the unit with this label was commissioned as %1, not %2</source>
+        <translation>das Gerät mit diesem Etikett wurde als %1 in Betrieb genommen, nicht als %2</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by a unit with no label</source>
+        <translation>lokale ID %1 hat ein Gerät ohne Etikett</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by the unit labelled %2, which is not in the plan</source>
+        <translation>lokale ID %1 hat das Gerät mit Etikett %2, das nicht im Plan steht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (row %2): %3</source>
+        <translation>+ %1 (Zeile %2): %3</translation>
+    </message>
+    <message>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <source>~ %1 (row %2): %3 → %4</source>
+        <translation>~ %1 (Zeile %2): %3 → %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>weicht ab</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>

@@ -157,6 +157,193 @@
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ perfil: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>filas %1</translation>
+    </message>
+    <message>
+        <source>local ID %1</source>
+        <translation>ID local %1</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>externo</translation>
+    </message>
+    <message>
+        <source>destination %1</source>
+        <translation>destino %1</translation>
+    </message>
+    <message>
+        <source>multicast %1</source>
+        <translation>multicast %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the sheet as CSV UTF-8</source>
+        <translation>no es texto UTF-8; guarde la hoja como CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than a plan (at most %2)</source>
+        <translation>el archivo tiene %1 bytes, más que un plan (como máximo %2)</translation>
+    </message>
+    <message>
+        <source>no header row: the file is empty</source>
+        <translation>sin fila de encabezado: el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <translation>columna desconocida «%1» (las columnas son label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; given twice</source>
+        <translation>columna «%1» dada dos veces</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>sin columna %1</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>unas comillas abiertas aquí no se cierran nunca</translation>
+    </message>
+    <message>
+        <source>%1 fields, more than the header&apos;s columns</source>
+        <translation>%1 campos, más que las columnas del encabezado</translation>
+    </message>
+    <message>
+        <source>%1 is empty: every unit needs its label</source>
+        <translation>%1 está vacío: cada equipo necesita su etiqueta</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
+        <translation>%1 «%2» ya es el de la fila %3</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
+        <translation>%1 «%2» no es un ID (de 1 a 4 dígitos hexadecimales)</translation>
+    </message>
+    <message>
+        <source>%1 is empty: give unicast or multicast (or outside yes)</source>
+        <translation>%1 está vacío: indique unicast o multicast (u outside yes)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
+        <translation>%1 «%2» no es unicast ni multicast</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 IDs; a unit holds at most %3</source>
+        <translation>%1 contiene %2 ID; un equipo admite como máximo %3</translation>
+    </message>
+    <message>
+        <source>%1 names %2 twice</source>
+        <translation>%1 nombra %2 dos veces</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
+        <translation>%1 «%2» no es yes ni no</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>perfil</translation>
+    </message>
+    <message>
+        <source>the profile leaves %1 out; every unit of the plan shares it</source>
+        <translation>el perfil omite %1; todos los equipos del plan lo comparten</translation>
+    </message>
+    <message>
+        <source>the profile puts the units in Radio mode, which has no local IDs</source>
+        <translation>el perfil pone los equipos en modo Radio, que no tiene ID locales</translation>
+    </message>
+    <message>
+        <source>local ID %1 given to %2 units</source>
+        <translation>ID local %1 asignado a %2 equipos</translation>
+    </message>
+    <message>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <translation>el destino %1 no es el ID local de ningún equipo del plan (añádalo, como outside yes si este sitio no lo escribe)</translation>
+    </message>
+    <message>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
+        <translation>el destino multicast %1 no es el ID local de ningún equipo del plan</translation>
+    </message>
+    <message>
+        <source>local ID %1 addresses itself</source>
+        <translation>el ID local %1 se direcciona a sí mismo</translation>
+    </message>
+    <message>
+        <source>multicast with no multicast destination</source>
+        <translation>multicast sin destino multicast</translation>
+    </message>
+    <message>
+        <source>unicast with no destination</source>
+        <translation>unicast sin destino</translation>
+    </message>
+    <message>
+        <source>the unit with this label was commissioned as %1, not %2</source>
+        <translation>el equipo con esta etiqueta se puso en marcha como %1, no %2</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by a unit with no label</source>
+        <translation>el ID local %1 lo tiene un equipo sin etiqueta</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by the unit labelled %2, which is not in the plan</source>
+        <translation>el ID local %1 lo tiene el equipo con etiqueta %2, que no está en el plan</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (row %2): %3</source>
+        <translation>+ %1 (fila %2): %3</translation>
+    </message>
+    <message>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <source>~ %1 (row %2): %3 → %4</source>
+        <translation>~ %1 (fila %2): %3 → %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>difiere</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>sustituido</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>

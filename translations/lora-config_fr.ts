@@ -157,6 +157,193 @@
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ profil : %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <source>local ID %1</source>
+        <translation>ID local %1</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>extérieur</translation>
+    </message>
+    <message>
+        <source>destination %1</source>
+        <translation>destination %1</translation>
+    </message>
+    <message>
+        <source>multicast %1</source>
+        <translation>multicast %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the sheet as CSV UTF-8</source>
+        <translation>pas du texte UTF-8 ; enregistrez la feuille en CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than a plan (at most %2)</source>
+        <translation>le fichier contient %1 octets, plus qu&apos;un plan (au plus %2)</translation>
+    </message>
+    <message>
+        <source>no header row: the file is empty</source>
+        <translation>pas de ligne d&apos;en-tête : le fichier est vide</translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <translation>colonne inconnue « %1 » (les colonnes sont label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; given twice</source>
+        <translation>colonne « %1 » donnée deux fois</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>pas de colonne %1</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>un guillemet ouvert ici n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>%1 fields, more than the header&apos;s columns</source>
+        <translation>%1 champs, plus que les colonnes de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>%1 is empty: every unit needs its label</source>
+        <translation>%1 est vide : chaque appareil a besoin de son étiquette</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
+        <translation>%1 « %2 » est déjà celui de la ligne %3</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
+        <translation>%1 « %2 » n&apos;est pas un ID (1 à 4 chiffres hexadécimaux)</translation>
+    </message>
+    <message>
+        <source>%1 is empty: give unicast or multicast (or outside yes)</source>
+        <translation>%1 est vide : donnez unicast ou multicast (ou outside yes)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
+        <translation>%1 « %2 » n&apos;est ni unicast ni multicast</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 IDs; a unit holds at most %3</source>
+        <translation>%1 contient %2 ID ; un appareil en tient au plus %3</translation>
+    </message>
+    <message>
+        <source>%1 names %2 twice</source>
+        <translation>%1 cite %2 deux fois</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
+        <translation>%1 « %2 » n&apos;est ni yes ni no</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profil</translation>
+    </message>
+    <message>
+        <source>the profile leaves %1 out; every unit of the plan shares it</source>
+        <translation>le profil omet %1 ; tous les appareils du plan le partagent</translation>
+    </message>
+    <message>
+        <source>the profile puts the units in Radio mode, which has no local IDs</source>
+        <translation>le profil met les appareils en mode Radio, qui n&apos;a pas d&apos;ID local</translation>
+    </message>
+    <message>
+        <source>local ID %1 given to %2 units</source>
+        <translation>ID local %1 donné à %2 appareils</translation>
+    </message>
+    <message>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <translation>la destination %1 n&apos;est l&apos;ID local d&apos;aucun appareil du plan (ajoutez-le, avec outside yes si ce site ne l&apos;écrit pas)</translation>
+    </message>
+    <message>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
+        <translation>la destination multicast %1 n&apos;est l&apos;ID local d&apos;aucun appareil du plan</translation>
+    </message>
+    <message>
+        <source>local ID %1 addresses itself</source>
+        <translation>l&apos;ID local %1 s&apos;adresse à lui-même</translation>
+    </message>
+    <message>
+        <source>multicast with no multicast destination</source>
+        <translation>multicast sans destination multicast</translation>
+    </message>
+    <message>
+        <source>unicast with no destination</source>
+        <translation>unicast sans destination</translation>
+    </message>
+    <message>
+        <source>the unit with this label was commissioned as %1, not %2</source>
+        <translation>l&apos;appareil portant cette étiquette a été mis en service comme %1, pas %2</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by a unit with no label</source>
+        <translation>l&apos;ID local %1 est tenu par un appareil sans étiquette</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by the unit labelled %2, which is not in the plan</source>
+        <translation>l&apos;ID local %1 est tenu par l&apos;appareil étiqueté %2, absent du plan</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (row %2): %3</source>
+        <translation>+ %1 (ligne %2) : %3</translation>
+    </message>
+    <message>
+        <source>- %1: %2</source>
+        <translation>- %1 : %2</translation>
+    </message>
+    <message>
+        <source>~ %1 (row %2): %3 → %4</source>
+        <translation>~ %1 (ligne %2) : %3 → %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fait</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <translation>à faire</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>diffère</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>remplacé</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>

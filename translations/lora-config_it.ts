@@ -157,6 +157,193 @@
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ profilo: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>righe %1</translation>
+    </message>
+    <message>
+        <source>local ID %1</source>
+        <translation>ID locale %1</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>esterno</translation>
+    </message>
+    <message>
+        <source>destination %1</source>
+        <translation>destinazione %1</translation>
+    </message>
+    <message>
+        <source>multicast %1</source>
+        <translation>multicast %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the sheet as CSV UTF-8</source>
+        <translation>non è testo UTF-8; salvare il foglio come CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than a plan (at most %2)</source>
+        <translation>il file contiene %1 byte, più di un piano (al massimo %2)</translation>
+    </message>
+    <message>
+        <source>no header row: the file is empty</source>
+        <translation>nessuna riga di intestazione: il file è vuoto</translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <translation>colonna sconosciuta «%1» (le colonne sono label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; given twice</source>
+        <translation>colonna «%1» indicata due volte</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>nessuna colonna %1</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>una virgoletta aperta qui non viene mai chiusa</translation>
+    </message>
+    <message>
+        <source>%1 fields, more than the header&apos;s columns</source>
+        <translation>%1 campi, più delle colonne dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>%1 is empty: every unit needs its label</source>
+        <translation>%1 è vuoto: ogni dispositivo ha bisogno della sua etichetta</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
+        <translation>%1 «%2» è già della riga %3</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
+        <translation>%1 «%2» non è un ID (da 1 a 4 cifre esadecimali)</translation>
+    </message>
+    <message>
+        <source>%1 is empty: give unicast or multicast (or outside yes)</source>
+        <translation>%1 è vuoto: indicare unicast o multicast (oppure outside yes)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
+        <translation>%1 «%2» non è né unicast né multicast</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 IDs; a unit holds at most %3</source>
+        <translation>%1 contiene %2 ID; un dispositivo ne tiene al massimo %3</translation>
+    </message>
+    <message>
+        <source>%1 names %2 twice</source>
+        <translation>%1 nomina %2 due volte</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
+        <translation>%1 «%2» non è né yes né no</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profilo</translation>
+    </message>
+    <message>
+        <source>the profile leaves %1 out; every unit of the plan shares it</source>
+        <translation>il profilo omette %1; tutti i dispositivi del piano lo condividono</translation>
+    </message>
+    <message>
+        <source>the profile puts the units in Radio mode, which has no local IDs</source>
+        <translation>il profilo mette i dispositivi in modo Radio, che non ha ID locali</translation>
+    </message>
+    <message>
+        <source>local ID %1 given to %2 units</source>
+        <translation>ID locale %1 assegnato a %2 dispositivi</translation>
+    </message>
+    <message>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <translation>la destinazione %1 non è l&apos;ID locale di alcun dispositivo del piano (aggiungerlo, come outside yes se questo sito non lo scrive)</translation>
+    </message>
+    <message>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
+        <translation>la destinazione multicast %1 non è l&apos;ID locale di alcun dispositivo del piano</translation>
+    </message>
+    <message>
+        <source>local ID %1 addresses itself</source>
+        <translation>l&apos;ID locale %1 indirizza se stesso</translation>
+    </message>
+    <message>
+        <source>multicast with no multicast destination</source>
+        <translation>multicast senza destinazione multicast</translation>
+    </message>
+    <message>
+        <source>unicast with no destination</source>
+        <translation>unicast senza destinazione</translation>
+    </message>
+    <message>
+        <source>the unit with this label was commissioned as %1, not %2</source>
+        <translation>il dispositivo con questa etichetta è stato messo in servizio come %1, non %2</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by a unit with no label</source>
+        <translation>l&apos;ID locale %1 è di un dispositivo senza etichetta</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by the unit labelled %2, which is not in the plan</source>
+        <translation>l&apos;ID locale %1 è del dispositivo con etichetta %2, che non è nel piano</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (row %2): %3</source>
+        <translation>+ %1 (riga %2): %3</translation>
+    </message>
+    <message>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <source>~ %1 (row %2): %3 → %4</source>
+        <translation>~ %1 (riga %2): %3 → %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fatto</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <translation>da fare</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>differisce</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>sostituito</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>

@@ -157,6 +157,193 @@
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>~ profile: %1</source>
+        <translation>~ profil: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>wiersze %1</translation>
+    </message>
+    <message>
+        <source>local ID %1</source>
+        <translation>ID lokalny %1</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>zewnętrzny</translation>
+    </message>
+    <message>
+        <source>destination %1</source>
+        <translation>cel %1</translation>
+    </message>
+    <message>
+        <source>multicast %1</source>
+        <translation>multicast %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the sheet as CSV UTF-8</source>
+        <translation>to nie tekst UTF-8; zapisz arkusz jako CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than a plan (at most %2)</source>
+        <translation>plik ma %1 bajtów, więcej niż plan (najwyżej %2)</translation>
+    </message>
+    <message>
+        <source>no header row: the file is empty</source>
+        <translation>brak wiersza nagłówka: plik jest pusty</translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <translation>nieznana kolumna „%1” (kolumny to label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; given twice</source>
+        <translation>kolumna „%1” podana dwa razy</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>brak kolumny %1</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>otwarty tu cudzysłów nigdy nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>%1 fields, more than the header&apos;s columns</source>
+        <translation>%1 pól, więcej niż kolumn w nagłówku</translation>
+    </message>
+    <message>
+        <source>%1 is empty: every unit needs its label</source>
+        <translation>%1 jest puste: każdy moduł potrzebuje etykiety</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
+        <translation>%1 „%2” należy już do wiersza %3</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 jest puste</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
+        <translation>%1 „%2” nie jest ID (1 do 4 cyfr szesnastkowych)</translation>
+    </message>
+    <message>
+        <source>%1 is empty: give unicast or multicast (or outside yes)</source>
+        <translation>%1 jest puste: podaj unicast lub multicast (albo outside yes)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
+        <translation>%1 „%2” to ani unicast, ani multicast</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 IDs; a unit holds at most %3</source>
+        <translation>%1 zawiera %2 ID; moduł mieści najwyżej %3</translation>
+    </message>
+    <message>
+        <source>%1 names %2 twice</source>
+        <translation>%1 wymienia %2 dwa razy</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
+        <translation>%1 „%2” to ani yes, ani no</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profil</translation>
+    </message>
+    <message>
+        <source>the profile leaves %1 out; every unit of the plan shares it</source>
+        <translation>profil pomija %1; wszystkie moduły planu mają je wspólne</translation>
+    </message>
+    <message>
+        <source>the profile puts the units in Radio mode, which has no local IDs</source>
+        <translation>profil ustawia moduły w tryb Radio, który nie ma ID lokalnych</translation>
+    </message>
+    <message>
+        <source>local ID %1 given to %2 units</source>
+        <translation>ID lokalny %1 nadany %2 modułom</translation>
+    </message>
+    <message>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <translation>cel %1 nie jest ID lokalnym żadnego modułu w planie (dodaj go, jako outside yes, jeśli ta instalacja go nie zapisuje)</translation>
+    </message>
+    <message>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
+        <translation>cel multicast %1 nie jest ID lokalnym żadnego modułu w planie</translation>
+    </message>
+    <message>
+        <source>local ID %1 addresses itself</source>
+        <translation>ID lokalny %1 adresuje sam siebie</translation>
+    </message>
+    <message>
+        <source>multicast with no multicast destination</source>
+        <translation>multicast bez celu multicast</translation>
+    </message>
+    <message>
+        <source>unicast with no destination</source>
+        <translation>unicast bez celu</translation>
+    </message>
+    <message>
+        <source>the unit with this label was commissioned as %1, not %2</source>
+        <translation>moduł z tą etykietą uruchomiono jako %1, a nie %2</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by a unit with no label</source>
+        <translation>ID lokalny %1 ma moduł bez etykiety</translation>
+    </message>
+    <message>
+        <source>local ID %1 is held by the unit labelled %2, which is not in the plan</source>
+        <translation>ID lokalny %1 ma moduł z etykietą %2, którego nie ma w planie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (row %2): %3</source>
+        <translation>+ %1 (wiersz %2): %3</translation>
+    </message>
+    <message>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <source>~ %1 (row %2): %3 → %4</source>
+        <translation>~ %1 (wiersz %2): %3 → %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <translation>do zrobienia</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>różni się</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>zastąpiony</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>No USB serial adapter: plug one in</source>
