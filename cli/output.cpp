@@ -214,7 +214,7 @@ QString compareText(const unitcompare::CompareResult &result)
         {Words::tr("Setting"), Words::tr("Unit"), Words::tr("Profile"), QString()}};
     for (const comparison::ComparisonRow &row : result.rows) {
         rows << QStringList{caption(row.setting), row.unitValue.isEmpty() ? dash : row.unitValue,
-                            row.profileValue.isEmpty() ? dash : row.profileValue,
+                            row.profileValue.isEmpty() ? dash : row.profileWords.shown(),
                             !row.compared ? Words::tr("not compared")
                             : row.differs ? Words::tr("differs")
                                           : QString()};

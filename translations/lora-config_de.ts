@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>keep</source>
+        <translation>beibehalten</translation>
+    </message>
+    <message>
+        <source>next free from %1</source>
+        <translation>nächste freie ab %1</translation>
+    </message>
+</context>
+<context>
     <name>Conversation</name>
     <message>
         <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
@@ -893,6 +904,13 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Fehler: </translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>%1 ließ sich nicht schreiben: %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>keep</source>
+        <translation>conserver</translation>
+    </message>
+    <message>
+        <source>next free from %1</source>
+        <translation>prochain libre à partir de %1</translation>
+    </message>
+</context>
+<context>
     <name>Conversation</name>
     <message>
         <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
@@ -893,6 +904,13 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Erreur : </translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
 </context>
 <context>

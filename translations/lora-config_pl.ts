@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>keep</source>
+        <translation>zachowaj</translation>
+    </message>
+    <message>
+        <source>next free from %1</source>
+        <translation>następny wolny od %1</translation>
+    </message>
+</context>
+<context>
     <name>Conversation</name>
     <message>
         <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
@@ -896,6 +907,13 @@
     <message>
         <source>✖ Error: </source>
         <translation>✖ Błąd: </translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Nie można zapisać %1: %2.</translation>
     </message>
 </context>
 <context>
