@@ -258,6 +258,10 @@ void TestCli::resultsFollowTheLocale()
     const Run r = run(args, french);
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.out.contains("\n  Échec : "), r.out.constData());
+    // The engine's failure and the advice after it, in French too.
+    QVERIFY2(r.out.contains("Échec : Le port /dev/ttyLORAGONE0 a disparu : rebranchez "
+                            "l'adaptateur et lancez 'lora-config-cli ports'"),
+             r.out.constData());
     const Run english = run(args + QStringList{"--json"});
     QCOMPARE(run(args + QStringList{"--json"}, french).out, english.out);
 }
