@@ -1003,7 +1003,7 @@ int Tool::runPlanAction(const Invocation &invocation)
             return registryFailed(before.failure());
         if (before->has_value()) {
             changed = planoutput::changeLines(plan::changes((*before)->rows, rows));
-            for (const QString &line : profile::differences((*before)->profile, profile))
+            for (const text::Phrase &line : profile::differencePhrases((*before)->profile, profile))
                 changed << text::phrase("Plan", "~ profile: %1").arg(line);
             if (!changed.isEmpty() && !invocation.yes) {
                 print((QStringLiteral("The new plan of network %1 changes:\n  ").arg(network) +

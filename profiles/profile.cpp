@@ -729,42 +729,56 @@ QList<ProfileFault> check(const Profile &profile)
     return checkSettings(profile.name, settingsObject(profile)).faults;
 }
 
-QString ruleText(const LocalIdRule &rule)
+text::Phrase rulePhrase(const LocalIdRule &rule)
 {
     switch (rule.kind) {
     case LocalIdRule::Kind::Keep:
-        return ruleKeep;
+        return text::phrase("Comparison", "keep");
     case LocalIdRule::Kind::Fixed:
-        return QStringLiteral("fixed %1").arg(rule.value);
-    case LocalIdRule::Kind::Counter: {
-        QString text = QStringLiteral("counter from %1").arg(rule.value);
-        if (!rule.end.isEmpty())
-            text += QStringLiteral(" to %1").arg(rule.end);
-        if (rule.step != 1)
-            text += QStringLiteral(", step %1").arg(rule.step);
-        return text;
-    }
+        return text::phrase("Profile", "fixed %1").arg(rule.value);
+    case LocalIdRule::Kind::Counter:
+        if (rule.end.isEmpty() && rule.step == 1)
+            return text::phrase("Profile", "counter from %1").arg(rule.value);
+        if (rule.step == 1)
+            return text::phrase("Profile", "counter from %1 to %2").arg(rule.value).arg(rule.end);
+        if (rule.end.isEmpty())
+            return text::phrase("Profile", "counter from %1, step %2")
+                .arg(rule.value)
+                .arg(rule.step);
+        return text::phrase("Profile", "counter from %1 to %2, step %3")
+            .arg(rule.value)
+            .arg(rule.end)
+            .arg(rule.step);
     }
     return {};
 }
 
-QStringList differences(const Profile &before, const Profile &after)
+QString ruleText(const LocalIdRule &rule)
 {
-    QStringList changes;
-    const auto change = [&](const QString &what, const QString &from, const QString &to) {
+    return rulePhrase(rule).english();
+}
+
+QList<text::Phrase> differencePhrases(const Profile &before, const Profile &after)
+{
+    QList<text::Phrase> changes;
+    const auto change = [&](const text::Phrase &what, const text::Phrase &from,
+                            const text::Phrase &to) {
         if (from != to)
-            changes << QStringLiteral("%1 %2 \u2192 %3").arg(what, from, to);
+            changes << text::phrase("Verification", "%1 %2 → %3").arg(what).arg(from).arg(to);
     };
-    const auto text = [](const auto &value, auto &&shown) -> QString {
-        return value ? shown(*value) : comparison::keepText;
+    const auto text = [](const auto &value, auto &&shown) -> text::Phrase {
+        return value ? text::Phrase::fact(shown(*value)) : text::phrase("Comparison", "keep");
     };
     const auto same = [](const QString &id) { return id; };
     const auto number = [](int value) { return QString::number(value); };
-    const auto list = [](const QStringList &ids) {
-        return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char(' '));
+    const auto list = [](const QStringList &ids) { return ids.join(QLatin1Char(' ')); };
+    const auto idList = [&](const std::optional<QStringList> &ids) {
+        if (ids && ids->isEmpty())
+            return text::phrase("Profile", "none");
+        return text(ids, list);
     };
     if (before.name != after.name)
-        changes << QStringLiteral("Name \"%1\" \u2192 \"%2\"").arg(before.name, after.name);
+        changes << text::phrase("Profile", "Name \"%1\" → \"%2\"").arg(before.name).arg(after.name);
     // The list is a set: another order is no change.
     const auto sorted = [](std::optional<QStringList> ids) {
         if (ids)
@@ -773,7 +787,7 @@ QStringList differences(const Profile &before, const Profile &after)
     };
     for (const QString &key : profile::settingKeys()) {
         const settingtable::Entry &row = *settingtable::byKey(key);
-        const QString what = row.captionText();
+        const text::Phrase what = row.captionPhrase();
         switch (row.kind) {
         case settingtable::Kind::Mode:
             change(what, text(before.mode, modeText), text(after.mode, modeText));
@@ -790,15 +804,25 @@ QStringList differences(const Profile &before, const Profile &after)
             break;
         case settingtable::Kind::IdList:
             if (sorted(before.multicastIds) != sorted(after.multicastIds))
-                changes << QStringLiteral("%1 %2 \u2192 %3")
-                               .arg(what, text(before.multicastIds, list),
-                                    text(after.multicastIds, list));
+                changes << text::phrase("Verification", "%1 %2 → %3")
+                               .arg(what)
+                               .arg(idList(before.multicastIds))
+                               .arg(idList(after.multicastIds));
             break;
         case settingtable::Kind::LocalId:
             break;
         }
     }
-    change(QStringLiteral("Local ID rule"), ruleText(before.localId), ruleText(after.localId));
+    change(text::phrase("Profile", "Local ID rule"), rulePhrase(before.localId),
+           rulePhrase(after.localId));
+    return changes;
+}
+
+QStringList differences(const Profile &before, const Profile &after)
+{
+    QStringList changes;
+    for (const text::Phrase &change : differencePhrases(before, after))
+        changes << change.english();
     return changes;
 }
 

@@ -147,9 +147,12 @@ QList<ProfileFault> check(const Profile &profile);
 // "Channel 5 → 7", "Local ID rule counter from 0A01 → fixed 0B00"; a setting left out
 // reads "keep". Empty when they are equal.
 QStringList differences(const Profile &before, const Profile &after);
+// The same as phrases, to be shown in the technician's language.
+QList<text::Phrase> differencePhrases(const Profile &before, const Profile &after);
 
 // The local-ID rule for people: "keep", "fixed 0B00", "counter from 0A01" (", step 2").
 QString ruleText(const LocalIdRule &rule);
+text::Phrase rulePhrase(const LocalIdRule &rule);
 
 // The profile as indented JSON of the current version; parse() gives the same profile back.
 QByteArray toJson(const Profile &profile);

@@ -571,6 +571,38 @@
         <source>choose RUDI or Radio</source>
         <translation>RUDI oder Radio wählen</translation>
     </message>
+    <message>
+        <source>fixed %1</source>
+        <translation>fest %1</translation>
+    </message>
+    <message>
+        <source>counter from %1</source>
+        <translation>Zähler ab %1</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2</source>
+        <translation>Zähler von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>counter from %1, step %2</source>
+        <translation>Zähler ab %1, Schritt %2</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2, step %3</source>
+        <translation>Zähler von %1 bis %2, Schritt %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Name „%1“ → „%2“</translation>
+    </message>
+    <message>
+        <source>Local ID rule</source>
+        <translation>Regel der lokalen ID</translation>
+    </message>
 </context>
 <context>
     <name>QthreadApp</name>

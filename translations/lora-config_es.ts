@@ -571,6 +571,38 @@
         <source>choose RUDI or Radio</source>
         <translation>elija RUDI o Radio</translation>
     </message>
+    <message>
+        <source>fixed %1</source>
+        <translation>fijo %1</translation>
+    </message>
+    <message>
+        <source>counter from %1</source>
+        <translation>contador desde %1</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2</source>
+        <translation>contador de %1 a %2</translation>
+    </message>
+    <message>
+        <source>counter from %1, step %2</source>
+        <translation>contador desde %1, paso %2</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2, step %3</source>
+        <translation>contador de %1 a %2, paso %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nombre «%1» → «%2»</translation>
+    </message>
+    <message>
+        <source>Local ID rule</source>
+        <translation>Regla del ID local</translation>
+    </message>
 </context>
 <context>
     <name>QthreadApp</name>

@@ -571,6 +571,38 @@
         <source>choose RUDI or Radio</source>
         <translation>choisissez RUDI ou Radio</translation>
     </message>
+    <message>
+        <source>fixed %1</source>
+        <translation>fixe %1</translation>
+    </message>
+    <message>
+        <source>counter from %1</source>
+        <translation>compteur à partir de %1</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2</source>
+        <translation>compteur de %1 à %2</translation>
+    </message>
+    <message>
+        <source>counter from %1, step %2</source>
+        <translation>compteur à partir de %1, pas %2</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2, step %3</source>
+        <translation>compteur de %1 à %2, pas %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nom « %1 » → « %2 »</translation>
+    </message>
+    <message>
+        <source>Local ID rule</source>
+        <translation>Règle de l&apos;ID local</translation>
+    </message>
 </context>
 <context>
     <name>QthreadApp</name>

@@ -571,6 +571,38 @@
         <source>choose RUDI or Radio</source>
         <translation>scegliere RUDI o Radio</translation>
     </message>
+    <message>
+        <source>fixed %1</source>
+        <translation>fisso %1</translation>
+    </message>
+    <message>
+        <source>counter from %1</source>
+        <translation>contatore da %1</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2</source>
+        <translation>contatore da %1 a %2</translation>
+    </message>
+    <message>
+        <source>counter from %1, step %2</source>
+        <translation>contatore da %1, passo %2</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2, step %3</source>
+        <translation>contatore da %1 a %2, passo %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nome «%1» → «%2»</translation>
+    </message>
+    <message>
+        <source>Local ID rule</source>
+        <translation>Regola ID locale</translation>
+    </message>
 </context>
 <context>
     <name>QthreadApp</name>

@@ -571,6 +571,38 @@
         <source>choose RUDI or Radio</source>
         <translation>wybierz RUDI lub Radio</translation>
     </message>
+    <message>
+        <source>fixed %1</source>
+        <translation>stały %1</translation>
+    </message>
+    <message>
+        <source>counter from %1</source>
+        <translation>licznik od %1</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2</source>
+        <translation>licznik od %1 do %2</translation>
+    </message>
+    <message>
+        <source>counter from %1, step %2</source>
+        <translation>licznik od %1, krok %2</translation>
+    </message>
+    <message>
+        <source>counter from %1 to %2, step %3</source>
+        <translation>licznik od %1 do %2, krok %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nazwa „%1” → „%2”</translation>
+    </message>
+    <message>
+        <source>Local ID rule</source>
+        <translation>Reguła ID lokalnego</translation>
+    </message>
 </context>
 <context>
     <name>QthreadApp</name>
