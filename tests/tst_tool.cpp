@@ -473,6 +473,10 @@ void TestTool::verdictsInTheTechniciansLanguage()
     QCOMPARE(rows.size(), 2);
     for (const QString &row : rows)
         QVERIFY2(row.contains("Written and verified: Channel 5 → 7, SF 9 → 12"), qPrintable(row));
+    // The registry keeps the English words too.
+    const QString exported = QString::fromUtf8(run({"export"}).out);
+    QCOMPARE(exported.count("Written and verified: Channel 5 → 7, SF 9 → 12"), 2);
+    QVERIFY2(!exported.contains("Geschrieben"), qPrintable(exported));
 }
 
 void TestTool::readJson()
