@@ -152,34 +152,34 @@ QString settingsText(const UnitReading &reading)
 }
 
 // What stopped an Apply, how far its writing got, and what to run next.
-QString applyFailure(const unitwrite::Outcome &result, const QString &port)
+text::Phrase applyFailure(const unitwrite::Outcome &result, const QString &port)
 {
     if (result.failure.isEmpty())
-        return QString();
-    const QString failure = say(result.failure, result.advice);
+        return {};
+    const text::Phrase failure = say(result.failure, result.advice);
     if (!result.wroteAnything())
-        return Words::tr("Nothing was written: %1").arg(failure);
-    const QString check =
-        Words::tr("Run 'lora-config-cli read --port %1' to see what it holds.").arg(port);
-    QString state;
+        return text::phrase("cli", "Nothing was written: %1").arg(failure);
+    const text::Phrase check =
+        text::phrase("cli", "Run 'lora-config-cli read --port %1' to see what it holds.").arg(port);
+    text::Phrase state;
     if (result.commandsPlanned > 0 && result.commandsWritten == result.commandsPlanned)
-        state = Words::tr("Every setting went out, but the unit was not read back.");
+        state = text::phrase("cli", "Every setting went out, but the unit was not read back.");
     else if (result.commandsWritten == 0)
-        state = Words::tr("The unit is half-written: its mode was changed, its other settings "
-                          "were not.");
+        state = text::phrase("cli", "The unit is half-written: its mode was changed, its other "
+                                    "settings were not.");
     else if (result.modeSent)
-        state = Words::tr("The unit is half-written: %1 of %2 setting commands went out after "
-                          "the mode change.")
+        state = text::phrase("cli", "The unit is half-written: %1 of %2 setting commands went "
+                                    "out after the mode change.")
                     .arg(result.commandsWritten)
                     .arg(result.commandsPlanned);
     else
-        state = Words::tr("The unit is half-written: %1 of %2 setting commands went out.")
+        state = text::phrase("cli", "The unit is half-written: %1 of %2 setting commands went out.")
                     .arg(result.commandsWritten)
                     .arg(result.commandsPlanned);
-    return failure + QLatin1Char(' ') + state + QLatin1Char(' ') + check;
+    return text::phrase("cli", "%1 %2 %3").arg(failure).arg(state).arg(check);
 }
 
-QString rawError(const Report &report, const PortOutcome &outcome)
+text::Phrase rawError(const Report &report, const PortOutcome &outcome)
 {
     switch (report.command) {
     case Invocation::Command::Read:
@@ -188,7 +188,7 @@ QString rawError(const Report &report, const PortOutcome &outcome)
         return say(outcome.compare.read.failure, outcome.compare.read.advice);
     case Invocation::Command::Apply:
     case Invocation::Command::Set:
-        return outcome.apply ? applyFailure(*outcome.apply, outcome.port) : QString();
+        return outcome.apply ? applyFailure(*outcome.apply, outcome.port) : text::Phrase();
     case Invocation::Command::Ports:
     case Invocation::Command::Check:
     case Invocation::Command::Export:
@@ -199,10 +199,11 @@ QString rawError(const Report &report, const PortOutcome &outcome)
     case Invocation::Command::Plan:
         break;
     }
-    return QString();
+    return {};
 }
 
-QString portError(const Report &report, const PortOutcome &outcome)
+// The text output shows it in the technician's language, the JSON output in English.
+text::Phrase portError(const Report &report, const PortOutcome &outcome)
 {
     return rawError(report, outcome);
 }
@@ -213,7 +214,7 @@ QString compareText(const unitcompare::CompareResult &result)
         {Words::tr("Setting"), Words::tr("Unit"), Words::tr("Profile"), QString()}};
     for (const comparison::ComparisonRow &row : result.rows) {
         rows << QStringList{caption(row.setting), row.unitValue.isEmpty() ? dash : row.unitValue,
-                            row.profileValue.isEmpty() ? dash : row.profileValue,
+                            row.profileValue.isEmpty() ? dash : row.profileWords.shown(),
                             !row.compared ? Words::tr("not compared")
                             : row.differs ? Words::tr("differs")
                                           : QString()};
@@ -322,31 +323,36 @@ QString settingKey(Setting setting)
     return settingtable::entry(setting).key;
 }
 
-QString say(const QString &failure, Advice advice)
+text::Phrase say(const text::Phrase &failure, Advice advice)
 {
     switch (advice) {
     case Advice::None:
         break;
     case Advice::Replug:
-        return failure + QStringLiteral(": plug the adapter in again and run 'lora-config-cli "
-                                        "ports' to see the ports.");
+        return text::phrase("cli", "%1: plug the adapter in again and run 'lora-config-cli "
+                                   "ports' to see the ports.")
+            .arg(failure);
     case Advice::PowerCycle:
-        return failure +
-               QStringLiteral(": switch the unit off and on again, then run the command again.");
+        return text::phrase("cli",
+                            "%1: switch the unit off and on again, then run the command again.")
+            .arg(failure);
     case Advice::ReadAgain:
-        return failure + QStringLiteral("; run the command again.");
+        return text::phrase("cli", "%1; run the command again.").arg(failure);
     case Advice::ReadFirst:
-        return failure + QStringLiteral(": run the command again.");
+        return text::phrase("cli", "%1: run the command again.").arg(failure);
     case Advice::Decide:
-        return failure + QStringLiteral(". If it is that unit, run the command again with "
-                                        "'--if-done keep'; if it is a second unit, with "
-                                        "'--if-done renumber' to give it a new local ID.");
+        return text::phrase("cli", "%1. If it is that unit, run the command again with "
+                                   "'--if-done keep'; if it is a second unit, with "
+                                   "'--if-done renumber' to give it a new local ID.")
+            .arg(failure);
     case Advice::CorrectLabel:
-        return failure + QStringLiteral(". Scan the label on this unit again and give it with "
-                                        "'--label'.");
+        return text::phrase("cli", "%1. Scan the label on this unit again and give it with "
+                                   "'--label'.")
+            .arg(failure);
     case Advice::OtherId:
-        return failure + QStringLiteral(". Give this unit another local ID or network ID; "
-                                        "'lora-config-cli check' shows the unit that holds it.");
+        return text::phrase("cli", "%1. Give this unit another local ID or network ID; "
+                                   "'lora-config-cli check' shows the unit that holds it.")
+            .arg(failure);
     }
     return failure;
 }
@@ -428,7 +434,7 @@ QByteArray reportText(const Report &report)
     for (const PortOutcome &outcome : report.outcomes) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        const QString error = portError(report, outcome);
+        const QString error = portError(report, outcome).shown();
         switch (report.command) {
         case Invocation::Command::Read:
             text += outcome.port + QLatin1Char('\n');
@@ -462,7 +468,7 @@ QByteArray reportText(const Report &report)
             text += QStringLiteral("%1: %2\n")
                         .arg(outcome.port, verdictText(outcome.apply->verification.verdict));
             if (outcome.apply->failure.isEmpty())
-                text += QStringLiteral("  ") + outcome.apply->verification.summary() +
+                text += QStringLiteral("  ") + outcome.apply->verification.summary().shown() +
                         QLatin1Char('\n');
             text += applyText(*outcome.apply);
             text += registryText(outcome);
@@ -590,7 +596,7 @@ QByteArray reportJson(const Report &report)
         QJsonObject entry{{QStringLiteral("port"), outcome.port},
                           {QStringLiteral("exitCode"), exitstatus::code(outcome.status)},
                           {QStringLiteral("status"), exitstatus::word(outcome.status)},
-                          {QStringLiteral("error"), portError(report, outcome)}};
+                          {QStringLiteral("error"), portError(report, outcome).english()}};
         switch (report.command) {
         case Invocation::Command::Read:
             if (outcome.read.complete)
@@ -623,7 +629,7 @@ QByteArray reportJson(const Report &report)
             entry.insert(QStringLiteral("verdict"),
                          verification::verdictWord(result.verification.verdict));
             entry.insert(QStringLiteral("summary"),
-                         result.verification.summary(say(result.failure, result.advice)));
+                         result.verification.summary(say(result.failure, result.advice)).english());
             entry.insert(QStringLiteral("checks"),
                          checksJson(result.verification, result.readBack.has_value()));
             entry.insert(QStringLiteral("modeWritten"), result.modeWritten);

@@ -5,6 +5,8 @@
 #include "report/report.h"
 #include "ports/portentry.h"
 
+#include "text/phrase.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -41,7 +43,7 @@ QByteArray usageJson(const QString &command, const QString &error);
 QString settingKey(comparison::Setting setting);
 
 // A failure with the advice that goes with it, naming what to run.
-QString say(const QString &failure, Advice advice);
+text::Phrase say(const text::Phrase &failure, Advice advice);
 
 // The command's name as typed.
 QString commandName(Invocation::Command command);

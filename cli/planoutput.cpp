@@ -69,7 +69,7 @@ QByteArray refusalsJson(const QList<plan::Refusal> &refusals)
                                  {QStringLiteral("fault"), faultWord(refusal.fault)},
                                  {QStringLiteral("column"), refusal.column},
                                  {QStringLiteral("value"), refusal.value},
-                                 {QStringLiteral("text"), refusalText(refusal)}});
+                                 {QStringLiteral("text"), refusalText(refusal).english()}});
     return QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("plan import")},
                                      {QStringLiteral("imported"), false},
                                      {QStringLiteral("refused"), array}})
@@ -107,7 +107,7 @@ QJsonObject findingJson(const plan::Finding &finding)
 {
     QJsonObject object{{QStringLiteral("kind"), findingWord(finding.kind)},
                        {QStringLiteral("rows"), rowsJson(finding.rows)},
-                       {QStringLiteral("text"), findingText(finding)}};
+                       {QStringLiteral("text"), findingText(finding).english()}};
     if (!finding.localId.isEmpty())
         object.insert(QStringLiteral("localId"), finding.localId);
     if (!finding.id.isEmpty())
@@ -128,7 +128,7 @@ QByteArray checkText(const QString &networkId, const QList<plan::Finding> &findi
                        .arg(networkId)
                        .arg(findings.size());
     for (const plan::Finding &finding : findings)
-        text += QStringLiteral("  ") + findingText(finding) + QLatin1Char('\n');
+        text += QStringLiteral("  ") + findingText(finding).shown() + QLatin1Char('\n');
     return text.toUtf8();
 }
 

@@ -27,12 +27,12 @@ void PortObserver::received(const QString &port, const QByteArray &bytes)
             transcript::lines(QDateTime::currentDateTime(), Direction::Received, port, bytes));
 }
 
-void PortObserver::step(const QString &text)
+void PortObserver::step(const text::Phrase &text)
 {
     if (m_progress)
-        m_progress->step(m_index, text);
+        m_progress->step(m_index, text.shown());
     // Several ports share the file: a step names its port too.
     if (m_file)
-        m_file->append(
-            {transcript::line(QDateTime::currentDateTime(), Direction::Step, m_port, text)});
+        m_file->append({transcript::line(QDateTime::currentDateTime(), Direction::Step, m_port,
+                                         text.english())});
 }

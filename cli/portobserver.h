@@ -15,7 +15,7 @@ public:
 
     void sent(const QString &port, const QByteArray &bytes) override;
     void received(const QString &port, const QByteArray &bytes) override;
-    void step(const QString &text) override;
+    void step(const text::Phrase &text) override;
 
 private:
     const int m_index;

@@ -78,9 +78,27 @@ StationSession::Unit unitOf(const PortSettings &port, const ApplyJob &job)
 ConversationTrouble planRefusal(const QString &text)
 {
     ConversationTrouble trouble;
-    trouble.failure = text;
+    trouble.failure = text::Phrase::fact(text);
     trouble.trouble = Trouble::IdHeld;
     return trouble;
+}
+
+// The verdict in a progress step; the transcript keeps the English word.
+text::Phrase verdictPhrase(verification::Verdict verdict)
+{
+    switch (verdict) {
+    case verification::Verdict::Verified:
+        return text::phrase("cli", "verified");
+    case verification::Verdict::NotTaken:
+        return text::phrase("cli", "not taken");
+    case verification::Verdict::Unverified:
+        return text::phrase("cli", "unverified");
+    case verification::Verdict::Failed:
+        return text::phrase("cli", "failed");
+    case verification::Verdict::Conflict:
+        return text::phrase("cli", "conflict");
+    }
+    return text::Phrase::fact(verification::verdictWord(verdict));
 }
 
 PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
@@ -89,7 +107,7 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     if (job.planRefusals.contains(port.portName)) {
         outcome.apply = unitwrite::refused(planRefusal(job.planRefusals.value(port.portName)));
         outcome.status = exitstatus::ofApply(*outcome.apply);
-        port.observer->step(QStringLiteral("Failed: not in the plan"));
+        port.observer->step(text::phrase("cli", "Failed: not in the plan"));
         return outcome;
     }
     // The label's row of the plan beats the profile's own local-ID rule.
@@ -99,11 +117,11 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     const StationSession::WriteOutcome written = session.apply(port, profile, unitOf(port, job));
     if (written.recordRefusal) {
         ConversationTrouble refused;
-        refused.failure = written.recordRefusal->english();
+        refused.failure = *written.recordRefusal;
         outcome.apply = unitwrite::refused(refused);
         outcome.recordError = *written.recordRefusal;
         outcome.status = ExitStatus::NotRecorded;
-        port.observer->step(QStringLiteral("Failed: not recorded"));
+        port.observer->step(text::phrase("cli", "Failed: not recorded"));
         return outcome;
     }
     const sitewrite::Result &result = written.written;
@@ -122,19 +140,18 @@ PortOutcome applyOn(const PortSettings &port, const ApplyJob &job)
     }
     outcome.recordError = written.record.error;
     if (outcome.apply->verified())
-        port.observer->step(
-            QStringLiteral("Done: %1")
-                .arg(verification::verdictWord(outcome.apply->verification.verdict)));
+        port.observer->step(text::phrase("cli", "Done: %1")
+                                .arg(verdictPhrase(outcome.apply->verification.verdict)));
     else
-        port.observer->step(
-            QStringLiteral("Failed: %1")
-                .arg(verification::verdictWord(outcome.apply->verification.verdict)));
+        port.observer->step(text::phrase("cli", "Failed: %1")
+                                .arg(verdictPhrase(outcome.apply->verification.verdict)));
     return outcome;
 }
 
 void endStep(const PortSettings &port, const ReadResult &read)
 {
-    port.observer->step(read.complete ? QStringLiteral("Done") : QStringLiteral("Failed"));
+    port.observer->step(read.complete ? text::phrase("cli", "Done")
+                                      : text::phrase("cli", "Failed"));
 }
 
 // A write that left no record row, or a log that could not be written, is no success: the
@@ -234,7 +251,8 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
                            "check --network %1')")
                 .arg(network)
                 .arg(planned.findings.size())
-                .arg(planoutput::findingText(planned.findings.first()), commandline::toolName)};
+                .arg(planoutput::findingText(planned.findings.first()).english(),
+                     commandline::toolName)};
     QStringList ports = invocation.ports;
     if (!invocation.replaces.isEmpty()) {
         const QString newPort = job.labels.keys().first();
@@ -493,9 +511,10 @@ int Tool::runUnits(const Invocation &invocation)
         const ProfileResult loaded = profile::load(invocation.profilePath);
         if (!loaded.ok())
             // A syntax error names the file with its line and column already.
-            return usage(loaded.syntaxError
-                             ? loaded.error
-                             : QStringLiteral("%1: %2").arg(invocation.profilePath, loaded.error));
+            return usage(
+                loaded.syntaxError
+                    ? loaded.error
+                    : text::phrase("cli", "%1: %2").arg(invocation.profilePath).arg(loaded.error));
         profile = loaded.profile;
         report.profileFile = QFileInfo(invocation.profilePath).fileName();
         job.profile.profileFile = report.profileFile;
@@ -720,11 +739,11 @@ int Tool::runUnits(const Invocation &invocation)
                            .arg(outcome.registryError));
         if (outcome.status == ExitStatus::Ok)
             continue;
-        QString error;
+        text::Phrase error;
         if (outcome.apply && outcome.apply->failure.isEmpty())
             error = outcome.apply->verification.summary();
         else if (outcome.apply && !outcome.apply->wroteAnything())
-            error = QStringLiteral("Nothing was written: %1")
+            error = text::phrase("cli", "Nothing was written: %1")
                         .arg(output::say(outcome.apply->failure, outcome.apply->advice));
         else if (outcome.apply)
             error = output::say(outcome.apply->failure, outcome.apply->advice);
@@ -732,7 +751,7 @@ int Tool::runUnits(const Invocation &invocation)
             error = output::say(outcome.compare.read.failure, outcome.compare.read.advice);
         else
             error = output::say(outcome.read.failure, outcome.read.advice);
-        printError(QStringLiteral("%1: %2").arg(outcome.port, error));
+        printError(QStringLiteral("%1: %2").arg(outcome.port, error.shown()));
     }
     if (!report.logError.isEmpty())
         printError(report.logError);
@@ -962,13 +981,20 @@ int Tool::runPlanAction(const Invocation &invocation)
     Profile profile;
     QString network;
     QList<plan::Row> rows;
-    QStringList changed;
+    QList<text::Phrase> changed;
+    const auto shownLines = [&changed] {
+        QStringList lines;
+        for (const text::Phrase &line : changed)
+            lines << line.shown();
+        return lines;
+    };
     if (import) {
         const ProfileResult loaded = profile::load(invocation.planProfile);
         if (!loaded.ok())
-            return usage(loaded.syntaxError
-                             ? loaded.error
-                             : QStringLiteral("%1: %2").arg(invocation.planProfile, loaded.error));
+            return usage(
+                loaded.syntaxError
+                    ? loaded.error
+                    : text::phrase("cli", "%1: %2").arg(invocation.planProfile).arg(loaded.error));
         profile = *loaded.profile;
         if (!profile.networkId)
             return usage(QStringLiteral("%1 names no network ID: a plan's network is its "
@@ -987,7 +1013,7 @@ int Tool::runPlanAction(const Invocation &invocation)
         if (!parsed.ok()) {
             for (const plan::Refusal &refusal : parsed.refusals)
                 printError(QStringLiteral("%1: %2").arg(info.fileName(),
-                                                        planoutput::refusalText(refusal)));
+                                                        planoutput::refusalText(refusal).shown()));
             QSet<int> refusedRows;
             for (const plan::Refusal &refusal : parsed.refusals)
                 refusedRows.insert(refusal.row);
@@ -1003,11 +1029,11 @@ int Tool::runPlanAction(const Invocation &invocation)
             return registryFailed(before.failure());
         if (before->has_value()) {
             changed = planoutput::changeLines(plan::changes((*before)->rows, rows));
-            for (const QString &line : profile::differences((*before)->profile, profile))
-                changed << QStringLiteral("~ profile: %1").arg(line);
+            for (const text::Phrase &line : profile::differencePhrases((*before)->profile, profile))
+                changed << text::phrase("Plan", "~ profile: %1").arg(line);
             if (!changed.isEmpty() && !invocation.yes) {
                 print((QStringLiteral("The new plan of network %1 changes:\n  ").arg(network) +
-                       changed.join(QStringLiteral("\n  ")) + QLatin1Char('\n'))
+                       shownLines().join(QStringLiteral("\n  ")) + QLatin1Char('\n'))
                           .toUtf8());
                 return usage(QStringLiteral("nothing was imported: run again with --yes to take "
                                             "the %1 change(s)")
@@ -1068,7 +1094,10 @@ int Tool::runPlanAction(const Invocation &invocation)
             document.insert(QStringLiteral("command"), QStringLiteral("plan import"));
             document.insert(QStringLiteral("imported"), true);
             document.insert(QStringLiteral("rows"), int(rows.size()));
-            document.insert(QStringLiteral("changes"), QJsonArray::fromStringList(changed));
+            QStringList english;
+            for (const text::Phrase &line : changed)
+                english << line.english();
+            document.insert(QStringLiteral("changes"), QJsonArray::fromStringList(english));
         }
         printJson(QJsonDocument(document).toJson(QJsonDocument::Indented), status);
         return exitstatus::code(status);
@@ -1083,7 +1112,7 @@ int Tool::runPlanAction(const Invocation &invocation)
                     .shown() +
                 QLatin1Char('\n'))
                    .toUtf8();
-        for (const QString &line : changed)
+        for (const QString &line : shownLines())
             text += QStringLiteral("  %1\n").arg(line).toUtf8();
     }
     print(text + planoutput::checkText(network, findings));

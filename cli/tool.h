@@ -5,6 +5,7 @@
 #include "cli/commandline.h"
 #include "cli/exitstatus.h"
 #include "site/registry.h"
+#include "text/phrase.h"
 
 #include "text/phrase.h"
 

@@ -15,22 +15,22 @@ AtLink::~AtLink()
     close();
 }
 
-static QString openFailure(const QString &portName, Line::Error error, const QString &detail)
+static text::Phrase openFailure(const QString &portName, Line::Error error, const QString &detail)
 {
     switch (error) {
     case Line::Error::NotFound:
-        return QStringLiteral("Port %1 is gone").arg(portName);
+        return text::phrase("Link", "Port %1 is gone").arg(portName);
     case Line::Error::Permission:
         return portaccess::permissionAdvice(portName);
     default:
-        return QStringLiteral("Port %1 could not be opened: %2.").arg(portName, detail);
+        return text::phrase("Link", "Port %1 could not be opened: %2.").arg(portName).arg(detail);
     }
 }
 
 bool AtLink::open(const QString &portName, qint32 baudRate, std::chrono::milliseconds readTimeout)
 {
     close();
-    m_failure.clear();
+    m_failure = text::Phrase();
     m_failureKind = Failure::None;
     m_baudRate = baudRate;
     m_readTimeout = readTimeout;
@@ -119,8 +119,8 @@ bool AtLink::takeReplyBytes(qint64 count)
     if (m_replyBytes <= timing::maxReplyBytes && m_clock.now() <= m_replyDeadline)
         return true;
     fail(Failure::Streaming,
-         QStringLiteral("The unit on %1 kept sending without a pause, so the conversation was "
-                        "stopped")
+         text::phrase("Link", "The unit on %1 kept sending without a pause, so the conversation "
+                              "was stopped")
              .arg(m_portName));
     return false;
 }
@@ -133,8 +133,9 @@ bool AtLink::writeRaw(const QByteArray &bytes)
         m_observer->sent(m_portName, bytes);
     if (!m_line->write(bytes)) {
         noteLineLost();
-        fail(Failure::LineLost, QStringLiteral("Writing to port %1 failed: %2.")
-                                    .arg(m_portName, m_line->errorString()));
+        fail(Failure::LineLost, text::phrase("Link", "Writing to port %1 failed: %2.")
+                                    .arg(m_portName)
+                                    .arg(m_line->errorString()));
         return false;
     }
     const auto deadline = m_clock.now() + timing::writeTimeout(bytes.size(), m_baudRate);
@@ -142,8 +143,8 @@ bool AtLink::writeRaw(const QByteArray &bytes)
     noteLineLost();
     if (!written && lineUp()) {
         fail(Failure::WriteStuck,
-             QStringLiteral("Port %1 does not take data: the adapter may be stuck; unplug "
-                            "it and plug it in again.")
+             text::phrase("Link", "Port %1 does not take data: the adapter may be stuck; unplug "
+                                  "it and plug it in again.")
                  .arg(m_portName));
         return false;
     }
@@ -185,7 +186,7 @@ QByteArray AtLink::readLine()
     return line;
 }
 
-void AtLink::fail(Failure kind, const QString &why)
+void AtLink::fail(Failure kind, const text::Phrase &why)
 {
     if (!m_failure.isEmpty())
         return;
@@ -199,7 +200,7 @@ void AtLink::noteLineLost()
     if (m_line->error() != Line::Error::Lost)
         return;
     fail(Failure::LineLost,
-         QStringLiteral("Port %1 was lost in the middle of the conversation: check the "
-                        "adapter and its cable.")
+         text::phrase("Link", "Port %1 was lost in the middle of the conversation: check the "
+                              "adapter and its cable.")
              .arg(m_portName));
 }

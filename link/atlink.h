@@ -3,6 +3,7 @@
 #include "link/line.h"
 #include "link/linkenvironment.h"
 #include "link/linkobserver.h"
+#include "text/phrase.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,14 +44,15 @@ public:
     // failure is kept, later ones are consequences of it.
     bool failed() const { return !m_failure.isEmpty(); }
     // The facts of the failure; what to do about it depends on the kind (see failure()).
-    QString errorString() const { return m_failure; }
+    const text::Phrase &failureText() const { return m_failure; }
+    QString errorString() const { return m_failure.english(); }
     Failure failure() const { return m_failureKind; }
 
 private:
     bool writeRaw(const QByteArray &bytes);
     QByteArray readWindow();
     QByteArray readLine();
-    void fail(Failure kind, const QString &why);
+    void fail(Failure kind, const text::Phrase &why);
     void noteLineLost();
     bool takeReplyBytes(qint64 count);
     void startReply();
@@ -60,7 +62,7 @@ private:
     QString m_portName;
     std::chrono::milliseconds m_readTimeout{100};
     qint32 m_baudRate = 9600;
-    QString m_failure;
+    text::Phrase m_failure;
     Failure m_failureKind = Failure::None;
     // What the reply being collected has cost so far; see startReply().
     qint64 m_replyBytes = 0;

@@ -54,7 +54,7 @@ Advice adviceOf(const AtLink &link)
 // The link's own failure, as the conversation's.
 void takeLinkFailure(ConversationTrouble &into, const AtLink &link)
 {
-    into.failure = link.errorString();
+    into.failure = link.failureText();
     into.trouble = troubleOf(link);
     into.advice = adviceOf(link);
 }
@@ -79,19 +79,22 @@ void diag(const PortSettings &port, const QString &line)
         port.observer->diagnostic(line);
 }
 
-void step(const PortSettings &port, const QString &text)
+void step(const PortSettings &port, const text::Phrase &text)
 {
     if (port.observer)
         port.observer->step(text);
 }
 
 // The unit on the line is not the one read: the write stops before anything is sent.
-void otherUnit(ConversationTrouble &into, const PortSettings &port, const QString &setting,
+void otherUnit(ConversationTrouble &into, const PortSettings &port, const text::Phrase &setting,
                const QString &now, const QString &before)
 {
-    into.failure = QStringLiteral("the unit on %1 has %2 %3, but the unit read before had %2 %4. "
-                                  "Another unit is on the adapter")
-                       .arg(port.portName, setting, now, before);
+    into.failure = text::phrase("Conversation", "the unit on %1 has %2 %3, but the unit read "
+                                                "before had %2 %4. Another unit is on the adapter")
+                       .arg(port.portName)
+                       .arg(setting)
+                       .arg(now)
+                       .arg(before);
     into.trouble = Trouble::OtherUnit;
     into.advice = Advice::ReadFirst;
 }
@@ -130,7 +133,8 @@ public:
         if (!m_port.stoppedMidWrite())
             return false;
         m_result.failure =
-            QStringLiteral("Stopped on request; %1 was left unchanged.").arg(m_port.portName);
+            text::phrase("Conversation", "Stopped on request; %1 was left unchanged.")
+                .arg(m_port.portName);
         m_result.trouble = Trouble::Interrupted;
         return true;
     }
@@ -139,14 +143,15 @@ public:
     void count(int total)
     {
         ++m_asked;
-        step(m_port, QStringLiteral("Reading %1 of %2 settings…").arg(m_asked).arg(total));
+        step(m_port,
+             text::phrase("Conversation", "Reading %1 of %2 settings…").arg(m_asked).arg(total));
     }
 
     // In RUDI mode the pieces of the number replies and some raw replies are echoed.
     void setEcho(bool echo) { m_echo = echo; }
     bool echoing() const { return m_echo; }
 
-    bool number(const QString &command, const QString &setting, std::optional<int> &into,
+    bool number(const QString &command, const text::Phrase &setting, std::optional<int> &into,
                 bool echo = true)
     {
         const QString reply = ask(command);
@@ -161,7 +166,7 @@ public:
         return true;
     }
 
-    bool id(const QString &command, const QString &setting, std::optional<QString> &into,
+    bool id(const QString &command, const text::Phrase &setting, std::optional<QString> &into,
             bool echo = false)
     {
         const QString reply = ask(command);
@@ -175,7 +180,7 @@ public:
         return true;
     }
 
-    bool multicast(const QString &command, const QString &setting,
+    bool multicast(const QString &command, const text::Phrase &setting,
                    std::optional<MulticastReply> &into)
     {
         const QStringList lines = askLines(command);
@@ -197,17 +202,20 @@ public:
         return true;
     }
 
-    bool refuse(const QString &setting, const QString &reply)
+    bool refuse(const text::Phrase &setting, const QString &reply)
     {
         m_result.trouble = Trouble::Unreadable;
         if (chopTrailingSpace(reply).isEmpty()) {
-            m_result.failure = QStringLiteral("The unit did not answer the %1 query: it stopped "
-                                              "answering in the middle of the read")
-                                   .arg(setting);
+            m_result.failure =
+                text::phrase("Conversation", "The unit did not answer the %1 query: it stopped "
+                                             "answering in the middle of the read")
+                    .arg(setting);
             m_result.advice = Advice::ReadAgain;
         } else {
-            m_result.failure = QStringLiteral("The unit's %1 reply could not be read: %2.")
-                                   .arg(setting, quoted(reply));
+            m_result.failure =
+                text::phrase("Conversation", "The unit's %1 reply could not be read: %2.")
+                    .arg(setting)
+                    .arg(quoted(reply));
         }
         return false;
     }
@@ -227,11 +235,11 @@ bool readSetting(Reader &reader, const settingtable::Entry &row, UnitReading &re
     const bool echo = row.echo == settingtable::Echo::Raw;
     switch (row.kind) {
     case Kind::Number:
-        return reader.number(row.query, row.noun, reading.*row.readingNumber,
+        return reader.number(row.query, row.nounPhrase(), reading.*row.readingNumber,
                              row.echo == settingtable::Echo::Pieces);
     case Kind::Id:
     case Kind::LocalId:
-        return reader.id(row.query, row.noun, reading.*row.readingId, echo);
+        return reader.id(row.query, row.nounPhrase(), reading.*row.readingId, echo);
     case Kind::CastMode: {
         // A reply that names neither cast mode is a blank one, not a failed read.
         const QString cast = reader.ask(row.query);
@@ -243,7 +251,7 @@ bool readSetting(Reader &reader, const settingtable::Entry &row, UnitReading &re
         return true;
     }
     case Kind::IdList:
-        return reader.multicast(row.query, row.noun, reading.multicast);
+        return reader.multicast(row.query, row.nounPhrase(), reading.multicast);
     case Kind::Mode:
         break;
     }
@@ -275,7 +283,7 @@ ReadResult readUnit(const PortSettings &port)
         return result;
     Reader reader(link, port, result);
 
-    step(port, QStringLiteral("Reading the unit's mode…"));
+    step(port, text::phrase("Conversation", "Reading the unit's mode…"));
     QString mode = reader.ask(modeQuery);
     // A unit that has just booted may answer its first query with an error.
     if (!link.failed() && mode.contains(QLatin1String("error")))
@@ -295,13 +303,13 @@ ReadResult readUnit(const PortSettings &port)
         // Not a unit we understand (or none at all): ask it nothing more. One that answered is
         // in command mode and is told to leave it, or it stays deaf to its radio.
         if (chopTrailingSpace(mode).isEmpty()) {
-            result.failure =
-                QStringLiteral("The unit did not answer on %1: check the port and the baud rate.")
-                    .arg(port.portName);
+            result.failure = text::phrase("Conversation", "The unit did not answer on %1: check "
+                                                          "the port and the baud rate.")
+                                 .arg(port.portName);
             result.trouble = Trouble::NoAnswer;
         } else {
-            result.failure =
-                QStringLiteral("The unit answered an unknown mode %1.").arg(quoted(mode));
+            result.failure = text::phrase("Conversation", "The unit answered an unknown mode %1.")
+                                 .arg(quoted(mode));
             result.trouble = Trouble::UnknownMode;
             if (link.lineUp())
                 link.send(exitCommand);
@@ -325,24 +333,26 @@ ReadResult readUnit(const PortSettings &port)
 
 ReadResult readBack(const PortSettings &port)
 {
-    step(port, QStringLiteral("Unit rebooting, %1 s…").arg(timing::rebootWait.count() / 1000));
+    step(port, text::phrase("Conversation", "Unit rebooting, %1 s…")
+                   .arg(qint64(timing::rebootWait.count() / 1000)));
     clockOf(port).pause(timing::rebootWait);
     if (port.stopped()) {
         ReadResult result;
-        result.failure = QStringLiteral("Stopped on request before the unit on %1 was read back.")
-                             .arg(port.portName);
+        result.failure =
+            text::phrase("Conversation", "Stopped on request before the unit on %1 was read back.")
+                .arg(port.portName);
         result.trouble = Trouble::Interrupted;
         return result;
     }
     const auto deadline = clockOf(port).now() + timing::rebootGrace;
     for (;;) {
-        step(port, QStringLiteral("Reading back…"));
+        step(port, text::phrase("Conversation", "Reading back…"));
         ReadResult result = readUnit(port);
         if (result.trouble == Trouble::Interrupted) {
             // The unit was written: it is not "unchanged", only not read back.
-            result.failure =
-                QStringLiteral("Stopped on request before the unit on %1 was read back.")
-                    .arg(port.portName);
+            result.failure = text::phrase("Conversation",
+                                          "Stopped on request before the unit on %1 was read back.")
+                                 .arg(port.portName);
             return result;
         }
         // A unit still booting is silent, or greets with a line of its own as it comes up
@@ -351,7 +361,7 @@ ReadResult readBack(const PortSettings &port)
             result.trouble == Trouble::NoAnswer || result.trouble == Trouble::UnknownMode;
         if (!booting || clockOf(port).now() >= deadline || port.stopped())
             return result;
-        step(port, QStringLiteral("The unit is still booting; asking again…"));
+        step(port, text::phrase("Conversation", "The unit is still booting; asking again…"));
         clockOf(port).pause(timing::rebootRetryGap);
     }
 }
@@ -401,18 +411,20 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
     };
     if (check.localId || check.channel || check.spreadingFactor || check.networkId ||
         check.readMulticast)
-        step(port, QStringLiteral("Checking the unit…"));
+        step(port, text::phrase("Conversation", "Checking the unit…"));
     if (check.localId) {
-        if (!reader.id(localIdQuery, QStringLiteral("local ID"), result.before.localId))
+        const text::Phrase localId =
+            settingtable::entry(settingtable::Setting::LocalId).nounPhrase();
+        if (!reader.id(localIdQuery, localId, result.before.localId))
             return stopBeforeWriting();
         if (!hexid::same(*result.before.localId, *check.localId)) {
-            otherUnit(result, port, QStringLiteral("local ID"), *result.before.localId,
-                      *check.localId);
+            otherUnit(result, port, localId, *result.before.localId, *check.localId);
             return stopBeforeWriting();
         }
     }
     if (check.channel) {
-        const QString channel = QStringLiteral("channel");
+        const text::Phrase channel =
+            settingtable::entry(settingtable::Setting::Channel).nounPhrase();
         if (!reader.number(channelQuery, channel, result.before.channel))
             return stopBeforeWriting();
         if (*result.before.channel != *check.channel) {
@@ -422,7 +434,8 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
         }
     }
     if (check.spreadingFactor) {
-        const QString sf = QStringLiteral("spreading factor");
+        const text::Phrase sf =
+            settingtable::entry(settingtable::Setting::SpreadingFactor).nounPhrase();
         if (!reader.number(sfQuery, sf, result.before.spreadingFactor))
             return stopBeforeWriting();
         if (*result.before.spreadingFactor != *check.spreadingFactor) {
@@ -432,7 +445,8 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
         }
     }
     if (check.networkId) {
-        const QString networkId = QStringLiteral("network ID");
+        const text::Phrase networkId =
+            settingtable::entry(settingtable::Setting::NetworkId).nounPhrase();
         if (!reader.id(networkIdQuery, networkId, result.before.networkId))
             return stopBeforeWriting();
         if (!hexid::same(*result.before.networkId, *check.networkId)) {
@@ -441,14 +455,15 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
         }
     }
     const settingtable::Entry &list = settingtable::entry(settingtable::Setting::MulticastIds);
-    if (check.readMulticast && !reader.multicast(list.query, list.noun, result.before.multicast))
+    if (check.readMulticast &&
+        !reader.multicast(list.query, list.nounPhrase(), result.before.multicast))
         return stopBeforeWriting();
 
     result.commands = plan(result.before);
     if (const auto bad = firstUnsendable(result.commands)) {
         result.failure =
-            QStringLiteral("%1 holds a character that cannot be sent to the unit (only "
-                           "printable ASCII can)")
+            text::phrase("Conversation", "%1 holds a character that cannot be sent to the unit "
+                                         "(only printable ASCII can)")
                 .arg(bad->field);
         result.trouble = Trouble::Unreadable;
         return stopBeforeWriting();
@@ -458,14 +473,15 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
         if (port.stoppedMidWrite()) {
             // Cut short on request: the unit leaves command mode without a reboot, and the
             // report says how far the write got.
-            result.failure = QStringLiteral("Stopped on request after %1 of %2 commands to %3.")
-                                 .arg(result.commandsSent)
-                                 .arg(result.commands.size())
-                                 .arg(port.portName);
+            result.failure =
+                text::phrase("Conversation", "Stopped on request after %1 of %2 commands to %3.")
+                    .arg(result.commandsSent)
+                    .arg(result.commands.size())
+                    .arg(port.portName);
             result.trouble = Trouble::Interrupted;
             return stopBeforeWriting();
         }
-        step(port, QStringLiteral("Writing command %1 of %2…")
+        step(port, text::phrase("Conversation", "Writing command %1 of %2…")
                        .arg(result.commandsSent + 1)
                        .arg(result.commands.size()));
         if (command.echo)
@@ -476,7 +492,7 @@ WriteResult writeUnit(const PortSettings &port, const WriteCheck &check, const P
         clockOf(port).pause(commandPause);
     }
     if (link.lineUp()) {
-        step(port, QStringLiteral("Rebooting the unit…"));
+        step(port, text::phrase("Conversation", "Rebooting the unit…"));
         link.send(rebootCommand);
     }
     if (link.lineUp())

@@ -23,6 +23,7 @@ Entry special(Setting setting, Kind kind, bool rudiOnly, const char *key, const 
     row.cliKey = QString::fromLatin1(cliKey);
     row.caption = caption;
     row.noun = QString::fromLatin1(noun);
+    row.nounSource = noun;
     row.query = query;
     row.queryRank = queryRank;
     row.echo = echo;
@@ -65,37 +66,56 @@ QList<Entry> makeTable()
     // destination ID before the cast mode.
     return {
         special(Setting::Mode, Kind::Mode, both, "transmissionMode", "mode",
-                QT_TRANSLATE_NOOP("Setting", "Transmission Mode"), "transmission mode", modeQuery,
-                0, Echo::Raw),
+                QT_TRANSLATE_NOOP("Setting", "Transmission Mode"),
+                QT_TRANSLATE_NOOP("Setting", "transmission mode"), modeQuery, 0, Echo::Raw),
         number(Setting::Channel, both, "channel", "channel",
-               QT_TRANSLATE_NOOP("Setting", "Channel"), "channel", profile::channelMin,
-               profile::channelMax, channelQuery, 10, Echo::Pieces, &UnitReading::channel,
-               &Profile::channel, &commands::channel),
+               QT_TRANSLATE_NOOP("Setting", "Channel"), QT_TRANSLATE_NOOP("Setting", "channel"),
+               profile::channelMin, profile::channelMax, channelQuery, 10, Echo::Pieces,
+               &UnitReading::channel, &Profile::channel, &commands::channel),
         number(Setting::SpreadingFactor, both, "spreadingFactor", "sf",
-               QT_TRANSLATE_NOOP("Setting", "SF"), "spreading factor", profile::spreadingFactorMin,
-               profile::spreadingFactorMax, sfQuery, 20, Echo::Pieces,
+               QT_TRANSLATE_NOOP("Setting", "SF"), QT_TRANSLATE_NOOP("Setting", "spreading factor"),
+               profile::spreadingFactorMin, profile::spreadingFactorMax, sfQuery, 20, Echo::Pieces,
                &UnitReading::spreadingFactor, &Profile::spreadingFactor,
                &commands::spreadingFactor),
         id(Setting::NetworkId, Kind::Id, both, "networkId", "netid",
-           QT_TRANSLATE_NOOP("Setting", "Network ID"), "network ID", networkIdQuery, 30, Echo::None,
-           &UnitReading::networkId, &Profile::networkId, &commands::networkId),
+           QT_TRANSLATE_NOOP("Setting", "Network ID"), QT_TRANSLATE_NOOP("Setting", "network ID"),
+           networkIdQuery, 30, Echo::None, &UnitReading::networkId, &Profile::networkId,
+           &commands::networkId),
         id(Setting::LocalId, Kind::LocalId, rudi, "localId", "local",
-           QT_TRANSLATE_NOOP("Setting", "Local ID"), "local ID", localIdQuery, 40, Echo::Raw,
-           &UnitReading::localId, nullptr, &commands::localId),
+           QT_TRANSLATE_NOOP("Setting", "Local ID"), QT_TRANSLATE_NOOP("Setting", "local ID"),
+           localIdQuery, 40, Echo::Raw, &UnitReading::localId, nullptr, &commands::localId),
         special(Setting::CastMode, Kind::CastMode, rudi, "castMode", "cast",
-                QT_TRANSLATE_NOOP("Setting", "Cast Mode"), "cast mode", castModeQuery, 60,
-                Echo::Raw),
+                QT_TRANSLATE_NOOP("Setting", "Cast Mode"),
+                QT_TRANSLATE_NOOP("Setting", "cast mode"), castModeQuery, 60, Echo::Raw),
         id(Setting::DestinationId, Kind::Id, rudi, "destinationId", "dest",
-           QT_TRANSLATE_NOOP("Setting", "Destination ID"), "destination ID", destinationIdQuery, 50,
-           Echo::None, &UnitReading::destinationId, &Profile::destinationId,
-           &commands::destinationId),
+           QT_TRANSLATE_NOOP("Setting", "Destination ID"),
+           QT_TRANSLATE_NOOP("Setting", "destination ID"), destinationIdQuery, 50, Echo::None,
+           &UnitReading::destinationId, &Profile::destinationId, &commands::destinationId),
         special(Setting::MulticastIds, Kind::IdList, rudi, "multicastIds", "mcast",
-                QT_TRANSLATE_NOOP("Setting", "Multicast Destination IDs"), "multicast list",
-                multicastQuery, 70, Echo::None),
+                QT_TRANSLATE_NOOP("Setting", "Multicast Destination IDs"),
+                QT_TRANSLATE_NOOP("Setting", "multicast list"), multicastQuery, 70, Echo::None),
     };
 }
 
+// The table's words are marked for lupdate where they stand; this makes phrases of them.
+text::Phrase (*const tableWords)(const char *, const char *) = &text::phrase;
+
 } // namespace
+
+QString Entry::shownCaption() const
+{
+    return captionPhrase().shown();
+}
+
+text::Phrase Entry::captionPhrase() const
+{
+    return tableWords("Setting", caption);
+}
+
+text::Phrase Entry::nounPhrase() const
+{
+    return tableWords("Setting", nounSource);
+}
 
 const QList<Entry> &all()
 {

@@ -3,6 +3,7 @@
 #include "link/commands.h"
 #include "link/setting.h"
 #include "link/unitreading.h"
+#include "text/phrase.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +43,8 @@ struct Entry
     QString key;              // in profile files and in JSON output: "spreadingFactor"
     QString cliKey;           // on the command line: "sf"
     const char *caption = ""; // the form's caption: "SF" (for tr() in the "Setting" context)
-    QString noun;             // in sentences: "spreading factor"
+    QString noun;             // in sentences: "spreading factor" (English)
+    const char *nounSource = ""; // the same, for tr() in the "Setting" context
     int min = 0;              // Number only
     int max = 0;
     QString query; // "at+sf=?"; empty for the mode, which the read asks on its own
@@ -57,7 +59,10 @@ struct Entry
     std::optional<QString> UnitReading::*readingId = nullptr;
     std::optional<QString> Profile::*profileId = nullptr;
 
-    QString captionText() const { return QString::fromUtf8(caption); }
+    QString captionText() const { return QString::fromUtf8(caption); } // English
+    QString shownCaption() const;                                      // in the loaded language
+    text::Phrase captionPhrase() const; // for a sentence that names the setting by its caption
+    text::Phrase nounPhrase() const;    // for a sentence that names it by its noun
     bool heldIn(commands::TxMode mode) const { return !rudiOnly || mode == commands::TxMode::Rudi; }
 };
 

@@ -84,17 +84,20 @@ QStringList lines(const QTime &time, Direction direction, const QString &port,
     return result;
 }
 
-std::optional<QString> save(const QString &path, const QStringList &lines)
+std::optional<text::Phrase> save(const QString &path, const QStringList &lines)
 {
     QSaveFile file(path);
+    const auto failed = [&] {
+        return text::phrase("Transcript", "Could not write %1: %2.").arg(path).arg(file.errorString());
+    };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return QStringLiteral("Could not write %1: %2.").arg(path, file.errorString());
+        return failed();
     for (const QString &text : lines) {
         file.write(text.toUtf8());
         file.write("\n");
     }
     if (!file.commit())
-        return QStringLiteral("Could not write %1: %2.").arg(path, file.errorString());
+        return failed();
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/phrase.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -40,6 +42,6 @@ QString line(const QDateTime &time, Direction direction, const QString &port, co
 QString heading(const QDateTime &time, const QString &text);
 
 // Writes the lines to a text file as a whole, replacing it; the reason when it could not.
-std::optional<QString> save(const QString &path, const QStringList &lines);
+std::optional<text::Phrase> save(const QString &path, const QStringList &lines);
 
 } // namespace transcript

@@ -4,6 +4,7 @@
 #include "link/linkenvironment.h"
 #include "link/linkobserver.h"
 #include "link/setting.h"
+#include "text/phrase.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,7 +83,7 @@ enum class Advice {
 // Why a conversation stopped short, in facts; empty failure when it did not.
 struct ConversationTrouble
 {
-    QString failure; // for people: what happened, without the advice
+    text::Phrase failure; // for people: what happened, without the advice
     Trouble trouble = Trouble::None;
     Advice advice = Advice::None;
 };

@@ -5,21 +5,22 @@
 
 namespace portaccess {
 
-static QString busyAdvice(const QString &portName)
+static text::Phrase busyAdvice(const QString &portName)
 {
-    return QStringLiteral("Port %1 is busy: close any other program that is using it.")
+    return text::phrase("Link", "Port %1 is busy: close any other program that is using it.")
         .arg(portName);
 }
 
-static QString genericAdvice(const QString &portName)
+static text::Phrase genericAdvice(const QString &portName)
 {
-    return QStringLiteral("Port %1 is busy or access is denied: close any other program using "
-                          "it; on Linux your user must be in the serial-port group (dialout), "
-                          "which takes effect at the next login.")
+    return text::phrase("Link",
+                        "Port %1 is busy or access is denied: close any other program using "
+                        "it; on Linux your user must be in the serial-port group (dialout), "
+                        "which takes effect at the next login.")
         .arg(portName);
 }
 
-QString permissionAdvice(const DeviceAccess &device, const GroupDatabase &groups)
+text::Phrase permissionAdvice(const DeviceAccess &device, const GroupDatabase &groups)
 {
     if (device.accessible)
         return busyAdvice(device.portName);
@@ -35,24 +36,31 @@ QString permissionAdvice(const DeviceAccess &device, const GroupDatabase &groups
     QString port = device.portName;
     if (!device.devicePath.isEmpty() && device.devicePath != port)
         port += QStringLiteral(" (%1)").arg(device.devicePath);
-    const QString where = QStringLiteral("Port %1 belongs to the group %2").arg(port, group);
     if (gid == 0) {
         // Joining root's group would open far more than a serial port.
-        return where + QStringLiteral(", which only the administrator may use: a udev rule must "
-                                      "give the device a group such as dialout.");
+        return text::phrase("Link", "Port %1 belongs to the group %2, which only the "
+                                    "administrator may use: a udev rule must give the device a "
+                                    "group such as dialout.")
+            .arg(port)
+            .arg(group);
     }
     const QList<unsigned> userGroups =
         groups.groupsOfUser ? groups.groupsOfUser(device.userName) : QList<unsigned>();
     if (userGroups.contains(gid)) {
-        return where + QStringLiteral(". You (%1) are in %2, but this session started before you "
-                                      "were added: log out and in again, or run \"newgrp %2\" "
-                                      "in a terminal and start the tool from there.")
-                           .arg(device.userName, group);
+        return text::phrase("Link", "Port %1 belongs to the group %2. You (%3) are in %2, but "
+                                    "this session started before you were added: log out and "
+                                    "in again, or run \"newgrp %2\" in a terminal and start the "
+                                    "tool from there.")
+            .arg(port)
+            .arg(group)
+            .arg(device.userName);
     }
-    return where + QStringLiteral(", and you (%1) are not in it. Add yourself with \"sudo usermod "
-                                  "-aG %2 %1\", then log out and in again: the group takes effect "
-                                  "at the next login.")
-                       .arg(device.userName, group);
+    return text::phrase("Link", "Port %1 belongs to the group %2, and you (%3) are not in it. "
+                                "Add yourself with \"sudo usermod -aG %2 %3\", then log out and "
+                                "in again: the group takes effect at the next login.")
+        .arg(port)
+        .arg(group)
+        .arg(device.userName);
 }
 
 QString devicePath(const QString &portName)
@@ -70,7 +78,7 @@ static GroupDatabase systemGroups()
     return groups;
 }
 
-QString permissionAdvice(const QString &portName)
+text::Phrase permissionAdvice(const QString &portName)
 {
     DeviceAccess device;
     device.portName = portName;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "text/phrase.h"
+
 #include <functional>
 #include <optional>
 
@@ -32,10 +34,10 @@ struct DeviceAccess
 // The advice for a port that the platform refused to open for lack of permission. Linux also
 // refuses a port that another program holds, so where the session does have the device's group
 // the advice is to close that program.
-QString permissionAdvice(const DeviceAccess &device, const GroupDatabase &groups);
+text::Phrase permissionAdvice(const DeviceAccess &device, const GroupDatabase &groups);
 
 // The same for the port `portName` on this machine, as the running process sees it.
-QString permissionAdvice(const QString &portName);
+text::Phrase permissionAdvice(const QString &portName);
 
 // The device file of a port name: "ttyUSB0" is /dev/ttyUSB0, a path stays as it is.
 QString devicePath(const QString &portName);

@@ -42,36 +42,47 @@ const QString ruleCounter = QStringLiteral("counter");
 const QString castUnicast = QStringLiteral("unicast");
 const QString castMulticast = QStringLiteral("multicast");
 
-const QString notAnId = QStringLiteral("%1 is not 1 to 4 hex digits");
+text::Phrase notAnIdValue(const text::Phrase &value)
+{
+    return text::phrase("Profile", "%1 is not 1 to 4 hex digits").arg(value);
+}
 
-ProfileResult refused(const QString &key, const QString &reason)
+// shownKey names the key for people where it is a form's caption rather than the file's key.
+ProfileResult refused(const QString &key, const text::Phrase &reason,
+                      const text::Phrase &shownKey = {})
 {
     ProfileResult result;
     result.key = key;
-    result.error = key.isEmpty() ? reason : key + QStringLiteral(": ") + reason;
+    if (key.isEmpty())
+        result.error = reason;
+    else
+        result.error = text::phrase("Profile", "%1: %2")
+                           .arg(shownKey.isEmpty() ? text::Phrase::fact(key) : shownKey)
+                           .arg(reason);
     return result;
 }
 
 // A value as it stands in the file, for messages.
-QString shown(const QJsonValue &value)
+text::Phrase shown(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        return QLatin1Char('"') + value.toString() + QLatin1Char('"');
+        return text::Phrase::fact(QLatin1Char('"') + value.toString() + QLatin1Char('"'));
     case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', 17);
+        return text::Phrase::fact(QString::number(value.toDouble(), 'g', 17));
     case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return text::Phrase::fact(value.toBool() ? QStringLiteral("true")
+                                                 : QStringLiteral("false"));
     case QJsonValue::Null:
-        return QStringLiteral("null");
+        return text::Phrase::fact(QStringLiteral("null"));
     case QJsonValue::Array:
-        return QStringLiteral("a list");
+        return text::phrase("Profile", "a list");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return text::phrase("Profile", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return text::phrase("Profile", "nothing");
 }
 
 // Edits (insert, delete, replace) from one word to the other, ignoring case.
@@ -108,7 +119,22 @@ QString nearestKey(const QString &key, const QStringList &known)
     return nearest;
 }
 
-const QString unknownKey = QStringLiteral("unknown key");
+enum class Unknown { Key, KeepRule, FixedRule, CounterRule };
+
+text::Phrase unknownWhy(Unknown why)
+{
+    switch (why) {
+    case Unknown::Key:
+        break;
+    case Unknown::KeepRule:
+        return text::phrase("Profile", "not used by rule keep");
+    case Unknown::FixedRule:
+        return text::phrase("Profile", "not used by rule fixed");
+    case Unknown::CounterRule:
+        return text::phrase("Profile", "not used by rule counter");
+    }
+    return text::phrase("Profile", "unknown key");
+}
 
 } // namespace
 
@@ -130,9 +156,9 @@ class Reader
 {
 public:
     QString faultKey;
-    QString faultReason;
+    text::Phrase faultReason;
 
-    bool fail(const QString &key, const QString &reason)
+    bool fail(const QString &key, const text::Phrase &reason)
     {
         faultKey = key;
         faultReason = reason;
@@ -145,15 +171,17 @@ public:
     }
 
     bool onlyKnownKeys(const QJsonObject &object, const QString &path, const QStringList &known,
-                       const QString &why = unknownKey)
+                       Unknown why = Unknown::Key)
     {
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (known.contains(it.key()))
                 continue;
-            const QString nearest = why == unknownKey ? nearestKey(it.key(), known) : QString();
+            const QString nearest = why == Unknown::Key ? nearestKey(it.key(), known) : QString();
             return fail(
                 join(path, it.key()),
-                nearest.isEmpty() ? why : why + QStringLiteral("; did you mean %1?").arg(nearest));
+                nearest.isEmpty()
+                    ? unknownWhy(why)
+                    : text::phrase("Profile", "unknown key; did you mean %1?").arg(nearest));
         }
         return true;
     }
@@ -161,7 +189,8 @@ public:
     bool object(const QJsonValue &value, const QString &key, QJsonObject &out)
     {
         if (!value.isObject())
-            return fail(key, QStringLiteral("must be an object, not %1").arg(shown(value)));
+            return fail(key,
+                        text::phrase("Profile", "must be an object, not %1").arg(shown(value)));
         out = value.toObject();
         return true;
     }
@@ -169,7 +198,7 @@ public:
     bool text(const QJsonValue &value, const QString &key, QString &out)
     {
         if (!value.isString())
-            return fail(key, QStringLiteral("must be a text, not %1").arg(shown(value)));
+            return fail(key, text::phrase("Profile", "must be a text, not %1").arg(shown(value)));
         out = value.toString();
         return true;
     }
@@ -178,9 +207,10 @@ public:
     {
         const double number = value.toDouble();
         if (!value.isDouble() || std::floor(number) != number)
-            return fail(key, QStringLiteral("must be a whole number, not %1").arg(shown(value)));
+            return fail(
+                key, text::phrase("Profile", "must be a whole number, not %1").arg(shown(value)));
         if (number < min || number > max)
-            return fail(key, QStringLiteral("%1 is out of range (%2 to %3)")
+            return fail(key, text::phrase("Profile", "%1 is out of range (%2 to %3)")
                                  .arg(shown(value))
                                  .arg(min)
                                  .arg(max));
@@ -195,7 +225,7 @@ public:
             return false;
         const auto digits = hexid::normalized(typed);
         if (!digits)
-            return fail(key, notAnId.arg(shown(value)));
+            return fail(key, notAnIdValue(shown(value)));
         out = *digits;
         return true;
     }
@@ -210,7 +240,8 @@ public:
         else if (word.compare(modeText(TxMode::Radio), Qt::CaseInsensitive) == 0)
             out = TxMode::Radio;
         else
-            return fail(key, QStringLiteral("%1 is not \"RUDI\" or \"Radio\"").arg(shown(value)));
+            return fail(
+                key, text::phrase("Profile", "%1 is not \"RUDI\" or \"Radio\"").arg(shown(value)));
         return true;
     }
 
@@ -224,19 +255,23 @@ public:
         else if (word.compare(castMulticast, Qt::CaseInsensitive) == 0)
             out = CastMode::Multicast;
         else
-            return fail(key, QStringLiteral("%1 is not \"%2\" or \"%3\"")
-                                 .arg(shown(value), castUnicast, castMulticast));
+            return fail(key, text::phrase("Profile", "%1 is not \"%2\" or \"%3\"")
+                                 .arg(shown(value))
+                                 .arg(castUnicast)
+                                 .arg(castMulticast));
         return true;
     }
 
     bool multicastIds(const QJsonValue &value, const QString &key, QStringList &out)
     {
         if (!value.isArray())
-            return fail(key, QStringLiteral("must be a list of IDs, not %1").arg(shown(value)));
+            return fail(key,
+                        text::phrase("Profile", "must be a list of IDs, not %1").arg(shown(value)));
         const QJsonArray array = value.toArray();
         if (array.size() > maxMulticastIds)
-            return fail(
-                key, QStringLiteral("%1 IDs, at most %2").arg(array.size()).arg(maxMulticastIds));
+            return fail(key, text::phrase("Profile", "%1 IDs, at most %2")
+                                 .arg(array.size())
+                                 .arg(maxMulticastIds));
         for (int i = 0; i < array.size(); ++i) {
             const QString itemKey = key + QStringLiteral("[%1]").arg(i);
             QString digits;
@@ -244,8 +279,9 @@ public:
                 return false;
             for (const QString &held : out) {
                 if (hexid::same(held, digits))
-                    return fail(itemKey,
-                                QStringLiteral("%1 repeats %2").arg(shown(array.at(i)), held));
+                    return fail(
+                        itemKey,
+                        text::phrase("Profile", "%1 repeats %2").arg(shown(array.at(i))).arg(held));
             }
             out.append(digits);
         }
@@ -264,24 +300,24 @@ public:
             return false;
         if (rule == ruleKeep) {
             out = {};
-            return onlyKnownKeys(object, key, {keyRule}, QStringLiteral("not used by rule keep"));
+            return onlyKnownKeys(object, key, {keyRule}, Unknown::KeepRule);
         }
         if (rule == ruleFixed) {
-            if (!onlyKnownKeys(object, key, {keyRule, keyValue},
-                               QStringLiteral("not used by rule fixed")))
+            if (!onlyKnownKeys(object, key, {keyRule, keyValue}, Unknown::FixedRule))
                 return false;
             if (!object.contains(keyValue))
-                return fail(join(key, keyValue), QStringLiteral("missing for rule fixed"));
+                return fail(join(key, keyValue), text::phrase("Profile", "missing for rule fixed"));
             out.kind = LocalIdRule::Kind::Fixed;
             out.step = 1;
             return id(object.value(keyValue), join(key, keyValue), out.value);
         }
         if (rule == ruleCounter) {
             if (!onlyKnownKeys(object, key, {keyRule, keyStart, keyStep, keyEnd},
-                               QStringLiteral("not used by rule counter")))
+                               Unknown::CounterRule))
                 return false;
             if (!object.contains(keyStart))
-                return fail(join(key, keyStart), QStringLiteral("missing for rule counter"));
+                return fail(join(key, keyStart),
+                            text::phrase("Profile", "missing for rule counter"));
             out.kind = LocalIdRule::Kind::Counter;
             out.step = 1;
             if (!id(object.value(keyStart), join(key, keyStart), out.value))
@@ -295,12 +331,16 @@ public:
             if (!id(object.value(keyEnd), join(key, keyEnd), out.end))
                 return false;
             if (hexid::value(out.end) < hexid::value(out.value))
-                return fail(join(key, keyEnd),
-                            QStringLiteral("%1 is below the start %2").arg(out.end, out.value));
+                return fail(join(key, keyEnd), text::phrase("Profile", "%1 is below the start %2")
+                                                   .arg(out.end)
+                                                   .arg(out.value));
             return true;
         }
-        return fail(join(key, keyRule), QStringLiteral("\"%1\" is not %2, %3 or %4")
-                                            .arg(rule, ruleKeep, ruleFixed, ruleCounter));
+        return fail(join(key, keyRule), text::phrase("Profile", "\"%1\" is not %2, %3 or %4")
+                                            .arg(rule)
+                                            .arg(ruleKeep)
+                                            .arg(ruleFixed)
+                                            .arg(ruleCounter));
     }
 
     static QStringList settingKeys() { return profile::settingKeys(); }
@@ -347,25 +387,29 @@ public:
         QString format;
         if (!root.contains(keyFormat))
             return fail(keyFormat,
-                        QStringLiteral("missing; this is not a %1 file").arg(formatName));
+                        text::phrase("Profile", "missing; this is not a %1 file").arg(formatName));
         if (!text(root.value(keyFormat), keyFormat, format))
             return false;
         if (format != formatName)
-            return fail(keyFormat, QStringLiteral("\"%1\" is not \"%2\"").arg(format, formatName));
+            return fail(
+                keyFormat,
+                text::phrase("Profile", "\"%1\" is not \"%2\"").arg(format).arg(formatName));
         if (!root.contains(keyVersion))
-            return fail(keyVersion, QStringLiteral("missing"));
+            return fail(keyVersion, text::phrase("Profile", "missing"));
         const QJsonValue versionValue = root.value(keyVersion);
         const double version = versionValue.toDouble();
         if (!versionValue.isDouble() || std::floor(version) != version)
-            return fail(keyVersion,
-                        QStringLiteral("must be a whole number, not %1").arg(shown(versionValue)));
+            return fail(
+                keyVersion,
+                text::phrase("Profile", "must be a whole number, not %1").arg(shown(versionValue)));
         if (version > formatVersion)
-            return fail(keyVersion, QStringLiteral("%1 is newer than this tool knows (%2); open "
-                                                   "the file with a newer version of the tool")
-                                        .arg(shown(versionValue))
-                                        .arg(formatVersion));
+            return fail(keyVersion,
+                        text::phrase("Profile", "%1 is newer than this tool knows (%2); open "
+                                                "the file with a newer version of the tool")
+                            .arg(shown(versionValue))
+                            .arg(formatVersion));
         if (version < 1)
-            return fail(keyVersion, QStringLiteral("%1 is not a known version (1 to %2)")
+            return fail(keyVersion, text::phrase("Profile", "%1 is not a known version (1 to %2)")
                                         .arg(shown(versionValue))
                                         .arg(formatVersion));
         if (!onlyKnownKeys(root, {}, {keyFormat, keyVersion, keyName, keySettings}))
@@ -373,7 +417,7 @@ public:
         if (root.contains(keyName) && !text(root.value(keyName), keyName, out.name))
             return false;
         if (!root.contains(keySettings))
-            return fail(keySettings, QStringLiteral("missing"));
+            return fail(keySettings, text::phrase("Profile", "missing"));
         QJsonObject settingsObject;
         return object(root.value(keySettings), keySettings, settingsObject) &&
                settings(settingsObject, keySettings, out);
@@ -381,41 +425,41 @@ public:
 };
 
 // A syntax error in words a person can act on.
-QString syntaxReason(QJsonParseError::ParseError error)
+text::Phrase syntaxReason(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("missing comma, or } to close the object");
+        return text::phrase("Profile", "missing comma, or } to close the object");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("missing colon after the key");
+        return text::phrase("Profile", "missing colon after the key");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("missing comma, or ] to close the list");
+        return text::phrase("Profile", "missing comma, or ] to close the list");
     case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("missing comma");
+        return text::phrase("Profile", "missing comma");
     case QJsonParseError::IllegalValue:
-        return QStringLiteral("not a value (a text needs double quotes)");
+        return text::phrase("Profile", "not a value (a text needs double quotes)");
     case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("the file ends inside a number");
+        return text::phrase("Profile", "the file ends inside a number");
     case QJsonParseError::IllegalNumber:
-        return QStringLiteral("not a number");
+        return text::phrase("Profile", "not a number");
     case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("unknown escape after a backslash");
+        return text::phrase("Profile", "unknown escape after a backslash");
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("not UTF-8 text");
+        return text::phrase("Profile", "not UTF-8 text");
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("missing \" to close a text");
+        return text::phrase("Profile", "missing \" to close a text");
     case QJsonParseError::MissingObject:
-        return QStringLiteral("missing key after a comma");
+        return text::phrase("Profile", "missing key after a comma");
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("nested too deeply");
+        return text::phrase("Profile", "nested too deeply");
     case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("too large");
+        return text::phrase("Profile", "too large");
     case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("more text after the profile's closing }");
+        return text::phrase("Profile", "more text after the profile's closing }");
     case QJsonParseError::NoError:
         break;
     }
-    return QStringLiteral("not JSON");
+    return text::phrase("Profile", "not JSON");
 }
 
 // Line and column, from 1, of the character before a byte offset into UTF-8 text: the parser's
@@ -490,8 +534,8 @@ std::optional<ProfileFault> repeatedKey(const QByteArray &json)
             level.lastKey = key;
             const QString at = level.path.isEmpty() ? key : level.path + QLatin1Char('.') + key;
             if (level.lines.contains(key))
-                return ProfileFault{at, QStringLiteral("given twice, on line %1 and line %2; a "
-                                                       "profile holds each key once")
+                return ProfileFault{at, text::phrase("Profile", "given twice, on line %1 and line "
+                                                                "%2; a profile holds each key once")
                                             .arg(level.lines.value(key))
                                             .arg(line)};
             level.lines.insert(key, line);
@@ -569,14 +613,15 @@ ProfileResult parse(const QByteArray &json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(json, parseError.offset);
-        ProfileResult result = refused(
-            {},
-            QStringLiteral("%1:%2: %3").arg(line).arg(column).arg(syntaxReason(parseError.error)));
+        ProfileResult result = refused({}, text::phrase("Profile", "%1:%2: %3")
+                                               .arg(line)
+                                               .arg(column)
+                                               .arg(syntaxReason(parseError.error)));
         result.syntaxError = true;
         return result;
     }
     if (!document.isObject())
-        return refused({}, QStringLiteral("not a profile: the file holds no JSON object"));
+        return refused({}, text::phrase("Profile", "not a profile: the file holds no JSON object"));
     if (const auto repeated = repeatedKey(json))
         return refused(repeated->key, repeated->reason);
     Reader reader;
@@ -590,13 +635,15 @@ ProfileResult parse(const QByteArray &json)
 
 ProfileResult load(const QString &path)
 {
-    const auto cannot = [&](const QString &why) {
-        return refused({}, QStringLiteral("Cannot open the profile %1: %2").arg(path, why));
+    const auto cannot = [&](const text::Phrase &why) {
+        return refused(
+            {}, text::phrase("Profile", "Cannot open the profile %1: %2").arg(path).arg(why));
     };
-    const QString notRegular =
-        QStringLiteral("it is not a regular file (a device, a pipe or a folder)");
-    const QString tooLarge =
-        QStringLiteral("it is larger than a profile can be (%1 MiB)").arg(maxFileSize >> 20);
+    const text::Phrase notRegular =
+        text::phrase("Profile", "it is not a regular file (a device, a pipe or a folder)");
+    const text::Phrase tooLarge =
+        text::phrase("Profile", "it is larger than a profile can be (%1 MiB)")
+            .arg(qint64(maxFileSize >> 20));
     QFile file;
     // A pipe with no writer, or a device name (COM3, NUL), is refused on what was opened,
     // unread and without waiting.
@@ -606,14 +653,15 @@ ProfileResult load(const QString &path)
     if (opened.fault == files::OpenFault::TooLarge)
         return cannot(tooLarge);
     if (opened.fault != files::OpenFault::None)
-        return cannot(opened.error);
+        return cannot(text::Phrase::fact(opened.error));
     // The size may have grown since it was looked at.
     const QByteArray content = file.read(maxFileSize + 1);
     if (content.size() > maxFileSize)
         return cannot(tooLarge);
     ProfileResult result = parse(content);
     if (result.syntaxError)
-        result.error = QFileInfo(path).fileName() + QLatin1Char(':') + result.error;
+        result.error =
+            text::phrase("Profile", "%1:%2").arg(QFileInfo(path).fileName()).arg(result.error);
     result.content = content;
     return result;
 }
@@ -636,8 +684,9 @@ ProfileSaveResult save(const Profile &profile, const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(result.content) != result.content.size() ||
         !file.commit()) {
-        result.error =
-            QStringLiteral("Cannot save the profile to %1: %2").arg(path, file.errorString());
+        result.error = text::phrase("Profile", "Cannot save the profile to %1: %2")
+                           .arg(path)
+                           .arg(file.errorString());
         return result;
     }
     result.saved = true;
@@ -680,42 +729,56 @@ QList<ProfileFault> check(const Profile &profile)
     return checkSettings(profile.name, settingsObject(profile)).faults;
 }
 
-QString ruleText(const LocalIdRule &rule)
+text::Phrase rulePhrase(const LocalIdRule &rule)
 {
     switch (rule.kind) {
     case LocalIdRule::Kind::Keep:
-        return ruleKeep;
+        return text::phrase("Comparison", "keep");
     case LocalIdRule::Kind::Fixed:
-        return QStringLiteral("fixed %1").arg(rule.value);
-    case LocalIdRule::Kind::Counter: {
-        QString text = QStringLiteral("counter from %1").arg(rule.value);
-        if (!rule.end.isEmpty())
-            text += QStringLiteral(" to %1").arg(rule.end);
-        if (rule.step != 1)
-            text += QStringLiteral(", step %1").arg(rule.step);
-        return text;
-    }
+        return text::phrase("Profile", "fixed %1").arg(rule.value);
+    case LocalIdRule::Kind::Counter:
+        if (rule.end.isEmpty() && rule.step == 1)
+            return text::phrase("Profile", "counter from %1").arg(rule.value);
+        if (rule.step == 1)
+            return text::phrase("Profile", "counter from %1 to %2").arg(rule.value).arg(rule.end);
+        if (rule.end.isEmpty())
+            return text::phrase("Profile", "counter from %1, step %2")
+                .arg(rule.value)
+                .arg(rule.step);
+        return text::phrase("Profile", "counter from %1 to %2, step %3")
+            .arg(rule.value)
+            .arg(rule.end)
+            .arg(rule.step);
     }
     return {};
 }
 
-QStringList differences(const Profile &before, const Profile &after)
+QString ruleText(const LocalIdRule &rule)
 {
-    QStringList changes;
-    const auto change = [&](const QString &what, const QString &from, const QString &to) {
+    return rulePhrase(rule).english();
+}
+
+QList<text::Phrase> differencePhrases(const Profile &before, const Profile &after)
+{
+    QList<text::Phrase> changes;
+    const auto change = [&](const text::Phrase &what, const text::Phrase &from,
+                            const text::Phrase &to) {
         if (from != to)
-            changes << QStringLiteral("%1 %2 \u2192 %3").arg(what, from, to);
+            changes << text::phrase("Verification", "%1 %2 → %3").arg(what).arg(from).arg(to);
     };
-    const auto text = [](const auto &value, auto &&shown) -> QString {
-        return value ? shown(*value) : comparison::keepText;
+    const auto text = [](const auto &value, auto &&shown) -> text::Phrase {
+        return value ? text::Phrase::fact(shown(*value)) : text::phrase("Comparison", "keep");
     };
     const auto same = [](const QString &id) { return id; };
     const auto number = [](int value) { return QString::number(value); };
-    const auto list = [](const QStringList &ids) {
-        return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char(' '));
+    const auto list = [](const QStringList &ids) { return ids.join(QLatin1Char(' ')); };
+    const auto idList = [&](const std::optional<QStringList> &ids) {
+        if (ids && ids->isEmpty())
+            return text::phrase("Profile", "none");
+        return text(ids, list);
     };
     if (before.name != after.name)
-        changes << QStringLiteral("Name \"%1\" \u2192 \"%2\"").arg(before.name, after.name);
+        changes << text::phrase("Profile", "Name \"%1\" → \"%2\"").arg(before.name).arg(after.name);
     // The list is a set: another order is no change.
     const auto sorted = [](std::optional<QStringList> ids) {
         if (ids)
@@ -724,7 +787,7 @@ QStringList differences(const Profile &before, const Profile &after)
     };
     for (const QString &key : profile::settingKeys()) {
         const settingtable::Entry &row = *settingtable::byKey(key);
-        const QString what = row.captionText();
+        const text::Phrase what = row.captionPhrase();
         switch (row.kind) {
         case settingtable::Kind::Mode:
             change(what, text(before.mode, modeText), text(after.mode, modeText));
@@ -741,28 +804,48 @@ QStringList differences(const Profile &before, const Profile &after)
             break;
         case settingtable::Kind::IdList:
             if (sorted(before.multicastIds) != sorted(after.multicastIds))
-                changes << QStringLiteral("%1 %2 \u2192 %3")
-                               .arg(what, text(before.multicastIds, list),
-                                    text(after.multicastIds, list));
+                changes << text::phrase("Verification", "%1 %2 → %3")
+                               .arg(what)
+                               .arg(idList(before.multicastIds))
+                               .arg(idList(after.multicastIds));
             break;
         case settingtable::Kind::LocalId:
             break;
         }
     }
-    change(QStringLiteral("Local ID rule"), ruleText(before.localId), ruleText(after.localId));
+    change(text::phrase("Profile", "Local ID rule"), rulePhrase(before.localId),
+           rulePhrase(after.localId));
     return changes;
+}
+
+QStringList differences(const Profile &before, const Profile &after)
+{
+    QStringList changes;
+    for (const text::Phrase &change : differencePhrases(before, after))
+        changes << change.english();
+    return changes;
+}
+
+static text::Phrase caption(settingtable::Setting setting)
+{
+    return settingtable::entry(setting).captionPhrase();
 }
 
 ProfileResult fromForm(TxMode mode, const writeplan::SettingsForm &form, bool keepLocalId,
                        const QString &name)
 {
     if (mode == TxMode::Unknown)
-        return refused(QStringLiteral("Transmission Mode"), QStringLiteral("choose RUDI or Radio"));
-    const auto formId = [](const QString &caption, const QString &text,
+        return refused(caption(settingtable::Setting::Mode).english(),
+                       text::phrase("Profile", "choose RUDI or Radio"),
+                       caption(settingtable::Setting::Mode));
+    const auto formId = [](const text::Phrase &caption, const QString &typed,
                            std::optional<QString> &out) -> std::optional<ProfileResult> {
-        out = hexid::normalized(text);
+        out = hexid::normalized(typed);
         if (!out)
-            return refused(caption, notAnId.arg(QLatin1Char('"') + text + QLatin1Char('"')));
+            return refused(
+                caption.english(),
+                notAnIdValue(text::Phrase::fact(QLatin1Char('"') + typed + QLatin1Char('"'))),
+                caption);
         return std::nullopt;
     };
 
@@ -771,17 +854,18 @@ ProfileResult fromForm(TxMode mode, const writeplan::SettingsForm &form, bool ke
     made.mode = mode;
     made.channel = writeplan::channelToSend(form.channel);
     made.spreadingFactor = form.spreadingFactor;
-    if (auto refusal = formId(QStringLiteral("Network ID"), form.networkId, made.networkId))
+    if (auto refusal =
+            formId(caption(settingtable::Setting::NetworkId), form.networkId, made.networkId))
         return *refusal;
     if (mode == TxMode::Rudi) {
         if (!keepLocalId) {
             std::optional<QString> local;
-            if (auto refusal = formId(QStringLiteral("Local ID"), form.localId, local))
+            if (auto refusal = formId(caption(settingtable::Setting::LocalId), form.localId, local))
                 return *refusal;
             made.localId = {LocalIdRule::Kind::Fixed, *local, 1};
         }
-        if (auto refusal =
-                formId(QStringLiteral("Destination ID"), form.destinationId, made.destinationId))
+        if (auto refusal = formId(caption(settingtable::Setting::DestinationId), form.destinationId,
+                                  made.destinationId))
             return *refusal;
         made.castMode =
             form.castMode == CastMode::Multicast ? CastMode::Multicast : CastMode::Unicast;
@@ -792,7 +876,8 @@ ProfileResult fromForm(TxMode mode, const writeplan::SettingsForm &form, bool ke
                 continue;
             std::optional<QString> digits;
             if (auto refusal =
-                    formId(QStringLiteral("Multicast Destination ID %1").arg(i + 1), field, digits))
+                    formId(text::phrase("Setting", "Multicast Destination ID %1").arg(i + 1), field,
+                           digits))
                 return *refusal;
             const bool repeated = std::any_of(ids.cbegin(), ids.cend(), [&](const QString &id) {
                 return hexid::same(id, *digits);
@@ -802,8 +887,9 @@ ProfileResult fromForm(TxMode mode, const writeplan::SettingsForm &form, bool ke
         }
         if (ids.size() > maxMulticastIds)
             return refused(
-                QStringLiteral("Multicast Destination IDs"),
-                QStringLiteral("%1 IDs, at most %2").arg(ids.size()).arg(maxMulticastIds));
+                caption(settingtable::Setting::MulticastIds).english(),
+                text::phrase("Profile", "%1 IDs, at most %2").arg(ids.size()).arg(maxMulticastIds),
+                caption(settingtable::Setting::MulticastIds));
         made.multicastIds = ids;
     }
     ProfileResult result;

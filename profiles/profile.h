@@ -64,7 +64,7 @@ struct ProfileResult
 {
     std::optional<Profile> profile;
     QString key;        // where the fault is: a dotted key ("settings.channel") or a form caption
-    QString error;      // for people, naming the key and the reason; empty on success
+    text::Phrase error; // for people, naming the key and the reason; empty on success
     QByteArray content; // the file's bytes as read (load() only), for the record's SHA-256
     bool syntaxError = false; // the text is not JSON; error starts with "line:column: "
 
@@ -75,7 +75,7 @@ struct ProfileResult
 struct ProfileFault
 {
     QString key;    // "settings.channel", "settings.multicastIds[2]", "settings.localId.step"
-    QString reason; // "31 is out of range (1 to 30)"
+    text::Phrase reason; // "31 is out of range (1 to 30)"
 
     bool operator==(const ProfileFault &other) const
     {
@@ -95,7 +95,7 @@ struct ProfileCheck
 struct ProfileSaveResult
 {
     bool saved = false;
-    QString error;      // names the file and the reason; empty when saved
+    text::Phrase error; // names the file and the reason; empty when saved
     QByteArray content; // the bytes written
 };
 
@@ -147,9 +147,12 @@ QList<ProfileFault> check(const Profile &profile);
 // "Channel 5 → 7", "Local ID rule counter from 0A01 → fixed 0B00"; a setting left out
 // reads "keep". Empty when they are equal.
 QStringList differences(const Profile &before, const Profile &after);
+// The same as phrases, to be shown in the technician's language.
+QList<text::Phrase> differencePhrases(const Profile &before, const Profile &after);
 
 // The local-ID rule for people: "keep", "fixed 0B00", "counter from 0A01" (", step 2").
 QString ruleText(const LocalIdRule &rule);
+text::Phrase rulePhrase(const LocalIdRule &rule);
 
 // The profile as indented JSON of the current version; parse() gives the same profile back.
 QByteArray toJson(const Profile &profile);

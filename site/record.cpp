@@ -184,7 +184,7 @@ void setOutcome(RecordRow &row, const UnitReading &before, const std::optional<U
     }
     row.verdict = verification::verdictWord(verification.verdict);
     row.notTaken = verification.notTaken();
-    row.message = verification.summary();
+    row.message = verification.summary().english();
 }
 
 std::optional<text::Phrase> checkWritable(const QString &folder, const QDate &day)

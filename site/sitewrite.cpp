@@ -33,7 +33,7 @@ ConversationTrouble refusal(Trouble trouble, const text::Phrase &why, Advice adv
 {
     ConversationTrouble refused;
     refused.trouble = trouble;
-    refused.failure = why.english();
+    refused.failure = why;
     refused.advice = advice;
     return refused;
 }
@@ -208,8 +208,7 @@ void markConflict(Result &result, const registry::Settled &settled, const regist
                                           "holds too")
                     .arg(facts.localAfter)
                     .arg(facts.networkAfter)
-                    .arg(describe(*settled.conflictWith))
-                    .english();
+                    .arg(describe(*settled.conflictWith));
 }
 
 } // namespace
@@ -468,7 +467,7 @@ std::optional<text::Phrase> recordRead(Registry &registry, const ReadResult &rea
     }
     // A read leaves the unit as it found it; its verdict says whether the read was whole.
     facts.row.verdict = read.complete ? QStringLiteral("read") : QStringLiteral("failed");
-    facts.row.message = read.failure;
+    facts.row.message = read.failure.english();
     facts.profileName = profileName;
     facts.label = label;
     facts.asLeftReadBack = read.complete;

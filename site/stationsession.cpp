@@ -145,7 +145,7 @@ StationSession::WriteOutcome StationSession::apply(const PortSettings &port, con
             // No counter is trusted before the earlier version's are in: nothing is sent.
             ConversationTrouble refused;
             refused.trouble = Trouble::Registry;
-            refused.failure = error->english();
+            refused.failure = *error;
             return run(port, write, refused);
         }
     }

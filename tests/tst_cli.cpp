@@ -258,6 +258,10 @@ void TestCli::resultsFollowTheLocale()
     const Run r = run(args, french);
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.out.contains("\n  Échec : "), r.out.constData());
+    // The engine's failure and the advice after it, in French too.
+    QVERIFY2(r.out.contains("Échec : Le port /dev/ttyLORAGONE0 a disparu : rebranchez "
+                            "l'adaptateur et lancez 'lora-config-cli ports'"),
+             r.out.constData());
     const Run english = run(args + QStringList{"--json"});
     QCOMPARE(run(args + QStringList{"--json"}, french).out, english.out);
 }
@@ -322,7 +326,7 @@ void TestCli::windowAndToolTogether()
     for (int i = 0; i < windowCount; ++i) {
         QVERIFY(stations.at(size_t(i))->wait(60'000));
         const sitewrite::Result &result = written.at(size_t(i));
-        QVERIFY2(result.outcome.verified(), qPrintable(result.outcome.failure));
+        QVERIFY2(result.outcome.verified(), qPrintable(result.outcome.failure.english()));
         given << *result.reserved;
     }
     QVERIFY(tool->waitForFinished(60'000));

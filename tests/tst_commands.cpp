@@ -343,7 +343,7 @@ void TestCommands::checkedForm()
         const auto *problem = std::get_if<writeplan::FieldProblem>(&checked);
         QVERIFY(problem);
         QCOMPARE(problem->key, problemKey);
-        QVERIFY(problem->reason.contains(problem->caption));
+        QVERIFY(problem->reason.english().contains(problem->caption));
         return;
     }
     const auto *ok = std::get_if<writeplan::SettingsForm>(&checked);

@@ -336,7 +336,7 @@ void TestCommissioning::saveFormAsOpensTheEditor()
     QVERIFY2(statusOk(w), qPrintable(w.statusText()));
 
     const ProfileResult loaded = profile::load(path);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error.english()));
     QCOMPARE(page->profilePath(), path);
     QCOMPARE(*loaded.profile, *page->profile());
     const Profile &p = *loaded.profile;

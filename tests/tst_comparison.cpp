@@ -332,16 +332,17 @@ void TestComparison::verify()
                                         readBackDone ? std::optional(readBack) : std::nullopt);
     QCOMPARE(int(v.verdict), verdict);
     QCOMPARE(v.notTaken(), notTaken);
-    QCOMPARE(v.summary(), summary);
+    QCOMPARE(v.summary().english(), summary);
 }
 
 void TestComparison::failedBeforeWriting()
 {
-    const auto v = verification::failed("the port /dev/ttyUSB0 cannot be opened");
+    const auto v =
+        verification::failed(text::Phrase::fact("the port /dev/ttyUSB0 cannot be opened"));
     QCOMPARE(v.verdict, Verdict::Failed);
     QCOMPARE(verification::verdictWord(v.verdict), QString("failed"));
     QVERIFY(v.checks.isEmpty());
-    QCOMPARE(v.summary(),
+    QCOMPARE(v.summary().english(),
              QString("Failed, nothing written: the port /dev/ttyUSB0 cannot be opened"));
 }
 

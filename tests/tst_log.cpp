@@ -1,8 +1,9 @@
+#include "link/transcript.h"
+#include "platform/language.h"
+#include "unitrig.h"
 #include "window/conversationlog.h"
 #include "window/logpage.h"
 #include "window/statusline.h"
-#include "link/transcript.h"
-#include "unitrig.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -151,16 +152,29 @@ void TestLog::bounded()
     QVERIFY(log.lines().first().endsWith("  11997<CR>"));
 }
 
+// The status line shows a step in the technician's language; the log keeps it in English.
 void TestLog::stepsReachStatusLine()
 {
     QthreadApp window;
-    const QString step = QStringLiteral("Reading 3 of 8 settings\u2026");
+    const text::Phrase step =
+        text::phrase("Conversation", "Reading %1 of %2 settings…").arg(3).arg(8);
+    const QString english = QStringLiteral("Reading 3 of 8 settings\u2026");
     window.conversationLog->step(step);
-    QCOMPARE(window.statusLine->message(), step);
+    QCOMPARE(window.statusLine->message(), english);
     QCOMPARE(window.statusLine->kind(), StatusLine::Kind::Progress);
-    const LogLine line = parse(window.conversationLog->lines().last());
+    LogLine line = parse(window.conversationLog->lines().last());
     QCOMPARE(line.direction, QString("--"));
-    QCOMPARE(line.text, step);
+    QCOMPARE(line.text, english);
+
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { language::use(language::english); }
+    } backToEnglish;
+    language::use(QStringLiteral("de"));
+    window.conversationLog->step(step);
+    QCOMPARE(window.statusLine->message(), QString("Lese Einstellung 3 von 8\u2026"));
+    line = parse(window.conversationLog->lines().last());
+    QCOMPARE(line.text, english);
 }
 
 // The page's widgets wait for the first look at it, then show what was logged before and after.

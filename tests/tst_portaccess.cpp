@@ -105,7 +105,7 @@ void TestPortAccess::advice()
     device.accessible = accessible;
     device.userName = "alice";
     device.sessionGroups = session;
-    const QString text = permissionAdvice(device, database(inDatabase));
+    const QString text = permissionAdvice(device, database(inDatabase)).english();
     for (const QString &part : says)
         QVERIFY2(text.contains(part), qPrintable(text));
     for (const QString &part : saysNot)
@@ -118,7 +118,7 @@ void TestPortAccess::pathNamedOnce()
     device.portName = device.devicePath = "/dev/pts/4";
     device.ownerGroup = dialout;
     device.userName = "alice";
-    const QString text = permissionAdvice(device, database(false));
+    const QString text = permissionAdvice(device, database(false)).english();
     QVERIFY2(text.startsWith("Port /dev/pts/4 belongs to the group dialout"), qPrintable(text));
 }
 

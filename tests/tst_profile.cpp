@@ -29,6 +29,16 @@ static Profile fullProfile()
     return p;
 }
 
+// Faults as key and English reason, to compare with a table.
+using Faults = QList<QPair<QString, QString>>;
+static Faults inEnglish(const QList<ProfileFault> &faults)
+{
+    Faults out;
+    for (const ProfileFault &fault : faults)
+        out.append({fault.key, fault.reason.english()});
+    return out;
+}
+
 class TestProfile : public QObject
 {
     Q_OBJECT
@@ -63,7 +73,7 @@ void TestProfile::exampleFileLoads()
     const QString path = QFINDTESTDATA("../docs/example-profile.json");
     QVERIFY(!path.isEmpty());
     const ProfileResult result = profile::load(path);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error.english()));
     QCOMPARE(*result.profile, fullProfile());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -76,7 +86,7 @@ void TestProfile::parseNormalizesIds()
         R"({"transmissionMode": "rudi", "castMode": "Unicast", "networkId": " 0x00ab ",
             "destinationId": "f", "multicastIds": ["0Xa", "b0"],
             "localId": {"rule": "fixed", "value": "0x0a05"}})"));
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error.english()));
     const Profile &p = *result.profile;
     QCOMPARE(p.mode, std::optional<TxMode>(TxMode::Rudi));
     QCOMPARE(p.castMode, std::optional<CastMode>(CastMode::Unicast));
@@ -111,15 +121,15 @@ void TestProfile::roundTrip()
 {
     QFETCH(Profile, profile);
     const ProfileResult parsed = profile::parse(profile::toJson(profile));
-    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error.english()));
     QCOMPARE(*parsed.profile, profile);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("site.json");
     const ProfileSaveResult saved = profile::save(profile, path);
-    QVERIFY2(saved.saved, qPrintable(saved.error));
+    QVERIFY2(saved.saved, qPrintable(saved.error.english()));
     const ProfileResult loaded = profile::load(path);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error.english()));
     QCOMPARE(*loaded.profile, profile);
     QCOMPARE(loaded.content, saved.content);
     QVERIFY(saved.content.contains("\n    \"")); // indented, for people to read
@@ -243,7 +253,7 @@ void TestProfile::refused()
     const ProfileResult result = profile::parse(json);
     QVERIFY(!result.ok());
     QCOMPARE(result.key, key);
-    QCOMPARE(result.error, error);
+    QCOMPARE(result.error.english(), error);
 }
 
 void TestProfile::syntaxErrorsNameLineAndColumn_data()
@@ -278,9 +288,9 @@ void TestProfile::syntaxErrorsNameLineAndColumn()
     file.close();
     const ProfileResult loaded = profile::load(path);
     QVERIFY(!loaded.ok());
-    QCOMPARE(loaded.error, error);
+    QCOMPARE(loaded.error.english(), error);
     // Without a file, the place alone.
-    QCOMPARE(profile::parse(json).error, error.mid(QString("site.json:").size()));
+    QCOMPARE(profile::parse(json).error.english(), error.mid(QString("site.json:").size()));
 }
 
 void TestProfile::repeatedKeys_data()
@@ -319,12 +329,12 @@ void TestProfile::repeatedKeys()
     QFETCH(QString, error);
     const ProfileResult result = profile::parse(json);
     if (key.isEmpty()) {
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.error.english()));
         return;
     }
     QVERIFY(!result.ok());
     QCOMPARE(result.key, key);
-    QCOMPARE(result.error, error);
+    QCOMPARE(result.error.english(), error);
 }
 
 void TestProfile::fileErrorsNameTheFile()
@@ -333,12 +343,12 @@ void TestProfile::fileErrorsNameTheFile()
     const QString missing = dir.filePath("missing.json");
     const ProfileResult loaded = profile::load(missing);
     QVERIFY(!loaded.ok());
-    QVERIFY2(loaded.error.contains(missing), qPrintable(loaded.error));
+    QVERIFY2(loaded.error.english().contains(missing), qPrintable(loaded.error.english()));
 
     const QString nowhere = dir.filePath("no/such/folder/site.json");
     const ProfileSaveResult saved = profile::save(fullProfile(), nowhere);
     QVERIFY(!saved.saved);
-    QVERIFY2(saved.error.contains(nowhere), qPrintable(saved.error));
+    QVERIFY2(saved.error.english().contains(nowhere), qPrintable(saved.error.english()));
     QVERIFY(!QFile::exists(nowhere));
 
     // A refused file still hands back its bytes, and its content is what was read.
@@ -369,9 +379,10 @@ void TestProfile::onlyRegularFilesRead()
     for (const QString &path : {fifo, QString("/dev/zero"), dir.path()}) {
         const ProfileResult loaded = profile::load(path);
         QVERIFY(!loaded.ok());
-        QCOMPARE(loaded.error, QString("Cannot open the profile %1: it is not a regular file (a "
-                                       "device, a pipe or a folder)")
-                                   .arg(path));
+        QCOMPARE(loaded.error.english(),
+                 QString("Cannot open the profile %1: it is not a regular file (a "
+                         "device, a pipe or a folder)")
+                     .arg(path));
     }
 
     const QString large = dir.filePath("large.json");
@@ -387,8 +398,8 @@ void TestProfile::onlyRegularFilesRead()
     file.close();
     const ProfileResult loaded = profile::load(large);
     QVERIFY(!loaded.ok());
-    QVERIFY2(loaded.error.endsWith("it is larger than a profile can be (1 MiB)"),
-             qPrintable(loaded.error));
+    QVERIFY2(loaded.error.english().endsWith("it is larger than a profile can be (1 MiB)"),
+             qPrintable(loaded.error.english()));
 }
 
 void TestProfile::checkRefusesWhatLoadRefuses_data()
@@ -472,12 +483,12 @@ void TestProfile::checkRefusesWhatLoadRefuses()
     QFETCH(QString, key);
     QFETCH(QString, reason);
     const QList<ProfileFault> faults = profile::check(profile);
-    QCOMPARE(faults, (QList<ProfileFault>{{key, reason}}));
+    QCOMPARE(inEnglish(faults), (Faults{{key, reason}}));
     // The same value in a file: the loader refuses it with the same words.
     const ProfileResult loaded = profile::parse(profile::toJson(profile));
     QVERIFY(!loaded.ok());
     QCOMPARE(loaded.key, key);
-    QCOMPARE(loaded.error, key + ": " + reason);
+    QCOMPARE(loaded.error.english(), key + ": " + reason);
     QVERIFY(profile::check(fullProfile()).isEmpty());
 }
 
@@ -492,13 +503,12 @@ void TestProfile::checkNamesEveryFault()
                     {"chanel", 5},
                     {"localId", QJsonObject{{"rule", "counter"}, {"start", "G"}, {"step", 300}}}});
     QVERIFY(!checked.ok());
-    QCOMPARE(checked.faults,
-             (QList<ProfileFault>{
-                 {"settings.chanel", "unknown key; did you mean channel?"},
-                 {"settings.channel", "31 is out of range (1 to 30)"},
-                 {"settings.localId.start", "\"G\" is not 1 to 4 hex digits"},
-                 {"settings.localId.step", "300 is out of range (1 to 255)"},
-                 {"settings.spreadingFactor", "must be a whole number, not \"nine\""}}));
+    QCOMPARE(inEnglish(checked.faults),
+             (Faults{{"settings.chanel", "unknown key; did you mean channel?"},
+                     {"settings.channel", "31 is out of range (1 to 30)"},
+                     {"settings.localId.start", "\"G\" is not 1 to 4 hex digits"},
+                     {"settings.localId.step", "300 is out of range (1 to 255)"},
+                     {"settings.spreadingFactor", "must be a whole number, not \"nine\""}}));
 
     const ProfileCheck good = profile::checkSettings(
         "Site",
@@ -624,11 +634,11 @@ void TestProfile::fromForm()
     QFETCH(Profile, expected);
     const ProfileResult result =
         profile::fromForm(TxMode(mode), form(channel, CastMode(castMode), fields), keepLocalId);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error.english()));
     QCOMPARE(*result.profile, expected);
     // What the window saves, it opens again unchanged.
     const ProfileResult reopened = profile::parse(profile::toJson(*result.profile));
-    QVERIFY2(reopened.ok(), qPrintable(reopened.error));
+    QVERIFY2(reopened.ok(), qPrintable(reopened.error.english()));
     QCOMPARE(*reopened.profile, expected);
 }
 
@@ -665,7 +675,7 @@ void TestProfile::formRefusals()
     f.localId = localId;
     const ProfileResult result = profile::fromForm(TxMode(mode), f, false);
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, error);
+    QCOMPARE(result.error.english(), error);
 }
 
 QTEST_GUILESS_MAIN(TestProfile)

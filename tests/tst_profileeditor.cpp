@@ -103,7 +103,7 @@ void TestProfileEditor::roundTrip()
     QSignalSpy saved(&editor, &ProfileEditor::saved);
     QVERIFY2(editor.saveTo(path), qPrintable(editor.outcomeLabel()->text()));
     const ProfileResult loaded = profile::load(path);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error.english()));
     QCOMPARE(*loaded.profile, profile);
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.at(0).at(0).toString(), path);
@@ -189,7 +189,7 @@ void TestProfileEditor::refusesWhatTheLoaderRefuses()
         const ProfileResult loaded = profile::parse(
             R"({"format": "lora-config-profile", "version": 1, "settings": )" + inFile + "}");
         QVERIFY(!loaded.ok());
-        const QString reason = loaded.error.mid(loaded.key.size() + 2);
+        const QString reason = loaded.error.english().mid(loaded.key.size() + 2);
         QCOMPARE(step ? "step: " + reason : reason, message);
     }
 

@@ -447,7 +447,7 @@ void TestRecord::outcomeFromReadings()
     QCOMPARE(row.after, (QStringList{"Radio", "7", "9", "0001", "", "", "", ""}));
     QCOMPARE(row.verdict, QString("not taken"));
     QCOMPARE(row.notTaken, QStringList{"SF"});
-    QCOMPARE(row.message, v.summary());
+    QCOMPARE(row.message, v.summary().english());
     QVERIFY(qAbs(row.time.secsTo(QDateTime::currentDateTime())) < 60);
 
     record::setOutcome(row, before, std::nullopt, v);

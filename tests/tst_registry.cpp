@@ -688,7 +688,7 @@ void TestRegistry::factsOfAWrite()
     outcome.sentCommands = {
         {QStringLiteral("at+pch=7"), comparison::settingName(comparison::Setting::Channel), false,
          comparison::Setting::Channel}};
-    outcome.failure = QStringLiteral("the line was lost");
+    outcome.failure = text::Phrase::fact(QStringLiteral("the line was lost"));
     unitwrite::RecordContext context;
     context.operation = record::operationApply;
     registry::Facts facts = registry::factsOf(outcome, context, "Site A");

@@ -103,7 +103,7 @@ void TestSettingTable::plainRowsTravel()
     const QByteArray json = profile::toJson(profile);
     QVERIFY2(json.contains('"' + row.key.toUtf8() + "\": "), json);
     const ProfileResult loaded = profile::parse(json);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error.english()));
     QCOMPARE(*loaded.profile, profile);
     QByteArray refused = json;
     refused.replace(number ? typed.toUtf8() : '"' + held.toUtf8() + '"',

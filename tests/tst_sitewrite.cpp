@@ -172,7 +172,7 @@ void TestSiteWrite::doneUnitIsNotRenumbered()
     const sitewrite::Result again =
         sitewrite::write(portOf(*unit), *m_registry, jobOf(counterProfile()));
     QVERIFY2(again.alreadyCommissioned(),
-             qPrintable(again.outcome.verification.summary() +
+             qPrintable(again.outcome.verification.summary().english() +
                         QString(" done=%1").arg(again.done.has_value())));
     // Its row says what it holds: the one read is the unit as left.
     QVERIFY(again.outcome.readBack);
@@ -249,7 +249,8 @@ void TestSiteWrite::fixedIdAnotherUnitHoldsIsRefused()
     QCOMPARE(refused.outcome.trouble, Trouble::IdHeld);
     QVERIFY(!refused.outcome.wroteAnything());
     QCOMPARE(second->commandTexts(), rudiQueries);
-    QVERIFY2(refused.outcome.failure.contains("0A01"), qPrintable(refused.outcome.failure));
+    QVERIFY2(refused.outcome.failure.english().contains("0A01"),
+             qPrintable(refused.outcome.failure.english()));
 }
 
 void TestSiteWrite::unusableRegistryStopsBeforeAnyByte()
@@ -293,7 +294,7 @@ void TestSiteWrite::killedRunSettlesOnTheNextRead()
 
     const sitewrite::Result again =
         sitewrite::write(portOf(*unit), *m_registry, jobOf(counterProfile(), "SN-1"));
-    QVERIFY2(again.outcome.verified(), qPrintable(again.outcome.verification.summary()));
+    QVERIFY2(again.outcome.verified(), qPrintable(again.outcome.verification.summary().english()));
     QCOMPARE(again.outcome.wroteAnything(), !wholeWrite);
     QVERIFY(!again.reserved);
     QCOMPARE(unit->state().localId, QString("0x0A01"));
@@ -359,7 +360,7 @@ void TestSiteWrite::retryWithTheSameLabelContinuesTheUnit()
     again->setState(first->state());
     const sitewrite::Result b =
         sitewrite::write(portOf(*again), *m_registry, jobOf(counterProfile(), "SN-1"));
-    QVERIFY2(b.outcome.verified(), qPrintable(b.outcome.failure));
+    QVERIFY2(b.outcome.verified(), qPrintable(b.outcome.failure.english()));
     QCOMPARE(again->state().localId, QString("0x0A01"));
     units = m_registry->units(network);
     QCOMPARE(units->size(), 1);
@@ -396,7 +397,8 @@ void TestSiteWrite::pairAnotherUnitHoldsIsRefusedBeforeAnyByte()
         sitewrite::write(portOf(*unit), *m_registry, jobOf(moves, "SN-1"));
     QCOMPARE(refused.outcome.trouble, Trouble::IdHeld);
     QCOMPARE(refused.outcome.advice, Advice::OtherId);
-    QVERIFY2(refused.outcome.failure.contains("SN-9"), qPrintable(refused.outcome.failure));
+    QVERIFY2(refused.outcome.failure.english().contains("SN-9"),
+             qPrintable(refused.outcome.failure.english()));
     QCOMPARE(unit->commandTexts(), rudiQueries);
 
     // Free, the pair is reserved before the first byte and the unit's afterwards.
@@ -451,7 +453,7 @@ void TestSiteWrite::unitSwappedDuringTheModesReboot()
     const sitewrite::Result r = sitewrite::write(portOf(*unit), *m_registry, jobOf(rudi, "SN-1"));
     QCOMPARE(r.outcome.trouble, Trouble::IdHeld);
     QVERIFY(r.outcome.modeSent);
-    QVERIFY2(r.outcome.failure.contains("SN-2"), qPrintable(r.outcome.failure));
+    QVERIFY2(r.outcome.failure.english().contains("SN-2"), qPrintable(r.outcome.failure.english()));
     QCOMPARE(unit->state(), other->state()); // only the mode went out
     QVERIFY(m_registry->check()->clean());
     QCOMPARE(m_registry->units(network)->size(), 1);
@@ -483,7 +485,8 @@ void TestSiteWrite::labelAnotherUnitHoldsIsRefused()
             sitewrite::write(portOf(*second), *m_registry, jobOf(profile, "SN-1"));
         QCOMPARE(r.outcome.trouble, Trouble::IdHeld);
         QCOMPARE(r.outcome.advice, Advice::CorrectLabel);
-        QVERIFY2(r.outcome.failure.contains("0A01"), qPrintable(r.outcome.failure));
+        QVERIFY2(r.outcome.failure.english().contains("0A01"),
+                 qPrintable(r.outcome.failure.english()));
         QCOMPARE(second->commandTexts(), rudiQueries);
     }
     // No label: nothing to refuse.
@@ -508,7 +511,8 @@ void TestSiteWrite::counterAtItsEndStopsBeforeAnyByte()
     const sitewrite::Result r = sitewrite::write(portOf(*last), *m_registry, jobOf(block));
     QCOMPARE(r.outcome.trouble, Trouble::IdHeld);
     QVERIFY(!r.outcome.wroteAnything());
-    QVERIFY2(r.outcome.failure.contains("up to 0A04"), qPrintable(r.outcome.failure));
+    QVERIFY2(r.outcome.failure.english().contains("up to 0A04"),
+             qPrintable(r.outcome.failure.english()));
     QVERIFY(last->waitForPortClosed(1000));
     QCOMPARE(last->commandTexts(), rudiQueries);
 }
@@ -530,7 +534,7 @@ void TestSiteWrite::twoStationsCommissionThePlanFromLabels()
         Registry &station = row.row % 2 ? *m_registry : second;
         const sitewrite::Result r =
             sitewrite::write(portOf(*unit), station, plannedJob(rows, row.label));
-        QVERIFY2(r.outcome.verified(), qPrintable(r.outcome.verification.summary()));
+        QVERIFY2(r.outcome.verified(), qPrintable(r.outcome.verification.summary().english()));
         QVERIFY2(hexid::same(unit->state().localId, row.localId), qPrintable(row.label));
         const sim::UnitState state = unit->state();
         if (row.castMode == commands::CastMode::Multicast) {
@@ -575,7 +579,7 @@ void TestSiteWrite::unitDoneToPlanIsLeftAlone()
     const sitewrite::Result again =
         sitewrite::write(portOf(*unit), *m_registry, plannedJob(rows, "SN-1"));
     QVERIFY2(again.alreadyCommissioned(),
-             qPrintable(again.outcome.verification.summary() +
+             qPrintable(again.outcome.verification.summary().english() +
                         QString(" done=%1").arg(again.done.has_value())));
     QVERIFY(!again.outcome.wroteAnything());
     QCOMPARE(m_registry->units(network)->size(), 1);
@@ -600,7 +604,7 @@ void TestSiteWrite::replacementTakesTheRowAndTheId()
     const QList<plan::Row> rows = m_registry->storedPlan(network)->value().rows;
     const sitewrite::Result r =
         sitewrite::write(portOf(*spare), *m_registry, plannedJob(rows, "SN-41"));
-    QVERIFY2(r.outcome.verified(), qPrintable(r.outcome.failure));
+    QVERIFY2(r.outcome.verified(), qPrintable(r.outcome.failure.english()));
     QVERIFY(hexid::same(spare->state().localId, "0A04"));
     const auto units = m_registry->units(network);
     QCOMPARE(units->size(), 1);

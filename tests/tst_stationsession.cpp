@@ -275,7 +275,8 @@ void TestStationSession::unusableRegistry()
                                                text::Phrase::fact(QStringLiteral("a typo")));
     StationSession session(setup);
     const StationSession::WriteOutcome applied = session.apply(portOf(*unit), counterJob(), {});
-    QVERIFY2(applied.unit().trouble == Trouble::Registry, qPrintable(applied.unit().failure));
+    QVERIFY2(applied.unit().trouble == Trouble::Registry,
+             qPrintable(applied.unit().failure.english()));
     QVERIFY(!applied.unit().wroteAnything());
     QVERIFY(unit->receivedBytes().isEmpty());
     QVERIFY(applied.record.appended);

@@ -160,6 +160,8 @@ private slots:
     void readText();
     void readJson();
     void resultsInTheTechniciansLanguage();
+    void failuresInTheTechniciansLanguage();
+    void verdictsInTheTechniciansLanguage();
     void oneAdapterUnderTwoNames();
     void readFailures_data();
     void readFailures();
@@ -432,6 +434,61 @@ void TestTool::resultsInTheTechniciansLanguage()
         QVERIFY2(QRegularExpression(row).match(QString::fromUtf8(polish.out)).hasMatch(),
                  polish.out);
     QCOMPARE(runIn(compare + QStringList{"--lang=pl", "--json"}).out, englishCompare.out);
+}
+
+// The engine's sentences inside the tool's words come in the same language; the JSON keeps
+// the English ones byte for byte.
+void TestTool::failuresInTheTechniciansLanguage()
+{
+    sim::VirtualUnit &unit = makeUnit();
+    unit.setSilent(true);
+    const QStringList read{"read", "--port", unit.portName()};
+    const Run englishJson = run(read + QStringList{"--json"});
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { language::use(language::english); }
+    } backToEnglish;
+    language::use(QStringLiteral("de"));
+
+    const Run german = run(read);
+    QCOMPARE(german.exitCode, 4);
+    const QString err = QString::fromUtf8(german.err);
+    QVERIFY2(err.contains(unit.portName() + ": Das Gerät hat an " + unit.portName() +
+                          " nicht geantwortet: Port und Baudrate prüfen."),
+             qPrintable(err));
+    QVERIFY2(!err.contains("did not answer"), qPrintable(err));
+    const Run germanJson = run(read + QStringList{"--json"});
+    QCOMPARE(germanJson.out, englishJson.out);
+    QVERIFY2(
+        germanJson.result(0).value("error").toString().startsWith("The unit did not answer on "),
+        germanJson.out);
+}
+
+// A write's verdict is shown in the technician's language; the record row and the JSON keep it
+// in English.
+void TestTool::verdictsInTheTechniciansLanguage()
+{
+    const QString profile = writeProfile("site.json", R"({"channel": 7, "spreadingFactor": 12})");
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { language::use(language::english); }
+    } backToEnglish;
+    language::use(QStringLiteral("de"));
+
+    const Run text = run({"apply", profile, "--port", makeUnit().portName()});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(text.out.contains("  Geschrieben und geprüft: Kanal 5 → 7, SF 9 → 12\n"), text.out);
+    const Run json = run({"apply", profile, "--json", "--port", makeUnit().portName()});
+    QCOMPARE(json.result(0).value("summary").toString(),
+             QString("Written and verified: Channel 5 → 7, SF 9 → 12"));
+    const QStringList rows = recordLines();
+    QCOMPARE(rows.size(), 2);
+    for (const QString &row : rows)
+        QVERIFY2(row.contains("Written and verified: Channel 5 → 7, SF 9 → 12"), qPrintable(row));
+    // The registry keeps the English words too.
+    const QString exported = QString::fromUtf8(run({"export"}).out);
+    QCOMPARE(exported.count("Written and verified: Channel 5 → 7, SF 9 → 12"), 2);
+    QVERIFY2(!exported.contains("Geschrieben"), qPrintable(exported));
 }
 
 void TestTool::readJson()

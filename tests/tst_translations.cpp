@@ -3,6 +3,7 @@
 // translated, or translated with a place or a plural form lost, fails here.
 #include "platform/language.h"
 #include "text/phrase.h"
+#include "text/phraselist.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,8 @@ private slots:
     void fromUiLanguages();
     void catalogueInUse();
     void phraseStoredAndShown();
+    void listsInOrder_data();
+    void listsInOrder();
 
 private:
     QTemporaryDir m_updated;
@@ -324,6 +327,39 @@ void TestTranslations::phraseStoredAndShown()
     QCOMPARE(text::phraseN("x", "%n units").count(3).english(), QString("3 units"));
     QVERIFY(text::Phrase().isEmpty());
     QVERIFY(!text::Phrase::fact(QStringLiteral("x")).isEmpty());
+}
+
+void TestTranslations::listsInOrder_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("separator");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+    const int comma = int(text::Separator::Comma);
+    const int semicolon = int(text::Separator::Semicolon);
+    QTest::newRow("none") << QStringList{} << comma << QString() << QString();
+    QTest::newRow("one") << QStringList{"SF"} << semicolon << "SF"
+                         << "SF";
+    QTest::newRow("three, in order") << QStringList{"a", "b%1", "c"} << comma << "a, b%1, c"
+                                     << "a, b%1, c";
+    QTest::newRow("French space before a semicolon") << QStringList{"a", "b"} << semicolon << "a; b"
+                                                     << "a ; b";
+}
+
+// A list keeps its order and its items' own '%' signs; each language sets its separators.
+void TestTranslations::listsInOrder()
+{
+    QFETCH(QStringList, items);
+    QFETCH(int, separator);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+    const text::Phrase list = text::listOf(items, text::Separator(separator));
+    QCOMPARE(list.english(), english);
+    QCOMPARE(list.isEmpty(), items.isEmpty());
+    language::use(QStringLiteral("fr"));
+    const QString shown = list.shown();
+    language::use(language::english);
+    QCOMPARE(shown, french);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

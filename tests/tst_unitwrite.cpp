@@ -53,7 +53,7 @@ void TestUnitWrite::typedRudiSettingRefusedOnRadioUnit()
     QCOMPARE(outcome.trouble, Trouble::NotApplicable);
     QVERIFY(!outcome.wroteAnything());
     QCOMPARE(outcome.verification.verdict, verification::Verdict::Failed);
-    QVERIFY2(outcome.failure.contains("Local ID"), qPrintable(outcome.failure));
+    QVERIFY2(outcome.failure.english().contains("Local ID"), qPrintable(outcome.failure.english()));
 }
 
 // A profile's RUDI settings on a unit that stays in Radio mode: the rest is written, and the
@@ -72,8 +72,8 @@ void TestUnitWrite::rudiSettingsOfProfileNotAppliedOnRadioUnit()
     QCOMPARE(unit->state().channel, 7);
     QCOMPARE(outcome.verification.verdict, verification::Verdict::NotTaken);
     QCOMPARE(outcome.verification.notTaken(), QStringList{"Destination ID"});
-    QVERIFY2(outcome.verification.summary().contains("not applied"),
-             qPrintable(outcome.verification.summary()));
+    QVERIFY2(outcome.verification.summary().english().contains("not applied"),
+             qPrintable(outcome.verification.summary().english()));
 }
 
 // A unit that does not take its mode gets nothing else; the settings of the new mode are "not
@@ -122,7 +122,7 @@ void TestUnitWrite::bannerAfterASlowBootIsAskedAgain()
 
     const unitwrite::Outcome outcome =
         unitwrite::write(portOf(*unit), unitwrite::fromProfile(profile));
-    QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary()));
+    QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary().english()));
     QCOMPARE(unit->state().channel, 7);
     QCOMPARE(unit->commandTexts().filter("at+mode=?").size(), 3); // the read, two read-backs
 }
@@ -170,7 +170,7 @@ void TestUnitWrite::radioUnitSwappedAfterTheRead()
     const RecordRow row =
         unitwrite::recordRow(outcome, {record::operationApply, unit->portName(), {}, {}, {}});
     if (changed.isEmpty()) {
-        QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary()));
+        QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary().english()));
         QCOMPARE(unit->state().channel, 7);
         return;
     }
@@ -179,8 +179,9 @@ void TestUnitWrite::radioUnitSwappedAfterTheRead()
     QCOMPARE(outcome.trouble, Trouble::OtherUnit);
     QCOMPARE(outcome.advice, Advice::ReadFirst);
     QVERIFY(!outcome.wroteAnything());
-    QVERIFY2(outcome.failure.contains(changed) && outcome.failure.contains("Another unit"),
-             qPrintable(outcome.failure));
+    QVERIFY2(outcome.failure.english().contains(changed) &&
+                 outcome.failure.english().contains("Another unit"),
+             qPrintable(outcome.failure.english()));
     QCOMPARE(row.verdict, verification::verdictWord(verification::Verdict::Failed));
     QVERIFY2(row.message.endsWith("(nothing written)"), qPrintable(row.message));
 }
@@ -201,9 +202,9 @@ void TestUnitWrite::radioToRudiKnowsWhatTheUnitHeld()
 
     const unitwrite::Outcome outcome =
         unitwrite::write(portOf(*unit), unitwrite::fromProfile(profile));
-    QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary()));
+    QVERIFY2(outcome.verified(), qPrintable(outcome.verification.summary().english()));
     QVERIFY(!unit->commandTexts().contains("at+pcast=mcast"));
-    const QString summary = outcome.verification.summary();
+    const QString summary = outcome.verification.summary().english();
     QVERIFY2(summary.contains("Local ID 0010 \u2192 0A02") && !summary.contains("Cast Mode"),
              qPrintable(summary));
     const auto rows = comparison::compare(outcome.beforeSettings, profile);

@@ -329,7 +329,7 @@ bool CommissioningPage::openProfile(const QString &path)
     const ProfileResult loaded = profile::load(path);
     if (!loaded.ok()) {
         const QString text =
-            tr("Profile %1 not opened: %2").arg(QDir::toNativeSeparators(path), loaded.error);
+            tr("Profile %1 not opened: %2").arg(QDir::toNativeSeparators(path), loaded.error.shown());
         diag(text);
         m_host.status->showError(text);
         return false;
@@ -418,7 +418,7 @@ void CommissioningPage::saveFormAsProfile()
     // Refused before a file is asked for: a form that was never read makes no profile.
     ProfileResult made = profile::fromForm(mode, form, true);
     if (!made.ok()) {
-        m_host.status->showError(tr("No profile made from the form: %1").arg(made.error));
+        m_host.status->showError(tr("No profile made from the form: %1").arg(made.error.shown()));
         return;
     }
     // Every unit getting the form's own local ID is seldom meant: the rule stays keep, with the
@@ -455,7 +455,7 @@ bool CommissioningPage::onDisk(QString &note, QString &refusal)
     const QString file = QFileInfo(m_path).fileName();
     const ProfileResult now = profile::load(m_path);
     if (!now.ok()) {
-        refusal = tr("the profile %1 cannot be used now: %2").arg(file, now.error);
+        refusal = tr("the profile %1 cannot be used now: %2").arg(file, now.error.shown());
         return false;
     }
     if (now.content == m_content)
@@ -810,7 +810,9 @@ void CommissioningPage::finishApply(const PortSettings &port, const QString &not
     const StationSession::Recorded &appended = applied.record;
 
     QStringList text{
-        tr("%1: %2").arg(port.portName, result.verification.summary(wording::failure(result)))};
+        tr("%1: %2").arg(
+            port.portName,
+            result.verification.summary(text::Phrase::fact(wording::failure(result))).shown())};
     // Sentences follow: the verdict ends as one.
     if (!text.first().endsWith(QLatin1Char('.')))
         text.first() += QLatin1Char('.');
@@ -1204,7 +1206,7 @@ void CommissioningPage::restoreChoices()
     const ProfileResult loaded = profile::load(path);
     if (!loaded.ok()) {
         m_host.status->showError(tr("The last profile, %1, was not opened: %2")
-                                     .arg(QDir::toNativeSeparators(path), loaded.error));
+                                     .arg(QDir::toNativeSeparators(path), loaded.error.shown()));
         return;
     }
     takeProfile(path, loaded);

@@ -36,12 +36,15 @@ void ConversationLog::received(const QString &port, const QByteArray &bytes)
     });
 }
 
-void ConversationLog::step(const QString &text)
+void ConversationLog::step(const text::Phrase &text)
 {
     const QTime now = QTime::currentTime();
-    onOwnThread([this, now, text] {
-        append({transcript::line(now, Direction::Step, QString(), text)});
-        emit stepStarted(text);
+    // The log keeps the English words, the status line shows the technician's.
+    const QString logged = text.english();
+    const QString shown = text.shown();
+    onOwnThread([this, now, logged, shown] {
+        append({transcript::line(now, Direction::Step, QString(), logged)});
+        emit stepStarted(shown);
     });
 }
 

@@ -18,7 +18,7 @@ public:
 
     void sent(const QString &port, const QByteArray &bytes) override;
     void received(const QString &port, const QByteArray &bytes) override;
-    void step(const QString &text) override;
+    void step(const text::Phrase &text) override;
     void diagnostic(const QString &line) override;
 
     const QStringList &lines() const { return m_lines; }

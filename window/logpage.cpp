@@ -74,7 +74,7 @@ bool LogPage::saveTo(const QString &path)
     const auto failure = transcript::save(path, QStringList{heading} + m_log->lines());
     if (m_status) {
         if (failure)
-            m_status->showError(*failure);
+            m_status->showError(failure->shown());
         else
             m_status->showInfo(tr("Log saved to %1.").arg(QDir::toNativeSeparators(path)));
     }

@@ -348,7 +348,8 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
         if (!chosen(key))
             return;
         if (text(key).isEmpty())
-            faults.append({key, tr("missing; type a value or choose \"%1\"").arg(tr(keepChoice))});
+            faults.append({key, text::Phrase::fact(tr("missing; type a value or choose \"%1\"")
+                                                      .arg(tr(keepChoice)))});
         else
             settings.insert(key.section(QLatin1Char('.'), 1), number(key));
     };
@@ -385,7 +386,7 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
         rule.insert(QStringLiteral("rule"), QStringLiteral("counter"));
         rule.insert(QStringLiteral("start"), text(localIdKey));
         if (text(stepKey).isEmpty())
-            faults.append({stepKey, tr("missing; type 1 to 255")});
+            faults.append({stepKey, text::Phrase::fact(tr("missing; type 1 to 255"))});
         else
             rule.insert(QStringLiteral("step"), number(stepKey));
         if (!text(endKey).isEmpty())
@@ -412,7 +413,7 @@ ProfileCheck ProfileEditor::check()
             faults.append(fault);
     }
     for (const ProfileFault &fault : faults)
-        showFault(fault.key, fault.reason);
+        showFault(fault.key, fault.reason.shown());
     if (!faults.isEmpty()) {
         // The cursor goes to the first field to correct.
         if (QWidget *first = widgetOf(faults.first().key))
@@ -529,7 +530,7 @@ bool ProfileEditor::saveTo(const QString &path)
             title = tr("Replace %1?").arg(file);
             question = tr("%1 is not a profile this tool can read:\n%2\n\nSaving replaces all it "
                           "holds. Replace it?")
-                           .arg(file, existing.error);
+                           .arg(file, existing.error.shown());
         } else if (const QStringList changes = profile::differences(*existing.profile, made);
                    !changes.isEmpty()) {
             title = tr("Change %1?").arg(file);
@@ -543,7 +544,7 @@ bool ProfileEditor::saveTo(const QString &path)
     }
     const ProfileSaveResult written = profile::save(made, path);
     if (!written.saved) {
-        say(written.error, false);
+        say(written.error.shown(), false);
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();

@@ -2,24 +2,24 @@
 
 #include "site/stationsession.h"
 
-#include "write/readingchanges.h"
-#include "write/writeplan.h"
 #include "link/conversation.h"
-#include "ports/portlist.h"
 #include "link/hexid.h"
 #include "link/serialenvironment.h"
+#include "link/settingtable.h"
 #include "link/timing.h"
+#include "ports/portlist.h"
 #include "site/record.h"
+#include "text/phraselist.h"
 #include "window/commissioningpage.h"
 #include "window/conversationlog.h"
 #include "window/diagnostics.h"
 #include "window/fonts.h"
+#include "window/hoverbutton.h"
 #include "window/logpage.h"
 #include "window/operationscope.h"
 #include "window/operationworker.h"
 #include "window/pictures.h"
 #include "window/portselector.h"
-#include "window/hoverbutton.h"
 #include "window/statusline.h"
 #include "window/styles.h"
 #include "window/windowaccess.h"
@@ -710,7 +710,7 @@ void QthreadApp::refuseWrite(const FormSession::Refusal &refusal)
     case Kind::Field: {
         QWidget *field = fieldsByKey().value(refusal.key);
         markInvalid(field, true);
-        report(tr("Nothing was written: %1").arg(refusal.reason));
+        report(tr("Nothing was written: %1").arg(refusal.reason.shown()));
         // Straight to the field, once the operation has given the focus back.
         if (field)
             QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
@@ -752,7 +752,8 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
         for (const verification::SettingCheck &check : checked.checks) {
             if (check.wasSent && !check.taken)
                 parts << tr("%1 (sent %2, the unit holds %3)")
-                             .arg(check.name, shownValue(outcome.expected, check.setting),
+                             .arg(settingtable::entry(check.setting).shownCaption(),
+                                  shownValue(outcome.expected, check.setting),
                                   shownValue(*outcome.readBack, check.setting));
         }
         return tr("Written, but the unit did not take: %1.").arg(parts.join(QStringLiteral("; ")));
@@ -760,16 +761,16 @@ QString QthreadApp::writeVerdict(const unitwrite::Outcome &outcome)
     if (outcome.readBack && checked.verdict == verification::Verdict::Conflict)
         return tr("Written, but not verified: %1. Give this unit another local ID; Site Units… "
                   "lists the two.")
-            .arg(checked.failure);
+            .arg(checked.failure.shown());
     if (outcome.readBack) {
         // Only what this write sent: a change it did not make is not its to claim.
         UnitReading from;
         for (const verification::SettingCheck &check : checked.checks)
             comparison::copySetting(outcome.before, from, check.setting);
-        const QStringList changed = readingchanges::changes(from, *outcome.readBack);
+        const QList<text::Phrase> changed = readingchanges::changes(from, *outcome.readBack);
         if (changed.isEmpty())
             return tr("Written and verified: the unit already held these settings.");
-        return tr("Written and verified: %1.").arg(changed.join(QStringLiteral(", ")));
+        return tr("Written and verified: %1.").arg(text::listOf(changed).shown());
     }
     // The write went out: the port and the baud rate were right.
     if (outcome.trouble == Trouble::NoAnswer)

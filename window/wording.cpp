@@ -6,8 +6,8 @@ namespace wording {
 
 namespace {
 
-// The window's words for outcomes, in the technician's language; the engine's failure text
-// inside them stays as the engine gives it.
+// The window's words for outcomes, in the technician's language, the engine's failure text
+// inside them too.
 class Words
 {
     Q_DECLARE_TR_FUNCTIONS(wording)
@@ -20,8 +20,9 @@ QString noPortShown()
     return QCoreApplication::translate("wording", noPortSource);
 }
 
-QString say(const QString &failure, Advice advice)
+QString say(const text::Phrase &failurePhrase, Advice advice)
 {
+    const QString failure = failurePhrase.shown();
     switch (advice) {
     case Advice::None:
         break;

@@ -2,6 +2,7 @@
 
 #include "link/unitreading.h"
 #include "site/sitewrite.h"
+#include "text/phrase.h"
 #include "write/unitwrite.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ inline const QString noPort = QString::fromUtf8(noPortSource);
 QString noPortShown();
 
 // The failure with the advice that goes with it, as one sentence or two.
-QString say(const QString &failure, Advice advice);
+QString say(const text::Phrase &failure, Advice advice);
 
 // Why a write stopped short, with its advice; a write that sent nothing says so first.
 QString failure(const unitwrite::Outcome &outcome);

@@ -227,13 +227,17 @@ QList<ComparisonRow> compare(const UnitReading &unit, const Profile &profile,
         row.setting = setting;
         row.name = settingName(setting);
         row.unitValue = valueText(unit, setting);
-        row.profileValue =
-            asked(profile, setting, counterId) ? valueText(target, setting) : keepText;
+        const bool isAsked = asked(profile, setting, counterId);
+        row.profileValue = isAsked ? valueText(target, setting) : keepText;
+        row.profileWords = isAsked ? text::Phrase::fact(row.profileValue)
+                                   : text::phrase("Comparison", "keep");
         row.compared = !rudiOnly(setting) || target.mode == TxMode::Rudi;
         if (setting == Setting::LocalId && profile.localId.kind == LocalIdRule::Kind::Counter &&
             !counterId) {
             // The registry gives the ID when the unit is written; none is known before.
-            row.profileValue = QStringLiteral("next free from %1").arg(profile.localId.value);
+            row.profileWords =
+                text::phrase("Comparison", "next free from %1").arg(profile.localId.value);
+            row.profileValue = row.profileWords.english();
             row.compared = false;
         }
         row.differs = row.compared && !sameValue(unit, target, setting);

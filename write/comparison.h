@@ -58,7 +58,8 @@ struct ComparisonRow
     Setting setting = Setting::Mode;
     QString name;         // settingName(setting)
     QString unitValue;    // valueText of the unit; empty when it was not read
-    QString profileValue; // what the profile asks for, or "keep"
+    QString profileValue; // what the profile asks for, or "keep" (English, as exported)
+    text::Phrase profileWords; // the same for people
     bool compared = true; // false for RUDI-only settings when the unit stays in (or goes to) Radio
     bool differs = false; // compared, and the unit's value is not the profile's
 };

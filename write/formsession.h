@@ -36,7 +36,7 @@ public:
         };
         Kind kind = Kind::NotRead;
         QString key;      // the field: "channel", "localId", "multicast3", ...
-        QString reason;   // Field: why, naming the field
+        text::Phrase reason; // Field: why, naming the field
         QString readPort; // OtherPort: where the form was read
         QString port;     // OtherPort: the port chosen now
     };

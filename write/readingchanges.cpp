@@ -10,14 +10,21 @@ namespace readingchanges {
 
 namespace {
 
-QString modeOrUnknown(TxMode mode)
+text::Phrase modeOrUnknown(TxMode mode)
 {
-    return mode == TxMode::Unknown ? QStringLiteral("unknown") : modeName(mode);
+    return mode == TxMode::Unknown ? text::phrase("Verification", "unknown")
+                                   : text::Phrase::fact(modeName(mode));
 }
 
-QString castName(CastMode mode)
+text::Phrase castName(CastMode mode)
 {
-    return mode == CastMode::Blank ? QStringLiteral("blank") : castModeName(mode);
+    return mode == CastMode::Blank ? text::phrase("Verification", "blank")
+                                   : text::Phrase::fact(castModeName(mode));
+}
+
+text::Phrase change(const text::Phrase &setting, const text::Phrase &from, const text::Phrase &to)
+{
+    return text::phrase("Verification", "%1 %2 → %3").arg(setting).arg(from).arg(to);
 }
 
 // An ID's value where it reads as a hex number; its text otherwise.
@@ -40,8 +47,8 @@ QStringList idKeys(const QStringList &ids)
 }
 
 // The IDs a list gained and lost: "Multicast Destination IDs +0102, −0101".
-void multicastChange(const QString &caption, const UnitReading &before, const UnitReading &after,
-                     QStringList &out)
+void multicastChange(const text::Phrase &caption, const UnitReading &before,
+                     const UnitReading &after, QList<text::Phrase> &out)
 {
     if (!before.multicast || !after.multicast ||
         idKeys(before.multicast->all) == idKeys(after.multicast->all))
@@ -63,35 +70,38 @@ void multicastChange(const QString &caption, const UnitReading &before, const Un
         parts.append(QStringLiteral("+%1").arg(added.join(QStringLiteral(", +"))));
     if (!removed.isEmpty())
         parts.append(QStringLiteral("−%1").arg(removed.join(QStringLiteral(", −"))));
-    out.append(QStringLiteral("%1 %2").arg(caption, parts.join(QStringLiteral(", "))));
+    out.append(
+        text::phrase("Verification", "%1 %2").arg(caption).arg(parts.join(QStringLiteral(", "))));
 }
 
 } // namespace
 
-QStringList changes(const UnitReading &before, const UnitReading &after)
+QList<text::Phrase> changes(const UnitReading &before, const UnitReading &after)
 {
-    QStringList out;
-    const auto changed = [&out](const QString &setting, const QString &from, const QString &to) {
+    QList<text::Phrase> out;
+    const auto changed = [&out](const text::Phrase &setting, const text::Phrase &from,
+                                const text::Phrase &to) {
         if (from != to)
-            out.append(QStringLiteral("%1 %2 → %3").arg(setting, from, to));
+            out.append(change(setting, from, to));
     };
+    const auto number = [](int value) { return text::Phrase::fact(QString::number(value)); };
     if (before.mode != TxMode::Unknown && after.mode != TxMode::Unknown)
-        changed(QStringLiteral("Transmission Mode"), modeOrUnknown(before.mode),
-                modeOrUnknown(after.mode));
-    const auto id = [&](const QString &setting, const std::optional<QString> &from,
+        changed(settingtable::entry(settingtable::Setting::Mode).captionPhrase(),
+                modeOrUnknown(before.mode), modeOrUnknown(after.mode));
+    const auto id = [&](const text::Phrase &setting, const std::optional<QString> &from,
                         const std::optional<QString> &to) {
         if (from && to && idKey(*from) != idKey(*to))
-            out.append(QStringLiteral("%1 %2 → %3").arg(setting, *from, *to));
+            out.append(change(setting, text::Phrase::fact(*from), text::Phrase::fact(*to)));
     };
     // In the order the unit was asked, the settings of the mode it was left in.
     for (const settingtable::Entry *row : settingtable::queries(after.mode)) {
-        const QString caption = row->captionText();
+        const text::Phrase caption = row->captionPhrase();
         switch (row->kind) {
         case settingtable::Kind::Number: {
             const std::optional<int> &from = before.*row->readingNumber;
             const std::optional<int> &to = after.*row->readingNumber;
             if (from && to)
-                changed(caption, QString::number(*from), QString::number(*to));
+                changed(caption, number(*from), number(*to));
             break;
         }
         case settingtable::Kind::Id:

@@ -5,6 +5,7 @@
 #include "link/serialenvironment.h"
 #include "link/settingtable.h"
 #include "link/timing.h"
+#include "text/phraselist.h"
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ QList<Setting> unsentSettings(const Outcome &outcome, const QList<Setting> &name
 Outcome &stop(Outcome &outcome, const ConversationTrouble &trouble,
               const QList<Setting> &named = {})
 {
-    const QString &why = trouble.failure;
+    const text::Phrase &why = trouble.failure;
     outcome.trouble = trouble.trouble;
     outcome.failure = why;
     outcome.advice = trouble.advice;
@@ -189,15 +190,14 @@ Outcome write(const PortSettings &given, const Request &asked)
         outcome.verification.wrote = outcome.wroteAnything();
     };
     if (!notApplicable.isEmpty() && request.refuseNotApplicable) {
-        QStringList names;
+        QList<text::Phrase> names;
         for (const Setting setting : notApplicable)
-            names << comparison::settingName(setting);
+            names << settingtable::entry(setting).captionPhrase();
         ConversationTrouble refused;
         refused.trouble = Trouble::NotApplicable;
-        refused.failure =
-            QStringLiteral("%1 can only be set on a unit in RUDI mode, and this write "
-                           "leaves the unit in Radio mode")
-                .arg(names.join(QStringLiteral(", ")));
+        refused.failure = text::phrase("Write", "%1 can only be set on a unit in RUDI mode, and "
+                                                "this write leaves the unit in Radio mode")
+                              .arg(text::listOf(names));
         return stop(outcome, refused);
     }
 
@@ -260,12 +260,13 @@ Outcome write(const PortSettings &given, const Request &asked)
             swapped.trouble = Trouble::OtherUnit;
             swapped.advice = Advice::ReadFirst;
             swapped.failure =
-                QStringLiteral("Only the mode was written: after its reboot the unit on %1 "
-                               "holds %2 %3, but the unit read before held %4. Another unit is "
-                               "on the adapter")
-                    .arg(port.portName, comparison::settingName(setting),
-                         comparison::valueText(base, setting),
-                         comparison::valueText(before, setting));
+                text::phrase("Write", "Only the mode was written: after its reboot the unit on %1 "
+                                      "holds %2 %3, but the unit read before held %4. Another "
+                                      "unit is on the adapter")
+                    .arg(port.portName)
+                    .arg(settingtable::entry(setting).captionPhrase())
+                    .arg(comparison::valueText(base, setting))
+                    .arg(comparison::valueText(before, setting));
             return stop(outcome, swapped, named);
         }
         // Those every unit of a site shares: who the unit is, its local ID says.
@@ -403,7 +404,7 @@ RecordRow recordRow(const Outcome &outcome, const RecordContext &context)
                       .arg(outcome.commandsPlanned)
                       .arg(outcome.modeWritten ? QStringLiteral(" after the mode") : QString())
                 : QStringLiteral("nothing written");
-        row.message = QStringLiteral("%1 (%2)").arg(outcome.failure, written);
+        row.message = QStringLiteral("%1 (%2)").arg(outcome.failure.english(), written);
     }
     return row;
 }

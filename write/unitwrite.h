@@ -85,7 +85,7 @@ struct Outcome
     std::optional<UnitReading> afterMode; // the read after the mode's reboot, where complete
     verification::Verification verification;
     Trouble trouble = Trouble::None; // why the write did not end verified, where it says
-    QString failure;                 // the facts of that trouble, without advice
+    text::Phrase failure;            // the facts of that trouble, without advice
     Advice advice = Advice::None;    // what the technician should do about it
 
     // Something reached the unit (it may be half-written when the verdict is not Verified).

@@ -1,5 +1,8 @@
 #include "write/verification.h"
 
+#include "link/settingtable.h"
+#include "text/phraselist.h"
+
 #include <algorithm>
 
 using namespace comparison;
@@ -8,12 +11,9 @@ namespace verification {
 
 namespace {
 
-const QString arrow = QStringLiteral(" \u2192 ");
-const QString nothing = QStringLiteral("nothing");
-
-QString orNothing(const QString &text)
+text::Phrase orNothing(const QString &value)
 {
-    return text.isEmpty() ? nothing : text;
+    return value.isEmpty() ? text::phrase("Verification", "nothing") : text::Phrase::fact(value);
 }
 
 } // namespace
@@ -74,46 +74,63 @@ void markNotApplied(Verification &verification, const QList<Setting> &settings)
         verification.verdict = Verdict::NotTaken;
 }
 
-QString Verification::summary(const QString &failureText) const
+// The caption of a setting, for a sentence in the reader's language.
+static text::Phrase caption(Setting setting)
 {
-    const QString &why = failureText.isEmpty() ? failure : failureText;
-    QStringList parts;
+    return settingtable::entry(setting).captionPhrase();
+}
+
+text::Phrase Verification::summary(const text::Phrase &failureText) const
+{
+    const text::Phrase &why = failureText.isEmpty() ? failure : failureText;
+    QList<text::Phrase> parts;
     switch (verdict) {
     case Verdict::Verified:
         for (const SettingCheck &check : checks) {
             if (check.changed)
-                parts.append(check.name + QLatin1Char(' ') + orNothing(check.before) + arrow +
-                             check.sent);
+                parts.append(text::phrase("Verification", "%1 %2 → %3")
+                                 .arg(caption(check.setting))
+                                 .arg(orNothing(check.before))
+                                 .arg(check.sent));
         }
         if (parts.isEmpty())
-            return wrote ? QStringLiteral("Written and verified: the unit already held these "
-                                          "settings")
-                         : QStringLiteral("Nothing differs: nothing written");
-        return QStringLiteral("Written and verified: ") + parts.join(QStringLiteral(", "));
+            return wrote ? text::phrase("Verification", "Written and verified: the unit already "
+                                                        "held these settings")
+                         : text::phrase("Verification", "Nothing differs: nothing written");
+        return text::phrase("Verification", "Written and verified: %1").arg(text::listOf(parts));
     case Verdict::NotTaken: {
         for (const SettingCheck &check : checks) {
             if (check.wasSent && !check.taken)
-                parts.append(QStringLiteral("%1 (sent %2, the unit holds %3)")
-                                 .arg(check.name, check.sent, orNothing(check.held)));
+                parts.append(text::phrase("Verification", "%1 (sent %2, the unit holds %3)")
+                                 .arg(caption(check.setting))
+                                 .arg(check.sent)
+                                 .arg(orNothing(check.held)));
         }
-        QStringList applied;
+        QList<text::Phrase> applied;
         for (const Setting setting : notApplied)
-            applied.append(settingName(setting));
+            applied.append(caption(setting));
         if (!applied.isEmpty())
-            parts.append(QStringLiteral("%1 (not applied: the unit is in Radio mode)")
-                             .arg(applied.join(QStringLiteral(", "))));
-        QString text = QStringLiteral("Not taken: ") + parts.join(QStringLiteral("; "));
-        if (!notSent().isEmpty())
-            text += QStringLiteral("; not sent: ") + notSent().join(QStringLiteral(", "));
-        return text;
+            parts.append(text::phrase("Verification", "%1 (not applied: the unit is in Radio mode)")
+                             .arg(text::listOf(applied)));
+        const text::Phrase notTakenList = text::listOf(parts, text::Separator::Semicolon);
+        QList<text::Phrase> unsent;
+        for (const SettingCheck &check : checks) {
+            if (!check.wasSent && !check.taken)
+                unsent.append(caption(check.setting));
+        }
+        if (unsent.isEmpty())
+            return text::phrase("Verification", "Not taken: %1").arg(notTakenList);
+        return text::phrase("Verification", "Not taken: %1; not sent: %2")
+            .arg(notTakenList)
+            .arg(text::listOf(unsent));
     }
     case Verdict::Unverified:
-        return QStringLiteral("Written, not verified: ") +
-               (why.isEmpty() ? QStringLiteral("the unit was not read back") : why);
+        return text::phrase("Verification", "Written, not verified: %1")
+            .arg(why.isEmpty() ? text::phrase("Verification", "the unit was not read back") : why);
     case Verdict::Failed:
-        return QStringLiteral("Failed, nothing written: ") + why;
+        return text::phrase("Verification", "Failed, nothing written: %1").arg(why);
     case Verdict::Conflict:
-        return QStringLiteral("Written, not verified: ") + why;
+        return text::phrase("Verification", "Written, not verified: %1").arg(why);
     }
     return {};
 }
@@ -152,7 +169,7 @@ Verification verify(const UnitReading &before, const UnitReading &expected,
     return result;
 }
 
-Verification failed(const QString &why)
+Verification failed(const text::Phrase &why)
 {
     Verification result;
     result.verdict = Verdict::Failed;

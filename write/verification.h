@@ -1,7 +1,8 @@
 #pragma once
 
-#include "write/comparison.h"
 #include "link/unitreading.h"
+#include "text/phrase.h"
+#include "write/comparison.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +43,7 @@ struct Verification
 {
     Verdict verdict = Verdict::Unverified;
     QList<SettingCheck> checks; // one per written setting, in the order of allSettings()
-    QString failure;            // why, for Unverified, Failed and Conflict; may be empty otherwise
+    text::Phrase failure;       // why, for Unverified, Failed and Conflict; may be empty otherwise
     // Settings asked for that the unit does not hold in the mode it is left in (RUDI settings
     // of a unit in Radio mode): never sent, never taken.
     QList<comparison::Setting> notApplied;
@@ -55,8 +56,8 @@ struct Verification
     QStringList notSent() const;
     // One line for people: "Written and verified: Channel 5 → 7, SF 9 → 12",
     // "Not taken: SF (sent 12, the unit holds 9)", "Nothing differs: nothing written", ...
-    // failureText, where given, says the failure in the reader's words instead of failure.
-    QString summary(const QString &failureText = {}) const;
+    // failureText, where given, says the failure with its advice instead of failure.
+    text::Phrase summary(const text::Phrase &failureText = {}) const;
 };
 
 // Checks every setting the Apply wrote: those where expected (comparison::resolve) differs
@@ -76,6 +77,6 @@ void markUnsent(Verification &verification, const QList<comparison::Setting> &un
 void markNotApplied(Verification &verification, const QList<comparison::Setting> &settings);
 
 // The verdict of an Apply that stopped before it wrote anything.
-Verification failed(const QString &why);
+Verification failed(const text::Phrase &why);
 
 } // namespace verification

@@ -30,9 +30,19 @@ QString caption(settingtable::Setting setting)
     return settingtable::entry(setting).captionText();
 }
 
+text::Phrase captionPhrase(settingtable::Setting setting)
+{
+    return settingtable::entry(setting).captionPhrase();
+}
+
+text::Phrase multicastPhrase(int index)
+{
+    return text::phrase("Setting", "Multicast Destination ID %1").arg(index + 1);
+}
+
 QString multicastCaption(int index)
 {
-    return QStringLiteral("Multicast Destination ID %1").arg(index + 1);
+    return multicastPhrase(index).english();
 }
 
 bool containsId(const QStringList &ids, const QString &id)
@@ -50,31 +60,32 @@ std::variant<SettingsForm, FieldProblem> checkedForm(const SettingsForm &form, T
 {
     SettingsForm checked = form;
     const auto check = [](const QString &text, QString &into, const char *key,
-                          const QString &caption) -> std::optional<FieldProblem> {
+                          const text::Phrase &caption) -> std::optional<FieldProblem> {
         if (text.trimmed().isEmpty())
             return FieldProblem{
-                QLatin1String(key), caption,
-                QStringLiteral("%1 is empty; it needs one to four hex digits.").arg(caption)};
+                QLatin1String(key), caption.english(),
+                text::phrase("Form", "%1 is empty; it needs one to four hex digits.").arg(caption)};
         const auto digits = hexid::normalized(text);
         if (!digits)
             return FieldProblem{
-                QLatin1String(key), caption,
-                QStringLiteral(
-                    "%1 \"%2\" is not an ID: it takes one to four hex digits (0-9, A-F).")
-                    .arg(caption, shown(text))};
+                QLatin1String(key), caption.english(),
+                text::phrase("Form",
+                             "%1 \"%2\" is not an ID: it takes one to four hex digits (0-9, A-F).")
+                    .arg(caption)
+                    .arg(shown(text))};
         into = *digits;
         return std::nullopt;
     };
     if (auto problem = check(form.networkId, checked.networkId, "networkId",
-                             caption(settingtable::Setting::NetworkId)))
+                             captionPhrase(settingtable::Setting::NetworkId)))
         return *problem;
     if (mode != TxMode::Rudi)
         return checked;
     if (auto problem = check(form.localId, checked.localId, "localId",
-                             caption(settingtable::Setting::LocalId)))
+                             captionPhrase(settingtable::Setting::LocalId)))
         return *problem;
     if (auto problem = check(form.destinationId, checked.destinationId, "destinationId",
-                             caption(settingtable::Setting::DestinationId)))
+                             captionPhrase(settingtable::Setting::DestinationId)))
         return *problem;
     for (int i = 0; i < form.multicastFields.size(); ++i) {
         QString &field = checked.multicastFields[i];
@@ -84,7 +95,7 @@ std::variant<SettingsForm, FieldProblem> checkedForm(const SettingsForm &form, T
         }
         const QByteArray key = QByteArrayLiteral("multicast") + QByteArray::number(i + 1);
         if (auto problem =
-                check(form.multicastFields.at(i), field, key.constData(), multicastCaption(i)))
+                check(form.multicastFields.at(i), field, key.constData(), multicastPhrase(i)))
             return *problem;
     }
     return checked;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "text/phrase.h"
+
 #include <variant>
 
 // The commands of a write, built from what the form holds. Plain values in, command texts out.
@@ -29,8 +31,8 @@ struct SettingsForm
 struct FieldProblem
 {
     QString key;     // "networkId", "localId", "destinationId" or "multicast1" to "multicast10"
-    QString caption; // the field's caption on the form
-    QString reason;
+    QString caption; // the field's caption on the form (English)
+    text::Phrase reason;
 };
 
 // The form with every ID in the unit's spelling (one to four hex digits, upper case, no "0x"
