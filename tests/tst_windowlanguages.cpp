@@ -108,7 +108,7 @@ void TestWindowLanguages::dialogsFit()
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(editor.windowTitle() == QLatin1String("New profile"), language == language::english);
-    clipped += textfit::clipped(&editor);
+    clipped += textfit::clipped(&editor) + textfit::clippedPlaceholders(&editor);
     // A counter with a bad start and no step, a channel out of range, a value missing and a
     // bad multicast ID: each row says why under its field.
     editor.choice(ProfileEditor::localIdKey)->setCurrentIndex(int(LocalIdRule::Kind::Counter));

@@ -34,14 +34,14 @@
     <message>
         <source>How a site is commissioned
 
-1.  Open the site's profile (Open Profile…) or make one (New Profile…);
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
      Save Form As Profile… starts one from the settings read into the form.
 2.  Plug in a unit, choose its port and click Compare: nothing is written.
 3.  Click Apply: what differs is written, the unit reboots and is read back.
      Type or scan the label on the unit first, to tie its record to it.
-4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
      next free ID from the unit registry, never one another unit holds.
-5.  Site Units… lists the network's units, checks them and makes the report.</source>
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
         <translation>So wird eine Anlage in Betrieb genommen
 
 1.  Das Profil der Anlage öffnen (Profil öffnen…) oder eines anlegen (Neues Profil…);
@@ -138,7 +138,7 @@
         <translation>Vergleichen</translation>
     </message>
     <message>
-        <source>Reads the unit and shows each setting beside the profile's; nothing is written</source>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
         <translation>Liest das Gerät aus und zeigt jede Einstellung neben der des Profils; nichts wird geschrieben</translation>
     </message>
     <message>
@@ -170,7 +170,7 @@
         <translation>Etikett am Gerät</translation>
     </message>
     <message>
-        <source>The serial number on the unit's sticker, recorded with its local ID</source>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
         <translation>Die Seriennummer auf dem Aufkleber des Geräts, festgehalten mit seiner lokalen ID</translation>
     </message>
     <message>
@@ -218,7 +218,7 @@
         <translation>Anlagenplan…</translation>
     </message>
     <message>
-        <source>The network's plan: import it, check it, see each planned unit's state, replace a failed unit</source>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
         <translation>Der Plan des Netzes: importieren, prüfen, den Stand jedes geplanten Geräts sehen, ein ausgefallenes Gerät ersetzen</translation>
     </message>
     <message>
@@ -226,7 +226,7 @@
         <translation>Anlagengeräte…</translation>
     </message>
     <message>
-        <source>Lists the network's units in the registry, checks for duplicates, exports them and makes the report</source>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
         <translation>Listet die Geräte des Netzes im Geräteregister, prüft auf Doppelte, exportiert sie und erstellt den Bericht</translation>
     </message>
     <message>
@@ -286,7 +286,7 @@
         <translation>seine Einstellungen sind gleich</translation>
     </message>
     <message>
-        <source>keep the unit's own</source>
+        <source>keep the unit&apos;s own</source>
         <translation>die des Geräts behalten</translation>
     </message>
     <message>
@@ -314,7 +314,7 @@
         <translation>Auf %1 nicht verglichen: %2. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Nothing differs on %1: the unit holds the profile's settings. Nothing was written.</source>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
         <translation>Auf %1 weicht nichts ab: das Gerät hat die Einstellungen des Profils. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
@@ -366,11 +366,11 @@
         <translation>Identität nicht geprüft: ein Gerät im Radio-Modus meldet keine lokale ID und hat keine im Geräteregister.</translation>
     </message>
     <message>
-        <source>%1 (this computer's)</source>
+        <source>%1 (this computer&apos;s)</source>
         <translation>%1 (dieses Rechners)</translation>
     </message>
     <message>
-        <source>%1 (this computer's), station %2</source>
+        <source>%1 (this computer&apos;s), station %2</source>
         <translation>%1 (dieses Rechners), Station %2</translation>
     </message>
     <message>
@@ -390,7 +390,7 @@
         <translation>Gewählt, aber jetzt nicht nutzbar; bis dahin wird nichts geschrieben: %1</translation>
     </message>
     <message>
-        <source>%1 exists already: choose it with Use, or give a new file's name.</source>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
         <translation>%1 gibt es schon: mit Verwenden wählen, oder den Namen einer neuen Datei angeben.</translation>
     </message>
     <message>
@@ -426,11 +426,11 @@
         <translation>Das letzte Profil, %1, wurde nicht geöffnet: %2</translation>
     </message>
     <message>
-        <source>Open the network's profile first: a plan belongs to the profile's network ID, and takes its shared settings.</source>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
         <translation>Öffnen Sie zuerst das Profil des Netzes: ein Plan gehört zur Netzwerk-ID des Profils und übernimmt dessen gemeinsame Einstellungen.</translation>
     </message>
     <message>
-        <source>Nothing was imported: open the network's profile first; the plan takes its network ID and shared settings.</source>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
         <translation>Es wurde nichts importiert: öffnen Sie zuerst das Profil des Netzes; der Plan übernimmt dessen Netzwerk-ID und gemeinsame Einstellungen.</translation>
     </message>
     <message>
@@ -489,7 +489,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>Der Plan ist fehlerfrei.</translation>
     </message>
     <message numerus="yes">
-        <source>%n finding(s); the network's writes are refused until the plan is corrected:</source>
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
         <translation>
             <numerusform>%n Befund; Schreibvorgänge im Netz werden abgelehnt, bis der Plan korrigiert ist:</numerusform>
             <numerusform>%n Befunde; Schreibvorgänge im Netz werden abgelehnt, bis der Plan korrigiert ist:</numerusform>
@@ -511,7 +511,7 @@ Die %n Änderungen übernehmen?</numerusform>
         </translation>
     </message>
     <message>
-        <source>Nothing was sent: type or scan the new unit's label on the page first; it takes the failed unit's row.</source>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
         <translation>Es wurde nichts gesendet: tippen oder scannen Sie zuerst das Etikett des neuen Geräts auf der Seite; es übernimmt die Zeile des ausgefallenen Geräts.</translation>
     </message>
 </context>
@@ -545,11 +545,11 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>Das Gerät hat auf die Abfrage (%1) nicht geantwortet: es verstummte mitten im Auslesen</translation>
     </message>
     <message>
-        <source>The unit's %1 reply could not be read: %2.</source>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
         <translation>Die Antwort des Geräts (%1) war nicht lesbar: %2.</translation>
     </message>
     <message>
-        <source>Reading the unit's mode…</source>
+        <source>Reading the unit&apos;s mode…</source>
         <translation>Lese den Modus des Geräts…</translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 ist leer; erforderlich sind ein bis vier Hex-Ziffern.</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
         <translation>%1 „%2“ ist keine ID: erlaubt sind ein bis vier Hex-Ziffern (0-9, A-F).</translation>
     </message>
 </context>
@@ -615,7 +615,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <source>The window's language, from the next start of the tool</source>
+        <source>The window&apos;s language, from the next start of the tool</source>
         <translation>Sprache des Fensters, ab dem nächsten Start des Programms</translation>
     </message>
     <message>
@@ -662,11 +662,11 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>Port %1 gehört der Gruppe %2, die nur der Administrator benutzen darf: eine udev-Regel muss dem Gerät eine Gruppe wie dialout geben.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run "newgrp %2" in a terminal and start the tool from there.</source>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
         <translation>Port %1 gehört der Gruppe %2. Sie (%3) sind in %2, aber diese Sitzung begann, bevor Sie hinzugefügt wurden: ab- und wieder anmelden oder „newgrp %2“ in einem Terminal ausführen und das Programm von dort starten.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with "sudo usermod -aG %2 %3", then log out and in again: the group takes effect at the next login.</source>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
         <translation>Port %1 gehört der Gruppe %2, und Sie (%3) sind nicht darin. Mit „sudo usermod -aG %2 %3“ hinzufügen, dann ab- und wieder anmelden: die Gruppe gilt ab der nächsten Anmeldung.</translation>
     </message>
 </context>
@@ -751,11 +751,11 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>keine Kopfzeile: die Datei ist leer</translation>
     </message>
     <message>
-        <source>unknown column "%1" (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
         <translation>unbekannte Spalte „%1“ (die Spalten sind label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
     </message>
     <message>
-        <source>column "%1" given twice</source>
+        <source>column &quot;%1&quot; given twice</source>
         <translation>Spalte „%1“ doppelt angegeben</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>ein hier geöffnetes Anführungszeichen wird nie geschlossen</translation>
     </message>
     <message>
-        <source>%1 fields, more than the header's columns</source>
+        <source>%1 fields, more than the header&apos;s columns</source>
         <translation>%1 Felder, mehr als die Kopfzeile Spalten hat</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 ist leer: jedes Gerät braucht sein Etikett</translation>
     </message>
     <message>
-        <source>%1 "%2" is row %3's already</source>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
         <translation>%1 „%2“ gehört schon zu Zeile %3</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 ist leer</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID (1 to 4 hex digits)</source>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
         <translation>%1 „%2“ ist keine ID (1 bis 4 Hex-Ziffern)</translation>
     </message>
     <message>
@@ -791,7 +791,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 ist leer: unicast oder multicast angeben (oder outside yes)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not unicast or multicast</source>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
         <translation>%1 „%2“ ist weder unicast noch multicast</translation>
     </message>
     <message>
@@ -803,7 +803,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 nennt %2 doppelt</translation>
     </message>
     <message>
-        <source>%1 "%2" is not yes or no</source>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
         <translation>%1 „%2“ ist weder yes noch no</translation>
     </message>
     <message>
@@ -827,11 +827,11 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>lokale ID %1 an %2 Geräte vergeben</translation>
     </message>
     <message>
-        <source>destination %1 is no unit's local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
         <translation>Ziel %1 ist keine lokale ID eines Geräts im Plan (hinzufügen, als outside yes, wenn diese Anlage es nicht schreibt)</translation>
     </message>
     <message>
-        <source>multicast destination %1 is no unit's local ID in the plan</source>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
         <translation>Multicast-Ziel %1 ist keine lokale ID eines Geräts im Plan</translation>
     </message>
     <message>
@@ -922,7 +922,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>Stand</translation>
     </message>
     <message>
-        <source>The plan's units and where each stands</source>
+        <source>The plan&apos;s units and where each stands</source>
         <translation>Die Geräte des Plans und der Stand jedes Geräts</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>Plan importieren…</translation>
     </message>
     <message>
-        <source>Reads a plan file (CSV) into the registry for the open profile's network</source>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
         <translation>Liest eine Plandatei (CSV) für das Netz des geöffneten Profils ins Geräteregister ein</translation>
     </message>
     <message>
@@ -946,7 +946,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>Ersetzen…</translation>
     </message>
     <message>
-        <source>The unit on the port, with the label typed on the page, takes a failed unit's row and is written</source>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
         <translation>Das Gerät am Port, mit dem auf der Seite eingegebenen Etikett, übernimmt die Zeile eines ausgefallenen Geräts und wird beschrieben</translation>
     </message>
     <message>
@@ -1043,11 +1043,11 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 liegt außerhalb des Bereichs (%2 bis %3)</translation>
     </message>
     <message>
-        <source>%1 is not "RUDI" or "Radio"</source>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
         <translation>%1 ist weder „RUDI“ noch „Radio“</translation>
     </message>
     <message>
-        <source>%1 is not "%2" or "%3"</source>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
         <translation>%1 ist weder „%2“ noch „%3“</translation>
     </message>
     <message>
@@ -1075,7 +1075,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 liegt unter dem Start %2</translation>
     </message>
     <message>
-        <source>"%1" is not %2, %3 or %4</source>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
         <translation>„%1“ ist nicht %2, %3 oder %4</translation>
     </message>
     <message>
@@ -1083,7 +1083,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>fehlt; dies ist keine %1-Datei</translation>
     </message>
     <message>
-        <source>"%1" is not "%2"</source>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
         <translation>„%1“ ist nicht „%2“</translation>
     </message>
     <message>
@@ -1135,8 +1135,8 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>kein UTF-8-Text</translation>
     </message>
     <message>
-        <source>missing " to close a text</source>
-        <translation>" zum Schließen eines Textes fehlt</translation>
+        <source>missing &quot; to close a text</source>
+        <translation>&quot; zum Schließen eines Textes fehlt</translation>
     </message>
     <message>
         <source>missing key after a comma</source>
@@ -1151,7 +1151,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>zu groß</translation>
     </message>
     <message>
-        <source>more text after the profile's closing }</source>
+        <source>more text after the profile&apos;s closing }</source>
         <translation>weiterer Text nach der schließenden } des Profils</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>keine</translation>
     </message>
     <message>
-        <source>Name "%1" → "%2"</source>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>Name „%1“ → „%2“</translation>
     </message>
     <message>
@@ -1330,7 +1330,7 @@ Die %n Änderungen übernehmen?</numerusform>
         <translation>%1 hat nicht gespeicherte Änderungen. Vor dem Schließen des Editors speichern?</translation>
     </message>
     <message>
-        <source>missing; type a value or choose "%1"</source>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
         <translation>fehlt; Wert eingeben oder „%1“ wählen</translation>
     </message>
     <message>
@@ -1388,7 +1388,7 @@ Diese Änderungen speichern?</translation>
         <translation>Gespeichert als %1.</translation>
     </message>
     <message>
-        <source>keep the unit's</source>
+        <source>keep the unit&apos;s</source>
         <translation>Gerätewert behalten</translation>
     </message>
     <message>
@@ -1523,7 +1523,7 @@ Diese Änderungen speichern?</translation>
         <translation>Lokale ID</translation>
     </message>
     <message>
-        <source>Multicast Destination ID's</source>
+        <source>Multicast Destination ID&apos;s</source>
         <translation>Multicast-Ziel-IDs</translation>
     </message>
     <message>
@@ -1539,15 +1539,15 @@ Diese Änderungen speichern?</translation>
         <translation>Das Gerät hat SF %1, das Formular zeigt %2: vor „Werte schreiben“ den SF einstellen.</translation>
     </message>
     <message>
-        <source>The unit's Network ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>Die Netzwerk-ID „%1“ des Geräts ist keine ID aus ein bis vier Hex-Ziffern; das Programm kann sie nicht zurückschreiben.</translation>
     </message>
     <message>
-        <source>The unit's Local ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>Die lokale ID „%1“ des Geräts ist keine ID aus ein bis vier Hex-Ziffern; das Programm kann sie nicht zurückschreiben.</translation>
     </message>
     <message>
-        <source>The unit's Destination ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>Die Ziel-ID „%1“ des Geräts ist keine ID aus ein bis vier Hex-Ziffern; das Programm kann sie nicht zurückschreiben.</translation>
     </message>
     <message numerus="yes">
@@ -1562,7 +1562,7 @@ Diese Änderungen speichern?</translation>
         <translation>RUDI-Einstellungen: %1 Das Gerät ist im Modus Radio, daher wurden danach seine Radio-Einstellungen geschrieben: %2</translation>
     </message>
     <message>
-        <source>Nothing was written: click Read Device first, so that the form holds the unit's settings.</source>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
         <translation>Es wurde nichts geschrieben: zuerst „Gerät auslesen“ klicken, damit das Formular die Einstellungen des Geräts enthält.</translation>
     </message>
     <message>
@@ -1625,7 +1625,7 @@ Diese Änderungen speichern?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n commands were sent, the last "%2"</source>
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
         <translation>
             <numerusform>%1 von %n Befehl gesendet, zuletzt „%2“</numerusform>
             <numerusform>%1 von %n Befehlen gesendet, zuletzt „%2“</numerusform>
@@ -1694,7 +1694,7 @@ Diese Änderungen speichern?</translation>
         <translation>dieser Build von lora-config kann kein PostgreSQL; stattdessen den Pfad einer SQLite-Datei angeben</translation>
     </message>
     <message>
-        <source>Qt's SQL driver %1 is not installed</source>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
         <translation>der SQL-Treiber %1 von Qt ist nicht installiert</translation>
     </message>
     <message>
@@ -1702,15 +1702,15 @@ Diese Änderungen speichern?</translation>
         <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>it lies on a network file system (%1), where SQLite's file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
         <translation>es liegt auf einem Netzwerkdateisystem (%1), wo die Dateisperren von SQLite nicht sicher sind. Stationen mit gemeinsamem Register teilen sich einen PostgreSQL-Server: stattdessen dessen Adresse angeben (postgresql://host/datenbank)</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: reserved %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
         <translation>Die lokale ID %1 des Netzwerks %2 gehört einem anderen Gerät: reserviert %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: commissioned %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
         <translation>Die lokale ID %1 des Netzwerks %2 gehört einem anderen Gerät: in Betrieb genommen %3</translation>
     </message>
     <message>
@@ -1734,7 +1734,7 @@ Diese Änderungen speichern?</translation>
         <translation>Die Schrittweite %1 liegt nicht zwischen 1 und 65535</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3, which the unit on the line does not hold</source>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
         <translation>Das Etikett %1 gehört einem anderen Gerät: Netzwerk %2, lokale ID %3, die das angeschlossene Gerät nicht trägt</translation>
     </message>
     <message>
@@ -1786,7 +1786,7 @@ Diese Änderungen speichern?</translation>
         <translation>Der Plan des Netzwerks %1 im Register %2 enthält ein Profil, das diese Version nicht lesen kann: %3</translation>
     </message>
     <message>
-        <source>A replacement needs the old unit's label and another, new one</source>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
         <translation>Ein Austausch braucht das Etikett des alten Geräts und ein anderes, neues</translation>
     </message>
     <message>
@@ -1794,19 +1794,19 @@ Diese Änderungen speichern?</translation>
         <translation>Das Etikett %1 ist keine Zeile des Plans von Netzwerk %2</translation>
     </message>
     <message>
-        <source>The label %1 is another row's of the plan of network %2 (row %3)</source>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
         <translation>Das Etikett %1 gehört zu einer anderen Zeile des Plans von Netzwerk %2 (Zeile %3)</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3</source>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
         <translation>Das Etikett %1 gehört einem anderen Gerät: Netzwerk %2, lokale ID %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
         <translation>Die lokale ID %1 des Netzwerks %2 gehört einem anderen Gerät: %3</translation>
     </message>
     <message>
-        <source>Nothing was copied: local ID %1 of network %2 is a unit's in the registry %3 already: %4</source>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
         <translation>Nichts wurde kopiert: die lokale ID %1 des Netzwerks %2 gehört im Register %3 schon einem Gerät: %4</translation>
     </message>
     <message>
@@ -1866,7 +1866,7 @@ Diese Änderungen speichern?</translation>
         <translation>die Datei ist kein Register</translation>
     </message>
     <message>
-        <source>the server's disk is full</source>
+        <source>the server&apos;s disk is full</source>
         <translation>die Platte des Servers ist voll</translation>
     </message>
     <message>
@@ -1902,7 +1902,7 @@ Diese Änderungen speichern?</translation>
         <translation>%1 im Register %2 nicht möglich: %3</translation>
     </message>
     <message>
-        <source>The %1 "%2" is not 1 to 4 hex digits</source>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
         <translation>Die %1 „%2“ besteht nicht aus 1 bis 4 Hexziffern</translation>
     </message>
     <message>
@@ -1917,11 +1917,11 @@ Diese Änderungen speichern?</translation>
         <translation>Die Registeradresse enthält ein Passwort, und die Adresse wird in den Einstellungen gespeichert: das Passwort stattdessen in die Passwortdatei von PostgreSQL (~/.pgpass) oder eine Dienstdatei (PGSERVICE) schreiben</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no "="</source>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
         <translation>„%1“ in der Registeradresse hat kein „=“</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location has no closing quote</source>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
         <translation>Der Wert von „%1“ in der Registeradresse hat kein schließendes Anführungszeichen</translation>
     </message>
     <message>
@@ -1929,35 +1929,35 @@ Diese Änderungen speichern?</translation>
         <translation>Die Registeradresse nennt mehr als einen Server</translation>
     </message>
     <message>
-        <source>The server address in the registry location has no "]"</source>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
         <translation>Die Serveradresse in der Registeradresse hat kein „]“</translation>
     </message>
     <message>
-        <source>The registry location's server is not host:port</source>
+        <source>The registry location&apos;s server is not host:port</source>
         <translation>Der Server der Registeradresse hat nicht die Form host:port</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no value</source>
+        <source>&quot;%1&quot; in the registry location has no value</source>
         <translation>„%1“ in der Registeradresse hat keinen Wert</translation>
     </message>
     <message>
-        <source>The registry location has "%1", which is not a keyword this tool passes to the PostgreSQL client</source>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
         <translation>Die Registeradresse enthält „%1“, kein Schlüsselwort, das dieses Programm an den PostgreSQL-Client weitergibt</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location holds ";"</source>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
         <translation>Der Wert von „%1“ in der Registeradresse enthält „;“</translation>
     </message>
     <message>
-        <source>The registry location's server "%1" is not a host name, an address or a folder</source>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
         <translation>Der Server „%1“ der Registeradresse ist kein Hostname, keine Adresse und kein Ordner</translation>
     </message>
     <message>
-        <source>The registry location's port "%1" is not a port number</source>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
         <translation>Der Port „%1“ der Registeradresse ist keine Portnummer</translation>
     </message>
     <message>
-        <source>The registry location's database name "%1" is not a name</source>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
         <translation>Der Datenbankname „%1“ der Registeradresse ist kein Name</translation>
     </message>
     <message>
@@ -1985,11 +1985,11 @@ Diese Änderungen speichern?</translation>
         <translation>PostgreSQL-Datenbank %1 auf %2:%3 als %4</translation>
     </message>
     <message>
-        <source>"%1" is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
         <translation>„%1“ ist keine Registeradresse: ein PostgreSQL-Server wird als postgresql://benutzer@host/datenbank angegeben, eine Datei mit ihrem Pfad</translation>
     </message>
     <message>
-        <source>"%1" holds the PostgreSQL keyword "%2" but is not a connection string (keyword=value pairs only)</source>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
         <translation>„%1“ enthält das PostgreSQL-Schlüsselwort „%2“, ist aber keine Verbindungszeichenkette (nur Paare schlüssel=wert)</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ Diese Änderungen speichern?</translation>
         <translation>Das Register %1 enthält %2 Netzwerke; eines wählen: %3</translation>
     </message>
     <message>
-        <source>The registry %1 has no network "%2"; it has: %3</source>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
         <translation>Das Register %1 hat kein Netzwerk „%2“; es hat: %3</translation>
     </message>
 </context>
@@ -2235,7 +2235,7 @@ Diese Änderungen speichern?</translation>
         <source>Multicast Destination IDs</source>
         <translation>Multicast-Ziel-IDs</translation>
     </message>
-<message>
+    <message>
         <source>transmission mode</source>
         <translation>Übertragungsmodus</translation>
     </message>
@@ -2287,7 +2287,7 @@ Diese Änderungen speichern?</translation>
         <translation>Register</translation>
     </message>
     <message>
-        <source>this computer's file; or postgresql://user@server/site for a shared one</source>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
         <translation>Datei dieses Rechners oder postgresql://user@server/site (gemeinsam)</translation>
     </message>
     <message>
@@ -2315,7 +2315,7 @@ Diese Änderungen speichern?</translation>
         <translation>Station</translation>
     </message>
     <message>
-        <source>this computer's name</source>
+        <source>this computer&apos;s name</source>
         <translation>Name dieses Rechners</translation>
     </message>
     <message>
@@ -2335,7 +2335,7 @@ Diese Änderungen speichern?</translation>
         <translation>Zeit</translation>
     </message>
     <message>
-        <source>The network's units, today's first</source>
+        <source>The network&apos;s units, today&apos;s first</source>
         <translation>Die Geräte des Netzes, die von heute zuerst</translation>
     </message>
     <message>
@@ -2409,7 +2409,7 @@ Diese Änderungen speichern?</translation>
         <translation>Die lokale ID %1 ist reserviert und offen, unbekannt wie lange, an %2 (%3, Port %4).</translation>
     </message>
     <message>
-        <source>Local ID %1 is reserved and open for %2 s by the registry's clock, at %3 (%4, port %5).</source>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
         <translation>Die lokale ID %1 ist seit %2 s (Uhr des Geräteregisters) reserviert und offen, an %3 (%4, Port %5).</translation>
     </message>
     <message>
@@ -2484,7 +2484,7 @@ Diese Änderungen speichern?</translation>
         <translation>das Gerät trägt die lokale ID %1 des Netzwerks %2, die auch %3 trägt</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
+        <source>the label given now is %1, the registry&apos;s %2</source>
         <translation>das jetzt angegebene Etikett ist %1, das des Registers %2</translation>
     </message>
     <message>
@@ -2553,7 +2553,7 @@ Diese Änderungen speichern?</translation>
         <translation>die im Fenster gewählte Adresse (Site Units)</translation>
     </message>
     <message>
-        <source>%1. Correct %2, or make a new registry there with '%3 registry init %4'</source>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
         <translation>%1. Bitte %2 korrigieren oder dort mit „%3 registry init %4“ ein neues Register anlegen</translation>
     </message>
     <message>
@@ -2565,7 +2565,7 @@ Diese Änderungen speichern?</translation>
         <translation>Register %1 angelegt.</translation>
     </message>
     <message>
-        <source>network %1 has no plan in the registry %2; see '%3 plan import'</source>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
         <translation>Netzwerk %1 hat keinen Plan im Register %2; siehe „%3 plan import“</translation>
     </message>
     <message>
@@ -2694,7 +2694,7 @@ Diese Änderungen speichern?</translation>
         <translation>Multicast-Ziel-ID %1</translation>
     </message>
     <message>
-        <source>Reads the unit's settings on the chosen port into the form (F5, Alt+R)</source>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
         <translation>Liest die Einstellungen des Geräts am gewählten Port in das Formular (F5, Alt+R)</translation>
     </message>
     <message>
@@ -2728,7 +2728,7 @@ Diese Änderungen speichern?</translation>
         <translation>Die seriellen Ports auflisten: Name, Beschreibung, Hersteller, USB-Hersteller- und Produkt-ID, Seriennummer.</translation>
     </message>
     <message>
-        <source>Read the unit's settings. Nothing is written.</source>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
         <translation>Die Einstellungen des Geräts auslesen. Es wird nichts geschrieben.</translation>
     </message>
     <message>
@@ -2774,16 +2774,16 @@ Common options:
   --quiet       no progress on stderr
   --log FILE    add the conversation to FILE, dated, with a heading per run
   --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
-                postgresql://user@host/db or 'host=... dbname=...' (default:
-                $LORA_CONFIG_REGISTRY, else the window's choice, else the file
-                in the data folder); a file must exist: see 'registry init'
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
   --operator N  the name recorded with every read and write (default: login)
-  --station N   this station's name in the registry (default: the host name)
-  --lang L      de, fr, es, it, pl or en (default: the system's language)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
   -h, --help    help for the tool or a command
   -v, --version the version
 
-Run '%1 COMMAND --help' for a command's options.
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
 
 </source>
         <translation>
@@ -2795,10 +2795,10 @@ Gemeinsame Optionen:
   --log FILE    die Kommunikation an FILE anhängen, datiert, mit einer Kopfzeile
                 je Lauf
   --registry L  das Geräteregister: eine SQLite-Datei oder ein PostgreSQL-Server
-                als postgresql://user@host/db oder 'host=... dbname=...'
+                als postgresql://user@host/db oder &apos;host=... dbname=...&apos;
                 (Vorgabe: $LORA_CONFIG_REGISTRY, sonst die Wahl im Fenster,
                 sonst die Datei im Datenordner); eine Datei muss existieren:
-                siehe 'registry init'
+                siehe &apos;registry init&apos;
   --operator N  der Name, der mit jedem Auslesen und Schreiben vermerkt wird
                 (Vorgabe: der Anmeldename)
   --station N   der Name dieser Station im Register (Vorgabe: der Rechnername)
@@ -2806,17 +2806,17 @@ Gemeinsame Optionen:
   -h, --help    Hilfe zum Programm oder zu einem Befehl
   -v, --version die Version
 
-'%1 BEFEHL --help' zeigt die Optionen eines Befehls.
+&apos;%1 BEFEHL --help&apos; zeigt die Optionen eines Befehls.
 
 </translation>
     </message>
     <message>
-        <source>Run '%1 --help' for usage.</source>
-        <translation>Aufruf: siehe '%1 --help'.</translation>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Aufruf: siehe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
-        <source>Run '%1 %2 --help' for usage.</source>
-        <translation>Aufruf: siehe '%1 %2 --help'.</translation>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Aufruf: siehe &apos;%1 %2 --help&apos;.</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -2831,8 +2831,8 @@ Gemeinsame Optionen:
         <translation>kein Befehl angegeben</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>unbekannter Befehl "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
     </message>
     <message>
         <source>give a command before the options</source>
@@ -2855,7 +2855,7 @@ Gemeinsame Optionen:
         <translation>1200, 2400, 4800 oder 9600 (Vorgabe 9600).</translation>
     </message>
     <message>
-        <source>The language of the messages: de, fr, es, it, pl or en (default: the system's). JSON, records and the registry stay in English.</source>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
         <translation>Die Sprache der Meldungen: de, fr, es, it, pl oder en (Vorgabe: die des Systems). JSON, Nachweise und das Register bleiben englisch.</translation>
     </message>
     <message>
@@ -2867,11 +2867,11 @@ Gemeinsame Optionen:
         <translation>Kein Fortschritt auf stderr.</translation>
     </message>
     <message>
-        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run's outcome.</source>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
         <translation>Die ganze Kommunikation an das Ende von FILE anhängen, jede Zeile mit Datum, Uhrzeit und Richtung, zwischen einer Kopfzeile und dem Ergebnis des Laufs.</translation>
     </message>
     <message>
-        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window's choice, else the file in the data folder). No password: the server's password file holds it.</source>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
         <translation>Das Geräteregister: eine vorhandene SQLite-Datei, eine postgresql://-URL oder eine libpq-Verbindungszeichenkette (Vorgabe: $%1, sonst die Wahl im Fenster, sonst die Datei im Datenordner). Kein Passwort: das steht in der Passwortdatei des Servers.</translation>
     </message>
     <message>
@@ -2879,7 +2879,7 @@ Gemeinsame Optionen:
         <translation>Der Name, der mit jedem Auslesen und Schreiben vermerkt wird (Vorgabe: der Anmeldename).</translation>
     </message>
     <message>
-        <source>This station's name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
         <translation>Der Name dieser Station, vermerkt mit jeder Reservierung, jedem Auslesen und Schreiben (Vorgabe: der Rechnername); zwei Stationen an einem Rechner brauchen zwei.</translation>
     </message>
     <message>
@@ -2895,15 +2895,15 @@ Gemeinsame Optionen:
         <translation>Eine Reservierung freigeben, die jünger ist als das längste Schreiben, oder eine, die laut Vorgängen ein Gerät tragen kann (jeder mit --evidence genannt).</translation>
     </message>
     <message>
-        <source>An operation that 'check' lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
-        <translation>Ein Vorgang, den 'check' für die Reservierung auflistet, geprüft mit dem Befund, dass kein Gerät die ID trägt. Einmal je Vorgang.</translation>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Ein Vorgang, den &apos;check&apos; für die Reservierung auflistet, geprüft mit dem Befund, dass kein Gerät die ID trägt. Einmal je Vorgang.</translation>
     </message>
     <message>
         <source>Write to FILE instead of stdout.</source>
         <translation>In FILE statt auf stdout schreiben.</translation>
     </message>
     <message>
-        <source>The network's ID or name (default: the registry's only network).</source>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
         <translation>ID oder Name des Netzwerks (Vorgabe: das einzige Netzwerk des Registers).</translation>
     </message>
     <message>
@@ -2931,7 +2931,7 @@ Gemeinsame Optionen:
         <translation>Die zu schreibenden Einstellungen.</translation>
     </message>
     <message>
-        <source>A new SQLite file's path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>Der Pfad einer neuen SQLite-Datei oder eine PostgreSQL-Datenbank, wie --registry sie sonst nimmt.</translation>
     </message>
     <message>
@@ -2971,8 +2971,8 @@ Gemeinsame Optionen:
         <translation>release braucht --network und --local</translation>
     </message>
     <message>
-        <source>--evidence %1: give an operation's number as 'check' lists it</source>
-        <translation>--evidence %1: die Nummer eines Vorgangs angeben, wie 'check' sie auflistet</translation>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: die Nummer eines Vorgangs angeben, wie &apos;check&apos; sie auflistet</translation>
     </message>
     <message>
         <source>--evidence goes with --force</source>
@@ -2995,16 +2995,16 @@ Gemeinsame Optionen:
         <translation>--pdf braucht einen Dateinamen</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>unerwartetes Argument "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no profile given</source>
         <translation>kein Profil angegeben</translation>
     </message>
     <message>
-        <source>one profile only, not "%1"</source>
-        <translation>nur ein Profil, nicht "%1"</translation>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>nur ein Profil, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no KEY=VALUE given</source>
@@ -3021,15 +3021,15 @@ Gemeinsame Optionen:
         <translation>Das Gerät auslesen und zeigen, was vom Profil abweicht (von seiner Planzeile, wenn das Netzwerk einen Plan hat). Es wird nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit's local ID from the unit registry; when the network has a plan, each unit gets its label's row.</source>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
         <translation>Schreiben, was vom Profil abweicht, neu starten, zurücklesen und prüfen, auf allen Ports zugleich; eine Nachweiszeile je Port. Eine Zählerregel holt die lokale ID jedes Geräts aus dem Geräteregister; hat das Netzwerk einen Plan, bekommt jedes Gerät die Planzeile seines Etiketts.</translation>
     </message>
     <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop's file to the site's server).</source>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
         <translation>Ein neues, leeres Geräteregister unter LOCATION anlegen (eine SQLite-Datei oder die Tabellen in einer PostgreSQL-Datenbank) oder alles, was ein Register enthält, in ein anderes übernehmen (die Datei eines Laptops in den Server am Standort).</translation>
     </message>
     <message>
-        <source>The network's site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
         <translation>Der Anlagenplan des Netzwerks: eine CSV-Datei seiner Geräte importieren, ihn wieder als Datei ausgeben, ihn als Ganzes prüfen oder seinen Fortschritt zeigen.</translation>
     </message>
     <message>
@@ -3042,25 +3042,25 @@ Gemeinsame Optionen:
      --log file that is the profile or a record or cannot be opened, or a registry
      location that is not one; nothing was done; for report, a network the registry
      does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder); for plan import, a refused row ("row N: ...")
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
      or a change without --yes; for apply, a network whose plan has findings
   3  a port could not be opened
   4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
      unit that kept sending), or is not the unit read; nothing was written to it
   5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
      included; the report says how far each unit got
-  6  a unit's record row, its row in the registry or the --log file could not be
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
      written; the report says what happened to each unit; for report and export,
      the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal ("registryPending") is sent on the
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
      next call to that registry
   7  a port was lost in the middle (adapter pulled); a unit being written may be
      half-written: the report says how far each write got
   8  the unit registry could not be used (not reached, not writable, no answer in
      time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit's, or it was
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
      commissioned before and may be another unit (see --if-done), a counter is at
-     its end, the label is not in the network's plan, or a replacement is refused;
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
      nothing was written to it; for registry copy, a pair the target holds
 </source>
         <translation>Exit-Status (bei mehreren Ports der schlimmste: 5, 1, 7, 6, 9, 8, 4, 3, 0):
@@ -3075,7 +3075,7 @@ Gemeinsame Optionen:
      Registerort, der keiner ist; es wurde nichts getan; bei report ein
      Netzwerk, das das Register nicht kennt; bei report und export eine Ausgabe,
      die keine reguläre Datei ist (ein FIFO, ein Gerät, ein Ordner); bei
-     plan import eine abgelehnte Zeile ("row N: ...") oder eine Änderung ohne
+     plan import eine abgelehnte Zeile (&quot;row N: ...&quot;) oder eine Änderung ohne
      --yes; bei apply ein Netzwerk, dessen Plan Befunde hat
   3  ein Port ließ sich nicht öffnen
   4  ein Gerät antwortete nicht, ließ sich nicht auslesen (unbekannter Modus,
@@ -3087,7 +3087,7 @@ Gemeinsame Optionen:
      --log-Datei ließ sich nicht schreiben; der Bericht sagt, was mit jedem
      Gerät geschah; bei report und export die Ausgabedatei; bei jedem Befehl
      stdout (volle Platte, geschlossene Pipe). Eine Registerzeile, die im
-     Journal wartet ("registryPending"), wird beim nächsten Zugriff auf dieses
+     Journal wartet (&quot;registryPending&quot;), wird beim nächsten Zugriff auf dieses
      Register gesendet
   7  ein Port ging mittendrin verloren (Adapter gezogen); ein Gerät, das gerade
      geschrieben wurde, kann halb beschrieben sein: der Bericht sagt, wie weit
@@ -3104,11 +3104,11 @@ Gemeinsame Optionen:
 </translation>
     </message>
     <message>
-        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit's row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
         <translation>Das Etikett eines ausgefallenen Geräts des Plans, das dieses (--label) ersetzt: es übernimmt Planzeile und lokale ID des alten Geräts, und das alte Gerät wird außer Dienst gestellt. Geräte an weiteren --port werden nur ausgelesen, um zu sehen, dass das alte nicht darunter ist.</translation>
     </message>
     <message>
-        <source>The profile that gives the plan's network ID and shared settings.</source>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
         <translation>Das Profil, das die Netzwerk-ID und die gemeinsamen Einstellungen des Plans vorgibt.</translation>
     </message>
     <message>
@@ -3120,7 +3120,7 @@ Gemeinsame Optionen:
         <translation>import, export, check oder status.</translation>
     </message>
     <message>
-        <source>import: the plan's CSV file.</source>
+        <source>import: the plan&apos;s CSV file.</source>
         <translation>import: die CSV-Datei des Plans.</translation>
     </message>
     <message>
@@ -3128,20 +3128,20 @@ Gemeinsame Optionen:
         <translation>Ein Register anlegen oder eines in ein anderes kopieren.</translation>
     </message>
     <message>
-        <source>--replaces needs the old unit's label</source>
+        <source>--replaces needs the old unit&apos;s label</source>
         <translation>--replaces braucht das Etikett des alten Geräts</translation>
     </message>
     <message>
-        <source>give 'registry init LOCATION' or 'registry copy FROM TO'</source>
-        <translation>'registry init LOCATION' oder 'registry copy FROM TO' angeben</translation>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>&apos;registry init LOCATION&apos; oder &apos;registry copy FROM TO&apos; angeben</translation>
     </message>
     <message>
-        <source>give 'plan import', 'plan export', 'plan check' or 'plan status'</source>
-        <translation>'plan import', 'plan export', 'plan check' oder 'plan status' angeben</translation>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>&apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; oder &apos;plan status&apos; angeben</translation>
     </message>
     <message>
-        <source>give 'plan import FILE --profile PROFILE'</source>
-        <translation>'plan import FILE --profile PROFILE' angeben</translation>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>&apos;plan import FILE --profile PROFILE&apos; angeben</translation>
     </message>
     <message>
         <source>plan import needs --profile</source>
@@ -3160,11 +3160,11 @@ Gemeinsame Optionen:
         <translation>--output gehört zu plan export</translation>
     </message>
     <message>
-        <source>--replaces goes with one --label: the new unit's</source>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
         <translation>--replaces gehört zu genau einem --label: dem des neuen Geräts</translation>
     </message>
     <message>
-        <source>--replaces gives the new unit the old unit's ID; --if-done renumber cannot go with it</source>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces gibt dem neuen Gerät die ID des alten; --if-done renumber passt nicht dazu</translation>
     </message>
     <message>
@@ -3204,8 +3204,8 @@ Gemeinsame Optionen:
         <translation>Es wurde nichts geschrieben: %1</translation>
     </message>
     <message>
-        <source>Run 'lora-config-cli read --port %1' to see what it holds.</source>
-        <translation>'lora-config-cli read --port %1' zeigt, was es enthält.</translation>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>&apos;lora-config-cli read --port %1&apos; zeigt, was es enthält.</translation>
     </message>
     <message>
         <source>Every setting went out, but the unit was not read back.</source>
@@ -3260,8 +3260,8 @@ Gemeinsame Optionen:
         <translation>Lokale ID aus dem Register: %1 (gesendet, nicht zurückgelesen)</translation>
     </message>
     <message>
-        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; 'lora-config-cli check' lists the two</source>
-        <translation>KONFLIKT: die lokale ID %1 des Netzwerks %2 trägt auch ein anderes Gerät: %3. Diesem Gerät eine andere lokale ID geben; 'lora-config-cli check' listet beide</translation>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>KONFLIKT: die lokale ID %1 des Netzwerks %2 trägt auch ein anderes Gerät: %3. Diesem Gerät eine andere lokale ID geben; &apos;lora-config-cli check&apos; listet beide</translation>
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
@@ -3386,7 +3386,7 @@ Gemeinsame Optionen:
         <translation>Netzwerk %1: die lokale ID %2 ist reserviert, unbekannt seit wann, an der Station %3 (%4, Port %5).</translation>
     </message>
     <message>
-        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry's clock, at station %4 (%5, port %6).</source>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
         <translation>Netzwerk %1: die lokale ID %2 ist reserviert, vor %3 s nach der Uhr des Registers, an der Station %4 (%5, Port %6).</translation>
     </message>
     <message>
@@ -3479,13 +3479,13 @@ Gemeinsame Optionen:
         <source>%1: waiting</source>
         <translation>%1: wartet</translation>
     </message>
-<message>
+    <message>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <source>%1: plug the adapter in again and run 'lora-config-cli ports' to see the ports.</source>
-        <translation>%1: den Adapter neu anstecken und 'lora-config-cli ports' ausführen, um die Ports zu sehen.</translation>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: den Adapter neu anstecken und &apos;lora-config-cli ports&apos; ausführen, um die Ports zu sehen.</translation>
     </message>
     <message>
         <source>%1: switch the unit off and on again, then run the command again.</source>
@@ -3500,16 +3500,16 @@ Gemeinsame Optionen:
         <translation>%1: den Befehl erneut ausführen.</translation>
     </message>
     <message>
-        <source>%1. If it is that unit, run the command again with '--if-done keep'; if it is a second unit, with '--if-done renumber' to give it a new local ID.</source>
-        <translation>%1. Ist es dieses Gerät, den Befehl erneut mit '--if-done keep' ausführen; ist es ein zweites Gerät, mit '--if-done renumber', um ihm eine neue lokale ID zu geben.</translation>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Ist es dieses Gerät, den Befehl erneut mit &apos;--if-done keep&apos; ausführen; ist es ein zweites Gerät, mit &apos;--if-done renumber&apos;, um ihm eine neue lokale ID zu geben.</translation>
     </message>
     <message>
-        <source>%1. Scan the label on this unit again and give it with '--label'.</source>
-        <translation>%1. Das Etikett dieses Geräts erneut scannen und mit '--label' angeben.</translation>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Das Etikett dieses Geräts erneut scannen und mit &apos;--label&apos; angeben.</translation>
     </message>
     <message>
-        <source>%1. Give this unit another local ID or network ID; 'lora-config-cli check' shows the unit that holds it.</source>
-        <translation>%1. Diesem Gerät eine andere lokale ID oder Netzwerk-ID geben; 'lora-config-cli check' zeigt das Gerät, das sie hat.</translation>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Diesem Gerät eine andere lokale ID oder Netzwerk-ID geben; &apos;lora-config-cli check&apos; zeigt das Gerät, das sie hat.</translation>
     </message>
     <message>
         <source>Failed: not in the plan</source>
@@ -3585,7 +3585,7 @@ Gemeinsame Optionen:
         <translation>Es wurde nichts gesendet: der Plan des Netzes %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has a plan, and a planned unit's row gives its local ID; it gets no new one.</source>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
         <translation>Es wurde nichts gesendet: das Netz %1 hat einen Plan, und die Zeile eines geplanten Geräts gibt seine lokale ID vor; es bekommt keine neue.</translation>
     </message>
     <message numerus="yes">
@@ -3600,7 +3600,7 @@ Gemeinsame Optionen:
         <translation>Es wurde nichts gesendet: das Netz %1 hat einen Plan, und ein Gerät darin wird nach seinem Etikett beschrieben. Tippen oder scannen Sie das Etikett am Gerät.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit's label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
         <translation>Es wurde nichts gesendet: das Etikett %1 steht nicht im Plan des Netzes %2. Scannen Sie das Etikett erneut, oder ergänzen Sie seine Zeile im Plan und importieren Sie ihn (Anlagenplan… listet die Etiketten).</translation>
     </message>
     <message>
@@ -3608,7 +3608,7 @@ Gemeinsame Optionen:
         <translation>Es wurde nichts gesendet: das Etikett %1 ist im Plan des Netzes %2 ein Gerät außerhalb dieser Anlage; es wird hier nie beschrieben.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit's row. Import the plan first.</source>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
         <translation>Es wurde nichts gesendet: das Netz %1 hat keinen Plan; ein Ersatz übernimmt die Zeile eines geplanten Geräts. Importieren Sie zuerst den Plan.</translation>
     </message>
     <message>
@@ -3616,7 +3616,7 @@ Gemeinsame Optionen:
         <translation>Es wurde nichts gesendet: %1.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit's; a unit still on the line is not replaced. Connect the new unit.</source>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>Es wurde nichts gesendet: das Gerät am Port hat die lokale ID %1 des Netzes %2, die des ersetzten Geräts; ein Gerät, das noch an der Leitung ist, wird nicht ersetzt. Schließen Sie das neue Gerät an.</translation>
     </message>
 </context>
@@ -3669,7 +3669,7 @@ Gemeinsame Optionen:
     </message>
     <message>
         <source>form</source>
-        <comment>operation: the window's form written to the unit</comment>
+        <comment>operation: the window&apos;s form written to the unit</comment>
         <translation>Formular geschrieben</translation>
     </message>
     <message>
@@ -3679,27 +3679,27 @@ Gemeinsame Optionen:
     </message>
     <message>
         <source>done</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>erledigt</translation>
     </message>
     <message>
         <source>to do</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>offen</translation>
     </message>
     <message>
         <source>failed</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>differs</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>weicht ab</translation>
     </message>
     <message>
         <source>replaced</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>ersetzt</translation>
     </message>
     <message>
@@ -3826,12 +3826,12 @@ Gemeinsame Optionen:
     </message>
     <message>
         <source>%1 by %2</source>
-        <comment>a planned unit's state, the label that replaced it</comment>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
         <translation>%1 durch %2</translation>
     </message>
     <message>
         <source>%1: holds %2</source>
-        <comment>a planned unit's state, the ID its unit holds</comment>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
         <translation>%1: hat %2</translation>
     </message>
     <message>
@@ -3915,7 +3915,7 @@ Gemeinsame Optionen:
         <translation>Summen</translation>
     </message>
     <message numerus="yes">
-        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry's export.</source>
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
         <translation>
             <numerusform>%n Versuch hat nichts an ein Gerät gesendet (ein Port nicht geöffnet, ein Gerät ohne Antwort, ein Schreiben vor dem Beginn abgelehnt); er steht im Export des Geräteregisters.</numerusform>
             <numerusform>%n Versuche haben nichts an ein Gerät gesendet (ein Port nicht geöffnet, ein Gerät ohne Antwort, ein Schreiben vor dem Beginn abgelehnt); sie stehen im Export des Geräteregisters.</numerusform>
@@ -3950,7 +3950,7 @@ Gemeinsame Optionen:
         <translation>Fingerabdruck</translation>
     </message>
     <message numerus="yes">
-        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its "fingerprint" is the same while those rows are unchanged.</source>
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
         <translation>
             <numerusform>SHA-256 über die %n Zeile des Geräteregisters, aus der dieser Bericht erstellt wurde. Zum Abgleich mit dem Register dort, wo es liegt, %1 ausführen: sein „fingerprint“ bleibt gleich, solange diese Zeilen unverändert sind.</numerusform>
             <numerusform>SHA-256 über die %n Zeilen des Geräteregisters, aus denen dieser Bericht erstellt wurde. Zum Abgleich mit dem Register dort, wo es liegt, %1 ausführen: sein „fingerprint“ bleibt gleich, solange diese Zeilen unverändert sind.</numerusform>
@@ -3992,7 +3992,7 @@ Gemeinsame Optionen:
         <translation>Es wurde nichts geschrieben: %1</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
+        <source>the label given now is %1, the registry&apos;s %2</source>
         <translation>das jetzt angegebene Etikett ist %1, das des Registers %2</translation>
     </message>
     <message>

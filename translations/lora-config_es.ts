@@ -34,14 +34,14 @@
     <message>
         <source>How a site is commissioned
 
-1.  Open the site's profile (Open Profile…) or make one (New Profile…);
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
      Save Form As Profile… starts one from the settings read into the form.
 2.  Plug in a unit, choose its port and click Compare: nothing is written.
 3.  Click Apply: what differs is written, the unit reboots and is read back.
      Type or scan the label on the unit first, to tie its record to it.
-4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
      next free ID from the unit registry, never one another unit holds.
-5.  Site Units… lists the network's units, checks them and makes the report.</source>
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
         <translation>Cómo se pone en marcha un sitio
 
 1.  Abra el perfil del sitio (Abrir perfil…) o cree uno (Nuevo perfil…);
@@ -138,7 +138,7 @@
         <translation>Comparar</translation>
     </message>
     <message>
-        <source>Reads the unit and shows each setting beside the profile's; nothing is written</source>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
         <translation>Lee el equipo y muestra cada ajuste junto al del perfil; no se escribe nada</translation>
     </message>
     <message>
@@ -170,7 +170,7 @@
         <translation>Etiqueta del equipo</translation>
     </message>
     <message>
-        <source>The serial number on the unit's sticker, recorded with its local ID</source>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
         <translation>El número de serie de la pegatina del equipo, registrado con su ID local</translation>
     </message>
     <message>
@@ -218,7 +218,7 @@
         <translation>Plan del sitio…</translation>
     </message>
     <message>
-        <source>The network's plan: import it, check it, see each planned unit's state, replace a failed unit</source>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
         <translation>El plan de la red: importarlo, verificarlo, ver el estado de cada equipo previsto, sustituir un equipo averiado</translation>
     </message>
     <message>
@@ -226,7 +226,7 @@
         <translation>Inventario…</translation>
     </message>
     <message>
-        <source>Lists the network's units in the registry, checks for duplicates, exports them and makes the report</source>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
         <translation>Lista los equipos de la red en el registro, busca duplicados, los exporta y hace el informe</translation>
     </message>
     <message>
@@ -286,7 +286,7 @@
         <translation>sus ajustes son los mismos</translation>
     </message>
     <message>
-        <source>keep the unit's own</source>
+        <source>keep the unit&apos;s own</source>
         <translation>conservar el del equipo</translation>
     </message>
     <message>
@@ -314,7 +314,7 @@
         <translation>No comparado en %1: %2. No se escribió nada.</translation>
     </message>
     <message>
-        <source>Nothing differs on %1: the unit holds the profile's settings. Nothing was written.</source>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
         <translation>Nada difiere en %1: el equipo tiene los ajustes del perfil. No se escribió nada.</translation>
     </message>
     <message>
@@ -366,11 +366,11 @@
         <translation>Identidad no verificada: un equipo en modo Radio no informa ID local y no tiene ninguno en el registro.</translation>
     </message>
     <message>
-        <source>%1 (this computer's)</source>
+        <source>%1 (this computer&apos;s)</source>
         <translation>%1 (de este ordenador)</translation>
     </message>
     <message>
-        <source>%1 (this computer's), station %2</source>
+        <source>%1 (this computer&apos;s), station %2</source>
         <translation>%1 (de este ordenador), puesto %2</translation>
     </message>
     <message>
@@ -390,7 +390,7 @@
         <translation>Elegido, pero no se puede usar ahora; no se escribe nada hasta que se pueda: %1</translation>
     </message>
     <message>
-        <source>%1 exists already: choose it with Use, or give a new file's name.</source>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
         <translation>%1 ya existe: elíjalo con Usar, o indique el nombre de un archivo nuevo.</translation>
     </message>
     <message>
@@ -426,11 +426,11 @@
         <translation>El último perfil, %1, no se abrió: %2</translation>
     </message>
     <message>
-        <source>Open the network's profile first: a plan belongs to the profile's network ID, and takes its shared settings.</source>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
         <translation>Abra primero el perfil de la red: un plan pertenece al ID de red del perfil y toma sus ajustes comunes.</translation>
     </message>
     <message>
-        <source>Nothing was imported: open the network's profile first; the plan takes its network ID and shared settings.</source>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
         <translation>No se importó nada: abra primero el perfil de la red; el plan toma su ID de red y sus ajustes comunes.</translation>
     </message>
     <message>
@@ -489,7 +489,7 @@ Take the %n change(s)?</source>
         <translation>El plan no tiene fallos.</translation>
     </message>
     <message numerus="yes">
-        <source>%n finding(s); the network's writes are refused until the plan is corrected:</source>
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
         <translation>
             <numerusform>%n hallazgo; las escrituras de la red se rechazan hasta que se corrija el plan:</numerusform>
             <numerusform>%n hallazgos; las escrituras de la red se rechazan hasta que se corrija el plan:</numerusform>
@@ -511,7 +511,7 @@ Take the %n change(s)?</source>
         </translation>
     </message>
     <message>
-        <source>Nothing was sent: type or scan the new unit's label on the page first; it takes the failed unit's row.</source>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
         <translation>No se envió nada: teclee o escanee primero en la página la etiqueta del equipo nuevo; toma la fila del equipo averiado.</translation>
     </message>
 </context>
@@ -545,11 +545,11 @@ Take the %n change(s)?</source>
         <translation>El equipo no respondió a la consulta (%1): dejó de responder en mitad de la lectura</translation>
     </message>
     <message>
-        <source>The unit's %1 reply could not be read: %2.</source>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
         <translation>La respuesta del equipo (%1) no se pudo leer: %2.</translation>
     </message>
     <message>
-        <source>Reading the unit's mode…</source>
+        <source>Reading the unit&apos;s mode…</source>
         <translation>Leyendo el modo del equipo…</translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Take the %n change(s)?</source>
         <translation>%1 está vacío; necesita de uno a cuatro dígitos hexadecimales.</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
         <translation>%1 «%2» no es un ID: admite de uno a cuatro dígitos hexadecimales (0-9, A-F).</translation>
     </message>
 </context>
@@ -615,7 +615,7 @@ Take the %n change(s)?</source>
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <source>The window's language, from the next start of the tool</source>
+        <source>The window&apos;s language, from the next start of the tool</source>
         <translation>Idioma de la ventana, a partir del próximo inicio</translation>
     </message>
     <message>
@@ -662,11 +662,11 @@ Take the %n change(s)?</source>
         <translation>El puerto %1 pertenece al grupo %2, que solo puede usar el administrador: una regla udev debe dar al dispositivo un grupo como dialout.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run "newgrp %2" in a terminal and start the tool from there.</source>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
         <translation>El puerto %1 pertenece al grupo %2. Usted (%3) está en %2, pero esta sesión empezó antes de que lo añadieran: cierre sesión y vuelva a entrar, o ejecute «newgrp %2» en un terminal y arranque la herramienta desde allí.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with "sudo usermod -aG %2 %3", then log out and in again: the group takes effect at the next login.</source>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
         <translation>El puerto %1 pertenece al grupo %2, y usted (%3) no está en él. Añádase con «sudo usermod -aG %2 %3» y luego cierre sesión y vuelva a entrar: el grupo vale desde el próximo inicio de sesión.</translation>
     </message>
 </context>
@@ -751,11 +751,11 @@ Take the %n change(s)?</source>
         <translation>sin fila de encabezado: el archivo está vacío</translation>
     </message>
     <message>
-        <source>unknown column "%1" (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
         <translation>columna desconocida «%1» (las columnas son label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
     </message>
     <message>
-        <source>column "%1" given twice</source>
+        <source>column &quot;%1&quot; given twice</source>
         <translation>columna «%1» dada dos veces</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@ Take the %n change(s)?</source>
         <translation>unas comillas abiertas aquí no se cierran nunca</translation>
     </message>
     <message>
-        <source>%1 fields, more than the header's columns</source>
+        <source>%1 fields, more than the header&apos;s columns</source>
         <translation>%1 campos, más que las columnas del encabezado</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@ Take the %n change(s)?</source>
         <translation>%1 está vacío: cada equipo necesita su etiqueta</translation>
     </message>
     <message>
-        <source>%1 "%2" is row %3's already</source>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
         <translation>%1 «%2» ya es el de la fila %3</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@ Take the %n change(s)?</source>
         <translation>%1 está vacío</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID (1 to 4 hex digits)</source>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
         <translation>%1 «%2» no es un ID (de 1 a 4 dígitos hexadecimales)</translation>
     </message>
     <message>
@@ -791,7 +791,7 @@ Take the %n change(s)?</source>
         <translation>%1 está vacío: indique unicast o multicast (u outside yes)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not unicast or multicast</source>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
         <translation>%1 «%2» no es unicast ni multicast</translation>
     </message>
     <message>
@@ -803,7 +803,7 @@ Take the %n change(s)?</source>
         <translation>%1 nombra %2 dos veces</translation>
     </message>
     <message>
-        <source>%1 "%2" is not yes or no</source>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
         <translation>%1 «%2» no es yes ni no</translation>
     </message>
     <message>
@@ -827,11 +827,11 @@ Take the %n change(s)?</source>
         <translation>ID local %1 asignado a %2 equipos</translation>
     </message>
     <message>
-        <source>destination %1 is no unit's local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
         <translation>el destino %1 no es el ID local de ningún equipo del plan (añádalo, como outside yes si este sitio no lo escribe)</translation>
     </message>
     <message>
-        <source>multicast destination %1 is no unit's local ID in the plan</source>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
         <translation>el destino multicast %1 no es el ID local de ningún equipo del plan</translation>
     </message>
     <message>
@@ -922,7 +922,7 @@ Take the %n change(s)?</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>The plan's units and where each stands</source>
+        <source>The plan&apos;s units and where each stands</source>
         <translation>Los equipos del plan y el estado de cada uno</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Take the %n change(s)?</source>
         <translation>Importar plan…</translation>
     </message>
     <message>
-        <source>Reads a plan file (CSV) into the registry for the open profile's network</source>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
         <translation>Lee un archivo de plan (CSV) en el registro para la red del perfil abierto</translation>
     </message>
     <message>
@@ -946,7 +946,7 @@ Take the %n change(s)?</source>
         <translation>Sustituir…</translation>
     </message>
     <message>
-        <source>The unit on the port, with the label typed on the page, takes a failed unit's row and is written</source>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
         <translation>El equipo del puerto, con la etiqueta tecleada en la página, toma la fila de un equipo averiado y se escribe</translation>
     </message>
     <message>
@@ -1043,11 +1043,11 @@ Take the %n change(s)?</source>
         <translation>%1 está fuera de rango (%2 a %3)</translation>
     </message>
     <message>
-        <source>%1 is not "RUDI" or "Radio"</source>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
         <translation>%1 no es «RUDI» ni «Radio»</translation>
     </message>
     <message>
-        <source>%1 is not "%2" or "%3"</source>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
         <translation>%1 no es «%2» ni «%3»</translation>
     </message>
     <message>
@@ -1075,7 +1075,7 @@ Take the %n change(s)?</source>
         <translation>%1 es menor que el inicio %2</translation>
     </message>
     <message>
-        <source>"%1" is not %2, %3 or %4</source>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
         <translation>«%1» no es %2, %3 ni %4</translation>
     </message>
     <message>
@@ -1083,7 +1083,7 @@ Take the %n change(s)?</source>
         <translation>falta; no es un archivo %1</translation>
     </message>
     <message>
-        <source>"%1" is not "%2"</source>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
         <translation>«%1» no es «%2»</translation>
     </message>
     <message>
@@ -1135,8 +1135,8 @@ Take the %n change(s)?</source>
         <translation>no es texto UTF-8</translation>
     </message>
     <message>
-        <source>missing " to close a text</source>
-        <translation>falta " para cerrar un texto</translation>
+        <source>missing &quot; to close a text</source>
+        <translation>falta &quot; para cerrar un texto</translation>
     </message>
     <message>
         <source>missing key after a comma</source>
@@ -1151,7 +1151,7 @@ Take the %n change(s)?</source>
         <translation>demasiado grande</translation>
     </message>
     <message>
-        <source>more text after the profile's closing }</source>
+        <source>more text after the profile&apos;s closing }</source>
         <translation>más texto tras la } de cierre del perfil</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ Take the %n change(s)?</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <source>Name "%1" → "%2"</source>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>Nombre «%1» → «%2»</translation>
     </message>
     <message>
@@ -1330,7 +1330,7 @@ Take the %n change(s)?</source>
         <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de cerrar el editor?</translation>
     </message>
     <message>
-        <source>missing; type a value or choose "%1"</source>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
         <translation>falta; escriba un valor o elija «%1»</translation>
     </message>
     <message>
@@ -1388,7 +1388,7 @@ Save these changes?</source>
         <translation>Guardado como %1.</translation>
     </message>
     <message>
-        <source>keep the unit's</source>
+        <source>keep the unit&apos;s</source>
         <translation>valor del equipo</translation>
     </message>
     <message>
@@ -1523,7 +1523,7 @@ Save these changes?</source>
         <translation>ID local</translation>
     </message>
     <message>
-        <source>Multicast Destination ID's</source>
+        <source>Multicast Destination ID&apos;s</source>
         <translation>ID destino multicast</translation>
     </message>
     <message>
@@ -1539,15 +1539,15 @@ Save these changes?</source>
         <translation>El equipo tiene el SF %1, que el formulario muestra como %2: ajuste SF antes de «Escribir ajustes».</translation>
     </message>
     <message>
-        <source>The unit's Network ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>El ID de red «%1» del equipo no es un ID de uno a cuatro dígitos hexadecimales; la herramienta no puede volver a escribirlo.</translation>
     </message>
     <message>
-        <source>The unit's Local ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>El ID local «%1» del equipo no es un ID de uno a cuatro dígitos hexadecimales; la herramienta no puede volver a escribirlo.</translation>
     </message>
     <message>
-        <source>The unit's Destination ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>El ID destino «%1» del equipo no es un ID de uno a cuatro dígitos hexadecimales; la herramienta no puede volver a escribirlo.</translation>
     </message>
     <message numerus="yes">
@@ -1562,7 +1562,7 @@ Save these changes?</source>
         <translation>Ajustes RUDI: %1 El equipo está en modo Radio, así que después se escribieron sus ajustes Radio: %2</translation>
     </message>
     <message>
-        <source>Nothing was written: click Read Device first, so that the form holds the unit's settings.</source>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
         <translation>No se escribió nada: pulse primero «Leer equipo» para que el formulario tenga los ajustes del equipo.</translation>
     </message>
     <message>
@@ -1625,7 +1625,7 @@ Save these changes?</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n commands were sent, the last "%2"</source>
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
         <translation>
             <numerusform>se envió %1 de %n comando, el último «%2»</numerusform>
             <numerusform>se enviaron %1 de %n comandos, el último «%2»</numerusform>
@@ -1694,7 +1694,7 @@ Save these changes?</source>
         <translation>esta compilación de lora-config no admite PostgreSQL; indique en su lugar la ruta de un archivo SQLite</translation>
     </message>
     <message>
-        <source>Qt's SQL driver %1 is not installed</source>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
         <translation>el controlador SQL %1 de Qt no está instalado</translation>
     </message>
     <message>
@@ -1702,15 +1702,15 @@ Save these changes?</source>
         <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <source>it lies on a network file system (%1), where SQLite's file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
         <translation>está en un sistema de archivos de red (%1), donde los bloqueos de archivo de SQLite no son seguros. Los puestos que comparten un registro comparten un servidor PostgreSQL: indique en su lugar su ubicación (postgresql://host/base)</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: reserved %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
         <translation>El ID local %1 de la red %2 es de otro equipo: reservado %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: commissioned %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
         <translation>El ID local %1 de la red %2 es de otro equipo: puesto en marcha %3</translation>
     </message>
     <message>
@@ -1734,7 +1734,7 @@ Save these changes?</source>
         <translation>El paso %1 no está entre 1 y 65535</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3, which the unit on the line does not hold</source>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
         <translation>La etiqueta %1 es de otro equipo: red %2, ID local %3, que el equipo conectado no tiene</translation>
     </message>
     <message>
@@ -1786,7 +1786,7 @@ Save these changes?</source>
         <translation>El plan de la red %1 en el registro %2 contiene un perfil que esta versión no puede leer: %3</translation>
     </message>
     <message>
-        <source>A replacement needs the old unit's label and another, new one</source>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
         <translation>Un reemplazo necesita la etiqueta del equipo antiguo y otra, nueva</translation>
     </message>
     <message>
@@ -1794,19 +1794,19 @@ Save these changes?</source>
         <translation>La etiqueta %1 no es ninguna fila del plan de la red %2</translation>
     </message>
     <message>
-        <source>The label %1 is another row's of the plan of network %2 (row %3)</source>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
         <translation>La etiqueta %1 es de otra fila del plan de la red %2 (fila %3)</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3</source>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
         <translation>La etiqueta %1 es de otro equipo: red %2, ID local %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
         <translation>El ID local %1 de la red %2 es de otro equipo: %3</translation>
     </message>
     <message>
-        <source>Nothing was copied: local ID %1 of network %2 is a unit's in the registry %3 already: %4</source>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
         <translation>No se copió nada: el ID local %1 de la red %2 ya es de un equipo en el registro %3: %4</translation>
     </message>
     <message>
@@ -1866,7 +1866,7 @@ Save these changes?</source>
         <translation>el archivo no es un registro</translation>
     </message>
     <message>
-        <source>the server's disk is full</source>
+        <source>the server&apos;s disk is full</source>
         <translation>el disco del servidor está lleno</translation>
     </message>
     <message>
@@ -1902,7 +1902,7 @@ Save these changes?</source>
         <translation>No se puede %1 en el registro %2: %3</translation>
     </message>
     <message>
-        <source>The %1 "%2" is not 1 to 4 hex digits</source>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
         <translation>El %1 «%2» no tiene de 1 a 4 dígitos hexadecimales</translation>
     </message>
     <message>
@@ -1917,11 +1917,11 @@ Save these changes?</source>
         <translation>La ubicación del registro contiene una contraseña, y la ubicación se guarda en los ajustes: ponga la contraseña en el archivo de contraseñas de PostgreSQL (~/.pgpass) o en un archivo de servicio (PGSERVICE)</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no "="</source>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
         <translation>«%1» en la ubicación del registro no tiene «=»</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location has no closing quote</source>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
         <translation>El valor de «%1» en la ubicación del registro no tiene comilla de cierre</translation>
     </message>
     <message>
@@ -1929,35 +1929,35 @@ Save these changes?</source>
         <translation>La ubicación del registro nombra más de un servidor</translation>
     </message>
     <message>
-        <source>The server address in the registry location has no "]"</source>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
         <translation>La dirección del servidor en la ubicación del registro no tiene «]»</translation>
     </message>
     <message>
-        <source>The registry location's server is not host:port</source>
+        <source>The registry location&apos;s server is not host:port</source>
         <translation>El servidor de la ubicación del registro no tiene la forma host:puerto</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no value</source>
+        <source>&quot;%1&quot; in the registry location has no value</source>
         <translation>«%1» en la ubicación del registro no tiene valor</translation>
     </message>
     <message>
-        <source>The registry location has "%1", which is not a keyword this tool passes to the PostgreSQL client</source>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
         <translation>La ubicación del registro contiene «%1», que no es una palabra clave que esta herramienta pase al cliente PostgreSQL</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location holds ";"</source>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
         <translation>El valor de «%1» en la ubicación del registro contiene «;»</translation>
     </message>
     <message>
-        <source>The registry location's server "%1" is not a host name, an address or a folder</source>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
         <translation>El servidor «%1» de la ubicación del registro no es un nombre de host, una dirección ni una carpeta</translation>
     </message>
     <message>
-        <source>The registry location's port "%1" is not a port number</source>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
         <translation>El puerto «%1» de la ubicación del registro no es un número de puerto</translation>
     </message>
     <message>
-        <source>The registry location's database name "%1" is not a name</source>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
         <translation>El nombre de base de datos «%1» de la ubicación del registro no es un nombre</translation>
     </message>
     <message>
@@ -1985,11 +1985,11 @@ Save these changes?</source>
         <translation>base de datos PostgreSQL %1 en %2:%3 como %4</translation>
     </message>
     <message>
-        <source>"%1" is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
         <translation>«%1» no es una ubicación de registro: un servidor PostgreSQL se indica como postgresql://usuario@host/base, un archivo por su ruta</translation>
     </message>
     <message>
-        <source>"%1" holds the PostgreSQL keyword "%2" but is not a connection string (keyword=value pairs only)</source>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
         <translation>«%1» contiene la palabra clave PostgreSQL «%2» pero no es una cadena de conexión (solo pares clave=valor)</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ Save these changes?</source>
         <translation>El registro %1 contiene %2 redes; elija una: %3</translation>
     </message>
     <message>
-        <source>The registry %1 has no network "%2"; it has: %3</source>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
         <translation>El registro %1 no tiene ninguna red «%2»; tiene: %3</translation>
     </message>
 </context>
@@ -2235,7 +2235,7 @@ Save these changes?</source>
         <source>Multicast Destination IDs</source>
         <translation>ID destino multicast</translation>
     </message>
-<message>
+    <message>
         <source>transmission mode</source>
         <translation>modo de transmisión</translation>
     </message>
@@ -2287,7 +2287,7 @@ Save these changes?</source>
         <translation>Registro</translation>
     </message>
     <message>
-        <source>this computer's file; or postgresql://user@server/site for a shared one</source>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
         <translation>archivo local; o postgresql://user@server/site si es compartido</translation>
     </message>
     <message>
@@ -2315,7 +2315,7 @@ Save these changes?</source>
         <translation>Puesto</translation>
     </message>
     <message>
-        <source>this computer's name</source>
+        <source>this computer&apos;s name</source>
         <translation>nombre de este ordenador</translation>
     </message>
     <message>
@@ -2335,7 +2335,7 @@ Save these changes?</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <source>The network's units, today's first</source>
+        <source>The network&apos;s units, today&apos;s first</source>
         <translation>Los equipos de la red, los de hoy primero</translation>
     </message>
     <message>
@@ -2409,7 +2409,7 @@ Save these changes?</source>
         <translation>El ID local %1 está reservado y abierto desde hace un tiempo desconocido, en %2 (%3, puerto %4).</translation>
     </message>
     <message>
-        <source>Local ID %1 is reserved and open for %2 s by the registry's clock, at %3 (%4, port %5).</source>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
         <translation>El ID local %1 está reservado y abierto desde hace %2 s según el reloj del registro, en %3 (%4, puerto %5).</translation>
     </message>
     <message>
@@ -2484,7 +2484,7 @@ Save these changes?</source>
         <translation>el equipo tiene el ID local %1 de la red %2, que también tiene %3</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
+        <source>the label given now is %1, the registry&apos;s %2</source>
         <translation>la etiqueta dada ahora es %1, la del registro %2</translation>
     </message>
     <message>
@@ -2553,7 +2553,7 @@ Save these changes?</source>
         <translation>la ubicación elegida en la ventana (Site Units)</translation>
     </message>
     <message>
-        <source>%1. Correct %2, or make a new registry there with '%3 registry init %4'</source>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
         <translation>%1. Corrija %2, o cree allí un registro nuevo con «%3 registry init %4»</translation>
     </message>
     <message>
@@ -2565,7 +2565,7 @@ Save these changes?</source>
         <translation>Registro %1 creado.</translation>
     </message>
     <message>
-        <source>network %1 has no plan in the registry %2; see '%3 plan import'</source>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
         <translation>la red %1 no tiene plan en el registro %2; vea «%3 plan import»</translation>
     </message>
     <message>
@@ -2694,7 +2694,7 @@ Save these changes?</source>
         <translation>ID destino multicast %1</translation>
     </message>
     <message>
-        <source>Reads the unit's settings on the chosen port into the form (F5, Alt+R)</source>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
         <translation>Lee los ajustes del equipo en el puerto elegido y los pasa al formulario (F5, Alt+R)</translation>
     </message>
     <message>
@@ -2728,7 +2728,7 @@ Save these changes?</source>
         <translation>Listar los puertos serie: nombre, descripción, fabricante, ID USB de fabricante y de producto, número de serie.</translation>
     </message>
     <message>
-        <source>Read the unit's settings. Nothing is written.</source>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
         <translation>Leer los ajustes del equipo. No se escribe nada.</translation>
     </message>
     <message>
@@ -2774,16 +2774,16 @@ Common options:
   --quiet       no progress on stderr
   --log FILE    add the conversation to FILE, dated, with a heading per run
   --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
-                postgresql://user@host/db or 'host=... dbname=...' (default:
-                $LORA_CONFIG_REGISTRY, else the window's choice, else the file
-                in the data folder); a file must exist: see 'registry init'
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
   --operator N  the name recorded with every read and write (default: login)
-  --station N   this station's name in the registry (default: the host name)
-  --lang L      de, fr, es, it, pl or en (default: the system's language)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
   -h, --help    help for the tool or a command
   -v, --version the version
 
-Run '%1 COMMAND --help' for a command's options.
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
 
 </source>
         <translation>
@@ -2796,10 +2796,10 @@ Opciones comunes:
                 ejecución
   --registry L  el registro de equipos: un archivo SQLite, o un servidor
                 PostgreSQL como postgresql://user@host/db o
-                'host=... dbname=...'
+                &apos;host=... dbname=...&apos;
                 (por defecto: $LORA_CONFIG_REGISTRY, si no la elección de la
                 ventana, si no el archivo de la carpeta de datos); el archivo
-                debe existir: vea 'registry init'
+                debe existir: vea &apos;registry init&apos;
   --operator N  el nombre que se anota con cada lectura y escritura (por
                 defecto: el usuario)
   --station N   el nombre de este puesto en el registro (por defecto: el
@@ -2808,17 +2808,17 @@ Opciones comunes:
   -h, --help    ayuda de la herramienta o de una orden
   -v, --version la versión
 
-'%1 ORDEN --help' muestra las opciones de una orden.
+&apos;%1 ORDEN --help&apos; muestra las opciones de una orden.
 
 </translation>
     </message>
     <message>
-        <source>Run '%1 --help' for usage.</source>
-        <translation>Ejecute '%1 --help' para ver el uso.</translation>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Ejecute &apos;%1 --help&apos; para ver el uso.</translation>
     </message>
     <message>
-        <source>Run '%1 %2 --help' for usage.</source>
-        <translation>Ejecute '%1 %2 --help' para ver el uso.</translation>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Ejecute &apos;%1 %2 --help&apos; para ver el uso.</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -2833,8 +2833,8 @@ Opciones comunes:
         <translation>no se dio ninguna orden</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>orden desconocida "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>orden desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>give a command before the options</source>
@@ -2857,7 +2857,7 @@ Opciones comunes:
         <translation>1200, 2400, 4800 o 9600 (por defecto 9600).</translation>
     </message>
     <message>
-        <source>The language of the messages: de, fr, es, it, pl or en (default: the system's). JSON, records and the registry stay in English.</source>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
         <translation>El idioma de los mensajes: de, fr, es, it, pl o en (por defecto: el del sistema). El JSON, las actas y el registro siguen en inglés.</translation>
     </message>
     <message>
@@ -2869,11 +2869,11 @@ Opciones comunes:
         <translation>Sin progreso en stderr.</translation>
     </message>
     <message>
-        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run's outcome.</source>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
         <translation>Añadir toda la comunicación al final de FILE, cada línea con su fecha, hora y sentido, entre una cabecera y el resultado de la ejecución.</translation>
     </message>
     <message>
-        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window's choice, else the file in the data folder). No password: the server's password file holds it.</source>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
         <translation>El registro de equipos: un archivo SQLite existente, una URL postgresql:// o una cadena de conexión libpq (por defecto: $%1, si no la elección de la ventana, si no el archivo de la carpeta de datos). Sin contraseña: la guarda el archivo de contraseñas del servidor.</translation>
     </message>
     <message>
@@ -2881,7 +2881,7 @@ Opciones comunes:
         <translation>El nombre que se anota con cada lectura y escritura (por defecto: el usuario).</translation>
     </message>
     <message>
-        <source>This station's name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
         <translation>El nombre de este puesto, anotado con cada reserva, lectura y escritura (por defecto: el nombre del equipo); dos puestos en un ordenador llevan dos.</translation>
     </message>
     <message>
@@ -2897,15 +2897,15 @@ Opciones comunes:
         <translation>Liberar una reserva más reciente que la escritura más larga, o una que según unas operaciones puede tener un equipo (cada una nombrada con --evidence).</translation>
     </message>
     <message>
-        <source>An operation that 'check' lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
-        <translation>Una operación que 'check' lista para la reserva, revisada y que no deja ningún equipo con el ID. Una vez por operación.</translation>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Una operación que &apos;check&apos; lista para la reserva, revisada y que no deja ningún equipo con el ID. Una vez por operación.</translation>
     </message>
     <message>
         <source>Write to FILE instead of stdout.</source>
         <translation>Escribir en FILE en lugar de stdout.</translation>
     </message>
     <message>
-        <source>The network's ID or name (default: the registry's only network).</source>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
         <translation>El ID o el nombre de la red (por defecto: la única red del registro).</translation>
     </message>
     <message>
@@ -2933,7 +2933,7 @@ Opciones comunes:
         <translation>Los ajustes que escribir.</translation>
     </message>
     <message>
-        <source>A new SQLite file's path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>La ruta de un archivo SQLite nuevo, o una base de datos PostgreSQL como la toma --registry en otras órdenes.</translation>
     </message>
     <message>
@@ -2973,8 +2973,8 @@ Opciones comunes:
         <translation>release necesita --network y --local</translation>
     </message>
     <message>
-        <source>--evidence %1: give an operation's number as 'check' lists it</source>
-        <translation>--evidence %1: indique el número de una operación tal como lo lista 'check'</translation>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: indique el número de una operación tal como lo lista &apos;check&apos;</translation>
     </message>
     <message>
         <source>--evidence goes with --force</source>
@@ -2997,16 +2997,16 @@ Opciones comunes:
         <translation>--pdf necesita un nombre de archivo</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>argumento inesperado "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no profile given</source>
         <translation>no se dio ningún perfil</translation>
     </message>
     <message>
-        <source>one profile only, not "%1"</source>
-        <translation>un solo perfil, no "%1"</translation>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>un solo perfil, no &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no KEY=VALUE given</source>
@@ -3023,15 +3023,15 @@ Opciones comunes:
         <translation>Leer el equipo y mostrar lo que difiere del perfil (de su fila del plan, cuando la red tiene un plan). No se escribe nada.</translation>
     </message>
     <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit's local ID from the unit registry; when the network has a plan, each unit gets its label's row.</source>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
         <translation>Escribir lo que difiere del perfil, reiniciar, releer y verificar, en todos los puertos a la vez; una fila del acta por puerto. Una regla de contador toma el ID local de cada equipo del registro de equipos; cuando la red tiene un plan, cada equipo recibe la fila del plan de su etiqueta.</translation>
     </message>
     <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop's file to the site's server).</source>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
         <translation>Crear un registro de equipos nuevo y vacío en LOCATION (un archivo SQLite, o las tablas de una base de datos PostgreSQL), o añadir todo lo que contiene un registro a otro (el archivo de un portátil al servidor de la instalación).</translation>
     </message>
     <message>
-        <source>The network's site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
         <translation>El plan de implantación de la red: importar un archivo CSV de sus equipos, volver a escribirlo en un archivo, comprobarlo en conjunto o mostrar su avance.</translation>
     </message>
     <message>
@@ -3044,25 +3044,25 @@ Opciones comunes:
      --log file that is the profile or a record or cannot be opened, or a registry
      location that is not one; nothing was done; for report, a network the registry
      does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder); for plan import, a refused row ("row N: ...")
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
      or a change without --yes; for apply, a network whose plan has findings
   3  a port could not be opened
   4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
      unit that kept sending), or is not the unit read; nothing was written to it
   5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
      included; the report says how far each unit got
-  6  a unit's record row, its row in the registry or the --log file could not be
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
      written; the report says what happened to each unit; for report and export,
      the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal ("registryPending") is sent on the
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
      next call to that registry
   7  a port was lost in the middle (adapter pulled); a unit being written may be
      half-written: the report says how far each write got
   8  the unit registry could not be used (not reached, not writable, no answer in
      time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit's, or it was
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
      commissioned before and may be another unit (see --if-done), a counter is at
-     its end, the label is not in the network's plan, or a replacement is refused;
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
      nothing was written to it; for registry copy, a pair the target holds
 </source>
         <translation>Estado de salida (con varios puertos, el peor: 5, 1, 7, 6, 9, 8, 4, 3, 0):
@@ -3075,7 +3075,7 @@ Opciones comunes:
      o una ubicación de registro que no lo es; no se hizo nada; en report, una
      red que el registro no tiene; en report y export, una salida que no es un
      archivo normal (una FIFO, un dispositivo, una carpeta); en plan import, una
-     fila rechazada ("row N: ...") o un cambio sin --yes; en apply, una red cuyo
+     fila rechazada (&quot;row N: ...&quot;) o un cambio sin --yes; en apply, una red cuyo
      plan presenta anomalías
   3  no se pudo abrir un puerto
   4  un equipo no respondió, no pudo leerse (modo desconocido, respuesta
@@ -3087,7 +3087,7 @@ Opciones comunes:
      o el archivo --log; el informe dice qué pasó con cada equipo; en report
      y export, el archivo de salida; en toda orden, stdout (disco lleno,
      tubería cerrada). Una fila de registro que espera en el diario
-     ("registryPending") se envía en la siguiente llamada a ese registro
+     (&quot;registryPending&quot;) se envía en la siguiente llamada a ese registro
   7  se perdió un puerto a mitad (adaptador desconectado); un equipo que se
      estaba escribiendo puede quedar a medias: el informe dice hasta dónde
      llegó cada escritura
@@ -3102,11 +3102,11 @@ Opciones comunes:
 </translation>
     </message>
     <message>
-        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit's row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
         <translation>La etiqueta de un equipo averiado del plan al que este (--label) sustituye: toma la fila del plan y el ID local del equipo antiguo, y el antiguo se da de baja. Los equipos de los demás --port solo se leen, para comprobar que el antiguo no está entre ellos.</translation>
     </message>
     <message>
-        <source>The profile that gives the plan's network ID and shared settings.</source>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
         <translation>El perfil que da el ID de red y los ajustes comunes del plan.</translation>
     </message>
     <message>
@@ -3118,7 +3118,7 @@ Opciones comunes:
         <translation>import, export, check o status.</translation>
     </message>
     <message>
-        <source>import: the plan's CSV file.</source>
+        <source>import: the plan&apos;s CSV file.</source>
         <translation>import: el archivo CSV del plan.</translation>
     </message>
     <message>
@@ -3126,20 +3126,20 @@ Opciones comunes:
         <translation>Crear un registro, o copiar uno en otro.</translation>
     </message>
     <message>
-        <source>--replaces needs the old unit's label</source>
+        <source>--replaces needs the old unit&apos;s label</source>
         <translation>--replaces necesita la etiqueta del equipo antiguo</translation>
     </message>
     <message>
-        <source>give 'registry init LOCATION' or 'registry copy FROM TO'</source>
-        <translation>indique 'registry init LOCATION' o 'registry copy FROM TO'</translation>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>indique &apos;registry init LOCATION&apos; o &apos;registry copy FROM TO&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import', 'plan export', 'plan check' or 'plan status'</source>
-        <translation>indique 'plan import', 'plan export', 'plan check' o 'plan status'</translation>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>indique &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; o &apos;plan status&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import FILE --profile PROFILE'</source>
-        <translation>indique 'plan import FILE --profile PROFILE'</translation>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>indique &apos;plan import FILE --profile PROFILE&apos;</translation>
     </message>
     <message>
         <source>plan import needs --profile</source>
@@ -3158,11 +3158,11 @@ Opciones comunes:
         <translation>--output va con plan export</translation>
     </message>
     <message>
-        <source>--replaces goes with one --label: the new unit's</source>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
         <translation>--replaces va con un solo --label: el del equipo nuevo</translation>
     </message>
     <message>
-        <source>--replaces gives the new unit the old unit's ID; --if-done renumber cannot go with it</source>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces da al equipo nuevo el ID del antiguo; --if-done renumber no puede ir con él</translation>
     </message>
     <message>
@@ -3202,8 +3202,8 @@ Opciones comunes:
         <translation>No se escribió nada: %1</translation>
     </message>
     <message>
-        <source>Run 'lora-config-cli read --port %1' to see what it holds.</source>
-        <translation>Ejecute 'lora-config-cli read --port %1' para ver lo que contiene.</translation>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Ejecute &apos;lora-config-cli read --port %1&apos; para ver lo que contiene.</translation>
     </message>
     <message>
         <source>Every setting went out, but the unit was not read back.</source>
@@ -3258,8 +3258,8 @@ Opciones comunes:
         <translation>ID local del registro: %1 (enviado, no releído)</translation>
     </message>
     <message>
-        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; 'lora-config-cli check' lists the two</source>
-        <translation>CONFLICTO: el ID local %1 de la red %2 lo tiene también otro equipo: %3. Dé otro ID local a este equipo; 'lora-config-cli check' lista los dos</translation>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>CONFLICTO: el ID local %1 de la red %2 lo tiene también otro equipo: %3. Dé otro ID local a este equipo; &apos;lora-config-cli check&apos; lista los dos</translation>
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
@@ -3384,7 +3384,7 @@ Opciones comunes:
         <translation>Red %1: el ID local %2 está reservado, desde hace un tiempo desconocido, en el puesto %3 (%4, puerto %5).</translation>
     </message>
     <message>
-        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry's clock, at station %4 (%5, port %6).</source>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
         <translation>Red %1: el ID local %2 está reservado, hace %3 s según el reloj del registro, en el puesto %4 (%5, puerto %6).</translation>
     </message>
     <message>
@@ -3477,13 +3477,13 @@ Opciones comunes:
         <source>%1: waiting</source>
         <translation>%1: en espera</translation>
     </message>
-<message>
+    <message>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <source>%1: plug the adapter in again and run 'lora-config-cli ports' to see the ports.</source>
-        <translation>%1: vuelva a conectar el adaptador y ejecute 'lora-config-cli ports' para ver los puertos.</translation>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: vuelva a conectar el adaptador y ejecute &apos;lora-config-cli ports&apos; para ver los puertos.</translation>
     </message>
     <message>
         <source>%1: switch the unit off and on again, then run the command again.</source>
@@ -3498,16 +3498,16 @@ Opciones comunes:
         <translation>%1: ejecute de nuevo el comando.</translation>
     </message>
     <message>
-        <source>%1. If it is that unit, run the command again with '--if-done keep'; if it is a second unit, with '--if-done renumber' to give it a new local ID.</source>
-        <translation>%1. Si es ese equipo, ejecute de nuevo el comando con '--if-done keep'; si es un segundo equipo, con '--if-done renumber' para darle un nuevo ID local.</translation>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Si es ese equipo, ejecute de nuevo el comando con &apos;--if-done keep&apos;; si es un segundo equipo, con &apos;--if-done renumber&apos; para darle un nuevo ID local.</translation>
     </message>
     <message>
-        <source>%1. Scan the label on this unit again and give it with '--label'.</source>
-        <translation>%1. Escanee de nuevo la etiqueta de este equipo e indíquela con '--label'.</translation>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Escanee de nuevo la etiqueta de este equipo e indíquela con &apos;--label&apos;.</translation>
     </message>
     <message>
-        <source>%1. Give this unit another local ID or network ID; 'lora-config-cli check' shows the unit that holds it.</source>
-        <translation>%1. Dé a este equipo otro ID local o ID de red; 'lora-config-cli check' muestra el equipo que lo tiene.</translation>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Dé a este equipo otro ID local o ID de red; &apos;lora-config-cli check&apos; muestra el equipo que lo tiene.</translation>
     </message>
     <message>
         <source>Failed: not in the plan</source>
@@ -3583,7 +3583,7 @@ Opciones comunes:
         <translation>No se envió nada: el plan de la red %1 no se puede leer: %2.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has a plan, and a planned unit's row gives its local ID; it gets no new one.</source>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
         <translation>No se envió nada: la red %1 tiene plan, y la fila de un equipo previsto da su ID local; no recibe uno nuevo.</translation>
     </message>
     <message numerus="yes">
@@ -3598,7 +3598,7 @@ Opciones comunes:
         <translation>No se envió nada: la red %1 tiene plan, y sus equipos se escriben por su etiqueta. Teclee o escanee la etiqueta del equipo.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit's label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
         <translation>No se envió nada: la etiqueta %1 no está en el plan de la red %2. Escanee de nuevo la etiqueta, o añada su fila al plan e impórtelo (Plan del sitio… lista las etiquetas).</translation>
     </message>
     <message>
@@ -3606,7 +3606,7 @@ Opciones comunes:
         <translation>No se envió nada: la etiqueta %1 es un equipo fuera de este sitio en el plan de la red %2; nunca se escribe aquí.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit's row. Import the plan first.</source>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
         <translation>No se envió nada: la red %1 no tiene plan; una sustitución toma la fila de un equipo previsto. Importe primero el plan.</translation>
     </message>
     <message>
@@ -3614,7 +3614,7 @@ Opciones comunes:
         <translation>No se envió nada: %1.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit's; a unit still on the line is not replaced. Connect the new unit.</source>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>No se envió nada: el equipo del puerto tiene el ID local %1 de la red %2, el del equipo sustituido; un equipo aún conectado no se sustituye. Conecte el equipo nuevo.</translation>
     </message>
 </context>
@@ -3667,7 +3667,7 @@ Opciones comunes:
     </message>
     <message>
         <source>form</source>
-        <comment>operation: the window's form written to the unit</comment>
+        <comment>operation: the window&apos;s form written to the unit</comment>
         <translation>formulario escrito</translation>
     </message>
     <message>
@@ -3677,27 +3677,27 @@ Opciones comunes:
     </message>
     <message>
         <source>done</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>hecho</translation>
     </message>
     <message>
         <source>to do</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>pendiente</translation>
     </message>
     <message>
         <source>failed</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>fallido</translation>
     </message>
     <message>
         <source>differs</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>difiere</translation>
     </message>
     <message>
         <source>replaced</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>sustituido</translation>
     </message>
     <message>
@@ -3824,12 +3824,12 @@ Opciones comunes:
     </message>
     <message>
         <source>%1 by %2</source>
-        <comment>a planned unit's state, the label that replaced it</comment>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
         <translation>%1 por %2</translation>
     </message>
     <message>
         <source>%1: holds %2</source>
-        <comment>a planned unit's state, the ID its unit holds</comment>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
         <translation>%1: tiene %2</translation>
     </message>
     <message>
@@ -3913,7 +3913,7 @@ Opciones comunes:
         <translation>Totales</translation>
     </message>
     <message numerus="yes">
-        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry's export.</source>
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
         <translation>
             <numerusform>%n intento no envió nada a ningún equipo (un puerto no abierto, un equipo que no respondió, una escritura rechazada antes de empezar); figura en la exportación del registro de equipos.</numerusform>
             <numerusform>%n intentos no enviaron nada a ningún equipo (un puerto no abierto, un equipo que no respondió, una escritura rechazada antes de empezar); figuran en la exportación del registro de equipos.</numerusform>
@@ -3948,7 +3948,7 @@ Opciones comunes:
         <translation>Huella</translation>
     </message>
     <message numerus="yes">
-        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its "fingerprint" is the same while those rows are unchanged.</source>
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
         <translation>
             <numerusform>SHA-256 sobre la %n fila del registro de equipos de la que sale este informe. Para comprobarlo, ejecute %1 donde está el registro: su «fingerprint» es el mismo mientras esa fila no cambie.</numerusform>
             <numerusform>SHA-256 sobre las %n filas del registro de equipos de las que sale este informe. Para comprobarlo, ejecute %1 donde está el registro: su «fingerprint» es el mismo mientras esas filas no cambien.</numerusform>
@@ -3990,7 +3990,7 @@ Opciones comunes:
         <translation>No se escribió nada: %1</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
+        <source>the label given now is %1, the registry&apos;s %2</source>
         <translation>la etiqueta dada ahora es %1, la del registro %2</translation>
     </message>
     <message>

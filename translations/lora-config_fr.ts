@@ -29,28 +29,28 @@
     </message>
     <message>
         <source>No profile: click Open Profile… or New Profile… first.</source>
-        <translation>Aucun profil : cliquez d'abord sur Ouvrir profil… ou Créer profil….</translation>
+        <translation>Aucun profil : cliquez d&apos;abord sur Ouvrir profil… ou Créer profil….</translation>
     </message>
     <message>
         <source>How a site is commissioned
 
-1.  Open the site's profile (Open Profile…) or make one (New Profile…);
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
      Save Form As Profile… starts one from the settings read into the form.
 2.  Plug in a unit, choose its port and click Compare: nothing is written.
 3.  Click Apply: what differs is written, the unit reboots and is read back.
      Type or scan the label on the unit first, to tie its record to it.
-4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
      next free ID from the unit registry, never one another unit holds.
-5.  Site Units… lists the network's units, checks them and makes the report.</source>
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
         <translation>Mettre un site en service
 
 1.  Ouvrez le profil du site (Ouvrir profil…) ou créez-en un (Créer profil…) ;
      Formulaire en profil… en crée un à partir des réglages lus dans le formulaire.
-2.  Branchez un appareil, choisissez son port et cliquez sur Comparer : rien n'est écrit.
-3.  Cliquez sur Appliquer : ce qui diffère est écrit, l'appareil redémarre et est relu.
-     Tapez ou scannez d'abord l'étiquette de l'appareil, pour la lier à sa trace.
-4.  Branchez l'appareil suivant et refaites 2 et 3 ; un compteur d'ID local prend le
-     prochain ID libre du réseau dans le registre, jamais celui d'un autre appareil.
+2.  Branchez un appareil, choisissez son port et cliquez sur Comparer : rien n&apos;est écrit.
+3.  Cliquez sur Appliquer : ce qui diffère est écrit, l&apos;appareil redémarre et est relu.
+     Tapez ou scannez d&apos;abord l&apos;étiquette de l&apos;appareil, pour la lier à sa trace.
+4.  Branchez l&apos;appareil suivant et refaites 2 et 3 ; un compteur d&apos;ID local prend le
+     prochain ID libre du réseau dans le registre, jamais celui d&apos;un autre appareil.
 5.  Parc du site… liste les appareils du réseau, les vérifie et fait le rapport.</translation>
     </message>
     <message>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>The unit on the port, labelled %1, takes the row of the failed unit labelled:</source>
-        <translation>L'appareil sur le port, étiquette %1, prend la ligne de l'appareil en panne d'étiquette :</translation>
+        <translation>L&apos;appareil sur le port, étiquette %1, prend la ligne de l&apos;appareil en panne d&apos;étiquette :</translation>
     </message>
     <message>
         <source>Open Profile…</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Opens a profile file and puts its settings into the form; no unit is touched</source>
-        <translation>Ouvre un fichier de profil et met ses réglages dans le formulaire ; aucun appareil n'est touché</translation>
+        <translation>Ouvre un fichier de profil et met ses réglages dans le formulaire ; aucun appareil n&apos;est touché</translation>
     </message>
     <message>
         <source>New Profile…</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Makes a profile in the editor, setting by setting</source>
-        <translation>Crée un profil dans l'éditeur, réglage par réglage</translation>
+        <translation>Crée un profil dans l&apos;éditeur, réglage par réglage</translation>
     </message>
     <message>
         <source>Edit Profile…</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Changes the open profile in the editor</source>
-        <translation>Modifie le profil ouvert dans l'éditeur</translation>
+        <translation>Modifie le profil ouvert dans l&apos;éditeur</translation>
     </message>
     <message>
         <source>Save Form As Profile…</source>
@@ -131,15 +131,15 @@
     </message>
     <message>
         <source>Makes a profile of the settings in the form and opens it in the editor</source>
-        <translation>Crée un profil avec les réglages du formulaire et l'ouvre dans l'éditeur</translation>
+        <translation>Crée un profil avec les réglages du formulaire et l&apos;ouvre dans l&apos;éditeur</translation>
     </message>
     <message>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <source>Reads the unit and shows each setting beside the profile's; nothing is written</source>
-        <translation>Lit l'appareil et montre chaque réglage à côté de celui du profil ; rien n'est écrit</translation>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
+        <translation>Lit l&apos;appareil et montre chaque réglage à côté de celui du profil ; rien n&apos;est écrit</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Writes what differs from the profile to the unit, reboots it, reads it back and records the result</source>
-        <translation>Écrit dans l'appareil ce qui diffère du profil, le redémarre, le relit et trace le résultat</translation>
+        <translation>Écrit dans l&apos;appareil ce qui diffère du profil, le redémarre, le relit et trace le résultat</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>Label on the unit</source>
-        <translation>Étiquette de l'appareil</translation>
+        <translation>Étiquette de l&apos;appareil</translation>
     </message>
     <message>
-        <source>The serial number on the unit's sticker, recorded with its local ID</source>
-        <translation>Le numéro de série sur l'autocollant de l'appareil, tracé avec son ID local</translation>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
+        <translation>Le numéro de série sur l&apos;autocollant de l&apos;appareil, tracé avec son ID local</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -218,15 +218,15 @@
         <translation>Plan du site…</translation>
     </message>
     <message>
-        <source>The network's plan: import it, check it, see each planned unit's state, replace a failed unit</source>
-        <translation>Le plan du réseau : l'importer, le vérifier, voir l'état de chaque appareil prévu, remplacer un appareil en panne</translation>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
+        <translation>Le plan du réseau : l&apos;importer, le vérifier, voir l&apos;état de chaque appareil prévu, remplacer un appareil en panne</translation>
     </message>
     <message>
         <source>Site Units…</source>
         <translation>Parc du site…</translation>
     </message>
     <message>
-        <source>Lists the network's units in the registry, checks for duplicates, exports them and makes the report</source>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
         <translation>Liste les appareils du réseau dans le registre, cherche les doublons, les exporte et fait le rapport</translation>
     </message>
     <message>
@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>Profile %1 opened and put into the form: %2. Nothing was written to any unit.</source>
-        <translation>Profil %1 ouvert et mis dans le formulaire : %2. Rien n'a été écrit dans aucun appareil.</translation>
+        <translation>Profil %1 ouvert et mis dans le formulaire : %2. Rien n&apos;a été écrit dans aucun appareil.</translation>
     </message>
     <message>
         <source>Profile %1 opened; the form keeps your edits, nothing of the profile was put into it. Nothing was written to any unit.</source>
-        <translation>Profil %1 ouvert ; le formulaire garde vos modifications, rien du profil n'y a été mis. Rien n'a été écrit dans aucun appareil.</translation>
+        <translation>Profil %1 ouvert ; le formulaire garde vos modifications, rien du profil n&apos;y a été mis. Rien n&apos;a été écrit dans aucun appareil.</translation>
     </message>
     <message>
         <source>%1 (the Local ID comes from the registry at Apply)</source>
-        <translation>%1 (l'ID local vient du registre à Appliquer)</translation>
+        <translation>%1 (l&apos;ID local vient du registre à Appliquer)</translation>
     </message>
     <message>
         <source>every setting from the profile</source>
@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>the profile keeps every setting of the unit</source>
-        <translation>le profil garde tous les réglages de l'appareil</translation>
+        <translation>le profil garde tous les réglages de l&apos;appareil</translation>
     </message>
     <message>
         <source>%1 from the profile; %2 kept from the unit</source>
-        <translation>%1 du profil ; %2 gardés de l'appareil</translation>
+        <translation>%1 du profil ; %2 gardés de l&apos;appareil</translation>
     </message>
     <message>
         <source>Editing the copy opened earlier, as %1. Save writes it again.</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>Profile %1 saved and open on the page; the form was not changed. Nothing was written to any unit.</source>
-        <translation>Profil %1 enregistré et ouvert sur la page ; le formulaire n'a pas changé. Rien n'a été écrit dans aucun appareil.</translation>
+        <translation>Profil %1 enregistré et ouvert sur la page ; le formulaire n&apos;a pas changé. Rien n&apos;a été écrit dans aucun appareil.</translation>
     </message>
     <message>
         <source>the profile %1 cannot be used now: %2</source>
-        <translation>le profil %1 est inutilisable pour l'instant : %2</translation>
+        <translation>le profil %1 est inutilisable pour l&apos;instant : %2</translation>
     </message>
     <message>
         <source>The profile %1 changed on disk since it was opened and was read again: %2.</source>
@@ -286,8 +286,8 @@
         <translation>ses réglages sont les mêmes</translation>
     </message>
     <message>
-        <source>keep the unit's own</source>
-        <translation>garder celui de l'appareil</translation>
+        <source>keep the unit&apos;s own</source>
+        <translation>garder celui de l&apos;appareil</translation>
     </message>
     <message>
         <source>fixed, %1</source>
@@ -311,15 +311,15 @@
     </message>
     <message>
         <source>Not compared on %1: %2. Nothing was written.</source>
-        <translation>Non comparé sur %1 : %2. Rien n'a été écrit.</translation>
+        <translation>Non comparé sur %1 : %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>Nothing differs on %1: the unit holds the profile's settings. Nothing was written.</source>
-        <translation>Rien ne diffère sur %1 : l'appareil a les réglages du profil. Rien n'a été écrit.</translation>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
+        <translation>Rien ne diffère sur %1 : l&apos;appareil a les réglages du profil. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1 of %2 settings differ on %3: %4. Nothing was written.</source>
-        <translation>Sur %3, %1 réglage(s) sur %2 diffèrent : %4. Rien n'a été écrit.</translation>
+        <translation>Sur %3, %1 réglage(s) sur %2 diffèrent : %4. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Already commissioned as %1.</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Nothing was written: %1. Open it again once it is right.</source>
-        <translation>Rien n'a été écrit : %1. Rouvrez-le une fois corrigé.</translation>
+        <translation>Rien n&apos;a été écrit : %1. Rouvrez-le une fois corrigé.</translation>
     </message>
     <message>
         <source>%1 Nothing was written.</source>
-        <translation>%1 Rien n'a été écrit.</translation>
+        <translation>%1 Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -363,14 +363,14 @@
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry.</source>
-        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d'ID local et n'en a pas dans le registre.</translation>
+        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d&apos;ID local et n&apos;en a pas dans le registre.</translation>
     </message>
     <message>
-        <source>%1 (this computer's)</source>
+        <source>%1 (this computer&apos;s)</source>
         <translation>%1 (de cet ordinateur)</translation>
     </message>
     <message>
-        <source>%1 (this computer's), station %2</source>
+        <source>%1 (this computer&apos;s), station %2</source>
         <translation>%1 (de cet ordinateur), poste %2</translation>
     </message>
     <message>
@@ -379,19 +379,19 @@
     </message>
     <message>
         <source>%1. Note: %2 names another registry, %3, which the command-line tool uses on this computer.</source>
-        <translation>%1. Remarque : %2 désigne un autre registre, %3, que l'outil en ligne de commande utilise sur cet ordinateur.</translation>
+        <translation>%1. Remarque : %2 désigne un autre registre, %3, que l&apos;outil en ligne de commande utilise sur cet ordinateur.</translation>
     </message>
     <message>
         <source>%1. Correct the location, or click New Registry… to make one there.</source>
-        <translation>%1. Corrigez l'emplacement, ou cliquez sur Nouveau registre… pour en créer un là.</translation>
+        <translation>%1. Corrigez l&apos;emplacement, ou cliquez sur Nouveau registre… pour en créer un là.</translation>
     </message>
     <message>
         <source>Chosen, but it cannot be used now; nothing is written until it can: %1</source>
-        <translation>Choisi, mais inutilisable pour l'instant ; rien n'est écrit tant qu'il ne l'est pas : %1</translation>
+        <translation>Choisi, mais inutilisable pour l&apos;instant ; rien n&apos;est écrit tant qu&apos;il ne l&apos;est pas : %1</translation>
     </message>
     <message>
-        <source>%1 exists already: choose it with Use, or give a new file's name.</source>
-        <translation>%1 existe déjà : choisissez-le avec Utiliser, ou donnez le nom d'un nouveau fichier.</translation>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
+        <translation>%1 existe déjà : choisissez-le avec Utiliser, ou donnez le nom d&apos;un nouveau fichier.</translation>
     </message>
     <message>
         <source>New registry</source>
@@ -419,19 +419,19 @@
     </message>
     <message>
         <source>Cannot open the records folder %1.</source>
-        <translation>Impossible d'ouvrir le dossier des traces %1.</translation>
+        <translation>Impossible d&apos;ouvrir le dossier des traces %1.</translation>
     </message>
     <message>
         <source>The last profile, %1, was not opened: %2</source>
-        <translation>Le dernier profil, %1, n'a pas été ouvert : %2</translation>
+        <translation>Le dernier profil, %1, n&apos;a pas été ouvert : %2</translation>
     </message>
     <message>
-        <source>Open the network's profile first: a plan belongs to the profile's network ID, and takes its shared settings.</source>
-        <translation>Ouvrez d'abord le profil du réseau : un plan appartient à l'ID réseau du profil et en prend les réglages communs.</translation>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
+        <translation>Ouvrez d&apos;abord le profil du réseau : un plan appartient à l&apos;ID réseau du profil et en prend les réglages communs.</translation>
     </message>
     <message>
-        <source>Nothing was imported: open the network's profile first; the plan takes its network ID and shared settings.</source>
-        <translation>Rien n'a été importé : ouvrez d'abord le profil du réseau ; le plan en prend l'ID réseau et les réglages communs.</translation>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
+        <translation>Rien n&apos;a été importé : ouvrez d&apos;abord le profil du réseau ; le plan en prend l&apos;ID réseau et les réglages communs.</translation>
     </message>
     <message>
         <source>too large for a plan</source>
@@ -439,18 +439,18 @@
     </message>
     <message>
         <source>Nothing was imported: %1: %2.</source>
-        <translation>Rien n'a été importé : %1 : %2.</translation>
+        <translation>Rien n&apos;a été importé : %1 : %2.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported: %n row(s) refused.</source>
         <translation>
-            <numerusform>Rien n'a été importé : %n ligne refusée.</numerusform>
-            <numerusform>Rien n'a été importé : %n lignes refusées.</numerusform>
+            <numerusform>Rien n&apos;a été importé : %n ligne refusée.</numerusform>
+            <numerusform>Rien n&apos;a été importé : %n lignes refusées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was imported: %1</source>
-        <translation>Rien n'a été importé : %1</translation>
+        <translation>Rien n&apos;a été importé : %1</translation>
     </message>
     <message>
         <source>~ profile: %1</source>
@@ -474,11 +474,11 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Nothing was imported: the plan of network %1 stays as it was.</source>
-        <translation>Rien n'a été importé : le plan du réseau %1 reste tel quel.</translation>
+        <translation>Rien n&apos;a été importé : le plan du réseau %1 reste tel quel.</translation>
     </message>
     <message>
         <source>Nothing was imported: %1 changed on disk; import it again.</source>
-        <translation>Rien n'a été importé : %1 a changé sur le disque ; importez-le à nouveau.</translation>
+        <translation>Rien n&apos;a été importé : %1 a changé sur le disque ; importez-le à nouveau.</translation>
     </message>
     <message>
         <source>Imported the plan of network %1 from %2.</source>
@@ -489,15 +489,15 @@ Accepter les %n modifications ?</numerusform>
         <translation>Le plan est sans défaut.</translation>
     </message>
     <message numerus="yes">
-        <source>%n finding(s); the network's writes are refused until the plan is corrected:</source>
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
         <translation>
-            <numerusform>%n constat ; les écritures du réseau sont refusées jusqu'à la correction du plan :</numerusform>
-            <numerusform>%n constats ; les écritures du réseau sont refusées jusqu'à la correction du plan :</numerusform>
+            <numerusform>%n constat ; les écritures du réseau sont refusées jusqu&apos;à la correction du plan :</numerusform>
+            <numerusform>%n constats ; les écritures du réseau sont refusées jusqu&apos;à la correction du plan :</numerusform>
         </translation>
     </message>
     <message>
         <source>Network %1 has no plan: Import Plan… reads one.</source>
-        <translation>Le réseau %1 n'a pas de plan : Importer plan… en lit un.</translation>
+        <translation>Le réseau %1 n&apos;a pas de plan : Importer plan… en lit un.</translation>
     </message>
     <message>
         <source>The plan of network %1 is clean.</source>
@@ -506,13 +506,13 @@ Accepter les %n modifications ?</numerusform>
     <message numerus="yes">
         <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
         <translation>
-            <numerusform>Le plan du réseau %1 : %n constat ; ses écritures sont refusées jusqu'à la correction du plan.</numerusform>
-            <numerusform>Le plan du réseau %1 : %n constats ; ses écritures sont refusées jusqu'à la correction du plan.</numerusform>
+            <numerusform>Le plan du réseau %1 : %n constat ; ses écritures sont refusées jusqu&apos;à la correction du plan.</numerusform>
+            <numerusform>Le plan du réseau %1 : %n constats ; ses écritures sont refusées jusqu&apos;à la correction du plan.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Nothing was sent: type or scan the new unit's label on the page first; it takes the failed unit's row.</source>
-        <translation>Rien n'a été envoyé : tapez ou scannez d'abord sur la page l'étiquette du nouvel appareil ; il prend la ligne de l'appareil en panne.</translation>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
+        <translation>Rien n&apos;a été envoyé : tapez ou scannez d&apos;abord sur la page l&apos;étiquette du nouvel appareil ; il prend la ligne de l&apos;appareil en panne.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@ Accepter les %n modifications ?</numerusform>
     <name>Conversation</name>
     <message>
         <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
-        <translation>l'appareil sur %1 a %2 %3, mais l'appareil lu avant avait %2 %4. Un autre appareil est sur l'adaptateur</translation>
+        <translation>l&apos;appareil sur %1 a %2 %3, mais l&apos;appareil lu avant avait %2 %4. Un autre appareil est sur l&apos;adaptateur</translation>
     </message>
     <message>
         <source>Stopped on request; %1 was left unchanged.</source>
@@ -542,31 +542,31 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>The unit did not answer the %1 query: it stopped answering in the middle of the read</source>
-        <translation>L'appareil n'a pas répondu à la requête (%1) : il a cessé de répondre en pleine lecture</translation>
+        <translation>L&apos;appareil n&apos;a pas répondu à la requête (%1) : il a cessé de répondre en pleine lecture</translation>
     </message>
     <message>
-        <source>The unit's %1 reply could not be read: %2.</source>
-        <translation>La réponse de l'appareil (%1) est illisible : %2.</translation>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
+        <translation>La réponse de l&apos;appareil (%1) est illisible : %2.</translation>
     </message>
     <message>
-        <source>Reading the unit's mode…</source>
-        <translation>Lecture du mode de l'appareil…</translation>
+        <source>Reading the unit&apos;s mode…</source>
+        <translation>Lecture du mode de l&apos;appareil…</translation>
     </message>
     <message>
         <source>The unit did not answer on %1: check the port and the baud rate.</source>
-        <translation>L'appareil n'a pas répondu sur %1 : vérifiez le port et la vitesse.</translation>
+        <translation>L&apos;appareil n&apos;a pas répondu sur %1 : vérifiez le port et la vitesse.</translation>
     </message>
     <message>
         <source>The unit answered an unknown mode %1.</source>
-        <translation>L'appareil a répondu un mode inconnu %1.</translation>
+        <translation>L&apos;appareil a répondu un mode inconnu %1.</translation>
     </message>
     <message>
         <source>Unit rebooting, %1 s…</source>
-        <translation>Redémarrage de l'appareil, %1 s…</translation>
+        <translation>Redémarrage de l&apos;appareil, %1 s…</translation>
     </message>
     <message>
         <source>Stopped on request before the unit on %1 was read back.</source>
-        <translation>Arrêté à la demande avant que l'appareil sur %1 soit relu.</translation>
+        <translation>Arrêté à la demande avant que l&apos;appareil sur %1 soit relu.</translation>
     </message>
     <message>
         <source>Reading back…</source>
@@ -574,15 +574,15 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>The unit is still booting; asking again…</source>
-        <translation>L'appareil démarre encore ; nouvelle demande…</translation>
+        <translation>L&apos;appareil démarre encore ; nouvelle demande…</translation>
     </message>
     <message>
         <source>Checking the unit…</source>
-        <translation>Vérification de l'appareil…</translation>
+        <translation>Vérification de l&apos;appareil…</translation>
     </message>
     <message>
         <source>%1 holds a character that cannot be sent to the unit (only printable ASCII can)</source>
-        <translation>%1 contient un caractère impossible à envoyer à l'appareil (ASCII imprimable uniquement)</translation>
+        <translation>%1 contient un caractère impossible à envoyer à l&apos;appareil (ASCII imprimable uniquement)</translation>
     </message>
     <message>
         <source>Stopped on request after %1 of %2 commands to %3.</source>
@@ -594,7 +594,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Rebooting the unit…</source>
-        <translation>Redémarrage de l'appareil…</translation>
+        <translation>Redémarrage de l&apos;appareil…</translation>
     </message>
 </context>
 <context>
@@ -604,8 +604,8 @@ Accepter les %n modifications ?</numerusform>
         <translation>%1 est vide ; il faut un à quatre chiffres hexadécimaux.</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID: it takes one to four hex digits (0-9, A-F).</source>
-        <translation>%1 « %2 » n'est pas un ID : il prend un à quatre chiffres hexadécimaux (0-9, A-F).</translation>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <translation>%1 « %2 » n&apos;est pas un ID : il prend un à quatre chiffres hexadécimaux (0-9, A-F).</translation>
     </message>
 </context>
 <context>
@@ -615,7 +615,7 @@ Accepter les %n modifications ?</numerusform>
         <translation>Langue du système</translation>
     </message>
     <message>
-        <source>The window's language, from the next start of the tool</source>
+        <source>The window&apos;s language, from the next start of the tool</source>
         <translation>Langue de la fenêtre, à partir du prochain démarrage</translation>
     </message>
     <message>
@@ -631,43 +631,43 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Port %1 could not be opened: %2.</source>
-        <translation>Le port %1 n'a pas pu être ouvert : %2.</translation>
+        <translation>Le port %1 n&apos;a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>The unit on %1 kept sending without a pause, so the conversation was stopped</source>
-        <translation>L'appareil sur %1 émettait sans pause, la communication a donc été arrêtée</translation>
+        <translation>L&apos;appareil sur %1 émettait sans pause, la communication a donc été arrêtée</translation>
     </message>
     <message>
         <source>Writing to port %1 failed: %2.</source>
-        <translation>L'écriture sur le port %1 a échoué : %2.</translation>
+        <translation>L&apos;écriture sur le port %1 a échoué : %2.</translation>
     </message>
     <message>
         <source>Port %1 does not take data: the adapter may be stuck; unplug it and plug it in again.</source>
-        <translation>Le port %1 n'accepte pas de données : l'adaptateur est peut-être bloqué ; débranchez-le et rebranchez-le.</translation>
+        <translation>Le port %1 n&apos;accepte pas de données : l&apos;adaptateur est peut-être bloqué ; débranchez-le et rebranchez-le.</translation>
     </message>
     <message>
         <source>Port %1 was lost in the middle of the conversation: check the adapter and its cable.</source>
-        <translation>Le port %1 a été perdu en pleine communication : vérifiez l'adaptateur et son câble.</translation>
+        <translation>Le port %1 a été perdu en pleine communication : vérifiez l&apos;adaptateur et son câble.</translation>
     </message>
     <message>
         <source>Port %1 is busy: close any other program that is using it.</source>
-        <translation>Le port %1 est occupé : fermez tout autre programme qui l'utilise.</translation>
+        <translation>Le port %1 est occupé : fermez tout autre programme qui l&apos;utilise.</translation>
     </message>
     <message>
         <source>Port %1 is busy or access is denied: close any other program using it; on Linux your user must be in the serial-port group (dialout), which takes effect at the next login.</source>
-        <translation>Le port %1 est occupé ou l'accès est refusé : fermez tout autre programme qui l'utilise ; sous Linux, votre utilisateur doit être dans le groupe des ports série (dialout), ce qui prend effet à la prochaine connexion.</translation>
+        <translation>Le port %1 est occupé ou l&apos;accès est refusé : fermez tout autre programme qui l&apos;utilise ; sous Linux, votre utilisateur doit être dans le groupe des ports série (dialout), ce qui prend effet à la prochaine connexion.</translation>
     </message>
     <message>
         <source>Port %1 belongs to the group %2, which only the administrator may use: a udev rule must give the device a group such as dialout.</source>
-        <translation>Le port %1 appartient au groupe %2, réservé à l'administrateur : une règle udev doit donner au périphérique un groupe comme dialout.</translation>
+        <translation>Le port %1 appartient au groupe %2, réservé à l&apos;administrateur : une règle udev doit donner au périphérique un groupe comme dialout.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run "newgrp %2" in a terminal and start the tool from there.</source>
-        <translation>Le port %1 appartient au groupe %2. Vous (%3) êtes dans %2, mais cette session a commencé avant votre ajout : déconnectez-vous et reconnectez-vous, ou lancez « newgrp %2 » dans un terminal et démarrez l'outil depuis celui-ci.</translation>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
+        <translation>Le port %1 appartient au groupe %2. Vous (%3) êtes dans %2, mais cette session a commencé avant votre ajout : déconnectez-vous et reconnectez-vous, ou lancez « newgrp %2 » dans un terminal et démarrez l&apos;outil depuis celui-ci.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with "sudo usermod -aG %2 %3", then log out and in again: the group takes effect at the next login.</source>
-        <translation>Le port %1 appartient au groupe %2, et vous (%3) n'en faites pas partie. Ajoutez-vous avec « sudo usermod -aG %2 %3 », puis déconnectez-vous et reconnectez-vous : le groupe prend effet à la prochaine connexion.</translation>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
+        <translation>Le port %1 appartient au groupe %2, et vous (%3) n&apos;en faites pas partie. Ajoutez-vous avec « sudo usermod -aG %2 %3 », puis déconnectez-vous et reconnectez-vous : le groupe prend effet à la prochaine connexion.</translation>
     </message>
 </context>
 <context>
@@ -744,18 +744,18 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>the file holds %1 bytes, more than a plan (at most %2)</source>
-        <translation>le fichier contient %1 octets, plus qu'un plan (au plus %2)</translation>
+        <translation>le fichier contient %1 octets, plus qu&apos;un plan (au plus %2)</translation>
     </message>
     <message>
         <source>no header row: the file is empty</source>
-        <translation>pas de ligne d'en-tête : le fichier est vide</translation>
+        <translation>pas de ligne d&apos;en-tête : le fichier est vide</translation>
     </message>
     <message>
-        <source>unknown column "%1" (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
         <translation>colonne inconnue « %1 » (les colonnes sont label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
     </message>
     <message>
-        <source>column "%1" given twice</source>
+        <source>column &quot;%1&quot; given twice</source>
         <translation>colonne « %1 » donnée deux fois</translation>
     </message>
     <message>
@@ -764,18 +764,18 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>a quote opened here is never closed</source>
-        <translation>un guillemet ouvert ici n'est jamais fermé</translation>
+        <translation>un guillemet ouvert ici n&apos;est jamais fermé</translation>
     </message>
     <message>
-        <source>%1 fields, more than the header's columns</source>
-        <translation>%1 champs, plus que les colonnes de l'en-tête</translation>
+        <source>%1 fields, more than the header&apos;s columns</source>
+        <translation>%1 champs, plus que les colonnes de l&apos;en-tête</translation>
     </message>
     <message>
         <source>%1 is empty: every unit needs its label</source>
         <translation>%1 est vide : chaque appareil a besoin de son étiquette</translation>
     </message>
     <message>
-        <source>%1 "%2" is row %3's already</source>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
         <translation>%1 « %2 » est déjà celui de la ligne %3</translation>
     </message>
     <message>
@@ -783,16 +783,16 @@ Accepter les %n modifications ?</numerusform>
         <translation>%1 est vide</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID (1 to 4 hex digits)</source>
-        <translation>%1 « %2 » n'est pas un ID (1 à 4 chiffres hexadécimaux)</translation>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
+        <translation>%1 « %2 » n&apos;est pas un ID (1 à 4 chiffres hexadécimaux)</translation>
     </message>
     <message>
         <source>%1 is empty: give unicast or multicast (or outside yes)</source>
         <translation>%1 est vide : donnez unicast ou multicast (ou outside yes)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not unicast or multicast</source>
-        <translation>%1 « %2 » n'est ni unicast ni multicast</translation>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
+        <translation>%1 « %2 » n&apos;est ni unicast ni multicast</translation>
     </message>
     <message>
         <source>%1 holds %2 IDs; a unit holds at most %3</source>
@@ -803,8 +803,8 @@ Accepter les %n modifications ?</numerusform>
         <translation>%1 cite %2 deux fois</translation>
     </message>
     <message>
-        <source>%1 "%2" is not yes or no</source>
-        <translation>%1 « %2 » n'est ni yes ni no</translation>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
+        <translation>%1 « %2 » n&apos;est ni yes ni no</translation>
     </message>
     <message>
         <source>row %1: %2</source>
@@ -820,23 +820,23 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>the profile puts the units in Radio mode, which has no local IDs</source>
-        <translation>le profil met les appareils en mode Radio, qui n'a pas d'ID local</translation>
+        <translation>le profil met les appareils en mode Radio, qui n&apos;a pas d&apos;ID local</translation>
     </message>
     <message>
         <source>local ID %1 given to %2 units</source>
         <translation>ID local %1 donné à %2 appareils</translation>
     </message>
     <message>
-        <source>destination %1 is no unit's local ID in the plan (add it, as outside yes when this site does not write it)</source>
-        <translation>la destination %1 n'est l'ID local d'aucun appareil du plan (ajoutez-le, avec outside yes si ce site ne l'écrit pas)</translation>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <translation>la destination %1 n&apos;est l&apos;ID local d&apos;aucun appareil du plan (ajoutez-le, avec outside yes si ce site ne l&apos;écrit pas)</translation>
     </message>
     <message>
-        <source>multicast destination %1 is no unit's local ID in the plan</source>
-        <translation>la destination multicast %1 n'est l'ID local d'aucun appareil du plan</translation>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
+        <translation>la destination multicast %1 n&apos;est l&apos;ID local d&apos;aucun appareil du plan</translation>
     </message>
     <message>
         <source>local ID %1 addresses itself</source>
-        <translation>l'ID local %1 s'adresse à lui-même</translation>
+        <translation>l&apos;ID local %1 s&apos;adresse à lui-même</translation>
     </message>
     <message>
         <source>multicast with no multicast destination</source>
@@ -848,15 +848,15 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>the unit with this label was commissioned as %1, not %2</source>
-        <translation>l'appareil portant cette étiquette a été mis en service comme %1, pas %2</translation>
+        <translation>l&apos;appareil portant cette étiquette a été mis en service comme %1, pas %2</translation>
     </message>
     <message>
         <source>local ID %1 is held by a unit with no label</source>
-        <translation>l'ID local %1 est tenu par un appareil sans étiquette</translation>
+        <translation>l&apos;ID local %1 est tenu par un appareil sans étiquette</translation>
     </message>
     <message>
         <source>local ID %1 is held by the unit labelled %2, which is not in the plan</source>
-        <translation>l'ID local %1 est tenu par l'appareil étiqueté %2, absent du plan</translation>
+        <translation>l&apos;ID local %1 est tenu par l&apos;appareil étiqueté %2, absent du plan</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -922,15 +922,15 @@ Accepter les %n modifications ?</numerusform>
         <translation>État</translation>
     </message>
     <message>
-        <source>The plan's units and where each stands</source>
-        <translation>Les appareils du plan et l'état de chacun</translation>
+        <source>The plan&apos;s units and where each stands</source>
+        <translation>Les appareils du plan et l&apos;état de chacun</translation>
     </message>
     <message>
         <source>Import Plan…</source>
         <translation>Importer plan…</translation>
     </message>
     <message>
-        <source>Reads a plan file (CSV) into the registry for the open profile's network</source>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
         <translation>Lit un fichier de plan (CSV) dans le registre pour le réseau du profil ouvert</translation>
     </message>
     <message>
@@ -946,8 +946,8 @@ Accepter les %n modifications ?</numerusform>
         <translation>Remplacer…</translation>
     </message>
     <message>
-        <source>The unit on the port, with the label typed on the page, takes a failed unit's row and is written</source>
-        <translation>L'appareil sur le port, avec l'étiquette tapée sur la page, prend la ligne d'un appareil en panne et est écrit</translation>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
+        <translation>L&apos;appareil sur le port, avec l&apos;étiquette tapée sur la page, prend la ligne d&apos;un appareil en panne et est écrit</translation>
     </message>
     <message>
         <source>Close</source>
@@ -959,7 +959,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Network %1 has no plan yet.</source>
-        <translation>Le réseau %1 n'a pas encore de plan.</translation>
+        <translation>Le réseau %1 n&apos;a pas encore de plan.</translation>
     </message>
     <message numerus="yes">
         <source>%1 done, %2 to do, %3 failed, %4 differ, %5 replaced; %n unit(s) found that are not in the plan</source>
@@ -988,7 +988,7 @@ Accepter les %n modifications ?</numerusform>
     <name>Profile</name>
     <message>
         <source>%1 is not 1 to 4 hex digits</source>
-        <translation>%1 n'est pas 1 à 4 chiffres hexadécimaux</translation>
+        <translation>%1 n&apos;est pas 1 à 4 chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1043,16 +1043,16 @@ Accepter les %n modifications ?</numerusform>
         <translation>%1 est hors plage (%2 à %3)</translation>
     </message>
     <message>
-        <source>%1 is not "RUDI" or "Radio"</source>
-        <translation>%1 n'est ni « RUDI » ni « Radio »</translation>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
+        <translation>%1 n&apos;est ni « RUDI » ni « Radio »</translation>
     </message>
     <message>
-        <source>%1 is not "%2" or "%3"</source>
-        <translation>%1 n'est ni « %2 » ni « %3 »</translation>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>%1 n&apos;est ni « %2 » ni « %3 »</translation>
     </message>
     <message>
         <source>must be a list of IDs, not %1</source>
-        <translation>doit être une liste d'ID, pas %1</translation>
+        <translation>doit être une liste d&apos;ID, pas %1</translation>
     </message>
     <message>
         <source>%1 IDs, at most %2</source>
@@ -1075,16 +1075,16 @@ Accepter les %n modifications ?</numerusform>
         <translation>%1 est inférieur au début %2</translation>
     </message>
     <message>
-        <source>"%1" is not %2, %3 or %4</source>
-        <translation>« %1 » n'est pas %2, %3 ou %4</translation>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
+        <translation>« %1 » n&apos;est pas %2, %3 ou %4</translation>
     </message>
     <message>
         <source>missing; this is not a %1 file</source>
-        <translation>manquant ; ce n'est pas un fichier %1</translation>
+        <translation>manquant ; ce n&apos;est pas un fichier %1</translation>
     </message>
     <message>
-        <source>"%1" is not "%2"</source>
-        <translation>« %1 » n'est pas « %2 »</translation>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
+        <translation>« %1 » n&apos;est pas « %2 »</translation>
     </message>
     <message>
         <source>missing</source>
@@ -1092,15 +1092,15 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>%1 is newer than this tool knows (%2); open the file with a newer version of the tool</source>
-        <translation>%1 est plus récent que ce que connaît l'outil (%2) ; ouvrez le fichier avec une version plus récente de l'outil</translation>
+        <translation>%1 est plus récent que ce que connaît l&apos;outil (%2) ; ouvrez le fichier avec une version plus récente de l&apos;outil</translation>
     </message>
     <message>
         <source>%1 is not a known version (1 to %2)</source>
-        <translation>%1 n'est pas une version connue (1 à %2)</translation>
+        <translation>%1 n&apos;est pas une version connue (1 à %2)</translation>
     </message>
     <message>
         <source>missing comma, or } to close the object</source>
-        <translation>virgule manquante, ou } pour fermer l'objet</translation>
+        <translation>virgule manquante, ou } pour fermer l&apos;objet</translation>
     </message>
     <message>
         <source>missing colon after the key</source>
@@ -1120,7 +1120,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>the file ends inside a number</source>
-        <translation>le fichier se termine au milieu d'un nombre</translation>
+        <translation>le fichier se termine au milieu d&apos;un nombre</translation>
     </message>
     <message>
         <source>not a number</source>
@@ -1135,8 +1135,8 @@ Accepter les %n modifications ?</numerusform>
         <translation>pas du texte UTF-8</translation>
     </message>
     <message>
-        <source>missing " to close a text</source>
-        <translation>" manquant pour fermer un texte</translation>
+        <source>missing &quot; to close a text</source>
+        <translation>&quot; manquant pour fermer un texte</translation>
     </message>
     <message>
         <source>missing key after a comma</source>
@@ -1151,7 +1151,7 @@ Accepter les %n modifications ?</numerusform>
         <translation>trop grand</translation>
     </message>
     <message>
-        <source>more text after the profile's closing }</source>
+        <source>more text after the profile&apos;s closing }</source>
         <translation>texte supplémentaire après la } fermante du profil</translation>
     </message>
     <message>
@@ -1172,15 +1172,15 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Cannot open the profile %1: %2</source>
-        <translation>Impossible d'ouvrir le profil %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le profil %1 : %2</translation>
     </message>
     <message>
         <source>it is not a regular file (a device, a pipe or a folder)</source>
-        <translation>ce n'est pas un fichier ordinaire (un périphérique, un tube ou un dossier)</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un dossier)</translation>
     </message>
     <message>
         <source>it is larger than a profile can be (%1 MiB)</source>
-        <translation>il est plus grand qu'un profil ne peut l'être (%1 Mio)</translation>
+        <translation>il est plus grand qu&apos;un profil ne peut l&apos;être (%1 Mio)</translation>
     </message>
     <message>
         <source>%1:%2</source>
@@ -1188,7 +1188,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Cannot save the profile to %1: %2</source>
-        <translation>Impossible d'enregistrer le profil dans %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer le profil dans %1 : %2</translation>
     </message>
     <message>
         <source>choose RUDI or Radio</source>
@@ -1219,12 +1219,12 @@ Accepter les %n modifications ?</numerusform>
         <translation>aucun</translation>
     </message>
     <message>
-        <source>Name "%1" → "%2"</source>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>Nom « %1 » → « %2 »</translation>
     </message>
     <message>
         <source>Local ID rule</source>
-        <translation>Règle de l'ID local</translation>
+        <translation>Règle de l&apos;ID local</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1247,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Local ID counter step</source>
-        <translation>Pas du compteur d'ID local</translation>
+        <translation>Pas du compteur d&apos;ID local</translation>
     </message>
     <message>
         <source>to</source>
@@ -1259,7 +1259,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Local ID counter end</source>
-        <translation>Fin du compteur d'ID local</translation>
+        <translation>Fin du compteur d&apos;ID local</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1283,7 +1283,7 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>Closes the editor; edits not saved are asked about</source>
-        <translation>Ferme l'éditeur ; les modifications non enregistrées font l'objet d'une question</translation>
+        <translation>Ferme l&apos;éditeur ; les modifications non enregistrées font l&apos;objet d&apos;une question</translation>
     </message>
     <message>
         <source>Save profile as</source>
@@ -1319,18 +1319,18 @@ Accepter les %n modifications ?</numerusform>
     </message>
     <message>
         <source>A new profile has no file yet: Save As… chooses one</source>
-        <translation>Un nouveau profil n'a pas encore de fichier : « Enregistrer sous… » en choisit un</translation>
+        <translation>Un nouveau profil n&apos;a pas encore de fichier : « Enregistrer sous… » en choisit un</translation>
     </message>
     <message>
         <source>The new profile has edits that are not saved. Save them before the editor closes?</source>
-        <translation>Le nouveau profil a des modifications non enregistrées. Les enregistrer avant de fermer l'éditeur ?</translation>
+        <translation>Le nouveau profil a des modifications non enregistrées. Les enregistrer avant de fermer l&apos;éditeur ?</translation>
     </message>
     <message>
         <source>%1 has edits that are not saved. Save them before the editor closes?</source>
-        <translation>%1 a des modifications non enregistrées. Les enregistrer avant de fermer l'éditeur ?</translation>
+        <translation>%1 a des modifications non enregistrées. Les enregistrer avant de fermer l&apos;éditeur ?</translation>
     </message>
     <message>
-        <source>missing; type a value or choose "%1"</source>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
         <translation>manquant ; saisir une valeur ou choisir « %1 »</translation>
     </message>
     <message>
@@ -1358,10 +1358,10 @@ Accepter les %n modifications ?</numerusform>
 %2
 
 Saving replaces all it holds. Replace it?</source>
-        <translation>%1 n'est pas un profil que cet outil sait lire :
+        <translation>%1 n&apos;est pas un profil que cet outil sait lire :
 %2
 
-L'enregistrement remplace tout son contenu. Le remplacer ?</translation>
+L&apos;enregistrement remplace tout son contenu. Le remplacer ?</translation>
     </message>
     <message>
         <source>Change %1?</source>
@@ -1373,7 +1373,7 @@ L'enregistrement remplace tout son contenu. Le remplacer ?</translation>
 • %2
 
 Save these changes?</source>
-        <translation>L'enregistrement modifie le profil %1 :
+        <translation>L&apos;enregistrement modifie le profil %1 :
 
 • %2
 
@@ -1388,8 +1388,8 @@ Enregistrer ces modifications ?</translation>
         <translation>Enregistré sous %1.</translation>
     </message>
     <message>
-        <source>keep the unit's</source>
-        <translation>valeur de l'appareil</translation>
+        <source>keep the unit&apos;s</source>
+        <translation>valeur de l&apos;appareil</translation>
     </message>
     <message>
         <source>set to</source>
@@ -1416,7 +1416,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>2.  Click Read Device</source>
-        <translation>2.  Cliquer sur Lire l'appareil</translation>
+        <translation>2.  Cliquer sur Lire l&apos;appareil</translation>
     </message>
     <message>
         <source>3.  Check LoRa Transmission Mode.</source>
@@ -1428,11 +1428,11 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>- If Changed : Click Update TX Mode</source>
-        <translation>- S'il a changé : cliquer sur Écrire mode TX</translation>
+        <translation>- S&apos;il a changé : cliquer sur Écrire mode TX</translation>
     </message>
     <message>
         <source>4.  Select LoRa Settings Tab</source>
-        <translation>4.  Ouvrir l'onglet Réglages LoRa</translation>
+        <translation>4.  Ouvrir l&apos;onglet Réglages LoRa</translation>
     </message>
     <message>
         <source>- Change Settings As Required</source>
@@ -1444,11 +1444,11 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>5.  Require Help?  -  E-mail %1</source>
-        <translation>5.  Besoin d'aide ?  -  E-mail %1</translation>
+        <translation>5.  Besoin d&apos;aide ?  -  E-mail %1</translation>
     </message>
     <message>
         <source>Read Device</source>
-        <translation>Lire l'appareil</translation>
+        <translation>Lire l&apos;appareil</translation>
     </message>
     <message>
         <source>Update TX Mode</source>
@@ -1523,7 +1523,7 @@ Enregistrer ces modifications ?</translation>
         <translation>ID local</translation>
     </message>
     <message>
-        <source>Multicast Destination ID's</source>
+        <source>Multicast Destination ID&apos;s</source>
         <translation>ID destination multicast</translation>
     </message>
     <message>
@@ -1532,70 +1532,70 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>The unit holds channel %1, which the form shows as %2: set Channel before Update Settings.</source>
-        <translation>L'appareil a le canal %1, que le formulaire affiche comme %2 : réglez Canal avant « Écrire réglages ».</translation>
+        <translation>L&apos;appareil a le canal %1, que le formulaire affiche comme %2 : réglez Canal avant « Écrire réglages ».</translation>
     </message>
     <message>
         <source>The unit holds sf %1, which the form shows as %2: set SF before Update Settings.</source>
-        <translation>L'appareil a le SF %1, que le formulaire affiche comme %2 : réglez SF avant « Écrire réglages ».</translation>
+        <translation>L&apos;appareil a le SF %1, que le formulaire affiche comme %2 : réglez SF avant « Écrire réglages ».</translation>
     </message>
     <message>
-        <source>The unit's Network ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
-        <translation>L'ID réseau « %1 » de l'appareil n'est pas un ID de un à quatre chiffres hexadécimaux ; l'outil ne peut pas le réécrire.</translation>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID réseau « %1 » de l&apos;appareil n&apos;est pas un ID de un à quatre chiffres hexadécimaux ; l&apos;outil ne peut pas le réécrire.</translation>
     </message>
     <message>
-        <source>The unit's Local ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
-        <translation>L'ID local « %1 » de l'appareil n'est pas un ID de un à quatre chiffres hexadécimaux ; l'outil ne peut pas le réécrire.</translation>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID local « %1 » de l&apos;appareil n&apos;est pas un ID de un à quatre chiffres hexadécimaux ; l&apos;outil ne peut pas le réécrire.</translation>
     </message>
     <message>
-        <source>The unit's Destination ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
-        <translation>L'ID destination « %1 » de l'appareil n'est pas un ID de un à quatre chiffres hexadécimaux ; l'outil ne peut pas le réécrire.</translation>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID destination « %1 » de l&apos;appareil n&apos;est pas un ID de un à quatre chiffres hexadécimaux ; l&apos;outil ne peut pas le réécrire.</translation>
     </message>
     <message numerus="yes">
         <source>The unit holds %n multicast IDs; the form shows the first %1, and Update Settings leaves the others on the unit.</source>
         <translation>
-            <numerusform>L'appareil a %n ID multicast ; le formulaire affiche les %1 premiers, et « Écrire réglages » laisse les autres sur l'appareil.</numerusform>
-            <numerusform>L'appareil a %n ID multicast ; le formulaire affiche les %1 premiers, et « Écrire réglages » laisse les autres sur l'appareil.</numerusform>
+            <numerusform>L&apos;appareil a %n ID multicast ; le formulaire affiche les %1 premiers, et « Écrire réglages » laisse les autres sur l&apos;appareil.</numerusform>
+            <numerusform>L&apos;appareil a %n ID multicast ; le formulaire affiche les %1 premiers, et « Écrire réglages » laisse les autres sur l&apos;appareil.</numerusform>
         </translation>
     </message>
     <message>
         <source>RUDI settings: %1 The unit is in Radio mode, so its Radio settings were written next: %2</source>
-        <translation>Réglages RUDI : %1 L'appareil est en mode Radio, ses réglages Radio ont donc été écrits ensuite : %2</translation>
+        <translation>Réglages RUDI : %1 L&apos;appareil est en mode Radio, ses réglages Radio ont donc été écrits ensuite : %2</translation>
     </message>
     <message>
-        <source>Nothing was written: click Read Device first, so that the form holds the unit's settings.</source>
-        <translation>Rien n'a été écrit : cliquez d'abord sur « Lire l'appareil » pour que le formulaire contienne les réglages de l'appareil.</translation>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
+        <translation>Rien n&apos;a été écrit : cliquez d&apos;abord sur « Lire l&apos;appareil » pour que le formulaire contienne les réglages de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Nothing was written: the form was read from %1, but %2 is chosen now. Choose %1 again, or click Read Device to read the unit on %2.</source>
-        <translation>Rien n'a été écrit : le formulaire a été lu sur %1, mais %2 est choisi maintenant. Choisissez à nouveau %1, ou cliquez sur « Lire l'appareil » pour lire l'appareil sur %2.</translation>
+        <translation>Rien n&apos;a été écrit : le formulaire a été lu sur %1, mais %2 est choisi maintenant. Choisissez à nouveau %1, ou cliquez sur « Lire l&apos;appareil » pour lire l&apos;appareil sur %2.</translation>
     </message>
     <message>
         <source>Nothing was written: the unit was read in Radio mode, so the form holds no RUDI settings. Switch it to RUDI with Update TX Mode, then click Read Device and edit.</source>
-        <translation>Rien n'a été écrit : l'appareil a été lu en mode Radio, le formulaire ne contient donc aucun réglage RUDI. Passez-le en RUDI avec « Écrire mode TX », puis cliquez sur « Lire l'appareil » et modifiez.</translation>
+        <translation>Rien n&apos;a été écrit : l&apos;appareil a été lu en mode Radio, le formulaire ne contient donc aucun réglage RUDI. Passez-le en RUDI avec « Écrire mode TX », puis cliquez sur « Lire l&apos;appareil » et modifiez.</translation>
     </message>
     <message>
         <source>Nothing was written: the unit holds a channel that the form cannot show; set Channel to the value you want first.</source>
-        <translation>Rien n'a été écrit : l'appareil a un canal que le formulaire ne peut pas afficher ; réglez d'abord Canal sur la valeur voulue.</translation>
+        <translation>Rien n&apos;a été écrit : l&apos;appareil a un canal que le formulaire ne peut pas afficher ; réglez d&apos;abord Canal sur la valeur voulue.</translation>
     </message>
     <message>
         <source>Nothing was written: the unit holds a spreading factor that the form cannot show; set SF to the value you want first.</source>
-        <translation>Rien n'a été écrit : l'appareil a un facteur d'étalement que le formulaire ne peut pas afficher ; réglez d'abord SF sur la valeur voulue.</translation>
+        <translation>Rien n&apos;a été écrit : l&apos;appareil a un facteur d&apos;étalement que le formulaire ne peut pas afficher ; réglez d&apos;abord SF sur la valeur voulue.</translation>
     </message>
     <message>
         <source>Nothing was written: %1</source>
-        <translation>Rien n'a été écrit : %1</translation>
+        <translation>Rien n&apos;a été écrit : %1</translation>
     </message>
     <message>
         <source>Written, but not read back: the tool was closing.</source>
-        <translation>Écrit, mais pas relu : l'outil se fermait.</translation>
+        <translation>Écrit, mais pas relu : l&apos;outil se fermait.</translation>
     </message>
     <message>
         <source>%1 (sent %2, the unit holds %3)</source>
-        <translation>%1 (envoyé %2, l'appareil a %3)</translation>
+        <translation>%1 (envoyé %2, l&apos;appareil a %3)</translation>
     </message>
     <message>
         <source>Written, but the unit did not take: %1.</source>
-        <translation>Écrit, mais l'appareil n'a pas pris : %1.</translation>
+        <translation>Écrit, mais l&apos;appareil n&apos;a pas pris : %1.</translation>
     </message>
     <message>
         <source>Written, but not verified: %1. Give this unit another local ID; Site Units… lists the two.</source>
@@ -1603,7 +1603,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>Written and verified: the unit already held these settings.</source>
-        <translation>Écrit et vérifié : l'appareil avait déjà ces réglages.</translation>
+        <translation>Écrit et vérifié : l&apos;appareil avait déjà ces réglages.</translation>
     </message>
     <message>
         <source>Written and verified: %1.</source>
@@ -1611,7 +1611,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>Written, but not verified: the unit did not answer for %1 s after its reboot. Click Read Device to see what it holds.</source>
-        <translation>Écrit, mais pas vérifié : l'appareil n'a pas répondu pendant %1 s après son redémarrage. Cliquez sur « Lire l'appareil » pour voir ce qu'il contient.</translation>
+        <translation>Écrit, mais pas vérifié : l&apos;appareil n&apos;a pas répondu pendant %1 s après son redémarrage. Cliquez sur « Lire l&apos;appareil » pour voir ce qu&apos;il contient.</translation>
     </message>
     <message>
         <source>Written, but not verified: %1</source>
@@ -1625,7 +1625,7 @@ Enregistrer ces modifications ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n commands were sent, the last "%2"</source>
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
         <translation>
             <numerusform>%1 commande sur %n envoyée, la dernière « %2 »</numerusform>
             <numerusform>%1 commandes sur %n envoyées, la dernière « %2 »</numerusform>
@@ -1633,23 +1633,23 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>Written in part: %1; then: %2 Click Read Device to see what the unit holds.</source>
-        <translation>Écrit en partie : %1 ; puis : %2 Cliquez sur « Lire l'appareil » pour voir ce que contient l'appareil.</translation>
+        <translation>Écrit en partie : %1 ; puis : %2 Cliquez sur « Lire l&apos;appareil » pour voir ce que contient l&apos;appareil.</translation>
     </message>
     <message>
         <source>%1 Nothing was written.</source>
-        <translation>%1 Rien n'a été écrit.</translation>
+        <translation>%1 Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID.</source>
-        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d'ID local.</translation>
+        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d&apos;ID local.</translation>
     </message>
     <message>
         <source>Channel 0 was sent as 1: the unit has no channel 0.</source>
-        <translation>Le canal 0 a été envoyé comme 1 : l'appareil n'a pas de canal 0.</translation>
+        <translation>Le canal 0 a été envoyé comme 1 : l&apos;appareil n&apos;a pas de canal 0.</translation>
     </message>
     <message>
         <source>Nothing was written: choose RUDI or Radio as the transmission mode first.</source>
-        <translation>Rien n'a été écrit : choisissez d'abord RUDI ou Radio comme mode de transmission.</translation>
+        <translation>Rien n&apos;a été écrit : choisissez d&apos;abord RUDI ou Radio comme mode de transmission.</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -1664,7 +1664,7 @@ Enregistrer ces modifications ?</translation>
     <name>Record</name>
     <message>
         <source>Cannot write the record %1: %2</source>
-        <translation>Impossible d'écrire la trace %1 : %2</translation>
+        <translation>Impossible d&apos;écrire la trace %1 : %2</translation>
     </message>
     <message>
         <source>the row cannot be synced to disk</source>
@@ -1679,11 +1679,11 @@ Enregistrer ces modifications ?</translation>
     <name>Registry</name>
     <message>
         <source>Cannot open the registry %1: %2</source>
-        <translation>Impossible d'ouvrir le registre %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le registre %1 : %2</translation>
     </message>
     <message>
         <source>there is no registry file there (a new registry is made only when asked for)</source>
-        <translation>il n'y a pas de fichier de registre à cet endroit (un nouveau registre n'est créé que sur demande)</translation>
+        <translation>il n&apos;y a pas de fichier de registre à cet endroit (un nouveau registre n&apos;est créé que sur demande)</translation>
     </message>
     <message>
         <source>The registry %1 was used from a second thread; each thread takes a registry object of its own</source>
@@ -1691,27 +1691,27 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>this build of lora-config has no PostgreSQL support; give the path of an SQLite file instead</source>
-        <translation>cette version de lora-config ne gère pas PostgreSQL ; indiquez plutôt le chemin d'un fichier SQLite</translation>
+        <translation>cette version de lora-config ne gère pas PostgreSQL ; indiquez plutôt le chemin d&apos;un fichier SQLite</translation>
     </message>
     <message>
-        <source>Qt's SQL driver %1 is not installed</source>
-        <translation>le pilote SQL %1 de Qt n'est pas installé</translation>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
+        <translation>le pilote SQL %1 de Qt n&apos;est pas installé</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
-        <source>it lies on a network file system (%1), where SQLite's file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
         <translation>il se trouve sur un système de fichiers réseau (%1), où les verrous de fichier de SQLite ne sont pas sûrs. Les postes qui partagent un registre partagent un serveur PostgreSQL : indiquez plutôt son adresse (postgresql://hôte/base)</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: reserved %3</source>
-        <translation>L'ID local %1 du réseau %2 est à un autre appareil : réservé %3</translation>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
+        <translation>L&apos;ID local %1 du réseau %2 est à un autre appareil : réservé %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: commissioned %3</source>
-        <translation>L'ID local %1 du réseau %2 est à un autre appareil : mis en service %3</translation>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
+        <translation>L&apos;ID local %1 du réseau %2 est à un autre appareil : mis en service %3</translation>
     </message>
     <message>
         <source>network ID</source>
@@ -1731,51 +1731,51 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>The step %1 is not 1 to 65535</source>
-        <translation>Le pas %1 n'est pas entre 1 et 65535</translation>
+        <translation>Le pas %1 n&apos;est pas entre 1 et 65535</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3, which the unit on the line does not hold</source>
-        <translation>L'étiquette %1 est à un autre appareil : réseau %2, ID local %3, que l'appareil sur la ligne ne porte pas</translation>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
+        <translation>L&apos;étiquette %1 est à un autre appareil : réseau %2, ID local %3, que l&apos;appareil sur la ligne ne porte pas</translation>
     </message>
     <message>
         <source>No local ID of network %1 is free from %2 by %3 up to %4</source>
-        <translation>Aucun ID local du réseau %1 n'est libre de %2 par pas de %3 jusqu'à %4</translation>
+        <translation>Aucun ID local du réseau %1 n&apos;est libre de %2 par pas de %3 jusqu&apos;à %4</translation>
     </message>
     <message>
         <source>The reservation of local ID %1 in network %2 is no longer open: someone released it while the unit was written. Check the network for duplicates</source>
-        <translation>La réservation de l'ID local %1 dans le réseau %2 n'est plus ouverte : quelqu'un l'a libérée pendant l'écriture de l'appareil. Vérifiez les doublons du réseau</translation>
+        <translation>La réservation de l&apos;ID local %1 dans le réseau %2 n&apos;est plus ouverte : quelqu&apos;un l&apos;a libérée pendant l&apos;écriture de l&apos;appareil. Vérifiez les doublons du réseau</translation>
     </message>
     <message>
         <source>Local ID %1 of network %2 is not released: something went out to the unit, which may hold the ID now</source>
-        <translation>L'ID local %1 du réseau %2 n'est pas libéré : quelque chose est parti vers l'appareil, qui peut porter l'ID maintenant</translation>
+        <translation>L&apos;ID local %1 du réseau %2 n&apos;est pas libéré : quelque chose est parti vers l&apos;appareil, qui peut porter l&apos;ID maintenant</translation>
     </message>
     <message>
         <source>The reservation of local ID %1 in network %2 is no longer open</source>
-        <translation>La réservation de l'ID local %1 dans le réseau %2 n'est plus ouverte</translation>
+        <translation>La réservation de l&apos;ID local %1 dans le réseau %2 n&apos;est plus ouverte</translation>
     </message>
     <message>
         <source>No reservation of local ID %1 in network %2 is open</source>
-        <translation>Aucune réservation de l'ID local %1 dans le réseau %2 n'est ouverte</translation>
+        <translation>Aucune réservation de l&apos;ID local %1 dans le réseau %2 n&apos;est ouverte</translation>
     </message>
     <message>
         <source>Local ID %1 of network %2 is not released: operation %3 since it was reserved says a unit may hold it</source>
-        <translation>L'ID local %1 du réseau %2 n'est pas libéré : l'opération %3 depuis sa réservation dit qu'un appareil peut le porter</translation>
+        <translation>L&apos;ID local %1 du réseau %2 n&apos;est pas libéré : l&apos;opération %3 depuis sa réservation dit qu&apos;un appareil peut le porter</translation>
     </message>
     <message>
         <source>Local ID %1 of network %2 is not released: it was reserved %3 s ago at %4, and a write may take up to %5 s; it may still be going</source>
-        <translation>L'ID local %1 du réseau %2 n'est pas libéré : il a été réservé il y a %3 s au poste %4, et une écriture peut durer jusqu'à %5 s ; elle est peut-être encore en cours</translation>
+        <translation>L&apos;ID local %1 du réseau %2 n&apos;est pas libéré : il a été réservé il y a %3 s au poste %4, et une écriture peut durer jusqu&apos;à %5 s ; elle est peut-être encore en cours</translation>
     </message>
     <message>
         <source>Cannot keep the call in the registry journal %1: %2</source>
-        <translation>Impossible de garder l'appel dans le journal du registre %1 : %2</translation>
+        <translation>Impossible de garder l&apos;appel dans le journal du registre %1 : %2</translation>
     </message>
     <message>
         <source>Cannot keep the call in the registry journal %1: its folder cannot be made</source>
-        <translation>Impossible de garder l'appel dans le journal du registre %1 : son dossier ne peut pas être créé</translation>
+        <translation>Impossible de garder l&apos;appel dans le journal du registre %1 : son dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>Cannot keep the call in the registry journal %1: another program holds it</source>
-        <translation>Impossible de garder l'appel dans le journal du registre %1 : un autre programme le tient</translation>
+        <translation>Impossible de garder l&apos;appel dans le journal du registre %1 : un autre programme le tient</translation>
     </message>
     <message>
         <source>another program holds the registry journal</source>
@@ -1786,44 +1786,44 @@ Enregistrer ces modifications ?</translation>
         <translation>Le plan du réseau %1 dans le registre %2 contient un profil que cette version ne sait pas lire : %3</translation>
     </message>
     <message>
-        <source>A replacement needs the old unit's label and another, new one</source>
-        <translation>Un remplacement demande l'étiquette de l'ancien appareil et une autre, nouvelle</translation>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
+        <translation>Un remplacement demande l&apos;étiquette de l&apos;ancien appareil et une autre, nouvelle</translation>
     </message>
     <message>
         <source>The label %1 is no row of the plan of network %2</source>
-        <translation>L'étiquette %1 n'est aucune ligne du plan du réseau %2</translation>
+        <translation>L&apos;étiquette %1 n&apos;est aucune ligne du plan du réseau %2</translation>
     </message>
     <message>
-        <source>The label %1 is another row's of the plan of network %2 (row %3)</source>
-        <translation>L'étiquette %1 est à une autre ligne du plan du réseau %2 (ligne %3)</translation>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
+        <translation>L&apos;étiquette %1 est à une autre ligne du plan du réseau %2 (ligne %3)</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3</source>
-        <translation>L'étiquette %1 est à un autre appareil : réseau %2, ID local %3</translation>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
+        <translation>L&apos;étiquette %1 est à un autre appareil : réseau %2, ID local %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: %3</source>
-        <translation>L'ID local %1 du réseau %2 est à un autre appareil : %3</translation>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
+        <translation>L&apos;ID local %1 du réseau %2 est à un autre appareil : %3</translation>
     </message>
     <message>
-        <source>Nothing was copied: local ID %1 of network %2 is a unit's in the registry %3 already: %4</source>
-        <translation>Rien n'a été copié : l'ID local %1 du réseau %2 est déjà à un appareil dans le registre %3 : %4</translation>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
+        <translation>Rien n&apos;a été copié : l&apos;ID local %1 du réseau %2 est déjà à un appareil dans le registre %3 : %4</translation>
     </message>
     <message>
         <source>Nothing was copied: the registry %1 holds a plan of network %2 already</source>
-        <translation>Rien n'a été copié : le registre %1 contient déjà un plan du réseau %2</translation>
+        <translation>Rien n&apos;a été copié : le registre %1 contient déjà un plan du réseau %2</translation>
     </message>
     <message>
         <source>Cannot open the registry %1: a newer version of this tool made it (schema %2; this one knows %3)</source>
-        <translation>Impossible d'ouvrir le registre %1 : une version plus récente de cet outil l'a créé (schéma %2 ; celle-ci connaît %3)</translation>
+        <translation>Impossible d&apos;ouvrir le registre %1 : une version plus récente de cet outil l&apos;a créé (schéma %2 ; celle-ci connaît %3)</translation>
     </message>
     <message>
         <source>Cannot open the registry %1: it holds no registry (%2)</source>
-        <translation>Impossible d'ouvrir le registre %1 : il ne contient aucun registre (%2)</translation>
+        <translation>Impossible d&apos;ouvrir le registre %1 : il ne contient aucun registre (%2)</translation>
     </message>
     <message>
         <source>Cannot open the registry %1: it holds no registry yet</source>
-        <translation>Impossible d'ouvrir le registre %1 : il ne contient encore aucun registre</translation>
+        <translation>Impossible d&apos;ouvrir le registre %1 : il ne contient encore aucun registre</translation>
     </message>
     <message>
         <source>stopped on request</source>
@@ -1835,23 +1835,23 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>nothing takes connections there</source>
-        <translation>rien n'accepte de connexions à cet endroit</translation>
+        <translation>rien n&apos;accepte de connexions à cet endroit</translation>
     </message>
     <message>
         <source>the registry did not answer in time; nothing was changed there</source>
-        <translation>le registre n'a pas répondu à temps ; rien n'y a été changé</translation>
+        <translation>le registre n&apos;a pas répondu à temps ; rien n&apos;y a été changé</translation>
     </message>
     <message>
         <source>stopped on request; nothing was changed there</source>
-        <translation>arrêté sur demande ; rien n'y a été changé</translation>
+        <translation>arrêté sur demande ; rien n&apos;y a été changé</translation>
     </message>
     <message>
         <source>another station kept it locked</source>
-        <translation>un autre poste l'a gardé verrouillé</translation>
+        <translation>un autre poste l&apos;a gardé verrouillé</translation>
     </message>
     <message>
         <source>the file or its folder takes no writes</source>
-        <translation>le fichier ou son dossier n'accepte pas d'écriture</translation>
+        <translation>le fichier ou son dossier n&apos;accepte pas d&apos;écriture</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -1863,23 +1863,23 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>the file is not a registry</source>
-        <translation>le fichier n'est pas un registre</translation>
+        <translation>le fichier n&apos;est pas un registre</translation>
     </message>
     <message>
-        <source>the server's disk is full</source>
+        <source>the server&apos;s disk is full</source>
         <translation>le disque du serveur est plein</translation>
     </message>
     <message>
         <source>the database takes no writes from this user</source>
-        <translation>la base n'accepte pas d'écriture de cet utilisateur</translation>
+        <translation>la base n&apos;accepte pas d&apos;écriture de cet utilisateur</translation>
     </message>
     <message>
         <source>the server refused the login (the password comes from ~/.pgpass or a service file)</source>
-        <translation>le serveur a refusé la connexion de l'utilisateur (le mot de passe vient de ~/.pgpass ou d'un fichier de service)</translation>
+        <translation>le serveur a refusé la connexion de l&apos;utilisateur (le mot de passe vient de ~/.pgpass ou d&apos;un fichier de service)</translation>
     </message>
     <message>
         <source>the database does not exist</source>
-        <translation>la base n'existe pas</translation>
+        <translation>la base n&apos;existe pas</translation>
     </message>
     <message>
         <source>no server answers</source>
@@ -1891,7 +1891,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>the server refused the connection: the database, the user or the login (the password comes from ~/.pgpass or a service file)</source>
-        <translation>le serveur a refusé la connexion : la base, l'utilisateur ou l'identification (le mot de passe vient de ~/.pgpass ou d'un fichier de service)</translation>
+        <translation>le serveur a refusé la connexion : la base, l&apos;utilisateur ou l&apos;identification (le mot de passe vient de ~/.pgpass ou d&apos;un fichier de service)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1902,63 +1902,63 @@ Enregistrer ces modifications ?</translation>
         <translation>Impossible de %1 dans le registre %2 : %3</translation>
     </message>
     <message>
-        <source>The %1 "%2" is not 1 to 4 hex digits</source>
-        <translation>Valeur incorrecte (%1) : « %2 » n'est pas formé de 1 à 4 chiffres hexadécimaux</translation>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
+        <translation>Valeur incorrecte (%1) : « %2 » n&apos;est pas formé de 1 à 4 chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>Cannot %1 in the registry %2: other stations kept getting in the way (%3)</source>
-        <translation>Impossible de %1 dans le registre %2 : d'autres postes se sont sans cesse interposés (%3)</translation>
+        <translation>Impossible de %1 dans le registre %2 : d&apos;autres postes se sont sans cesse interposés (%3)</translation>
     </message>
 </context>
 <context>
     <name>RegistryLocation</name>
     <message>
         <source>The registry location holds a password, and the location is kept in the settings: put the password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead</source>
-        <translation>L'adresse du registre contient un mot de passe, et l'adresse est gardée dans les réglages : mettez plutôt le mot de passe dans le fichier de mots de passe de PostgreSQL (~/.pgpass) ou un fichier de service (PGSERVICE)</translation>
+        <translation>L&apos;adresse du registre contient un mot de passe, et l&apos;adresse est gardée dans les réglages : mettez plutôt le mot de passe dans le fichier de mots de passe de PostgreSQL (~/.pgpass) ou un fichier de service (PGSERVICE)</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no "="</source>
-        <translation>« %1 » dans l'adresse du registre n'a pas de « = »</translation>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
+        <translation>« %1 » dans l&apos;adresse du registre n&apos;a pas de « = »</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location has no closing quote</source>
-        <translation>La valeur de « %1 » dans l'adresse du registre n'a pas de guillemet fermant</translation>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
+        <translation>La valeur de « %1 » dans l&apos;adresse du registre n&apos;a pas de guillemet fermant</translation>
     </message>
     <message>
         <source>The registry location names more than one server</source>
-        <translation>L'adresse du registre nomme plus d'un serveur</translation>
+        <translation>L&apos;adresse du registre nomme plus d&apos;un serveur</translation>
     </message>
     <message>
-        <source>The server address in the registry location has no "]"</source>
-        <translation>L'adresse du serveur dans l'adresse du registre n'a pas de « ] »</translation>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
+        <translation>L&apos;adresse du serveur dans l&apos;adresse du registre n&apos;a pas de « ] »</translation>
     </message>
     <message>
-        <source>The registry location's server is not host:port</source>
-        <translation>Le serveur de l'adresse du registre n'est pas de la forme hôte:port</translation>
+        <source>The registry location&apos;s server is not host:port</source>
+        <translation>Le serveur de l&apos;adresse du registre n&apos;est pas de la forme hôte:port</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no value</source>
-        <translation>« %1 » dans l'adresse du registre n'a pas de valeur</translation>
+        <source>&quot;%1&quot; in the registry location has no value</source>
+        <translation>« %1 » dans l&apos;adresse du registre n&apos;a pas de valeur</translation>
     </message>
     <message>
-        <source>The registry location has "%1", which is not a keyword this tool passes to the PostgreSQL client</source>
-        <translation>L'adresse du registre contient « %1 », qui n'est pas un mot-clé que cet outil transmet au client PostgreSQL</translation>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
+        <translation>L&apos;adresse du registre contient « %1 », qui n&apos;est pas un mot-clé que cet outil transmet au client PostgreSQL</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location holds ";"</source>
-        <translation>La valeur de « %1 » dans l'adresse du registre contient « ; »</translation>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
+        <translation>La valeur de « %1 » dans l&apos;adresse du registre contient « ; »</translation>
     </message>
     <message>
-        <source>The registry location's server "%1" is not a host name, an address or a folder</source>
-        <translation>Le serveur « %1 » de l'adresse du registre n'est ni un nom d'hôte, ni une adresse, ni un dossier</translation>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
+        <translation>Le serveur « %1 » de l&apos;adresse du registre n&apos;est ni un nom d&apos;hôte, ni une adresse, ni un dossier</translation>
     </message>
     <message>
-        <source>The registry location's port "%1" is not a port number</source>
-        <translation>Le port « %1 » de l'adresse du registre n'est pas un numéro de port</translation>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
+        <translation>Le port « %1 » de l&apos;adresse du registre n&apos;est pas un numéro de port</translation>
     </message>
     <message>
-        <source>The registry location's database name "%1" is not a name</source>
-        <translation>Le nom de base « %1 » de l'adresse du registre n'est pas un nom</translation>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
+        <translation>Le nom de base « %1 » de l&apos;adresse du registre n&apos;est pas un nom</translation>
     </message>
     <message>
         <source>the local server</source>
@@ -1985,12 +1985,12 @@ Enregistrer ces modifications ?</translation>
         <translation>base PostgreSQL %1 sur %2:%3 en tant que %4</translation>
     </message>
     <message>
-        <source>"%1" is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
-        <translation>« %1 » n'est pas une adresse de registre : un serveur PostgreSQL s'indique par postgresql://utilisateur@hôte/base, un fichier par son chemin</translation>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <translation>« %1 » n&apos;est pas une adresse de registre : un serveur PostgreSQL s&apos;indique par postgresql://utilisateur@hôte/base, un fichier par son chemin</translation>
     </message>
     <message>
-        <source>"%1" holds the PostgreSQL keyword "%2" but is not a connection string (keyword=value pairs only)</source>
-        <translation>« %1 » contient le mot-clé PostgreSQL « %2 » mais n'est pas une chaîne de connexion (paires mot-clé=valeur seulement)</translation>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
+        <translation>« %1 » contient le mot-clé PostgreSQL « %2 » mais n&apos;est pas une chaîne de connexion (paires mot-clé=valeur seulement)</translation>
     </message>
     <message>
         <source>--registry: no location given</source>
@@ -2006,7 +2006,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>the registry location given (it holds a password)</source>
-        <translation>l'adresse de registre indiquée (elle contient un mot de passe)</translation>
+        <translation>l&apos;adresse de registre indiquée (elle contient un mot de passe)</translation>
     </message>
 </context>
 <context>
@@ -2045,7 +2045,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>import the local-ID counters</source>
-        <translation>importer les compteurs d'ID locaux</translation>
+        <translation>importer les compteurs d&apos;ID locaux</translation>
     </message>
     <message>
         <source>record an operation</source>
@@ -2115,8 +2115,8 @@ Enregistrer ces modifications ?</translation>
         <translation>Le registre %1 contient %2 réseaux ; choisissez-en un : %3</translation>
     </message>
     <message>
-        <source>The registry %1 has no network "%2"; it has: %3</source>
-        <translation>Le registre %1 n'a pas de réseau « %2 » ; il a : %3</translation>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
+        <translation>Le registre %1 n&apos;a pas de réseau « %2 » ; il a : %3</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2182,7 @@ Enregistrer ces modifications ?</translation>
     <name>RunFiles</name>
     <message>
         <source>--log %1 is %2: give the log a file of its own; nothing was done.</source>
-        <translation>--log %1 est %2 : donnez au journal un fichier à lui ; rien n'a été fait.</translation>
+        <translation>--log %1 est %2 : donnez au journal un fichier à lui ; rien n&apos;a été fait.</translation>
     </message>
     <message>
         <source>the profile %1</source>
@@ -2198,7 +2198,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>%1; nothing was written to any unit.</source>
-        <translation>%1 ; rien n'a été écrit sur aucun appareil.</translation>
+        <translation>%1 ; rien n&apos;a été écrit sur aucun appareil.</translation>
     </message>
 </context>
 <context>
@@ -2235,7 +2235,7 @@ Enregistrer ces modifications ?</translation>
         <source>Multicast Destination IDs</source>
         <translation>ID destination multicast</translation>
     </message>
-<message>
+    <message>
         <source>transmission mode</source>
         <translation>mode de transmission</translation>
     </message>
@@ -2245,7 +2245,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>spreading factor</source>
-        <translation>facteur d'étalement</translation>
+        <translation>facteur d&apos;étalement</translation>
     </message>
     <message>
         <source>network ID</source>
@@ -2287,7 +2287,7 @@ Enregistrer ces modifications ?</translation>
         <translation>Registre</translation>
     </message>
     <message>
-        <source>this computer's file; or postgresql://user@server/site for a shared one</source>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
         <translation>fichier local ; ou postgresql://user@server/site si partagé</translation>
     </message>
     <message>
@@ -2308,14 +2308,14 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>Makes a new, empty registry file and uses it</source>
-        <translation>Crée un nouveau fichier de registre vide et l'utilise</translation>
+        <translation>Crée un nouveau fichier de registre vide et l&apos;utilise</translation>
     </message>
     <message>
         <source>Station</source>
         <translation>Poste</translation>
     </message>
     <message>
-        <source>this computer's name</source>
+        <source>this computer&apos;s name</source>
         <translation>nom de cet ordinateur</translation>
     </message>
     <message>
@@ -2335,7 +2335,7 @@ Enregistrer ces modifications ?</translation>
         <translation>Heure</translation>
     </message>
     <message>
-        <source>The network's units, today's first</source>
+        <source>The network&apos;s units, today&apos;s first</source>
         <translation>Les appareils du réseau, ceux du jour en premier</translation>
     </message>
     <message>
@@ -2372,7 +2372,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>The profile names no network ID: open a profile that sets one, or Apply to a unit first.</source>
-        <translation>Le profil ne donne pas d'ID réseau : ouvrez un profil qui en fixe un, ou appliquez d'abord à un appareil.</translation>
+        <translation>Le profil ne donne pas d&apos;ID réseau : ouvrez un profil qui en fixe un, ou appliquez d&apos;abord à un appareil.</translation>
     </message>
     <message>
         <source>reserved, open</source>
@@ -2384,7 +2384,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>No unit of network %1 in the registry yet.</source>
-        <translation>Aucun appareil du réseau %1 dans le registre pour l'instant.</translation>
+        <translation>Aucun appareil du réseau %1 dans le registre pour l&apos;instant.</translation>
     </message>
     <message numerus="yes">
         <source>%n units of network %1 in the registry %2.</source>
@@ -2395,22 +2395,22 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>No local ID is held by two units, and no reservation is open.</source>
-        <translation>Aucun ID local n'est tenu par deux appareils, et aucune réservation n'est ouverte.</translation>
+        <translation>Aucun ID local n&apos;est tenu par deux appareils, et aucune réservation n&apos;est ouverte.</translation>
     </message>
     <message numerus="yes">
         <source>Local ID %1 is held by %n units: %2.</source>
         <translation>
-            <numerusform>L'ID local %1 est tenu par %n appareil : %2.</numerusform>
-            <numerusform>L'ID local %1 est tenu par %n appareils : %2.</numerusform>
+            <numerusform>L&apos;ID local %1 est tenu par %n appareil : %2.</numerusform>
+            <numerusform>L&apos;ID local %1 est tenu par %n appareils : %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).</source>
-        <translation>L'ID local %1 est réservé et ouvert depuis une durée inconnue, au poste %2 (%3, port %4).</translation>
+        <translation>L&apos;ID local %1 est réservé et ouvert depuis une durée inconnue, au poste %2 (%3, port %4).</translation>
     </message>
     <message>
-        <source>Local ID %1 is reserved and open for %2 s by the registry's clock, at %3 (%4, port %5).</source>
-        <translation>L'ID local %1 est réservé et ouvert depuis %2 s selon l'horloge du registre, au poste %3 (%4, port %5).</translation>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
+        <translation>L&apos;ID local %1 est réservé et ouvert depuis %2 s selon l&apos;horloge du registre, au poste %3 (%4, port %5).</translation>
     </message>
     <message>
         <source>operation %1 (%2 at %3, %4)</source>
@@ -2418,7 +2418,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>A unit may hold it: %1. Read that unit.</source>
-        <translation>Un appareil l'a peut-être : %1. Lisez cet appareil.</translation>
+        <translation>Un appareil l&apos;a peut-être : %1. Lisez cet appareil.</translation>
     </message>
     <message>
         <source>Its write may still be going.</source>
@@ -2426,15 +2426,15 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
-        <translation>Un passage s'est arrêté pendant une écriture. Lisez l'appareil sur ce port pour voir s'il a l'ID.</translation>
+        <translation>Un passage s&apos;est arrêté pendant une écriture. Lisez l&apos;appareil sur ce port pour voir s&apos;il a l&apos;ID.</translation>
     </message>
     <message>
         <source>Release local ID %1 of network %2? Only if no unit holds it: a unit written in part may.</source>
-        <translation>Libérer l'ID local %1 du réseau %2 ? Seulement si aucun appareil ne l'a : un appareil à moitié écrit peut l'avoir.</translation>
+        <translation>Libérer l&apos;ID local %1 du réseau %2 ? Seulement si aucun appareil ne l&apos;a : un appareil à moitié écrit peut l&apos;avoir.</translation>
     </message>
     <message>
         <source>Release local ID %1 of network %2? The operations listed say a unit may hold it: only if you read that unit and it holds another ID.</source>
-        <translation>Libérer l'ID local %1 du réseau %2 ? Les opérations listées disent qu'un appareil peut l'avoir : seulement si vous avez lu cet appareil et qu'il a un autre ID.</translation>
+        <translation>Libérer l&apos;ID local %1 du réseau %2 ? Les opérations listées disent qu&apos;un appareil peut l&apos;avoir : seulement si vous avez lu cet appareil et qu&apos;il a un autre ID.</translation>
     </message>
     <message>
         <source>Not exported: %1</source>
@@ -2481,11 +2481,11 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>the unit holds local ID %1 of network %2, which %3 holds too</source>
-        <translation>l'appareil porte l'ID local %1 du réseau %2, que %3 porte aussi</translation>
+        <translation>l&apos;appareil porte l&apos;ID local %1 du réseau %2, que %3 porte aussi</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
-        <translation>l'étiquette donnée maintenant est %1, celle du registre %2</translation>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;étiquette donnée maintenant est %1, celle du registre %2</translation>
     </message>
     <message>
         <source>its other settings differ from the profile</source>
@@ -2493,11 +2493,11 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>the unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID</source>
-        <translation>l'appareil porte l'ID local %1 du réseau %2, déjà attribué : %3 ; %4, c'est donc peut-être cet appareil ou un second appareil avec le même ID</translation>
+        <translation>l&apos;appareil porte l&apos;ID local %1 du réseau %2, déjà attribué : %3 ; %4, c&apos;est donc peut-être cet appareil ou un second appareil avec le même ID</translation>
     </message>
     <message>
         <source>Only the mode was written: after its reboot the unit on %1 holds local ID %2 of network %3, which is %4; this write is for %5. Another unit is on the adapter</source>
-        <translation>Seul le mode a été écrit : après son redémarrage, l'appareil sur %1 porte l'ID local %2 du réseau %3, c'est-à-dire %4 ; cette écriture est pour %5. Un autre appareil est sur l'adaptateur</translation>
+        <translation>Seul le mode a été écrit : après son redémarrage, l&apos;appareil sur %1 porte l&apos;ID local %2 du réseau %3, c&apos;est-à-dire %4 ; cette écriture est pour %5. Un autre appareil est sur l&apos;adaptateur</translation>
     </message>
     <message>
         <source>a unit with no label</source>
@@ -2505,21 +2505,21 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>label %1</source>
-        <translation>l'étiquette %1</translation>
+        <translation>l&apos;étiquette %1</translation>
     </message>
 </context>
 <context>
     <name>StationSession</name>
     <message>
         <source>Cannot write the record %1: stopped on request while its row was being written; the record folder did not answer, and the row may be missing</source>
-        <translation>Impossible d'écrire la trace %1 : arrêté sur demande pendant l'écriture de sa ligne ; le dossier des traces n'a pas répondu, et la ligne manque peut-être</translation>
+        <translation>Impossible d&apos;écrire la trace %1 : arrêté sur demande pendant l&apos;écriture de sa ligne ; le dossier des traces n&apos;a pas répondu, et la ligne manque peut-être</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>What the last operation did</source>
-        <translation>Ce qu'a fait la dernière opération</translation>
+        <translation>Ce qu&apos;a fait la dernière opération</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2550,23 +2550,23 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>the location chosen in the window (Site Units)</source>
-        <translation>l'adresse choisie dans la fenêtre (Site Units)</translation>
+        <translation>l&apos;adresse choisie dans la fenêtre (Site Units)</translation>
     </message>
     <message>
-        <source>%1. Correct %2, or make a new registry there with '%3 registry init %4'</source>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
         <translation>%1. Corrigez %2, ou créez-y un nouveau registre avec « %3 registry init %4 »</translation>
     </message>
     <message>
         <source>%1 is a registry already; nothing was changed.</source>
-        <translation>%1 est déjà un registre ; rien n'a été changé.</translation>
+        <translation>%1 est déjà un registre ; rien n&apos;a été changé.</translation>
     </message>
     <message>
         <source>Made the registry %1.</source>
         <translation>Registre %1 créé.</translation>
     </message>
     <message>
-        <source>network %1 has no plan in the registry %2; see '%3 plan import'</source>
-        <translation>le réseau %1 n'a pas de plan dans le registre %2 ; voir « %3 plan import »</translation>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
+        <translation>le réseau %1 n&apos;a pas de plan dans le registre %2 ; voir « %3 plan import »</translation>
     </message>
     <message>
         <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
@@ -2581,7 +2581,7 @@ Enregistrer ces modifications ?</translation>
     <name>Transcript</name>
     <message>
         <source>Could not write %1: %2.</source>
-        <translation>Impossible d'écrire %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -2608,7 +2608,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>Written and verified: the unit already held these settings</source>
-        <translation>Écrit et vérifié : l'appareil avait déjà ces réglages</translation>
+        <translation>Écrit et vérifié : l&apos;appareil avait déjà ces réglages</translation>
     </message>
     <message>
         <source>Nothing differs: nothing written</source>
@@ -2620,11 +2620,11 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>%1 (sent %2, the unit holds %3)</source>
-        <translation>%1 (envoyé %2, l'appareil a %3)</translation>
+        <translation>%1 (envoyé %2, l&apos;appareil a %3)</translation>
     </message>
     <message>
         <source>%1 (not applied: the unit is in Radio mode)</source>
-        <translation>%1 (non appliqué : l'appareil est en mode Radio)</translation>
+        <translation>%1 (non appliqué : l&apos;appareil est en mode Radio)</translation>
     </message>
     <message>
         <source>Not taken: %1</source>
@@ -2640,7 +2640,7 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>the unit was not read back</source>
-        <translation>l'appareil n'a pas été relu</translation>
+        <translation>l&apos;appareil n&apos;a pas été relu</translation>
     </message>
     <message>
         <source>Failed, nothing written: %1</source>
@@ -2694,31 +2694,31 @@ Enregistrer ces modifications ?</translation>
         <translation>ID destination multicast %1</translation>
     </message>
     <message>
-        <source>Reads the unit's settings on the chosen port into the form (F5, Alt+R)</source>
-        <translation>Lit les réglages de l'appareil sur le port choisi dans le formulaire (F5, Alt+R)</translation>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
+        <translation>Lit les réglages de l&apos;appareil sur le port choisi dans le formulaire (F5, Alt+R)</translation>
     </message>
     <message>
         <source>Writes the transmission mode to the unit, reboots it and reads it back (Alt+T)</source>
-        <translation>Écrit le mode de transmission dans l'appareil, le redémarre et le relit (Alt+T)</translation>
+        <translation>Écrit le mode de transmission dans l&apos;appareil, le redémarre et le relit (Alt+T)</translation>
     </message>
     <message>
         <source>Lists the serial ports again, after an adapter was plugged in (Alt+C)</source>
-        <translation>Liste à nouveau les ports série, après le branchement d'un adaptateur (Alt+C)</translation>
+        <translation>Liste à nouveau les ports série, après le branchement d&apos;un adaptateur (Alt+C)</translation>
     </message>
     <message>
         <source>Writes the settings of the form to the unit, reboots it and reads it back (Alt+U)</source>
-        <translation>Écrit les réglages du formulaire dans l'appareil, le redémarre et les relit (Alt+U)</translation>
+        <translation>Écrit les réglages du formulaire dans l&apos;appareil, le redémarre et les relit (Alt+U)</translation>
     </message>
 </context>
 <context>
     <name>Write</name>
     <message>
         <source>%1 can only be set on a unit in RUDI mode, and this write leaves the unit in Radio mode</source>
-        <translation>%1 ne se règle que sur un appareil en mode RUDI, et cette écriture laisse l'appareil en mode Radio</translation>
+        <translation>%1 ne se règle que sur un appareil en mode RUDI, et cette écriture laisse l&apos;appareil en mode Radio</translation>
     </message>
     <message>
         <source>Only the mode was written: after its reboot the unit on %1 holds %2 %3, but the unit read before held %4. Another unit is on the adapter</source>
-        <translation>Seul le mode a été écrit : après son redémarrage, l'appareil sur %1 a %2 %3, mais l'appareil lu avant avait %4. Un autre appareil est sur l'adaptateur</translation>
+        <translation>Seul le mode a été écrit : après son redémarrage, l&apos;appareil sur %1 a %2 %3, mais l&apos;appareil lu avant avait %4. Un autre appareil est sur l&apos;adaptateur</translation>
     </message>
 </context>
 <context>
@@ -2728,16 +2728,16 @@ Enregistrer ces modifications ?</translation>
         <translation>Lister les ports série : nom, description, fabricant, ID USB du fabricant et du produit, numéro de série.</translation>
     </message>
     <message>
-        <source>Read the unit's settings. Nothing is written.</source>
-        <translation>Lire les réglages de l'appareil. Rien n'est écrit.</translation>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
+        <translation>Lire les réglages de l&apos;appareil. Rien n&apos;est écrit.</translation>
     </message>
     <message>
         <source>Write the named settings only, as apply does with a profile that holds just those.</source>
-        <translation>Écrire seulement les réglages nommés, comme apply avec un profil qui ne contient qu'eux.</translation>
+        <translation>Écrire seulement les réglages nommés, comme apply avec un profil qui ne contient qu&apos;eux.</translation>
     </message>
     <message>
         <source>List local IDs that two units of a network hold, and reservations left open, from the unit registry.</source>
-        <translation>Lister les ID locaux que deux appareils d'un réseau portent, et les réservations restées ouvertes, d'après le registre des appareils.</translation>
+        <translation>Lister les ID locaux que deux appareils d&apos;un réseau portent, et les réservations restées ouvertes, d&apos;après le registre des appareils.</translation>
     </message>
     <message>
         <source>Every read and write in the unit registry as CSV (UTF-8), for a spreadsheet.</source>
@@ -2745,11 +2745,11 @@ Enregistrer ces modifications ?</translation>
     </message>
     <message>
         <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
-        <translation>Rendre un ID local dont la réservation est restée ouverte après un passage interrompu, une fois sûr qu'aucun appareil ne le porte. Refusé tant qu'un passage peut encore l'écrire, ou qu'une opération indique qu'un appareil peut le porter, sauf si --force nomme chacune de ces opérations avec --evidence.</translation>
+        <translation>Rendre un ID local dont la réservation est restée ouverte après un passage interrompu, une fois sûr qu&apos;aucun appareil ne le porte. Refusé tant qu&apos;un passage peut encore l&apos;écrire, ou qu&apos;une opération indique qu&apos;un appareil peut le porter, sauf si --force nomme chacune de ces opérations avec --evidence.</translation>
     </message>
     <message>
         <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
-        <translation>Le rapport de réception d'un réseau d'après le registre des appareils : chaque appareil lu ou écrit depuis un jour, tel que trouvé et tel que laissé, avec les totaux.</translation>
+        <translation>Le rapport de réception d&apos;un réseau d&apos;après le registre des appareils : chaque appareil lu ou écrit depuis un jour, tel que trouvé et tel que laissé, avec les totaux.</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [OPTIONS]
@@ -2774,16 +2774,16 @@ Common options:
   --quiet       no progress on stderr
   --log FILE    add the conversation to FILE, dated, with a heading per run
   --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
-                postgresql://user@host/db or 'host=... dbname=...' (default:
-                $LORA_CONFIG_REGISTRY, else the window's choice, else the file
-                in the data folder); a file must exist: see 'registry init'
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
   --operator N  the name recorded with every read and write (default: login)
-  --station N   this station's name in the registry (default: the host name)
-  --lang L      de, fr, es, it, pl or en (default: the system's language)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
   -h, --help    help for the tool or a command
   -v, --version the version
 
-Run '%1 COMMAND --help' for a command's options.
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
 
 </source>
         <translation>
@@ -2792,30 +2792,30 @@ Options communes :
   --baud B      1200, 2400, 4800 ou 9600 (par défaut 9600)
   --json        un document JSON sur stdout au lieu de tableaux
   --quiet       pas de progression sur stderr
-  --log FILE    ajouter l'échange à FILE, daté, avec un en-tête par passage
+  --log FILE    ajouter l&apos;échange à FILE, daté, avec un en-tête par passage
   --registry L  le registre des appareils : un fichier SQLite, ou un serveur
-                PostgreSQL en postgresql://user@host/db ou 'host=... dbname=...'
+                PostgreSQL en postgresql://user@host/db ou &apos;host=... dbname=...&apos;
                 (par défaut : $LORA_CONFIG_REGISTRY, sinon le choix de la
                 fenêtre, sinon le fichier du dossier de données) ; un fichier
-                doit exister : voir 'registry init'
+                doit exister : voir &apos;registry init&apos;
   --operator N  le nom noté avec chaque lecture et écriture (par défaut : le
                 nom de connexion)
-  --station N   le nom de ce poste dans le registre (par défaut : nom d'hôte)
+  --station N   le nom de ce poste dans le registre (par défaut : nom d&apos;hôte)
   --lang L      de, fr, es, it, pl ou en (par défaut : la langue du système)
-  -h, --help    l'aide de l'outil ou d'une commande
+  -h, --help    l&apos;aide de l&apos;outil ou d&apos;une commande
   -v, --version la version
 
-'%1 COMMANDE --help' donne les options d'une commande.
+&apos;%1 COMMANDE --help&apos; donne les options d&apos;une commande.
 
 </translation>
     </message>
     <message>
-        <source>Run '%1 --help' for usage.</source>
-        <translation>Voir '%1 --help' pour l'usage.</translation>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Voir &apos;%1 --help&apos; pour l&apos;usage.</translation>
     </message>
     <message>
-        <source>Run '%1 %2 --help' for usage.</source>
-        <translation>Voir '%1 %2 --help' pour l'usage.</translation>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Voir &apos;%1 %2 --help&apos; pour l&apos;usage.</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -2830,8 +2830,8 @@ Options communes :
         <translation>aucune commande donnée</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>commande inconnue "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>give a command before the options</source>
@@ -2854,7 +2854,7 @@ Options communes :
         <translation>1200, 2400, 4800 ou 9600 (par défaut 9600).</translation>
     </message>
     <message>
-        <source>The language of the messages: de, fr, es, it, pl or en (default: the system's). JSON, records and the registry stay in English.</source>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
         <translation>La langue des messages : de, fr, es, it, pl ou en (par défaut : celle du système). Le JSON, les traces et le registre restent en anglais.</translation>
     </message>
     <message>
@@ -2866,11 +2866,11 @@ Options communes :
         <translation>Pas de progression sur stderr.</translation>
     </message>
     <message>
-        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run's outcome.</source>
-        <translation>Ajouter tout l'échange à la fin de FILE, chaque ligne avec sa date, son heure et son sens, entre un en-tête et le résultat du passage.</translation>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
+        <translation>Ajouter tout l&apos;échange à la fin de FILE, chaque ligne avec sa date, son heure et son sens, entre un en-tête et le résultat du passage.</translation>
     </message>
     <message>
-        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window's choice, else the file in the data folder). No password: the server's password file holds it.</source>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
         <translation>Le registre des appareils : un fichier SQLite existant, une URL postgresql:// ou une chaîne de connexion libpq (par défaut : $%1, sinon le choix de la fenêtre, sinon le fichier du dossier de données). Pas de mot de passe : il est dans le fichier de mots de passe du serveur.</translation>
     </message>
     <message>
@@ -2878,40 +2878,40 @@ Options communes :
         <translation>Le nom noté avec chaque lecture et écriture (par défaut : le nom de connexion).</translation>
     </message>
     <message>
-        <source>This station's name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
-        <translation>Le nom de ce poste, noté avec chaque réservation, lecture et écriture (par défaut : le nom d'hôte) ; deux postes sur un ordinateur en prennent deux.</translation>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <translation>Le nom de ce poste, noté avec chaque réservation, lecture et écriture (par défaut : le nom d&apos;hôte) ; deux postes sur un ordinateur en prennent deux.</translation>
     </message>
     <message>
         <source>The label on the unit (its serial number, say), recorded with it; PORT=LABEL with several ports.</source>
-        <translation>L'étiquette de l'appareil (son numéro de série, par exemple), notée avec lui ; PORT=LABEL avec plusieurs ports.</translation>
+        <translation>L&apos;étiquette de l&apos;appareil (son numéro de série, par exemple), notée avec lui ; PORT=LABEL avec plusieurs ports.</translation>
     </message>
     <message>
         <source>The local ID.</source>
-        <translation>L'ID local.</translation>
+        <translation>L&apos;ID local.</translation>
     </message>
     <message>
         <source>Release a reservation younger than the longest write, or one that operations say a unit may hold (each named with --evidence).</source>
         <translation>Libérer une réservation plus récente que la plus longue écriture, ou une que des opérations disent portée par un appareil (chacune nommée avec --evidence).</translation>
     </message>
     <message>
-        <source>An operation that 'check' lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
-        <translation>Une opération que 'check' liste pour la réservation, examinée et qui ne laisse aucun appareil porter l'ID. Une fois par opération.</translation>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Une opération que &apos;check&apos; liste pour la réservation, examinée et qui ne laisse aucun appareil porter l&apos;ID. Une fois par opération.</translation>
     </message>
     <message>
         <source>Write to FILE instead of stdout.</source>
         <translation>Écrire dans FILE au lieu de stdout.</translation>
     </message>
     <message>
-        <source>The network's ID or name (default: the registry's only network).</source>
-        <translation>L'ID ou le nom du réseau (par défaut : le seul réseau du registre).</translation>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
+        <translation>L&apos;ID ou le nom du réseau (par défaut : le seul réseau du registre).</translation>
     </message>
     <message>
         <source>The first day, YYYY-MM-DD, from midnight local time (default: today).</source>
-        <translation>Le premier jour, YYYY-MM-DD, depuis minuit heure locale (par défaut : aujourd'hui).</translation>
+        <translation>Le premier jour, YYYY-MM-DD, depuis minuit heure locale (par défaut : aujourd&apos;hui).</translation>
     </message>
     <message>
         <source>The last moment, as a report prints it (default: now).</source>
-        <translation>Le dernier instant, tel qu'un rapport l'imprime (par défaut : maintenant).</translation>
+        <translation>Le dernier instant, tel qu&apos;un rapport l&apos;imprime (par défaut : maintenant).</translation>
     </message>
     <message>
         <source>Write the report as an HTML page.</source>
@@ -2930,8 +2930,8 @@ Options communes :
         <translation>Les réglages à écrire.</translation>
     </message>
     <message>
-        <source>A new SQLite file's path, or a PostgreSQL database as --registry takes it elsewhere.</source>
-        <translation>Le chemin d'un nouveau fichier SQLite, ou une base PostgreSQL telle que --registry la prend ailleurs.</translation>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <translation>Le chemin d&apos;un nouveau fichier SQLite, ou une base PostgreSQL telle que --registry la prend ailleurs.</translation>
     </message>
     <message>
         <source>Usage: %1 %2</source>
@@ -2955,7 +2955,7 @@ Options communes :
     </message>
     <message>
         <source>--label %1: with several ports, give PORT=LABEL for one of the --port names</source>
-        <translation>--label %1 : avec plusieurs ports, donner PORT=LABEL pour l'un des noms de --port</translation>
+        <translation>--label %1 : avec plusieurs ports, donner PORT=LABEL pour l&apos;un des noms de --port</translation>
     </message>
     <message>
         <source>two labels for %1</source>
@@ -2970,8 +2970,8 @@ Options communes :
         <translation>release attend --network et --local</translation>
     </message>
     <message>
-        <source>--evidence %1: give an operation's number as 'check' lists it</source>
-        <translation>--evidence %1 : donner le numéro d'une opération tel que 'check' le liste</translation>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1 : donner le numéro d&apos;une opération tel que &apos;check&apos; le liste</translation>
     </message>
     <message>
         <source>--evidence goes with --force</source>
@@ -2994,16 +2994,16 @@ Options communes :
         <translation>--pdf attend un nom de fichier</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>argument inattendu "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no profile given</source>
         <translation>aucun profil donné</translation>
     </message>
     <message>
-        <source>one profile only, not "%1"</source>
-        <translation>un seul profil, pas "%1"</translation>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>un seul profil, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no KEY=VALUE given</source>
@@ -3012,24 +3012,24 @@ Options communes :
     <message>
         <source>%1: cannot write the output to stdout
 </source>
-        <translation>%1 : impossible d'écrire la sortie sur stdout
+        <translation>%1 : impossible d&apos;écrire la sortie sur stdout
 </translation>
     </message>
     <message>
         <source>Read the unit and show what differs from the profile (from its row, when the network has a plan). Nothing is written.</source>
-        <translation>Lire l'appareil et montrer ce qui diffère du profil (de sa ligne du plan, quand le réseau a un plan). Rien n'est écrit.</translation>
+        <translation>Lire l&apos;appareil et montrer ce qui diffère du profil (de sa ligne du plan, quand le réseau a un plan). Rien n&apos;est écrit.</translation>
     </message>
     <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit's local ID from the unit registry; when the network has a plan, each unit gets its label's row.</source>
-        <translation>Écrire ce qui diffère du profil, redémarrer, relire et vérifier, sur tous les ports à la fois ; une ligne de trace par port. Une règle de compteur prend l'ID local de chaque appareil dans le registre des appareils ; quand le réseau a un plan, chaque appareil reçoit la ligne du plan de son étiquette.</translation>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
+        <translation>Écrire ce qui diffère du profil, redémarrer, relire et vérifier, sur tous les ports à la fois ; une ligne de trace par port. Une règle de compteur prend l&apos;ID local de chaque appareil dans le registre des appareils ; quand le réseau a un plan, chaque appareil reçoit la ligne du plan de son étiquette.</translation>
     </message>
     <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop's file to the site's server).</source>
-        <translation>Créer un registre des appareils neuf et vide à LOCATION (un fichier SQLite, ou les tables d'une base PostgreSQL), ou ajouter tout ce qu'un registre contient à un autre (le fichier d'un portable au serveur du site).</translation>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
+        <translation>Créer un registre des appareils neuf et vide à LOCATION (un fichier SQLite, ou les tables d&apos;une base PostgreSQL), ou ajouter tout ce qu&apos;un registre contient à un autre (le fichier d&apos;un portable au serveur du site).</translation>
     </message>
     <message>
-        <source>The network's site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
-        <translation>Le plan d'implantation du réseau : importer un fichier CSV de ses appareils, le réécrire en fichier, le vérifier dans son ensemble, ou montrer son avancement.</translation>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <translation>Le plan d&apos;implantation du réseau : importer un fichier CSV de ses appareils, le réécrire en fichier, le vérifier dans son ensemble, ou montrer son avancement.</translation>
     </message>
     <message>
         <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
@@ -3041,85 +3041,85 @@ Options communes :
      --log file that is the profile or a record or cannot be opened, or a registry
      location that is not one; nothing was done; for report, a network the registry
      does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder); for plan import, a refused row ("row N: ...")
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
      or a change without --yes; for apply, a network whose plan has findings
   3  a port could not be opened
   4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
      unit that kept sending), or is not the unit read; nothing was written to it
   5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
      included; the report says how far each unit got
-  6  a unit's record row, its row in the registry or the --log file could not be
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
      written; the report says what happened to each unit; for report and export,
      the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal ("registryPending") is sent on the
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
      next call to that registry
   7  a port was lost in the middle (adapter pulled); a unit being written may be
      half-written: the report says how far each write got
   8  the unit registry could not be used (not reached, not writable, no answer in
      time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit's, or it was
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
      commissioned before and may be another unit (see --if-done), a counter is at
-     its end, the label is not in the network's plan, or a replacement is refused;
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
      nothing was written to it; for registry copy, a pair the target holds
 </source>
         <translation>Code de sortie (avec plusieurs ports, le pire : 5, 1, 7, 6, 9, 8, 4, 3, 0) :
   0  chaque appareil a été lu, ou écrit et vérifié ; check : rien trouvé
-  1  un appareil n'a pas pris un réglage, ou n'a pas pu être vérifié après une
+  1  un appareil n&apos;a pas pris un réglage, ou n&apos;a pas pu être vérifié après une
      écriture ; check : un ID local porté par deux appareils, ou une réservation
      restée ouverte ; plan check et plan import : le plan présente des anomalies
   2  mauvais usage, un profil ou un réglage erroné, une trace impossible à
-     écrire, un fichier --log qui est le profil ou une trace ou ne s'ouvre pas,
-     ou un emplacement de registre qui n'en est pas un ; rien n'a été fait ;
+     écrire, un fichier --log qui est le profil ou une trace ou ne s&apos;ouvre pas,
+     ou un emplacement de registre qui n&apos;en est pas un ; rien n&apos;a été fait ;
      pour report, un réseau que le registre ne connaît pas ; pour report et
-     export, une sortie qui n'est pas un fichier ordinaire (une FIFO, un
+     export, une sortie qui n&apos;est pas un fichier ordinaire (une FIFO, un
      périphérique, un dossier) ; pour plan import, une ligne refusée
-     ("row N: ...") ou un changement sans --yes ; pour apply, un réseau dont le
+     (&quot;row N: ...&quot;) ou un changement sans --yes ; pour apply, un réseau dont le
      plan présente des anomalies
-  3  un port n'a pas pu être ouvert
-  4  un appareil n'a pas répondu, n'a pas pu être lu (mode inconnu, réponse
-     illisible, appareil qui émet sans arrêt), ou n'est pas l'appareil lu ;
-     rien n'y a été écrit
+  3  un port n&apos;a pas pu être ouvert
+  4  un appareil n&apos;a pas répondu, n&apos;a pas pu être lu (mode inconnu, réponse
+     illisible, appareil qui émet sans arrêt), ou n&apos;est pas l&apos;appareil lu ;
+     rien n&apos;y a été écrit
   5  interrompu (Ctrl+C, SIGTERM, SIGHUP) avant la fin, y compris pendant
-     l'écriture d'une ligne de trace ; le rapport indique où en est chaque
+     l&apos;écriture d&apos;une ligne de trace ; le rapport indique où en est chaque
      appareil
-  6  la ligne de trace d'un appareil, sa ligne dans le registre ou le fichier
-     --log n'a pas pu être écrit ; le rapport indique ce qui est arrivé à
+  6  la ligne de trace d&apos;un appareil, sa ligne dans le registre ou le fichier
+     --log n&apos;a pas pu être écrit ; le rapport indique ce qui est arrivé à
      chaque appareil ; pour report et export, le fichier de sortie ; pour
      toute commande, stdout (disque plein, tube fermé). Une ligne de registre
-     en attente dans le journal ("registryPending") est envoyée au prochain
+     en attente dans le journal (&quot;registryPending&quot;) est envoyée au prochain
      appel à ce registre
   7  un port a été perdu en cours de route (adaptateur débranché) ; un
-     appareil en cours d'écriture peut être à moitié écrit : le rapport
+     appareil en cours d&apos;écriture peut être à moitié écrit : le rapport
      indique où en est chaque écriture
-  8  le registre des appareils n'a pas pu servir (injoignable, non inscriptible,
-     pas de réponse à temps, pas de fichier de registre à l'emplacement) ;
-     rien n'a été écrit sur l'appareil
-  9  le registre a refusé l'appareil : son ID local est celui d'un autre
+  8  le registre des appareils n&apos;a pas pu servir (injoignable, non inscriptible,
+     pas de réponse à temps, pas de fichier de registre à l&apos;emplacement) ;
+     rien n&apos;a été écrit sur l&apos;appareil
+  9  le registre a refusé l&apos;appareil : son ID local est celui d&apos;un autre
      appareil, ou il a déjà été mis en service et peut être un autre appareil
-     (voir --if-done), un compteur est épuisé, l'étiquette n'est pas dans le
-     plan du réseau, ou un remplacement est refusé ; rien n'y a été écrit ; pour
+     (voir --if-done), un compteur est épuisé, l&apos;étiquette n&apos;est pas dans le
+     plan du réseau, ou un remplacement est refusé ; rien n&apos;y a été écrit ; pour
      registry copy, une paire (réseau, ID local) que le registre cible attribue
      déjà
 </translation>
     </message>
     <message>
-        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit's row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
-        <translation>L'étiquette d'un appareil défaillant du plan que celui-ci (--label) remplace : il prend la ligne du plan et l'ID local de l'ancien appareil, et l'ancien est mis hors service. Les appareils des autres --port sont seulement lus, pour vérifier que l'ancien n'est pas parmi eux.</translation>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <translation>L&apos;étiquette d&apos;un appareil défaillant du plan que celui-ci (--label) remplace : il prend la ligne du plan et l&apos;ID local de l&apos;ancien appareil, et l&apos;ancien est mis hors service. Les appareils des autres --port sont seulement lus, pour vérifier que l&apos;ancien n&apos;est pas parmi eux.</translation>
     </message>
     <message>
-        <source>The profile that gives the plan's network ID and shared settings.</source>
-        <translation>Le profil qui donne l'ID réseau et les réglages communs du plan.</translation>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
+        <translation>Le profil qui donne l&apos;ID réseau et les réglages communs du plan.</translation>
     </message>
     <message>
         <source>Take the changes a new import makes to the plan.</source>
-        <translation>Accepter les changements qu'un nouvel import apporte au plan.</translation>
+        <translation>Accepter les changements qu&apos;un nouvel import apporte au plan.</translation>
     </message>
     <message>
         <source>import, export, check or status.</source>
         <translation>import, export, check ou status.</translation>
     </message>
     <message>
-        <source>import: the plan's CSV file.</source>
+        <source>import: the plan&apos;s CSV file.</source>
         <translation>import : le fichier CSV du plan.</translation>
     </message>
     <message>
@@ -3127,20 +3127,20 @@ Options communes :
         <translation>Créer un registre, ou en copier un dans un autre.</translation>
     </message>
     <message>
-        <source>--replaces needs the old unit's label</source>
-        <translation>--replaces attend l'étiquette de l'ancien appareil</translation>
+        <source>--replaces needs the old unit&apos;s label</source>
+        <translation>--replaces attend l&apos;étiquette de l&apos;ancien appareil</translation>
     </message>
     <message>
-        <source>give 'registry init LOCATION' or 'registry copy FROM TO'</source>
-        <translation>donner 'registry init LOCATION' ou 'registry copy FROM TO'</translation>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>donner &apos;registry init LOCATION&apos; ou &apos;registry copy FROM TO&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import', 'plan export', 'plan check' or 'plan status'</source>
-        <translation>donner 'plan import', 'plan export', 'plan check' ou 'plan status'</translation>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>donner &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; ou &apos;plan status&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import FILE --profile PROFILE'</source>
-        <translation>donner 'plan import FILE --profile PROFILE'</translation>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>donner &apos;plan import FILE --profile PROFILE&apos;</translation>
     </message>
     <message>
         <source>plan import needs --profile</source>
@@ -3159,12 +3159,12 @@ Options communes :
         <translation>--output va avec plan export</translation>
     </message>
     <message>
-        <source>--replaces goes with one --label: the new unit's</source>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
         <translation>--replaces va avec un seul --label : celui du nouvel appareil</translation>
     </message>
     <message>
-        <source>--replaces gives the new unit the old unit's ID; --if-done renumber cannot go with it</source>
-        <translation>--replaces donne au nouvel appareil l'ID de l'ancien ; --if-done renumber ne peut pas aller avec</translation>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
+        <translation>--replaces donne au nouvel appareil l&apos;ID de l&apos;ancien ; --if-done renumber ne peut pas aller avec</translation>
     </message>
     <message>
         <source>verified</source>
@@ -3200,27 +3200,27 @@ Options communes :
     </message>
     <message>
         <source>Nothing was written: %1</source>
-        <translation>Rien n'a été écrit : %1</translation>
+        <translation>Rien n&apos;a été écrit : %1</translation>
     </message>
     <message>
-        <source>Run 'lora-config-cli read --port %1' to see what it holds.</source>
-        <translation>Lancez 'lora-config-cli read --port %1' pour voir ce qu'il contient.</translation>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Lancez &apos;lora-config-cli read --port %1&apos; pour voir ce qu&apos;il contient.</translation>
     </message>
     <message>
         <source>Every setting went out, but the unit was not read back.</source>
-        <translation>Tous les réglages ont été envoyés, mais l'appareil n'a pas été relu.</translation>
+        <translation>Tous les réglages ont été envoyés, mais l&apos;appareil n&apos;a pas été relu.</translation>
     </message>
     <message>
         <source>The unit is half-written: its mode was changed, its other settings were not.</source>
-        <translation>L'appareil est à moitié écrit : son mode a été changé, ses autres réglages non.</translation>
+        <translation>L&apos;appareil est à moitié écrit : son mode a été changé, ses autres réglages non.</translation>
     </message>
     <message>
         <source>The unit is half-written: %1 of %2 setting commands went out after the mode change.</source>
-        <translation>L'appareil est à moitié écrit : %1 commandes de réglage sur %2 envoyées après le changement de mode.</translation>
+        <translation>L&apos;appareil est à moitié écrit : %1 commandes de réglage sur %2 envoyées après le changement de mode.</translation>
     </message>
     <message>
         <source>The unit is half-written: %1 of %2 setting commands went out.</source>
-        <translation>L'appareil est à moitié écrit : %1 commandes de réglage sur %2 envoyées.</translation>
+        <translation>L&apos;appareil est à moitié écrit : %1 commandes de réglage sur %2 envoyées.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -3259,12 +3259,12 @@ Options communes :
         <translation>ID local du registre : %1 (envoyé, non relu)</translation>
     </message>
     <message>
-        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; 'lora-config-cli check' lists the two</source>
-        <translation>CONFLIT : l'ID local %1 du réseau %2 est aussi porté par un autre appareil : %3. Donnez un autre ID local à cet appareil ; 'lora-config-cli check' liste les deux</translation>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>CONFLIT : l&apos;ID local %1 du réseau %2 est aussi porté par un autre appareil : %3. Donnez un autre ID local à cet appareil ; &apos;lora-config-cli check&apos; liste les deux</translation>
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
-        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d'ID local et n'en a aucun au registre</translation>
+        <translation>Identité non vérifiée : un appareil en mode Radio ne donne pas d&apos;ID local et n&apos;en a aucun au registre</translation>
     </message>
     <message>
         <source>Before</source>
@@ -3371,22 +3371,22 @@ Options communes :
     </message>
     <message>
         <source>No local ID is held by two units, and no reservation is open.</source>
-        <translation>Aucun ID local n'est porté par deux appareils, et aucune réservation n'est ouverte.</translation>
+        <translation>Aucun ID local n&apos;est porté par deux appareils, et aucune réservation n&apos;est ouverte.</translation>
     </message>
     <message numerus="yes">
         <source>Network %1: local ID %2 is held by %n units:</source>
         <translation>
-            <numerusform>Réseau %1 : l'ID local %2 est porté par %n appareil :</numerusform>
-            <numerusform>Réseau %1 : l'ID local %2 est porté par %n appareils :</numerusform>
+            <numerusform>Réseau %1 : l&apos;ID local %2 est porté par %n appareil :</numerusform>
+            <numerusform>Réseau %1 : l&apos;ID local %2 est porté par %n appareils :</numerusform>
         </translation>
     </message>
     <message>
         <source>Network %1: local ID %2 is reserved, of unknown age, at station %3 (%4, port %5).</source>
-        <translation>Réseau %1 : l'ID local %2 est réservé, depuis un temps inconnu, au poste %3 (%4, port %5).</translation>
+        <translation>Réseau %1 : l&apos;ID local %2 est réservé, depuis un temps inconnu, au poste %3 (%4, port %5).</translation>
     </message>
     <message>
-        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry's clock, at station %4 (%5, port %6).</source>
-        <translation>Réseau %1 : l'ID local %2 est réservé, il y a %3 s selon l'horloge du registre, au poste %4 (%5, port %6).</translation>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
+        <translation>Réseau %1 : l&apos;ID local %2 est réservé, il y a %3 s selon l&apos;horloge du registre, au poste %4 (%5, port %6).</translation>
     </message>
     <message>
         <source>Evidence: operation %1, %2 at %3 on %4: %5</source>
@@ -3394,15 +3394,15 @@ Options communes :
     </message>
     <message>
         <source>Left open by a run that did not end; nothing since says a unit holds it. Once you know none does: lora-config-cli release --network %1 --local %2</source>
-        <translation>Laissé ouvert par un passage qui n'a pas abouti ; rien depuis n'indique qu'un appareil le porte. Une fois sûr qu'aucun ne le porte : lora-config-cli release --network %1 --local %2</translation>
+        <translation>Laissé ouvert par un passage qui n&apos;a pas abouti ; rien depuis n&apos;indique qu&apos;un appareil le porte. Une fois sûr qu&apos;aucun ne le porte : lora-config-cli release --network %1 --local %2</translation>
     </message>
     <message>
         <source>A unit may hold it: read the unit these operations name. Only when none holds it: lora-config-cli release --network %1 --local %2 --force %3</source>
-        <translation>Un appareil peut le porter : lisez l'appareil que ces opérations nomment. Seulement si aucun ne le porte : lora-config-cli release --network %1 --local %2 --force %3</translation>
+        <translation>Un appareil peut le porter : lisez l&apos;appareil que ces opérations nomment. Seulement si aucun ne le porte : lora-config-cli release --network %1 --local %2 --force %3</translation>
     </message>
     <message>
         <source>Its write may still be going (a write takes up to %1 s): do not release it yet.</source>
-        <translation>Son écriture est peut-être en cours (une écriture dure jusqu'à %1 s) : ne le libérez pas encore.</translation>
+        <translation>Son écriture est peut-être en cours (une écriture dure jusqu&apos;à %1 s) : ne le libérez pas encore.</translation>
     </message>
     <message>
         <source>Network %1, %2 to %3</source>
@@ -3419,8 +3419,8 @@ Options communes :
     <message numerus="yes">
         <source>%n attempts sent nothing to any unit</source>
         <translation>
-            <numerusform>%n tentative n'a rien envoyé à aucun appareil</numerusform>
-            <numerusform>%n tentatives n'ont rien envoyé à aucun appareil</numerusform>
+            <numerusform>%n tentative n&apos;a rien envoyé à aucun appareil</numerusform>
+            <numerusform>%n tentatives n&apos;ont rien envoyé à aucun appareil</numerusform>
         </translation>
     </message>
     <message>
@@ -3458,13 +3458,13 @@ Options communes :
     <message numerus="yes">
         <source>Local ID %1 is held by %n units</source>
         <translation>
-            <numerusform>L'ID local %1 est porté par %n appareil</numerusform>
-            <numerusform>L'ID local %1 est porté par %n appareils</numerusform>
+            <numerusform>L&apos;ID local %1 est porté par %n appareil</numerusform>
+            <numerusform>L&apos;ID local %1 est porté par %n appareils</numerusform>
         </translation>
     </message>
     <message>
         <source>Local ID %1 is reserved and the write did not end (%2, %3)</source>
-        <translation>L'ID local %1 est réservé et l'écriture n'a pas abouti (%2, %3)</translation>
+        <translation>L&apos;ID local %1 est réservé et l&apos;écriture n&apos;a pas abouti (%2, %3)</translation>
     </message>
     <message>
         <source>Fingerprint %1</source>
@@ -3478,17 +3478,17 @@ Options communes :
         <source>%1: waiting</source>
         <translation>%1 : en attente</translation>
     </message>
-<message>
+    <message>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <source>%1: plug the adapter in again and run 'lora-config-cli ports' to see the ports.</source>
-        <translation>%1 : rebranchez l'adaptateur et lancez 'lora-config-cli ports' pour voir les ports.</translation>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1 : rebranchez l&apos;adaptateur et lancez &apos;lora-config-cli ports&apos; pour voir les ports.</translation>
     </message>
     <message>
         <source>%1: switch the unit off and on again, then run the command again.</source>
-        <translation>%1 : éteignez et rallumez l'appareil, puis relancez la commande.</translation>
+        <translation>%1 : éteignez et rallumez l&apos;appareil, puis relancez la commande.</translation>
     </message>
     <message>
         <source>%1; run the command again.</source>
@@ -3499,16 +3499,16 @@ Options communes :
         <translation>%1 : relancez la commande.</translation>
     </message>
     <message>
-        <source>%1. If it is that unit, run the command again with '--if-done keep'; if it is a second unit, with '--if-done renumber' to give it a new local ID.</source>
-        <translation>%1. S'il s'agit de cet appareil, relancez la commande avec '--if-done keep' ; s'il s'agit d'un second appareil, avec '--if-done renumber' pour lui donner un nouvel ID local.</translation>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. S&apos;il s&apos;agit de cet appareil, relancez la commande avec &apos;--if-done keep&apos; ; s&apos;il s&apos;agit d&apos;un second appareil, avec &apos;--if-done renumber&apos; pour lui donner un nouvel ID local.</translation>
     </message>
     <message>
-        <source>%1. Scan the label on this unit again and give it with '--label'.</source>
-        <translation>%1. Scannez à nouveau l'étiquette de cet appareil et donnez-la avec '--label'.</translation>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Scannez à nouveau l&apos;étiquette de cet appareil et donnez-la avec &apos;--label&apos;.</translation>
     </message>
     <message>
-        <source>%1. Give this unit another local ID or network ID; 'lora-config-cli check' shows the unit that holds it.</source>
-        <translation>%1. Donnez à cet appareil un autre ID local ou ID réseau ; 'lora-config-cli check' affiche l'appareil qui le possède.</translation>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Donnez à cet appareil un autre ID local ou ID réseau ; &apos;lora-config-cli check&apos; affiche l&apos;appareil qui le possède.</translation>
     </message>
     <message>
         <source>Failed: not in the plan</source>
@@ -3539,7 +3539,7 @@ Options communes :
     <name>outputfile</name>
     <message>
         <source>Cannot write %1 %2: %3</source>
-        <translation>Impossible d'écrire %1 %2 : %3</translation>
+        <translation>Impossible d&apos;écrire %1 %2 : %3</translation>
     </message>
     <message>
         <source>the page</source>
@@ -3551,72 +3551,72 @@ Options communes :
     </message>
     <message>
         <source>the export</source>
-        <translation>l'export</translation>
+        <translation>l&apos;export</translation>
     </message>
     <message>
         <source>Cannot write %1 %2: it is a folder</source>
-        <translation>Impossible d'écrire %1 %2 : c'est un dossier</translation>
+        <translation>Impossible d&apos;écrire %1 %2 : c&apos;est un dossier</translation>
     </message>
     <message>
         <source>Cannot write %1 %2: it is not a regular file (a FIFO or a device)</source>
-        <translation>Impossible d'écrire %1 %2 : ce n'est pas un fichier ordinaire (un FIFO ou un périphérique)</translation>
+        <translation>Impossible d&apos;écrire %1 %2 : ce n&apos;est pas un fichier ordinaire (un FIFO ou un périphérique)</translation>
     </message>
 </context>
 <context>
     <name>pdfprogram</name>
     <message>
         <source>Cannot write %1 %2: %3 cannot be started (%4)</source>
-        <translation>Impossible d'écrire %1 %2 : %3 ne démarre pas (%4)</translation>
+        <translation>Impossible d&apos;écrire %1 %2 : %3 ne démarre pas (%4)</translation>
     </message>
     <message>
         <source>Cannot write %1 %2: %3 did not finish</source>
-        <translation>Impossible d'écrire %1 %2 : %3 n'a pas terminé</translation>
+        <translation>Impossible d&apos;écrire %1 %2 : %3 n&apos;a pas terminé</translation>
     </message>
     <message>
         <source>Cannot write %1 %2: %3 ended with status %4</source>
-        <translation>Impossible d'écrire %1 %2 : %3 s'est terminé avec le code %4</translation>
+        <translation>Impossible d&apos;écrire %1 %2 : %3 s&apos;est terminé avec le code %4</translation>
     </message>
 </context>
 <context>
     <name>planwording</name>
     <message>
         <source>Nothing was sent: the plan of network %1 cannot be read: %2.</source>
-        <translation>Rien n'a été envoyé : le plan du réseau %1 ne peut pas être lu : %2.</translation>
+        <translation>Rien n&apos;a été envoyé : le plan du réseau %1 ne peut pas être lu : %2.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has a plan, and a planned unit's row gives its local ID; it gets no new one.</source>
-        <translation>Rien n'a été envoyé : le réseau %1 a un plan, et la ligne d'un appareil prévu donne son ID local ; il n'en reçoit pas de nouveau.</translation>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
+        <translation>Rien n&apos;a été envoyé : le réseau %1 a un plan, et la ligne d&apos;un appareil prévu donne son ID local ; il n&apos;en reçoit pas de nouveau.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
         <translation>
-            <numerusform>Rien n'a été envoyé : le plan du réseau %1 a %n constat : %2. Aucun appareil du réseau n'est écrit avant la correction du plan (Plan du site… les liste).</numerusform>
-            <numerusform>Rien n'a été envoyé : le plan du réseau %1 a %n constats, le premier : %2. Aucun appareil du réseau n'est écrit avant la correction du plan (Plan du site… les liste).</numerusform>
+            <numerusform>Rien n&apos;a été envoyé : le plan du réseau %1 a %n constat : %2. Aucun appareil du réseau n&apos;est écrit avant la correction du plan (Plan du site… les liste).</numerusform>
+            <numerusform>Rien n&apos;a été envoyé : le plan du réseau %1 a %n constats, le premier : %2. Aucun appareil du réseau n&apos;est écrit avant la correction du plan (Plan du site… les liste).</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
-        <translation>Rien n'a été envoyé : le réseau %1 a un plan, et ses appareils sont écrits d'après leur étiquette. Tapez ou scannez l'étiquette de l'appareil.</translation>
+        <translation>Rien n&apos;a été envoyé : le réseau %1 a un plan, et ses appareils sont écrits d&apos;après leur étiquette. Tapez ou scannez l&apos;étiquette de l&apos;appareil.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit's label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
-        <translation>Rien n'a été envoyé : l'étiquette %1 n'est pas dans le plan du réseau %2. Scannez à nouveau l'étiquette, ou ajoutez sa ligne au plan et importez-le (Plan du site… liste les étiquettes).</translation>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <translation>Rien n&apos;a été envoyé : l&apos;étiquette %1 n&apos;est pas dans le plan du réseau %2. Scannez à nouveau l&apos;étiquette, ou ajoutez sa ligne au plan et importez-le (Plan du site… liste les étiquettes).</translation>
     </message>
     <message>
         <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
-        <translation>Rien n'a été envoyé : l'étiquette %1 est un appareil hors de ce site dans le plan du réseau %2 ; il n'est jamais écrit ici.</translation>
+        <translation>Rien n&apos;a été envoyé : l&apos;étiquette %1 est un appareil hors de ce site dans le plan du réseau %2 ; il n&apos;est jamais écrit ici.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit's row. Import the plan first.</source>
-        <translation>Rien n'a été envoyé : le réseau %1 n'a pas de plan ; un remplacement prend la ligne d'un appareil prévu. Importez d'abord le plan.</translation>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
+        <translation>Rien n&apos;a été envoyé : le réseau %1 n&apos;a pas de plan ; un remplacement prend la ligne d&apos;un appareil prévu. Importez d&apos;abord le plan.</translation>
     </message>
     <message>
         <source>Nothing was sent: %1.</source>
-        <translation>Rien n'a été envoyé : %1.</translation>
+        <translation>Rien n&apos;a été envoyé : %1.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit's; a unit still on the line is not replaced. Connect the new unit.</source>
-        <translation>Rien n'a été envoyé : l'appareil sur le port a l'ID local %1 du réseau %2, celui de l'appareil remplacé ; un appareil encore en ligne n'est pas remplacé. Branchez le nouvel appareil.</translation>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
+        <translation>Rien n&apos;a été envoyé : l&apos;appareil sur le port a l&apos;ID local %1 du réseau %2, celui de l&apos;appareil remplacé ; un appareil encore en ligne n&apos;est pas remplacé. Branchez le nouvel appareil.</translation>
     </message>
 </context>
 <context>
@@ -3639,7 +3639,7 @@ Options communes :
     </message>
     <message>
         <source>Cannot write %1 %2: the PDF writer did not start</source>
-        <translation>Impossible d'écrire %1 %2 : la sortie PDF ne démarre pas</translation>
+        <translation>Impossible d&apos;écrire %1 %2 : la sortie PDF ne démarre pas</translation>
     </message>
     <message>
         <source>verified</source>
@@ -3668,7 +3668,7 @@ Options communes :
     </message>
     <message>
         <source>form</source>
-        <comment>operation: the window's form written to the unit</comment>
+        <comment>operation: the window&apos;s form written to the unit</comment>
         <translation>formulaire écrit</translation>
     </message>
     <message>
@@ -3678,27 +3678,27 @@ Options communes :
     </message>
     <message>
         <source>done</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>fait</translation>
     </message>
     <message>
         <source>to do</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>à faire</translation>
     </message>
     <message>
         <source>failed</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>échec</translation>
     </message>
     <message>
         <source>differs</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>diffère</translation>
     </message>
     <message>
         <source>replaced</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>remplacé</translation>
     </message>
     <message>
@@ -3766,7 +3766,7 @@ Options communes :
     </message>
     <message>
         <source>%1 As left: sent, not read back from the unit.</source>
-        <translation>%1 Laissé : envoyé, non relu depuis l'appareil.</translation>
+        <translation>%1 Laissé : envoyé, non relu depuis l&apos;appareil.</translation>
     </message>
     <message>
         <source>Another unit holds this local ID too.</source>
@@ -3825,17 +3825,17 @@ Options communes :
     </message>
     <message>
         <source>%1 by %2</source>
-        <comment>a planned unit's state, the label that replaced it</comment>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
         <translation>%1 par %2</translation>
     </message>
     <message>
         <source>%1: holds %2</source>
-        <comment>a planned unit's state, the ID its unit holds</comment>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
         <translation>%1 : a %2</translation>
     </message>
     <message>
         <source>%1 was replaced by %2 (local ID %3) at %4, %5; the old unit is retired.</source>
-        <translation>%1 a été remplacé par %2 (ID local %3) le %4, %5 ; l'ancien appareil est retiré.</translation>
+        <translation>%1 a été remplacé par %2 (ID local %3) le %4, %5 ; l&apos;ancien appareil est retiré.</translation>
     </message>
     <message>
         <source>Every unit found is in the plan.</source>
@@ -3914,10 +3914,10 @@ Options communes :
         <translation>Totaux</translation>
     </message>
     <message numerus="yes">
-        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry's export.</source>
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
         <translation>
-            <numerusform>%n tentative n'a rien envoyé à aucun appareil (un port non ouvert, un appareil sans réponse, une écriture refusée avant son début) ; elle figure dans l'export du registre des appareils.</numerusform>
-            <numerusform>%n tentatives n'ont rien envoyé à aucun appareil (un port non ouvert, un appareil sans réponse, une écriture refusée avant son début) ; elles figurent dans l'export du registre des appareils.</numerusform>
+            <numerusform>%n tentative n&apos;a rien envoyé à aucun appareil (un port non ouvert, un appareil sans réponse, une écriture refusée avant son début) ; elle figure dans l&apos;export du registre des appareils.</numerusform>
+            <numerusform>%n tentatives n&apos;ont rien envoyé à aucun appareil (un port non ouvert, un appareil sans réponse, une écriture refusée avant son début) ; elles figurent dans l&apos;export du registre des appareils.</numerusform>
         </translation>
     </message>
     <message>
@@ -3926,30 +3926,30 @@ Options communes :
     </message>
     <message>
         <source>No local ID is held twice and no reservation is open.</source>
-        <translation>Aucun ID local n'est pris deux fois et aucune réservation n'est ouverte.</translation>
+        <translation>Aucun ID local n&apos;est pris deux fois et aucune réservation n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>Local IDs held by more than one unit:</source>
-        <translation>ID locaux pris par plus d'un appareil :</translation>
+        <translation>ID locaux pris par plus d&apos;un appareil :</translation>
     </message>
     <message>
         <source>Open reservations (a write that did not end; the unit may hold the ID):</source>
-        <translation>Réservations ouvertes (une écriture non terminée ; l'appareil a peut-être l'ID) :</translation>
+        <translation>Réservations ouvertes (une écriture non terminée ; l&apos;appareil a peut-être l&apos;ID) :</translation>
     </message>
     <message>
         <source>No unit was read or written in this span.</source>
-        <translation>Aucun appareil n'a été lu ou écrit dans cette période.</translation>
+        <translation>Aucun appareil n&apos;a été lu ou écrit dans cette période.</translation>
     </message>
     <message>
         <source>%1 marks a value that was sent to the unit but not read back from it.</source>
-        <translation>%1 marque une valeur envoyée à l'appareil mais non relue.</translation>
+        <translation>%1 marque une valeur envoyée à l&apos;appareil mais non relue.</translation>
     </message>
     <message>
         <source>Fingerprint</source>
         <translation>Empreinte</translation>
     </message>
     <message numerus="yes">
-        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its "fingerprint" is the same while those rows are unchanged.</source>
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
         <translation>
             <numerusform>SHA-256 sur la %n ligne du registre des appareils dont ce rapport est issu. Pour le vérifier, exécutez %1 là où se trouve le registre : son « fingerprint » reste le même tant que cette ligne est inchangée.</numerusform>
             <numerusform>SHA-256 sur les %n lignes du registre des appareils dont ce rapport est issu. Pour le vérifier, exécutez %1 là où se trouve le registre : son « fingerprint » reste le même tant que ces lignes sont inchangées.</numerusform>
@@ -3960,39 +3960,39 @@ Options communes :
     <name>wording</name>
     <message>
         <source>%1: plug the adapter in again and click Refresh Coms.</source>
-        <translation>%1 : rebranchez l'adaptateur et cliquez sur « Actualiser ports ».</translation>
+        <translation>%1 : rebranchez l&apos;adaptateur et cliquez sur « Actualiser ports ».</translation>
     </message>
     <message>
         <source>%1: switch the unit off and on again, then click Read Device.</source>
-        <translation>%1 : éteignez et rallumez l'appareil, puis cliquez sur « Lire l'appareil ».</translation>
+        <translation>%1 : éteignez et rallumez l&apos;appareil, puis cliquez sur « Lire l&apos;appareil ».</translation>
     </message>
     <message>
         <source>%1; click Read Device again.</source>
-        <translation>%1 ; cliquez à nouveau sur « Lire l'appareil ».</translation>
+        <translation>%1 ; cliquez à nouveau sur « Lire l&apos;appareil ».</translation>
     </message>
     <message>
         <source>%1: click Read Device first.</source>
-        <translation>%1 : cliquez d'abord sur « Lire l'appareil ».</translation>
+        <translation>%1 : cliquez d&apos;abord sur « Lire l&apos;appareil ».</translation>
     </message>
     <message>
         <source>%1. Apply again and say whether it is that unit.</source>
-        <translation>%1. Cliquez à nouveau sur « Apply » et indiquez s'il s'agit de cet appareil.</translation>
+        <translation>%1. Cliquez à nouveau sur « Apply » et indiquez s&apos;il s&apos;agit de cet appareil.</translation>
     </message>
     <message>
         <source>%1. Scan the label on this unit again, or correct the label typed.</source>
-        <translation>%1. Scannez à nouveau l'étiquette de cet appareil, ou corrigez l'étiquette saisie.</translation>
+        <translation>%1. Scannez à nouveau l&apos;étiquette de cet appareil, ou corrigez l&apos;étiquette saisie.</translation>
     </message>
     <message>
         <source>%1. Give this unit another local ID or network ID; Site Units… shows the unit that holds it.</source>
-        <translation>%1. Donnez à cet appareil un autre ID local ou ID réseau ; « Site Units… » affiche l'appareil qui le possède.</translation>
+        <translation>%1. Donnez à cet appareil un autre ID local ou ID réseau ; « Site Units… » affiche l&apos;appareil qui le possède.</translation>
     </message>
     <message>
         <source>Nothing was written: %1</source>
-        <translation>Rien n'a été écrit : %1</translation>
+        <translation>Rien n&apos;a été écrit : %1</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
-        <translation>l'étiquette donnée maintenant est %1, celle du registre %2</translation>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;étiquette donnée maintenant est %1, celle du registre %2</translation>
     </message>
     <message>
         <source>its other settings differ from the profile</source>
@@ -4002,7 +4002,7 @@ Options communes :
         <source>The unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID. Nothing was written yet.
 
 Is it that unit (it keeps its local ID and gets the rest of the profile), or a second unit (it gets a new local ID)?</source>
-        <translation>L'appareil a l'ID local %1 du réseau %2, déjà attribué : %3 ; %4, il peut donc s'agir de cet appareil ou d'un second appareil avec le même ID. Rien n'a encore été écrit.
+        <translation>L&apos;appareil a l&apos;ID local %1 du réseau %2, déjà attribué : %3 ; %4, il peut donc s&apos;agir de cet appareil ou d&apos;un second appareil avec le même ID. Rien n&apos;a encore été écrit.
 
 Est-ce cet appareil (il garde son ID local et reçoit le reste du profil) ou un second appareil (il reçoit un nouvel ID local) ?</translation>
     </message>
@@ -4016,7 +4016,7 @@ Est-ce cet appareil (il garde son ID local et reçoit le reste du profil) ou un 
     </message>
     <message>
         <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
-        <translation>Aucun port à utiliser : branchez l'adaptateur USB série et cliquez sur « Actualiser ports ».</translation>
+        <translation>Aucun port à utiliser : branchez l&apos;adaptateur USB série et cliquez sur « Actualiser ports ».</translation>
     </message>
 </context>
 </TS>

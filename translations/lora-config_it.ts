@@ -34,21 +34,21 @@
     <message>
         <source>How a site is commissioned
 
-1.  Open the site's profile (Open Profile…) or make one (New Profile…);
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
      Save Form As Profile… starts one from the settings read into the form.
 2.  Plug in a unit, choose its port and click Compare: nothing is written.
 3.  Click Apply: what differs is written, the unit reboots and is read back.
      Type or scan the label on the unit first, to tie its record to it.
-4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
      next free ID from the unit registry, never one another unit holds.
-5.  Site Units… lists the network's units, checks them and makes the report.</source>
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
         <translation>Come si mette in servizio un sito
 
 1.  Aprire il profilo del sito (Apri profilo…) o crearne uno (Nuovo profilo…);
      Modulo come profilo… ne crea uno dalle impostazioni lette nel modulo.
 2.  Collegare un dispositivo, sceglierne la porta e fare clic su Confronta: nulla viene scritto.
 3.  Fare clic su Applica: ciò che differisce viene scritto, il dispositivo si riavvia e viene riletto.
-     Prima digitare o scansionare l'etichetta del dispositivo, per legarla al suo verbale.
+     Prima digitare o scansionare l&apos;etichetta del dispositivo, per legarla al suo verbale.
 4.  Collegare il dispositivo successivo e ripetere 2 e 3; un contatore di ID locale prende il
      prossimo ID libero della rete dal registro, mai uno già usato da un altro dispositivo.
 5.  Dispositivi del sito… elenca i dispositivi della rete, li verifica e crea il rapporto.</translation>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Makes a profile in the editor, setting by setting</source>
-        <translation>Crea un profilo nell'editor, impostazione per impostazione</translation>
+        <translation>Crea un profilo nell&apos;editor, impostazione per impostazione</translation>
     </message>
     <message>
         <source>Edit Profile…</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Changes the open profile in the editor</source>
-        <translation>Modifica il profilo aperto nell'editor</translation>
+        <translation>Modifica il profilo aperto nell&apos;editor</translation>
     </message>
     <message>
         <source>Save Form As Profile…</source>
@@ -131,14 +131,14 @@
     </message>
     <message>
         <source>Makes a profile of the settings in the form and opens it in the editor</source>
-        <translation>Crea un profilo dalle impostazioni del modulo e lo apre nell'editor</translation>
+        <translation>Crea un profilo dalle impostazioni del modulo e lo apre nell&apos;editor</translation>
     </message>
     <message>
         <source>Compare</source>
         <translation>Confronta</translation>
     </message>
     <message>
-        <source>Reads the unit and shows each setting beside the profile's; nothing is written</source>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
         <translation>Legge il dispositivo e mostra ogni impostazione accanto a quella del profilo; nulla viene scritto</translation>
     </message>
     <message>
@@ -170,8 +170,8 @@
         <translation>Etichetta del dispositivo</translation>
     </message>
     <message>
-        <source>The serial number on the unit's sticker, recorded with its local ID</source>
-        <translation>Il numero di serie sull'adesivo del dispositivo, registrato con il suo ID locale</translation>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
+        <translation>Il numero di serie sull&apos;adesivo del dispositivo, registrato con il suo ID locale</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -218,7 +218,7 @@
         <translation>Piano del sito…</translation>
     </message>
     <message>
-        <source>The network's plan: import it, check it, see each planned unit's state, replace a failed unit</source>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
         <translation>Il piano della rete: importarlo, verificarlo, vedere lo stato di ogni dispositivo previsto, sostituire un dispositivo guasto</translation>
     </message>
     <message>
@@ -226,7 +226,7 @@
         <translation>Dispositivi sito…</translation>
     </message>
     <message>
-        <source>Lists the network's units in the registry, checks for duplicates, exports them and makes the report</source>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
         <translation>Elenca i dispositivi della rete nel registro, cerca i duplicati, li esporta e crea il rapporto</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>The form holds changes you made since it was last read or filled. Put the profile %1 into the form and replace them?</source>
-        <translation>Il modulo contiene modifiche fatte dopo l'ultima lettura o compilazione. Mettere il profilo %1 nel modulo e sostituirle?</translation>
+        <translation>Il modulo contiene modifiche fatte dopo l&apos;ultima lettura o compilazione. Mettere il profilo %1 nel modulo e sostituirle?</translation>
     </message>
     <message>
         <source>Profile %1 opened and put into the form: %2. Nothing was written to any unit.</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>%1 (the Local ID comes from the registry at Apply)</source>
-        <translation>%1 (l'ID locale viene dal registro con Applica)</translation>
+        <translation>%1 (l&apos;ID locale viene dal registro con Applica)</translation>
     </message>
     <message>
         <source>every setting from the profile</source>
@@ -279,14 +279,14 @@
     </message>
     <message>
         <source>The profile %1 changed on disk since it was opened and was read again: %2.</source>
-        <translation>Il profilo %1 è cambiato su disco dopo l'apertura ed è stato riletto: %2.</translation>
+        <translation>Il profilo %1 è cambiato su disco dopo l&apos;apertura ed è stato riletto: %2.</translation>
     </message>
     <message>
         <source>its settings are the same</source>
         <translation>le sue impostazioni sono le stesse</translation>
     </message>
     <message>
-        <source>keep the unit's own</source>
+        <source>keep the unit&apos;s own</source>
         <translation>mantenere quello del dispositivo</translation>
     </message>
     <message>
@@ -314,7 +314,7 @@
         <translation>Non confrontato su %1: %2. Nulla è stato scritto.</translation>
     </message>
     <message>
-        <source>Nothing differs on %1: the unit holds the profile's settings. Nothing was written.</source>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
         <translation>Nulla differisce su %1: il dispositivo ha le impostazioni del profilo. Nulla è stato scritto.</translation>
     </message>
     <message>
@@ -366,11 +366,11 @@
         <translation>Identità non verificata: un dispositivo in modo Radio non riporta un ID locale e non ne ha nel registro.</translation>
     </message>
     <message>
-        <source>%1 (this computer's)</source>
+        <source>%1 (this computer&apos;s)</source>
         <translation>%1 (di questo computer)</translation>
     </message>
     <message>
-        <source>%1 (this computer's), station %2</source>
+        <source>%1 (this computer&apos;s), station %2</source>
         <translation>%1 (di questo computer), postazione %2</translation>
     </message>
     <message>
@@ -390,7 +390,7 @@
         <translation>Scelto, ma non utilizzabile ora; nulla viene scritto finché non lo è: %1</translation>
     </message>
     <message>
-        <source>%1 exists already: choose it with Use, or give a new file's name.</source>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
         <translation>%1 esiste già: sceglierlo con Usa, o indicare il nome di un nuovo file.</translation>
     </message>
     <message>
@@ -423,15 +423,15 @@
     </message>
     <message>
         <source>The last profile, %1, was not opened: %2</source>
-        <translation>L'ultimo profilo, %1, non è stato aperto: %2</translation>
+        <translation>L&apos;ultimo profilo, %1, non è stato aperto: %2</translation>
     </message>
     <message>
-        <source>Open the network's profile first: a plan belongs to the profile's network ID, and takes its shared settings.</source>
-        <translation>Aprire prima il profilo della rete: un piano appartiene all'ID rete del profilo e ne prende le impostazioni comuni.</translation>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
+        <translation>Aprire prima il profilo della rete: un piano appartiene all&apos;ID rete del profilo e ne prende le impostazioni comuni.</translation>
     </message>
     <message>
-        <source>Nothing was imported: open the network's profile first; the plan takes its network ID and shared settings.</source>
-        <translation>Nulla è stato importato: aprire prima il profilo della rete; il piano ne prende l'ID rete e le impostazioni comuni.</translation>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
+        <translation>Nulla è stato importato: aprire prima il profilo della rete; il piano ne prende l&apos;ID rete e le impostazioni comuni.</translation>
     </message>
     <message>
         <source>too large for a plan</source>
@@ -474,7 +474,7 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>Nothing was imported: the plan of network %1 stays as it was.</source>
-        <translation>Nulla è stato importato: il piano della rete %1 resta com'era.</translation>
+        <translation>Nulla è stato importato: il piano della rete %1 resta com&apos;era.</translation>
     </message>
     <message>
         <source>Nothing was imported: %1 changed on disk; import it again.</source>
@@ -489,7 +489,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>Il piano è senza errori.</translation>
     </message>
     <message numerus="yes">
-        <source>%n finding(s); the network's writes are refused until the plan is corrected:</source>
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
         <translation>
             <numerusform>%n rilievo; le scritture della rete sono rifiutate finché il piano non è corretto:</numerusform>
             <numerusform>%n rilievi; le scritture della rete sono rifiutate finché il piano non è corretto:</numerusform>
@@ -511,8 +511,8 @@ Accettare le %n modifiche?</numerusform>
         </translation>
     </message>
     <message>
-        <source>Nothing was sent: type or scan the new unit's label on the page first; it takes the failed unit's row.</source>
-        <translation>Nulla è stato inviato: digitare o scansionare prima nella pagina l'etichetta del nuovo dispositivo; prende la riga del dispositivo guasto.</translation>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
+        <translation>Nulla è stato inviato: digitare o scansionare prima nella pagina l&apos;etichetta del nuovo dispositivo; prende la riga del dispositivo guasto.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@ Accettare le %n modifiche?</numerusform>
     <name>Conversation</name>
     <message>
         <source>the unit on %1 has %2 %3, but the unit read before had %2 %4. Another unit is on the adapter</source>
-        <translation>il dispositivo su %1 ha %2 %3, ma il dispositivo letto prima aveva %2 %4. Sull'adattatore c'è un altro dispositivo</translation>
+        <translation>il dispositivo su %1 ha %2 %3, ma il dispositivo letto prima aveva %2 %4. Sull&apos;adattatore c&apos;è un altro dispositivo</translation>
     </message>
     <message>
         <source>Stopped on request; %1 was left unchanged.</source>
@@ -545,11 +545,11 @@ Accettare le %n modifiche?</numerusform>
         <translation>Il dispositivo non ha risposto alla richiesta (%1): ha smesso di rispondere durante la lettura</translation>
     </message>
     <message>
-        <source>The unit's %1 reply could not be read: %2.</source>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
         <translation>La risposta del dispositivo (%1) non è leggibile: %2.</translation>
     </message>
     <message>
-        <source>Reading the unit's mode…</source>
+        <source>Reading the unit&apos;s mode…</source>
         <translation>Lettura del modo del dispositivo…</translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>%1 è vuoto; servono da una a quattro cifre esadecimali.</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
         <translation>%1 «%2» non è un ID: accetta da una a quattro cifre esadecimali (0-9, A-F).</translation>
     </message>
 </context>
@@ -615,7 +615,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>Lingua di sistema</translation>
     </message>
     <message>
-        <source>The window's language, from the next start of the tool</source>
+        <source>The window&apos;s language, from the next start of the tool</source>
         <translation>Lingua della finestra, dal prossimo avvio del programma</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@ Accettare le %n modifiche?</numerusform>
     <name>Link</name>
     <message>
         <source>Port %1 is gone</source>
-        <translation>La porta %1 non c'è più</translation>
+        <translation>La porta %1 non c&apos;è più</translation>
     </message>
     <message>
         <source>Port %1 could not be opened: %2.</source>
@@ -643,11 +643,11 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>Port %1 does not take data: the adapter may be stuck; unplug it and plug it in again.</source>
-        <translation>La porta %1 non accetta dati: l'adattatore potrebbe essere bloccato; scollegarlo e ricollegarlo.</translation>
+        <translation>La porta %1 non accetta dati: l&apos;adattatore potrebbe essere bloccato; scollegarlo e ricollegarlo.</translation>
     </message>
     <message>
         <source>Port %1 was lost in the middle of the conversation: check the adapter and its cable.</source>
-        <translation>La porta %1 è andata persa durante la comunicazione: controllare l'adattatore e il cavo.</translation>
+        <translation>La porta %1 è andata persa durante la comunicazione: controllare l&apos;adattatore e il cavo.</translation>
     </message>
     <message>
         <source>Port %1 is busy: close any other program that is using it.</source>
@@ -655,18 +655,18 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>Port %1 is busy or access is denied: close any other program using it; on Linux your user must be in the serial-port group (dialout), which takes effect at the next login.</source>
-        <translation>La porta %1 è occupata o l'accesso è negato: chiudere ogni altro programma che la usa; su Linux l'utente deve far parte del gruppo delle porte seriali (dialout), che vale dal prossimo accesso.</translation>
+        <translation>La porta %1 è occupata o l&apos;accesso è negato: chiudere ogni altro programma che la usa; su Linux l&apos;utente deve far parte del gruppo delle porte seriali (dialout), che vale dal prossimo accesso.</translation>
     </message>
     <message>
         <source>Port %1 belongs to the group %2, which only the administrator may use: a udev rule must give the device a group such as dialout.</source>
-        <translation>La porta %1 appartiene al gruppo %2, che solo l'amministratore può usare: una regola udev deve assegnare al device un gruppo come dialout.</translation>
+        <translation>La porta %1 appartiene al gruppo %2, che solo l&apos;amministratore può usare: una regola udev deve assegnare al device un gruppo come dialout.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run "newgrp %2" in a terminal and start the tool from there.</source>
-        <translation>La porta %1 appartiene al gruppo %2. Lei (%3) è in %2, ma questa sessione è iniziata prima dell'aggiunta: uscire e rientrare, oppure eseguire «newgrp %2» in un terminale e avviare lo strumento da lì.</translation>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
+        <translation>La porta %1 appartiene al gruppo %2. Lei (%3) è in %2, ma questa sessione è iniziata prima dell&apos;aggiunta: uscire e rientrare, oppure eseguire «newgrp %2» in un terminale e avviare lo strumento da lì.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with "sudo usermod -aG %2 %3", then log out and in again: the group takes effect at the next login.</source>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
         <translation>La porta %1 appartiene al gruppo %2, e Lei (%3) non ne fa parte. Aggiungersi con «sudo usermod -aG %2 %3», poi uscire e rientrare: il gruppo vale dal prossimo accesso.</translation>
     </message>
 </context>
@@ -751,11 +751,11 @@ Accettare le %n modifiche?</numerusform>
         <translation>nessuna riga di intestazione: il file è vuoto</translation>
     </message>
     <message>
-        <source>unknown column "%1" (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
         <translation>colonna sconosciuta «%1» (le colonne sono label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
     </message>
     <message>
-        <source>column "%1" given twice</source>
+        <source>column &quot;%1&quot; given twice</source>
         <translation>colonna «%1» indicata due volte</translation>
     </message>
     <message>
@@ -767,15 +767,15 @@ Accettare le %n modifiche?</numerusform>
         <translation>una virgoletta aperta qui non viene mai chiusa</translation>
     </message>
     <message>
-        <source>%1 fields, more than the header's columns</source>
-        <translation>%1 campi, più delle colonne dell'intestazione</translation>
+        <source>%1 fields, more than the header&apos;s columns</source>
+        <translation>%1 campi, più delle colonne dell&apos;intestazione</translation>
     </message>
     <message>
         <source>%1 is empty: every unit needs its label</source>
         <translation>%1 è vuoto: ogni dispositivo ha bisogno della sua etichetta</translation>
     </message>
     <message>
-        <source>%1 "%2" is row %3's already</source>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
         <translation>%1 «%2» è già della riga %3</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>%1 è vuoto</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID (1 to 4 hex digits)</source>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
         <translation>%1 «%2» non è un ID (da 1 a 4 cifre esadecimali)</translation>
     </message>
     <message>
@@ -791,7 +791,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>%1 è vuoto: indicare unicast o multicast (oppure outside yes)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not unicast or multicast</source>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
         <translation>%1 «%2» non è né unicast né multicast</translation>
     </message>
     <message>
@@ -803,7 +803,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>%1 nomina %2 due volte</translation>
     </message>
     <message>
-        <source>%1 "%2" is not yes or no</source>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
         <translation>%1 «%2» non è né yes né no</translation>
     </message>
     <message>
@@ -827,16 +827,16 @@ Accettare le %n modifiche?</numerusform>
         <translation>ID locale %1 assegnato a %2 dispositivi</translation>
     </message>
     <message>
-        <source>destination %1 is no unit's local ID in the plan (add it, as outside yes when this site does not write it)</source>
-        <translation>la destinazione %1 non è l'ID locale di alcun dispositivo del piano (aggiungerlo, come outside yes se questo sito non lo scrive)</translation>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <translation>la destinazione %1 non è l&apos;ID locale di alcun dispositivo del piano (aggiungerlo, come outside yes se questo sito non lo scrive)</translation>
     </message>
     <message>
-        <source>multicast destination %1 is no unit's local ID in the plan</source>
-        <translation>la destinazione multicast %1 non è l'ID locale di alcun dispositivo del piano</translation>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
+        <translation>la destinazione multicast %1 non è l&apos;ID locale di alcun dispositivo del piano</translation>
     </message>
     <message>
         <source>local ID %1 addresses itself</source>
-        <translation>l'ID locale %1 indirizza se stesso</translation>
+        <translation>l&apos;ID locale %1 indirizza se stesso</translation>
     </message>
     <message>
         <source>multicast with no multicast destination</source>
@@ -852,11 +852,11 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>local ID %1 is held by a unit with no label</source>
-        <translation>l'ID locale %1 è di un dispositivo senza etichetta</translation>
+        <translation>l&apos;ID locale %1 è di un dispositivo senza etichetta</translation>
     </message>
     <message>
         <source>local ID %1 is held by the unit labelled %2, which is not in the plan</source>
-        <translation>l'ID locale %1 è del dispositivo con etichetta %2, che non è nel piano</translation>
+        <translation>l&apos;ID locale %1 è del dispositivo con etichetta %2, che non è nel piano</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -922,7 +922,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>Stato</translation>
     </message>
     <message>
-        <source>The plan's units and where each stands</source>
+        <source>The plan&apos;s units and where each stands</source>
         <translation>I dispositivi del piano e lo stato di ciascuno</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>Importa piano…</translation>
     </message>
     <message>
-        <source>Reads a plan file (CSV) into the registry for the open profile's network</source>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
         <translation>Legge un file di piano (CSV) nel registro per la rete del profilo aperto</translation>
     </message>
     <message>
@@ -946,8 +946,8 @@ Accettare le %n modifiche?</numerusform>
         <translation>Sostituisci…</translation>
     </message>
     <message>
-        <source>The unit on the port, with the label typed on the page, takes a failed unit's row and is written</source>
-        <translation>Il dispositivo sulla porta, con l'etichetta digitata nella pagina, prende la riga di un dispositivo guasto e viene scritto</translation>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
+        <translation>Il dispositivo sulla porta, con l&apos;etichetta digitata nella pagina, prende la riga di un dispositivo guasto e viene scritto</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1043,11 +1043,11 @@ Accettare le %n modifiche?</numerusform>
         <translation>%1 è fuori intervallo (da %2 a %3)</translation>
     </message>
     <message>
-        <source>%1 is not "RUDI" or "Radio"</source>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
         <translation>%1 non è «RUDI» né «Radio»</translation>
     </message>
     <message>
-        <source>%1 is not "%2" or "%3"</source>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
         <translation>%1 non è «%2» né «%3»</translation>
     </message>
     <message>
@@ -1072,10 +1072,10 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>%1 is below the start %2</source>
-        <translation>%1 è sotto l'inizio %2</translation>
+        <translation>%1 è sotto l&apos;inizio %2</translation>
     </message>
     <message>
-        <source>"%1" is not %2, %3 or %4</source>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
         <translation>«%1» non è %2, %3 o %4</translation>
     </message>
     <message>
@@ -1083,7 +1083,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>manca; non è un file %1</translation>
     </message>
     <message>
-        <source>"%1" is not "%2"</source>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
         <translation>«%1» non è «%2»</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>missing comma, or } to close the object</source>
-        <translation>manca una virgola, o } per chiudere l'oggetto</translation>
+        <translation>manca una virgola, o } per chiudere l&apos;oggetto</translation>
     </message>
     <message>
         <source>missing colon after the key</source>
@@ -1108,7 +1108,7 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>missing comma, or ] to close the list</source>
-        <translation>manca una virgola, o ] per chiudere l'elenco</translation>
+        <translation>manca una virgola, o ] per chiudere l&apos;elenco</translation>
     </message>
     <message>
         <source>missing comma</source>
@@ -1135,8 +1135,8 @@ Accettare le %n modifiche?</numerusform>
         <translation>non è testo UTF-8</translation>
     </message>
     <message>
-        <source>missing " to close a text</source>
-        <translation>manca " per chiudere un testo</translation>
+        <source>missing &quot; to close a text</source>
+        <translation>manca &quot; per chiudere un testo</translation>
     </message>
     <message>
         <source>missing key after a comma</source>
@@ -1151,7 +1151,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>troppo grande</translation>
     </message>
     <message>
-        <source>more text after the profile's closing }</source>
+        <source>more text after the profile&apos;s closing }</source>
         <translation>altro testo dopo la } di chiusura del profilo</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ Accettare le %n modifiche?</numerusform>
         <translation>nessuno</translation>
     </message>
     <message>
-        <source>Name "%1" → "%2"</source>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>Nome «%1» → «%2»</translation>
     </message>
     <message>
@@ -1247,7 +1247,7 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>Local ID counter step</source>
-        <translation>Passo del contatore dell'ID locale</translation>
+        <translation>Passo del contatore dell&apos;ID locale</translation>
     </message>
     <message>
         <source>to</source>
@@ -1259,7 +1259,7 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>Local ID counter end</source>
-        <translation>Fine del contatore dell'ID locale</translation>
+        <translation>Fine del contatore dell&apos;ID locale</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1283,7 +1283,7 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>Closes the editor; edits not saved are asked about</source>
-        <translation>Chiude l'editor; chiede cosa fare delle modifiche non salvate</translation>
+        <translation>Chiude l&apos;editor; chiede cosa fare delle modifiche non salvate</translation>
     </message>
     <message>
         <source>Save profile as</source>
@@ -1323,14 +1323,14 @@ Accettare le %n modifiche?</numerusform>
     </message>
     <message>
         <source>The new profile has edits that are not saved. Save them before the editor closes?</source>
-        <translation>Il nuovo profilo ha modifiche non salvate. Salvarle prima di chiudere l'editor?</translation>
+        <translation>Il nuovo profilo ha modifiche non salvate. Salvarle prima di chiudere l&apos;editor?</translation>
     </message>
     <message>
         <source>%1 has edits that are not saved. Save them before the editor closes?</source>
-        <translation>%1 ha modifiche non salvate. Salvarle prima di chiudere l'editor?</translation>
+        <translation>%1 ha modifiche non salvate. Salvarle prima di chiudere l&apos;editor?</translation>
     </message>
     <message>
-        <source>missing; type a value or choose "%1"</source>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
         <translation>manca; inserire un valore o scegliere «%1»</translation>
     </message>
     <message>
@@ -1381,14 +1381,14 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>Not saved: %1 was left as it was.</source>
-        <translation>Non salvato: %1 è rimasto com'era.</translation>
+        <translation>Non salvato: %1 è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>Saved as %1.</source>
         <translation>Salvato come %1.</translation>
     </message>
     <message>
-        <source>keep the unit's</source>
+        <source>keep the unit&apos;s</source>
         <translation>valore del dispositivo</translation>
     </message>
     <message>
@@ -1523,7 +1523,7 @@ Salvare queste modifiche?</translation>
         <translation>ID locale</translation>
     </message>
     <message>
-        <source>Multicast Destination ID's</source>
+        <source>Multicast Destination ID&apos;s</source>
         <translation>ID destinazione multicast</translation>
     </message>
     <message>
@@ -1539,16 +1539,16 @@ Salvare queste modifiche?</translation>
         <translation>Il dispositivo ha lo SF %1, che il modulo mostra come %2: impostare SF prima di «Scrivi parametri».</translation>
     </message>
     <message>
-        <source>The unit's Network ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
-        <translation>L'ID rete «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID rete «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
     </message>
     <message>
-        <source>The unit's Local ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
-        <translation>L'ID locale «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID locale «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
     </message>
     <message>
-        <source>The unit's Destination ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
-        <translation>L'ID destinazione «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <translation>L&apos;ID destinazione «%1» del dispositivo non è un ID da una a quattro cifre esadecimali; il programma non può riscriverlo.</translation>
     </message>
     <message numerus="yes">
         <source>The unit holds %n multicast IDs; the form shows the first %1, and Update Settings leaves the others on the unit.</source>
@@ -1562,7 +1562,7 @@ Salvare queste modifiche?</translation>
         <translation>Impostazioni RUDI: %1 Il dispositivo è in modo Radio, quindi sono state scritte poi le sue impostazioni Radio: %2</translation>
     </message>
     <message>
-        <source>Nothing was written: click Read Device first, so that the form holds the unit's settings.</source>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
         <translation>Non è stato scritto nulla: fare prima clic su «Leggi dispositivo», così il modulo contiene le impostazioni del dispositivo.</translation>
     </message>
     <message>
@@ -1620,15 +1620,15 @@ Salvare queste modifiche?</translation>
     <message numerus="yes">
         <source>all %n commands were sent, but not the reboot</source>
         <translation>
-            <numerusform>è stato inviato l'%n comando, ma non il riavvio</numerusform>
+            <numerusform>è stato inviato l&apos;%n comando, ma non il riavvio</numerusform>
             <numerusform>sono stati inviati tutti i %n comandi, ma non il riavvio</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n commands were sent, the last "%2"</source>
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
         <translation>
-            <numerusform>inviati %1 di %n comando, l'ultimo «%2»</numerusform>
-            <numerusform>inviati %1 di %n comandi, l'ultimo «%2»</numerusform>
+            <numerusform>inviati %1 di %n comando, l&apos;ultimo «%2»</numerusform>
+            <numerusform>inviati %1 di %n comandi, l&apos;ultimo «%2»</numerusform>
         </translation>
     </message>
     <message>
@@ -1641,7 +1641,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID.</source>
-        <translation>Identità non verificata: un dispositivo in modo Radio non riporta l'ID locale.</translation>
+        <translation>Identità non verificata: un dispositivo in modo Radio non riporta l&apos;ID locale.</translation>
     </message>
     <message>
         <source>Channel 0 was sent as 1: the unit has no channel 0.</source>
@@ -1683,7 +1683,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>there is no registry file there (a new registry is made only when asked for)</source>
-        <translation>lì non c'è alcun file di registro (un nuovo registro si crea solo su richiesta)</translation>
+        <translation>lì non c&apos;è alcun file di registro (un nuovo registro si crea solo su richiesta)</translation>
     </message>
     <message>
         <source>The registry %1 was used from a second thread; each thread takes a registry object of its own</source>
@@ -1694,7 +1694,7 @@ Salvare queste modifiche?</translation>
         <translation>questa build di lora-config non supporta PostgreSQL; indicare invece il percorso di un file SQLite</translation>
     </message>
     <message>
-        <source>Qt's SQL driver %1 is not installed</source>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
         <translation>il driver SQL %1 di Qt non è installato</translation>
     </message>
     <message>
@@ -1702,16 +1702,16 @@ Salvare queste modifiche?</translation>
         <translation>impossibile creare la cartella %1</translation>
     </message>
     <message>
-        <source>it lies on a network file system (%1), where SQLite's file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
         <translation>si trova su un file system di rete (%1), dove i lock dei file di SQLite non sono sicuri. Le postazioni che condividono un registro condividono un server PostgreSQL: indicare invece il suo indirizzo (postgresql://host/database)</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: reserved %3</source>
-        <translation>L'ID locale %1 della rete %2 è di un altro dispositivo: prenotato %3</translation>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
+        <translation>L&apos;ID locale %1 della rete %2 è di un altro dispositivo: prenotato %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: commissioned %3</source>
-        <translation>L'ID locale %1 della rete %2 è di un altro dispositivo: messo in servizio %3</translation>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
+        <translation>L&apos;ID locale %1 della rete %2 è di un altro dispositivo: messo in servizio %3</translation>
     </message>
     <message>
         <source>network ID</source>
@@ -1734,8 +1734,8 @@ Salvare queste modifiche?</translation>
         <translation>Il passo %1 non è tra 1 e 65535</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3, which the unit on the line does not hold</source>
-        <translation>L'etichetta %1 è di un altro dispositivo: rete %2, ID locale %3, che il dispositivo collegato non ha</translation>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
+        <translation>L&apos;etichetta %1 è di un altro dispositivo: rete %2, ID locale %3, che il dispositivo collegato non ha</translation>
     </message>
     <message>
         <source>No local ID of network %1 is free from %2 by %3 up to %4</source>
@@ -1743,27 +1743,27 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>The reservation of local ID %1 in network %2 is no longer open: someone released it while the unit was written. Check the network for duplicates</source>
-        <translation>La prenotazione dell'ID locale %1 nella rete %2 non è più aperta: qualcuno l'ha liberata mentre il dispositivo veniva scritto. Verificare i duplicati nella rete</translation>
+        <translation>La prenotazione dell&apos;ID locale %1 nella rete %2 non è più aperta: qualcuno l&apos;ha liberata mentre il dispositivo veniva scritto. Verificare i duplicati nella rete</translation>
     </message>
     <message>
         <source>Local ID %1 of network %2 is not released: something went out to the unit, which may hold the ID now</source>
-        <translation>L'ID locale %1 della rete %2 non viene liberato: qualcosa è stato inviato al dispositivo, che ora può avere l'ID</translation>
+        <translation>L&apos;ID locale %1 della rete %2 non viene liberato: qualcosa è stato inviato al dispositivo, che ora può avere l&apos;ID</translation>
     </message>
     <message>
         <source>The reservation of local ID %1 in network %2 is no longer open</source>
-        <translation>La prenotazione dell'ID locale %1 nella rete %2 non è più aperta</translation>
+        <translation>La prenotazione dell&apos;ID locale %1 nella rete %2 non è più aperta</translation>
     </message>
     <message>
         <source>No reservation of local ID %1 in network %2 is open</source>
-        <translation>Nessuna prenotazione dell'ID locale %1 nella rete %2 è aperta</translation>
+        <translation>Nessuna prenotazione dell&apos;ID locale %1 nella rete %2 è aperta</translation>
     </message>
     <message>
         <source>Local ID %1 of network %2 is not released: operation %3 since it was reserved says a unit may hold it</source>
-        <translation>L'ID locale %1 della rete %2 non viene liberato: l'operazione %3 dopo la prenotazione indica che un dispositivo può averlo</translation>
+        <translation>L&apos;ID locale %1 della rete %2 non viene liberato: l&apos;operazione %3 dopo la prenotazione indica che un dispositivo può averlo</translation>
     </message>
     <message>
         <source>Local ID %1 of network %2 is not released: it was reserved %3 s ago at %4, and a write may take up to %5 s; it may still be going</source>
-        <translation>L'ID locale %1 della rete %2 non viene liberato: è stato prenotato %3 s fa su %4, e una scrittura può durare fino a %5 s; potrebbe essere ancora in corso</translation>
+        <translation>L&apos;ID locale %1 della rete %2 non viene liberato: è stato prenotato %3 s fa su %4, e una scrittura può durare fino a %5 s; potrebbe essere ancora in corso</translation>
     </message>
     <message>
         <source>Cannot keep the call in the registry journal %1: %2</source>
@@ -1786,28 +1786,28 @@ Salvare queste modifiche?</translation>
         <translation>Il piano della rete %1 nel registro %2 contiene un profilo che questa versione non sa leggere: %3</translation>
     </message>
     <message>
-        <source>A replacement needs the old unit's label and another, new one</source>
-        <translation>Una sostituzione richiede l'etichetta del vecchio dispositivo e un'altra, nuova</translation>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
+        <translation>Una sostituzione richiede l&apos;etichetta del vecchio dispositivo e un&apos;altra, nuova</translation>
     </message>
     <message>
         <source>The label %1 is no row of the plan of network %2</source>
-        <translation>L'etichetta %1 non è una riga del piano della rete %2</translation>
+        <translation>L&apos;etichetta %1 non è una riga del piano della rete %2</translation>
     </message>
     <message>
-        <source>The label %1 is another row's of the plan of network %2 (row %3)</source>
-        <translation>L'etichetta %1 è di un'altra riga del piano della rete %2 (riga %3)</translation>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
+        <translation>L&apos;etichetta %1 è di un&apos;altra riga del piano della rete %2 (riga %3)</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3</source>
-        <translation>L'etichetta %1 è di un altro dispositivo: rete %2, ID locale %3</translation>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
+        <translation>L&apos;etichetta %1 è di un altro dispositivo: rete %2, ID locale %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: %3</source>
-        <translation>L'ID locale %1 della rete %2 è di un altro dispositivo: %3</translation>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
+        <translation>L&apos;ID locale %1 della rete %2 è di un altro dispositivo: %3</translation>
     </message>
     <message>
-        <source>Nothing was copied: local ID %1 of network %2 is a unit's in the registry %3 already: %4</source>
-        <translation>Non è stato copiato nulla: l'ID locale %1 della rete %2 è già di un dispositivo nel registro %3: %4</translation>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
+        <translation>Non è stato copiato nulla: l&apos;ID locale %1 della rete %2 è già di un dispositivo nel registro %3: %4</translation>
     </message>
     <message>
         <source>Nothing was copied: the registry %1 holds a plan of network %2 already</source>
@@ -1815,7 +1815,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>Cannot open the registry %1: a newer version of this tool made it (schema %2; this one knows %3)</source>
-        <translation>Impossibile aprire il registro %1: l'ha creato una versione più recente di questo strumento (schema %2; questa conosce %3)</translation>
+        <translation>Impossibile aprire il registro %1: l&apos;ha creato una versione più recente di questo strumento (schema %2; questa conosce %3)</translation>
     </message>
     <message>
         <source>Cannot open the registry %1: it holds no registry (%2)</source>
@@ -1847,7 +1847,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>another station kept it locked</source>
-        <translation>un'altra postazione lo ha tenuto bloccato</translation>
+        <translation>un&apos;altra postazione lo ha tenuto bloccato</translation>
     </message>
     <message>
         <source>the file or its folder takes no writes</source>
@@ -1866,7 +1866,7 @@ Salvare queste modifiche?</translation>
         <translation>il file non è un registro</translation>
     </message>
     <message>
-        <source>the server's disk is full</source>
+        <source>the server&apos;s disk is full</source>
         <translation>il disco del server è pieno</translation>
     </message>
     <message>
@@ -1875,7 +1875,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>the server refused the login (the password comes from ~/.pgpass or a service file)</source>
-        <translation>il server ha rifiutato l'accesso (la password viene da ~/.pgpass o da un file di servizio)</translation>
+        <translation>il server ha rifiutato l&apos;accesso (la password viene da ~/.pgpass o da un file di servizio)</translation>
     </message>
     <message>
         <source>the database does not exist</source>
@@ -1891,7 +1891,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>the server refused the connection: the database, the user or the login (the password comes from ~/.pgpass or a service file)</source>
-        <translation>il server ha rifiutato la connessione: il database, l'utente o l'accesso (la password viene da ~/.pgpass o da un file di servizio)</translation>
+        <translation>il server ha rifiutato la connessione: il database, l&apos;utente o l&apos;accesso (la password viene da ~/.pgpass o da un file di servizio)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1902,7 +1902,7 @@ Salvare queste modifiche?</translation>
         <translation>Impossibile %1 nel registro %2: %3</translation>
     </message>
     <message>
-        <source>The %1 "%2" is not 1 to 4 hex digits</source>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
         <translation>Valore non valido (%1): «%2» non è di 1-4 cifre esadecimali</translation>
     </message>
     <message>
@@ -1914,51 +1914,51 @@ Salvare queste modifiche?</translation>
     <name>RegistryLocation</name>
     <message>
         <source>The registry location holds a password, and the location is kept in the settings: put the password in the PostgreSQL password file (~/.pgpass) or a service file (PGSERVICE) instead</source>
-        <translation>L'indirizzo del registro contiene una password, e l'indirizzo viene salvato nelle impostazioni: mettere invece la password nel file delle password di PostgreSQL (~/.pgpass) o in un file di servizio (PGSERVICE)</translation>
+        <translation>L&apos;indirizzo del registro contiene una password, e l&apos;indirizzo viene salvato nelle impostazioni: mettere invece la password nel file delle password di PostgreSQL (~/.pgpass) o in un file di servizio (PGSERVICE)</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no "="</source>
-        <translation>«%1» nell'indirizzo del registro non ha «=»</translation>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
+        <translation>«%1» nell&apos;indirizzo del registro non ha «=»</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location has no closing quote</source>
-        <translation>Il valore di «%1» nell'indirizzo del registro non ha la virgoletta di chiusura</translation>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
+        <translation>Il valore di «%1» nell&apos;indirizzo del registro non ha la virgoletta di chiusura</translation>
     </message>
     <message>
         <source>The registry location names more than one server</source>
-        <translation>L'indirizzo del registro indica più di un server</translation>
+        <translation>L&apos;indirizzo del registro indica più di un server</translation>
     </message>
     <message>
-        <source>The server address in the registry location has no "]"</source>
-        <translation>L'indirizzo del server nell'indirizzo del registro non ha «]»</translation>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
+        <translation>L&apos;indirizzo del server nell&apos;indirizzo del registro non ha «]»</translation>
     </message>
     <message>
-        <source>The registry location's server is not host:port</source>
-        <translation>Il server dell'indirizzo del registro non è nella forma host:porta</translation>
+        <source>The registry location&apos;s server is not host:port</source>
+        <translation>Il server dell&apos;indirizzo del registro non è nella forma host:porta</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no value</source>
-        <translation>«%1» nell'indirizzo del registro non ha un valore</translation>
+        <source>&quot;%1&quot; in the registry location has no value</source>
+        <translation>«%1» nell&apos;indirizzo del registro non ha un valore</translation>
     </message>
     <message>
-        <source>The registry location has "%1", which is not a keyword this tool passes to the PostgreSQL client</source>
-        <translation>L'indirizzo del registro contiene «%1», che non è una parola chiave che questo strumento passa al client PostgreSQL</translation>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
+        <translation>L&apos;indirizzo del registro contiene «%1», che non è una parola chiave che questo strumento passa al client PostgreSQL</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location holds ";"</source>
-        <translation>Il valore di «%1» nell'indirizzo del registro contiene «;»</translation>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
+        <translation>Il valore di «%1» nell&apos;indirizzo del registro contiene «;»</translation>
     </message>
     <message>
-        <source>The registry location's server "%1" is not a host name, an address or a folder</source>
-        <translation>Il server «%1» dell'indirizzo del registro non è un nome host, un indirizzo né una cartella</translation>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
+        <translation>Il server «%1» dell&apos;indirizzo del registro non è un nome host, un indirizzo né una cartella</translation>
     </message>
     <message>
-        <source>The registry location's port "%1" is not a port number</source>
-        <translation>La porta «%1» dell'indirizzo del registro non è un numero di porta</translation>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
+        <translation>La porta «%1» dell&apos;indirizzo del registro non è un numero di porta</translation>
     </message>
     <message>
-        <source>The registry location's database name "%1" is not a name</source>
-        <translation>Il nome del database «%1» nell'indirizzo del registro non è un nome</translation>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
+        <translation>Il nome del database «%1» nell&apos;indirizzo del registro non è un nome</translation>
     </message>
     <message>
         <source>the local server</source>
@@ -1985,11 +1985,11 @@ Salvare queste modifiche?</translation>
         <translation>database PostgreSQL %1 su %2:%3 come %4</translation>
     </message>
     <message>
-        <source>"%1" is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
         <translation>«%1» non è un indirizzo di registro: un server PostgreSQL si indica come postgresql://utente@host/database, un file con il suo percorso</translation>
     </message>
     <message>
-        <source>"%1" holds the PostgreSQL keyword "%2" but is not a connection string (keyword=value pairs only)</source>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
         <translation>«%1» contiene la parola chiave PostgreSQL «%2» ma non è una stringa di connessione (solo coppie chiave=valore)</translation>
     </message>
     <message>
@@ -2006,7 +2006,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>the registry location given (it holds a password)</source>
-        <translation>l'indirizzo di registro indicato (contiene una password)</translation>
+        <translation>l&apos;indirizzo di registro indicato (contiene una password)</translation>
     </message>
 </context>
 <context>
@@ -2017,7 +2017,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>look up a label</source>
-        <translation>cercare un'etichetta</translation>
+        <translation>cercare un&apos;etichetta</translation>
     </message>
     <message>
         <source>settle a local ID</source>
@@ -2049,7 +2049,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>record an operation</source>
-        <translation>registrare un'operazione</translation>
+        <translation>registrare un&apos;operazione</translation>
     </message>
     <message>
         <source>read the operations</source>
@@ -2115,7 +2115,7 @@ Salvare queste modifiche?</translation>
         <translation>Il registro %1 contiene %2 reti; sceglierne una: %3</translation>
     </message>
     <message>
-        <source>The registry %1 has no network "%2"; it has: %3</source>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
         <translation>Il registro %1 non ha la rete «%2»; ha: %3</translation>
     </message>
 </context>
@@ -2235,7 +2235,7 @@ Salvare queste modifiche?</translation>
         <source>Multicast Destination IDs</source>
         <translation>ID destinazione multicast</translation>
     </message>
-<message>
+    <message>
         <source>transmission mode</source>
         <translation>modo di trasmissione</translation>
     </message>
@@ -2287,7 +2287,7 @@ Salvare queste modifiche?</translation>
         <translation>Registro</translation>
     </message>
     <message>
-        <source>this computer's file; or postgresql://user@server/site for a shared one</source>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
         <translation>file locale; o postgresql://user@server/site se condiviso</translation>
     </message>
     <message>
@@ -2315,7 +2315,7 @@ Salvare queste modifiche?</translation>
         <translation>Postazione</translation>
     </message>
     <message>
-        <source>this computer's name</source>
+        <source>this computer&apos;s name</source>
         <translation>nome di questo computer</translation>
     </message>
     <message>
@@ -2335,7 +2335,7 @@ Salvare queste modifiche?</translation>
         <translation>Ora</translation>
     </message>
     <message>
-        <source>The network's units, today's first</source>
+        <source>The network&apos;s units, today&apos;s first</source>
         <translation>I dispositivi della rete, quelli di oggi per primi</translation>
     </message>
     <message>
@@ -2368,7 +2368,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>Closes the list</source>
-        <translation>Chiude l'elenco</translation>
+        <translation>Chiude l&apos;elenco</translation>
     </message>
     <message>
         <source>The profile names no network ID: open a profile that sets one, or Apply to a unit first.</source>
@@ -2400,17 +2400,17 @@ Salvare queste modifiche?</translation>
     <message numerus="yes">
         <source>Local ID %1 is held by %n units: %2.</source>
         <translation>
-            <numerusform>L'ID locale %1 è usato da %n dispositivo: %2.</numerusform>
-            <numerusform>L'ID locale %1 è usato da %n dispositivi: %2.</numerusform>
+            <numerusform>L&apos;ID locale %1 è usato da %n dispositivo: %2.</numerusform>
+            <numerusform>L&apos;ID locale %1 è usato da %n dispositivi: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Local ID %1 is reserved and open of unknown age, at %2 (%3, port %4).</source>
-        <translation>L'ID locale %1 è prenotato e aperto da un tempo sconosciuto, presso %2 (%3, porta %4).</translation>
+        <translation>L&apos;ID locale %1 è prenotato e aperto da un tempo sconosciuto, presso %2 (%3, porta %4).</translation>
     </message>
     <message>
-        <source>Local ID %1 is reserved and open for %2 s by the registry's clock, at %3 (%4, port %5).</source>
-        <translation>L'ID locale %1 è prenotato e aperto da %2 s secondo l'orologio del registro, presso %3 (%4, porta %5).</translation>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
+        <translation>L&apos;ID locale %1 è prenotato e aperto da %2 s secondo l&apos;orologio del registro, presso %3 (%4, porta %5).</translation>
     </message>
     <message>
         <source>operation %1 (%2 at %3, %4)</source>
@@ -2426,15 +2426,15 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>A run stopped during a write. Read the unit on that port to see whether it holds the ID.</source>
-        <translation>Un'esecuzione si è fermata durante una scrittura. Leggere il dispositivo su quella porta per vedere se ha l'ID.</translation>
+        <translation>Un&apos;esecuzione si è fermata durante una scrittura. Leggere il dispositivo su quella porta per vedere se ha l&apos;ID.</translation>
     </message>
     <message>
         <source>Release local ID %1 of network %2? Only if no unit holds it: a unit written in part may.</source>
-        <translation>Liberare l'ID locale %1 della rete %2? Solo se nessun dispositivo lo ha: un dispositivo scritto a metà potrebbe averlo.</translation>
+        <translation>Liberare l&apos;ID locale %1 della rete %2? Solo se nessun dispositivo lo ha: un dispositivo scritto a metà potrebbe averlo.</translation>
     </message>
     <message>
         <source>Release local ID %1 of network %2? The operations listed say a unit may hold it: only if you read that unit and it holds another ID.</source>
-        <translation>Liberare l'ID locale %1 della rete %2? Le operazioni elencate dicono che un dispositivo potrebbe averlo: solo se avete letto quel dispositivo e ha un altro ID.</translation>
+        <translation>Liberare l&apos;ID locale %1 della rete %2? Le operazioni elencate dicono che un dispositivo potrebbe averlo: solo se avete letto quel dispositivo e ha un altro ID.</translation>
     </message>
     <message>
         <source>Not exported: %1</source>
@@ -2481,11 +2481,11 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>the unit holds local ID %1 of network %2, which %3 holds too</source>
-        <translation>il dispositivo ha l'ID locale %1 della rete %2, che ha anche %3</translation>
+        <translation>il dispositivo ha l&apos;ID locale %1 della rete %2, che ha anche %3</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
-        <translation>l'etichetta data ora è %1, quella del registro %2</translation>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;etichetta data ora è %1, quella del registro %2</translation>
     </message>
     <message>
         <source>its other settings differ from the profile</source>
@@ -2493,11 +2493,11 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>the unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID</source>
-        <translation>il dispositivo ha l'ID locale %1 della rete %2, già assegnato: %3; %4, quindi può essere quel dispositivo o un secondo dispositivo con lo stesso ID</translation>
+        <translation>il dispositivo ha l&apos;ID locale %1 della rete %2, già assegnato: %3; %4, quindi può essere quel dispositivo o un secondo dispositivo con lo stesso ID</translation>
     </message>
     <message>
         <source>Only the mode was written: after its reboot the unit on %1 holds local ID %2 of network %3, which is %4; this write is for %5. Another unit is on the adapter</source>
-        <translation>È stato scritto solo il modo: dopo il riavvio il dispositivo su %1 ha l'ID locale %2 della rete %3, cioè %4; questa scrittura è per %5. Sull'adattatore c'è un altro dispositivo</translation>
+        <translation>È stato scritto solo il modo: dopo il riavvio il dispositivo su %1 ha l&apos;ID locale %2 della rete %3, cioè %4; questa scrittura è per %5. Sull&apos;adattatore c&apos;è un altro dispositivo</translation>
     </message>
     <message>
         <source>a unit with no label</source>
@@ -2505,7 +2505,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>label %1</source>
-        <translation>l'etichetta %1</translation>
+        <translation>l&apos;etichetta %1</translation>
     </message>
 </context>
 <context>
@@ -2519,7 +2519,7 @@ Salvare queste modifiche?</translation>
     <name>StatusLine</name>
     <message>
         <source>What the last operation did</source>
-        <translation>Cosa ha fatto l'ultima operazione</translation>
+        <translation>Cosa ha fatto l&apos;ultima operazione</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2550,10 +2550,10 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>the location chosen in the window (Site Units)</source>
-        <translation>l'indirizzo scelto nella finestra (Site Units)</translation>
+        <translation>l&apos;indirizzo scelto nella finestra (Site Units)</translation>
     </message>
     <message>
-        <source>%1. Correct %2, or make a new registry there with '%3 registry init %4'</source>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
         <translation>%1. Correggere %2, o creare lì un nuovo registro con «%3 registry init %4»</translation>
     </message>
     <message>
@@ -2565,7 +2565,7 @@ Salvare queste modifiche?</translation>
         <translation>Registro %1 creato.</translation>
     </message>
     <message>
-        <source>network %1 has no plan in the registry %2; see '%3 plan import'</source>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
         <translation>la rete %1 non ha un piano nel registro %2; vedere «%3 plan import»</translation>
     </message>
     <message>
@@ -2694,7 +2694,7 @@ Salvare queste modifiche?</translation>
         <translation>ID destinazione multicast %1</translation>
     </message>
     <message>
-        <source>Reads the unit's settings on the chosen port into the form (F5, Alt+R)</source>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
         <translation>Legge le impostazioni del dispositivo sulla porta scelta e le porta nel modulo (F5, Alt+R)</translation>
     </message>
     <message>
@@ -2718,7 +2718,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>Only the mode was written: after its reboot the unit on %1 holds %2 %3, but the unit read before held %4. Another unit is on the adapter</source>
-        <translation>È stato scritto solo il modo: dopo il riavvio il dispositivo su %1 ha %2 %3, ma il dispositivo letto prima aveva %4. Sull'adattatore c'è un altro dispositivo</translation>
+        <translation>È stato scritto solo il modo: dopo il riavvio il dispositivo su %1 ha %2 %3, ma il dispositivo letto prima aveva %4. Sull&apos;adattatore c&apos;è un altro dispositivo</translation>
     </message>
 </context>
 <context>
@@ -2728,7 +2728,7 @@ Salvare queste modifiche?</translation>
         <translation>Elencare le porte seriali: nome, descrizione, produttore, ID USB del produttore e del prodotto, numero di serie.</translation>
     </message>
     <message>
-        <source>Read the unit's settings. Nothing is written.</source>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
         <translation>Leggere le impostazioni del dispositivo. Non viene scritto nulla.</translation>
     </message>
     <message>
@@ -2745,7 +2745,7 @@ Salvare queste modifiche?</translation>
     </message>
     <message>
         <source>Give back a local ID whose reservation a stopped run left open, once you know that no unit holds it. Refused while a run may still be writing it, or while an operation says a unit may hold it, unless --force names every such operation with --evidence.</source>
-        <translation>Liberare un ID locale la cui prenotazione è rimasta aperta dopo un'esecuzione interrotta, una volta certi che nessun dispositivo lo abbia. Rifiutato finché un'esecuzione può ancora scriverlo, o un'operazione indica che un dispositivo può averlo, a meno che --force nomini ciascuna di tali operazioni con --evidence.</translation>
+        <translation>Liberare un ID locale la cui prenotazione è rimasta aperta dopo un&apos;esecuzione interrotta, una volta certi che nessun dispositivo lo abbia. Rifiutato finché un&apos;esecuzione può ancora scriverlo, o un&apos;operazione indica che un dispositivo può averlo, a meno che --force nomini ciascuna di tali operazioni con --evidence.</translation>
     </message>
     <message>
         <source>The handover report of a network from the unit registry: every unit read or written since a day, as found and as left, with totals.</source>
@@ -2774,16 +2774,16 @@ Common options:
   --quiet       no progress on stderr
   --log FILE    add the conversation to FILE, dated, with a heading per run
   --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
-                postgresql://user@host/db or 'host=... dbname=...' (default:
-                $LORA_CONFIG_REGISTRY, else the window's choice, else the file
-                in the data folder); a file must exist: see 'registry init'
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
   --operator N  the name recorded with every read and write (default: login)
-  --station N   this station's name in the registry (default: the host name)
-  --lang L      de, fr, es, it, pl or en (default: the system's language)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
   -h, --help    help for the tool or a command
   -v, --version the version
 
-Run '%1 COMMAND --help' for a command's options.
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
 
 </source>
         <translation>
@@ -2792,14 +2792,14 @@ Opzioni comuni:
   --baud B      1200, 2400, 4800 o 9600 (predefinito 9600)
   --json        un documento JSON su stdout invece delle tabelle
   --quiet       nessun avanzamento su stderr
-  --log FILE    aggiungere la comunicazione a FILE, datata, con un'intestazione
+  --log FILE    aggiungere la comunicazione a FILE, datata, con un&apos;intestazione
                 per esecuzione
   --registry L  il registro dei dispositivi: un file SQLite, o un server
                 PostgreSQL come postgresql://user@host/db o
-                'host=... dbname=...'
+                &apos;host=... dbname=...&apos;
                 (predefinito: $LORA_CONFIG_REGISTRY, altrimenti la scelta della
                 finestra, altrimenti il file nella cartella dati); il file deve
-                esistere: vedere 'registry init'
+                esistere: vedere &apos;registry init&apos;
   --operator N  il nome registrato con ogni lettura e scrittura (predefinito:
                 il nome di accesso)
   --station N   il nome di questa postazione nel registro (predefinito: il
@@ -2808,17 +2808,17 @@ Opzioni comuni:
   -h, --help    aiuto sullo strumento o su un comando
   -v, --version la versione
 
-'%1 COMANDO --help' mostra le opzioni di un comando.
+&apos;%1 COMANDO --help&apos; mostra le opzioni di un comando.
 
 </translation>
     </message>
     <message>
-        <source>Run '%1 --help' for usage.</source>
-        <translation>Eseguire '%1 --help' per l'uso.</translation>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Eseguire &apos;%1 --help&apos; per l&apos;uso.</translation>
     </message>
     <message>
-        <source>Run '%1 %2 --help' for usage.</source>
-        <translation>Eseguire '%1 %2 --help' per l'uso.</translation>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Eseguire &apos;%1 %2 --help&apos; per l&apos;uso.</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -2833,8 +2833,8 @@ Opzioni comuni:
         <translation>nessun comando indicato</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>comando sconosciuto "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>give a command before the options</source>
@@ -2857,7 +2857,7 @@ Opzioni comuni:
         <translation>1200, 2400, 4800 o 9600 (predefinito 9600).</translation>
     </message>
     <message>
-        <source>The language of the messages: de, fr, es, it, pl or en (default: the system's). JSON, records and the registry stay in English.</source>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
         <translation>La lingua dei messaggi: de, fr, es, it, pl o en (predefinita: quella del sistema). JSON, verbali e registro restano in inglese.</translation>
     </message>
     <message>
@@ -2869,11 +2869,11 @@ Opzioni comuni:
         <translation>Nessun avanzamento su stderr.</translation>
     </message>
     <message>
-        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run's outcome.</source>
-        <translation>Aggiungere l'intera comunicazione alla fine di FILE, ogni riga con data, ora e direzione, tra un'intestazione e l'esito dell'esecuzione.</translation>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
+        <translation>Aggiungere l&apos;intera comunicazione alla fine di FILE, ogni riga con data, ora e direzione, tra un&apos;intestazione e l&apos;esito dell&apos;esecuzione.</translation>
     </message>
     <message>
-        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window's choice, else the file in the data folder). No password: the server's password file holds it.</source>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
         <translation>Il registro dei dispositivi: un file SQLite esistente, un URL postgresql:// o una stringa di connessione libpq (predefinito: $%1, altrimenti la scelta della finestra, altrimenti il file nella cartella dati). Nessuna password: la contiene il file delle password del server.</translation>
     </message>
     <message>
@@ -2881,32 +2881,32 @@ Opzioni comuni:
         <translation>Il nome registrato con ogni lettura e scrittura (predefinito: il nome di accesso).</translation>
     </message>
     <message>
-        <source>This station's name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
         <translation>Il nome di questa postazione, registrato con ogni prenotazione, lettura e scrittura (predefinito: il nome host); due postazioni su un computer ne usano due.</translation>
     </message>
     <message>
         <source>The label on the unit (its serial number, say), recorded with it; PORT=LABEL with several ports.</source>
-        <translation>L'etichetta sul dispositivo (per esempio il numero di serie), registrata con esso; PORT=LABEL con più porte.</translation>
+        <translation>L&apos;etichetta sul dispositivo (per esempio il numero di serie), registrata con esso; PORT=LABEL con più porte.</translation>
     </message>
     <message>
         <source>The local ID.</source>
-        <translation>L'ID locale.</translation>
+        <translation>L&apos;ID locale.</translation>
     </message>
     <message>
         <source>Release a reservation younger than the longest write, or one that operations say a unit may hold (each named with --evidence).</source>
         <translation>Liberare una prenotazione più recente della scrittura più lunga, o una che secondo delle operazioni un dispositivo può avere (ciascuna indicata con --evidence).</translation>
     </message>
     <message>
-        <source>An operation that 'check' lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
-        <translation>Un'operazione che 'check' elenca per la prenotazione, esaminata e che non lascia alcun dispositivo con l'ID. Una volta per operazione.</translation>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Un&apos;operazione che &apos;check&apos; elenca per la prenotazione, esaminata e che non lascia alcun dispositivo con l&apos;ID. Una volta per operazione.</translation>
     </message>
     <message>
         <source>Write to FILE instead of stdout.</source>
         <translation>Scrivere in FILE invece che su stdout.</translation>
     </message>
     <message>
-        <source>The network's ID or name (default: the registry's only network).</source>
-        <translation>L'ID o il nome della rete (predefinito: l'unica rete del registro).</translation>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
+        <translation>L&apos;ID o il nome della rete (predefinito: l&apos;unica rete del registro).</translation>
     </message>
     <message>
         <source>The first day, YYYY-MM-DD, from midnight local time (default: today).</source>
@@ -2914,7 +2914,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>The last moment, as a report prints it (default: now).</source>
-        <translation>L'ultimo istante, come lo stampa un rapporto (predefinito: adesso).</translation>
+        <translation>L&apos;ultimo istante, come lo stampa un rapporto (predefinito: adesso).</translation>
     </message>
     <message>
         <source>Write the report as an HTML page.</source>
@@ -2933,7 +2933,7 @@ Opzioni comuni:
         <translation>Le impostazioni da scrivere.</translation>
     </message>
     <message>
-        <source>A new SQLite file's path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>Il percorso di un nuovo file SQLite, o un database PostgreSQL come lo accetta altrove --registry.</translation>
     </message>
     <message>
@@ -2973,8 +2973,8 @@ Opzioni comuni:
         <translation>release richiede --network e --local</translation>
     </message>
     <message>
-        <source>--evidence %1: give an operation's number as 'check' lists it</source>
-        <translation>--evidence %1: indicare il numero di un'operazione come lo elenca 'check'</translation>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: indicare il numero di un&apos;operazione come lo elenca &apos;check&apos;</translation>
     </message>
     <message>
         <source>--evidence goes with --force</source>
@@ -2986,7 +2986,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>--until %1: give a time as YYYY-MM-DDTHH:MM:SS+HH:MM</source>
-        <translation>--until %1: indicare un'ora come YYYY-MM-DDTHH:MM:SS+HH:MM</translation>
+        <translation>--until %1: indicare un&apos;ora come YYYY-MM-DDTHH:MM:SS+HH:MM</translation>
     </message>
     <message>
         <source>--html needs a file name</source>
@@ -2997,16 +2997,16 @@ Opzioni comuni:
         <translation>--pdf richiede un nome di file</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>argomento inatteso "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argomento inatteso &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no profile given</source>
         <translation>nessun profilo indicato</translation>
     </message>
     <message>
-        <source>one profile only, not "%1"</source>
-        <translation>un solo profilo, non "%1"</translation>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>un solo profilo, non &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no KEY=VALUE given</source>
@@ -3015,7 +3015,7 @@ Opzioni comuni:
     <message>
         <source>%1: cannot write the output to stdout
 </source>
-        <translation>%1: impossibile scrivere l'uscita su stdout
+        <translation>%1: impossibile scrivere l&apos;uscita su stdout
 </translation>
     </message>
     <message>
@@ -3023,16 +3023,16 @@ Opzioni comuni:
         <translation>Leggere il dispositivo e mostrare ciò che differisce dal profilo (dalla sua riga del piano, quando la rete ha un piano). Non viene scritto nulla.</translation>
     </message>
     <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit's local ID from the unit registry; when the network has a plan, each unit gets its label's row.</source>
-        <translation>Scrivere ciò che differisce dal profilo, riavviare, rileggere e verificare, su tutte le porte insieme; una riga di verbale per porta. Una regola a contatore prende l'ID locale di ogni dispositivo dal registro dei dispositivi; quando la rete ha un piano, ogni dispositivo riceve la riga del piano della sua etichetta.</translation>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
+        <translation>Scrivere ciò che differisce dal profilo, riavviare, rileggere e verificare, su tutte le porte insieme; una riga di verbale per porta. Una regola a contatore prende l&apos;ID locale di ogni dispositivo dal registro dei dispositivi; quando la rete ha un piano, ogni dispositivo riceve la riga del piano della sua etichetta.</translation>
     </message>
     <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop's file to the site's server).</source>
-        <translation>Creare un registro dei dispositivi nuovo e vuoto in LOCATION (un file SQLite, o le tabelle di un database PostgreSQL), o aggiungere tutto ciò che un registro contiene a un altro (il file di un portatile al server dell'impianto).</translation>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
+        <translation>Creare un registro dei dispositivi nuovo e vuoto in LOCATION (un file SQLite, o le tabelle di un database PostgreSQL), o aggiungere tutto ciò che un registro contiene a un altro (il file di un portatile al server dell&apos;impianto).</translation>
     </message>
     <message>
-        <source>The network's site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
-        <translation>Il piano d'impianto della rete: importare un file CSV dei suoi dispositivi, riscriverlo su file, verificarlo nel suo insieme o mostrarne l'avanzamento.</translation>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <translation>Il piano d&apos;impianto della rete: importare un file CSV dei suoi dispositivi, riscriverlo su file, verificarlo nel suo insieme o mostrarne l&apos;avanzamento.</translation>
     </message>
     <message>
         <source>Exit status (with several ports, the worst: 5, 1, 7, 6, 9, 8, 4, 3, 0):
@@ -3044,40 +3044,40 @@ Opzioni comuni:
      --log file that is the profile or a record or cannot be opened, or a registry
      location that is not one; nothing was done; for report, a network the registry
      does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder); for plan import, a refused row ("row N: ...")
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
      or a change without --yes; for apply, a network whose plan has findings
   3  a port could not be opened
   4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
      unit that kept sending), or is not the unit read; nothing was written to it
   5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
      included; the report says how far each unit got
-  6  a unit's record row, its row in the registry or the --log file could not be
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
      written; the report says what happened to each unit; for report and export,
      the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal ("registryPending") is sent on the
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
      next call to that registry
   7  a port was lost in the middle (adapter pulled); a unit being written may be
      half-written: the report says how far each write got
   8  the unit registry could not be used (not reached, not writable, no answer in
      time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit's, or it was
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
      commissioned before and may be another unit (see --if-done), a counter is at
-     its end, the label is not in the network's plan, or a replacement is refused;
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
      nothing was written to it; for registry copy, a pair the target holds
 </source>
         <translation>Stato di uscita (con più porte, il peggiore: 5, 1, 7, 6, 9, 8, 4, 3, 0):
   0  ogni dispositivo è stato letto, o scritto e verificato; check: nulla
      trovato
-  1  un dispositivo non ha accettato un'impostazione, o non è stato possibile
+  1  un dispositivo non ha accettato un&apos;impostazione, o non è stato possibile
      verificarlo dopo una scrittura; check: un ID locale su due dispositivi, o
      una prenotazione rimasta aperta; plan check e plan import: il piano
      presenta anomalie
-  2  uso errato, un profilo o un'impostazione errati, un verbale che non si può
+  2  uso errato, un profilo o un&apos;impostazione errati, un verbale che non si può
      scrivere, un file --log che è il profilo o un verbale o non si apre, o una
      posizione di registro che non lo è; non è stato fatto nulla; per report,
-     una rete che il registro non contiene; per report ed export, un'uscita che
+     una rete che il registro non contiene; per report ed export, un&apos;uscita che
      non è un file normale (una FIFO, un dispositivo, una cartella); per
-     plan import, una riga rifiutata ("row N: ...") o una modifica senza --yes;
+     plan import, una riga rifiutata (&quot;row N: ...&quot;) o una modifica senza --yes;
      per apply, una rete il cui piano presenta anomalie
   3  non è stato possibile aprire una porta
   4  un dispositivo non ha risposto, non si è potuto leggere (modo sconosciuto,
@@ -3090,7 +3090,7 @@ Opzioni comuni:
      sua riga nel registro o il file --log; il rapporto dice cosa è successo a
      ogni dispositivo; per report ed export, il file di uscita; per ogni
      comando, stdout (disco pieno, pipe chiusa). Una riga di registro in
-     attesa nel journal ("registryPending") viene inviata alla prossima
+     attesa nel journal (&quot;registryPending&quot;) viene inviata alla prossima
      chiamata a quel registro
   7  una porta è andata persa a metà (adattatore staccato); un dispositivo in
      scrittura può essere scritto a metà: il rapporto dice fin dove è arrivata
@@ -3100,19 +3100,19 @@ Opzioni comuni:
      posizione); non è stato scritto nulla sul dispositivo
   9  il registro ha rifiutato il dispositivo: il suo ID locale è di un altro
      dispositivo, oppure è già stato messo in servizio e può essere un altro
-     dispositivo (vedere --if-done), un contatore è esaurito, l'etichetta non è
+     dispositivo (vedere --if-done), un contatore è esaurito, l&apos;etichetta non è
      nel piano della rete, o una sostituzione è rifiutata; non vi è stato
      scritto nulla; per registry copy, una coppia (rete, ID locale) che il
      registro di destinazione assegna già
 </translation>
     </message>
     <message>
-        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit's row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
-        <translation>L'etichetta di un dispositivo guasto del piano che questo (--label) sostituisce: prende la riga del piano e l'ID locale del vecchio dispositivo, e il vecchio viene dismesso. I dispositivi sulle altre --port vengono solo letti, per verificare che il vecchio non sia tra loro.</translation>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <translation>L&apos;etichetta di un dispositivo guasto del piano che questo (--label) sostituisce: prende la riga del piano e l&apos;ID locale del vecchio dispositivo, e il vecchio viene dismesso. I dispositivi sulle altre --port vengono solo letti, per verificare che il vecchio non sia tra loro.</translation>
     </message>
     <message>
-        <source>The profile that gives the plan's network ID and shared settings.</source>
-        <translation>Il profilo che fornisce l'ID rete e le impostazioni comuni del piano.</translation>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
+        <translation>Il profilo che fornisce l&apos;ID rete e le impostazioni comuni del piano.</translation>
     </message>
     <message>
         <source>Take the changes a new import makes to the plan.</source>
@@ -3123,7 +3123,7 @@ Opzioni comuni:
         <translation>import, export, check o status.</translation>
     </message>
     <message>
-        <source>import: the plan's CSV file.</source>
+        <source>import: the plan&apos;s CSV file.</source>
         <translation>import: il file CSV del piano.</translation>
     </message>
     <message>
@@ -3131,20 +3131,20 @@ Opzioni comuni:
         <translation>Creare un registro, o copiarne uno in un altro.</translation>
     </message>
     <message>
-        <source>--replaces needs the old unit's label</source>
-        <translation>--replaces richiede l'etichetta del vecchio dispositivo</translation>
+        <source>--replaces needs the old unit&apos;s label</source>
+        <translation>--replaces richiede l&apos;etichetta del vecchio dispositivo</translation>
     </message>
     <message>
-        <source>give 'registry init LOCATION' or 'registry copy FROM TO'</source>
-        <translation>indicare 'registry init LOCATION' o 'registry copy FROM TO'</translation>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>indicare &apos;registry init LOCATION&apos; o &apos;registry copy FROM TO&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import', 'plan export', 'plan check' or 'plan status'</source>
-        <translation>indicare 'plan import', 'plan export', 'plan check' o 'plan status'</translation>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>indicare &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; o &apos;plan status&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import FILE --profile PROFILE'</source>
-        <translation>indicare 'plan import FILE --profile PROFILE'</translation>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>indicare &apos;plan import FILE --profile PROFILE&apos;</translation>
     </message>
     <message>
         <source>plan import needs --profile</source>
@@ -3163,12 +3163,12 @@ Opzioni comuni:
         <translation>--output va con plan export</translation>
     </message>
     <message>
-        <source>--replaces goes with one --label: the new unit's</source>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
         <translation>--replaces va con un solo --label: quello del nuovo dispositivo</translation>
     </message>
     <message>
-        <source>--replaces gives the new unit the old unit's ID; --if-done renumber cannot go with it</source>
-        <translation>--replaces dà al nuovo dispositivo l'ID del vecchio; --if-done renumber non può andare con esso</translation>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
+        <translation>--replaces dà al nuovo dispositivo l&apos;ID del vecchio; --if-done renumber non può andare con esso</translation>
     </message>
     <message>
         <source>verified</source>
@@ -3207,8 +3207,8 @@ Opzioni comuni:
         <translation>Non è stato scritto nulla: %1</translation>
     </message>
     <message>
-        <source>Run 'lora-config-cli read --port %1' to see what it holds.</source>
-        <translation>Eseguire 'lora-config-cli read --port %1' per vedere cosa contiene.</translation>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Eseguire &apos;lora-config-cli read --port %1&apos; per vedere cosa contiene.</translation>
     </message>
     <message>
         <source>Every setting went out, but the unit was not read back.</source>
@@ -3263,12 +3263,12 @@ Opzioni comuni:
         <translation>ID locale dal registro: %1 (inviato, non riletto)</translation>
     </message>
     <message>
-        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; 'lora-config-cli check' lists the two</source>
-        <translation>CONFLITTO: l'ID locale %1 della rete %2 è anche di un altro dispositivo: %3. Dare un altro ID locale a questo dispositivo; 'lora-config-cli check' elenca i due</translation>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>CONFLITTO: l&apos;ID locale %1 della rete %2 è anche di un altro dispositivo: %3. Dare un altro ID locale a questo dispositivo; &apos;lora-config-cli check&apos; elenca i due</translation>
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
-        <translation>Identità non verificata: un dispositivo in modo Radio non riporta l'ID locale e non ne ha nel registro</translation>
+        <translation>Identità non verificata: un dispositivo in modo Radio non riporta l&apos;ID locale e non ne ha nel registro</translation>
     </message>
     <message>
         <source>Before</source>
@@ -3380,17 +3380,17 @@ Opzioni comuni:
     <message numerus="yes">
         <source>Network %1: local ID %2 is held by %n units:</source>
         <translation>
-            <numerusform>Rete %1: l'ID locale %2 è di %n dispositivo:</numerusform>
-            <numerusform>Rete %1: l'ID locale %2 è di %n dispositivi:</numerusform>
+            <numerusform>Rete %1: l&apos;ID locale %2 è di %n dispositivo:</numerusform>
+            <numerusform>Rete %1: l&apos;ID locale %2 è di %n dispositivi:</numerusform>
         </translation>
     </message>
     <message>
         <source>Network %1: local ID %2 is reserved, of unknown age, at station %3 (%4, port %5).</source>
-        <translation>Rete %1: l'ID locale %2 è prenotato, da un tempo sconosciuto, alla postazione %3 (%4, porta %5).</translation>
+        <translation>Rete %1: l&apos;ID locale %2 è prenotato, da un tempo sconosciuto, alla postazione %3 (%4, porta %5).</translation>
     </message>
     <message>
-        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry's clock, at station %4 (%5, port %6).</source>
-        <translation>Rete %1: l'ID locale %2 è prenotato, %3 s fa secondo l'orologio del registro, alla postazione %4 (%5, porta %6).</translation>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
+        <translation>Rete %1: l&apos;ID locale %2 è prenotato, %3 s fa secondo l&apos;orologio del registro, alla postazione %4 (%5, porta %6).</translation>
     </message>
     <message>
         <source>Evidence: operation %1, %2 at %3 on %4: %5</source>
@@ -3398,7 +3398,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>Left open by a run that did not end; nothing since says a unit holds it. Once you know none does: lora-config-cli release --network %1 --local %2</source>
-        <translation>Lasciato aperto da un'esecuzione non terminata; da allora nulla dice che un dispositivo lo abbia. Quando è certo che nessuno lo ha: lora-config-cli release --network %1 --local %2</translation>
+        <translation>Lasciato aperto da un&apos;esecuzione non terminata; da allora nulla dice che un dispositivo lo abbia. Quando è certo che nessuno lo ha: lora-config-cli release --network %1 --local %2</translation>
     </message>
     <message>
         <source>A unit may hold it: read the unit these operations name. Only when none holds it: lora-config-cli release --network %1 --local %2 --force %3</source>
@@ -3462,13 +3462,13 @@ Opzioni comuni:
     <message numerus="yes">
         <source>Local ID %1 is held by %n units</source>
         <translation>
-            <numerusform>L'ID locale %1 è di %n dispositivo</numerusform>
-            <numerusform>L'ID locale %1 è di %n dispositivi</numerusform>
+            <numerusform>L&apos;ID locale %1 è di %n dispositivo</numerusform>
+            <numerusform>L&apos;ID locale %1 è di %n dispositivi</numerusform>
         </translation>
     </message>
     <message>
         <source>Local ID %1 is reserved and the write did not end (%2, %3)</source>
-        <translation>L'ID locale %1 è prenotato e la scrittura non è terminata (%2, %3)</translation>
+        <translation>L&apos;ID locale %1 è prenotato e la scrittura non è terminata (%2, %3)</translation>
     </message>
     <message>
         <source>Fingerprint %1</source>
@@ -3482,13 +3482,13 @@ Opzioni comuni:
         <source>%1: waiting</source>
         <translation>%1: in attesa</translation>
     </message>
-<message>
+    <message>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <source>%1: plug the adapter in again and run 'lora-config-cli ports' to see the ports.</source>
-        <translation>%1: ricollegare l'adattatore ed eseguire 'lora-config-cli ports' per vedere le porte.</translation>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: ricollegare l&apos;adattatore ed eseguire &apos;lora-config-cli ports&apos; per vedere le porte.</translation>
     </message>
     <message>
         <source>%1: switch the unit off and on again, then run the command again.</source>
@@ -3503,16 +3503,16 @@ Opzioni comuni:
         <translation>%1: eseguire di nuovo il comando.</translation>
     </message>
     <message>
-        <source>%1. If it is that unit, run the command again with '--if-done keep'; if it is a second unit, with '--if-done renumber' to give it a new local ID.</source>
-        <translation>%1. Se è quel dispositivo, eseguire di nuovo il comando con '--if-done keep'; se è un secondo dispositivo, con '--if-done renumber' per dargli un nuovo ID locale.</translation>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Se è quel dispositivo, eseguire di nuovo il comando con &apos;--if-done keep&apos;; se è un secondo dispositivo, con &apos;--if-done renumber&apos; per dargli un nuovo ID locale.</translation>
     </message>
     <message>
-        <source>%1. Scan the label on this unit again and give it with '--label'.</source>
-        <translation>%1. Scansionare di nuovo l'etichetta di questo dispositivo e indicarla con '--label'.</translation>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Scansionare di nuovo l&apos;etichetta di questo dispositivo e indicarla con &apos;--label&apos;.</translation>
     </message>
     <message>
-        <source>%1. Give this unit another local ID or network ID; 'lora-config-cli check' shows the unit that holds it.</source>
-        <translation>%1. Dare a questo dispositivo un altro ID locale o ID rete; 'lora-config-cli check' mostra il dispositivo che lo ha.</translation>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Dare a questo dispositivo un altro ID locale o ID rete; &apos;lora-config-cli check&apos; mostra il dispositivo che lo ha.</translation>
     </message>
     <message>
         <source>Failed: not in the plan</source>
@@ -3555,7 +3555,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>the export</source>
-        <translation>l'esportazione</translation>
+        <translation>l&apos;esportazione</translation>
     </message>
     <message>
         <source>Cannot write %1 %2: it is a folder</source>
@@ -3588,8 +3588,8 @@ Opzioni comuni:
         <translation>Nulla è stato inviato: il piano della rete %1 non si può leggere: %2.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has a plan, and a planned unit's row gives its local ID; it gets no new one.</source>
-        <translation>Nulla è stato inviato: la rete %1 ha un piano, e la riga di un dispositivo previsto ne dà l'ID locale; non ne riceve uno nuovo.</translation>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
+        <translation>Nulla è stato inviato: la rete %1 ha un piano, e la riga di un dispositivo previsto ne dà l&apos;ID locale; non ne riceve uno nuovo.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was sent: the plan of network %1 has %n finding(s), the first %2. No unit of it is written until the plan is corrected (Site Plan… lists them).</source>
@@ -3600,18 +3600,18 @@ Opzioni comuni:
     </message>
     <message>
         <source>Nothing was sent: network %1 has a plan, and a unit of it is written by its label. Type or scan the label on the unit.</source>
-        <translation>Nulla è stato inviato: la rete %1 ha un piano, e i suoi dispositivi sono scritti in base all'etichetta. Digitare o scansionare l'etichetta del dispositivo.</translation>
+        <translation>Nulla è stato inviato: la rete %1 ha un piano, e i suoi dispositivi sono scritti in base all&apos;etichetta. Digitare o scansionare l&apos;etichetta del dispositivo.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit's label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
-        <translation>Nulla è stato inviato: l'etichetta %1 non è nel piano della rete %2. Scansionare di nuovo l'etichetta, o aggiungerne la riga al piano e importarlo (Piano del sito… elenca le etichette).</translation>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <translation>Nulla è stato inviato: l&apos;etichetta %1 non è nel piano della rete %2. Scansionare di nuovo l&apos;etichetta, o aggiungerne la riga al piano e importarlo (Piano del sito… elenca le etichette).</translation>
     </message>
     <message>
         <source>Nothing was sent: the label %1 is a unit outside this site in the plan of network %2; it is never written here.</source>
-        <translation>Nulla è stato inviato: l'etichetta %1 è un dispositivo fuori da questo sito nel piano della rete %2; non viene mai scritto qui.</translation>
+        <translation>Nulla è stato inviato: l&apos;etichetta %1 è un dispositivo fuori da questo sito nel piano della rete %2; non viene mai scritto qui.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit's row. Import the plan first.</source>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
         <translation>Nulla è stato inviato: la rete %1 non ha un piano; una sostituzione prende la riga di un dispositivo previsto. Importare prima il piano.</translation>
     </message>
     <message>
@@ -3619,8 +3619,8 @@ Opzioni comuni:
         <translation>Nulla è stato inviato: %1.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit's; a unit still on the line is not replaced. Connect the new unit.</source>
-        <translation>Nulla è stato inviato: il dispositivo sulla porta ha l'ID locale %1 della rete %2, quello del dispositivo sostituito; un dispositivo ancora in linea non viene sostituito. Collegare il nuovo dispositivo.</translation>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
+        <translation>Nulla è stato inviato: il dispositivo sulla porta ha l&apos;ID locale %1 della rete %2, quello del dispositivo sostituito; un dispositivo ancora in linea non viene sostituito. Collegare il nuovo dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -3643,7 +3643,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>Cannot write %1 %2: the PDF writer did not start</source>
-        <translation>Impossibile scrivere %1 %2: l'uscita PDF non si avvia</translation>
+        <translation>Impossibile scrivere %1 %2: l&apos;uscita PDF non si avvia</translation>
     </message>
     <message>
         <source>verified</source>
@@ -3672,7 +3672,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>form</source>
-        <comment>operation: the window's form written to the unit</comment>
+        <comment>operation: the window&apos;s form written to the unit</comment>
         <translation>modulo scritto</translation>
     </message>
     <message>
@@ -3682,27 +3682,27 @@ Opzioni comuni:
     </message>
     <message>
         <source>done</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>fatto</translation>
     </message>
     <message>
         <source>to do</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>da fare</translation>
     </message>
     <message>
         <source>failed</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>fallito</translation>
     </message>
     <message>
         <source>differs</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>differisce</translation>
     </message>
     <message>
         <source>replaced</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>sostituito</translation>
     </message>
     <message>
@@ -3756,8 +3756,8 @@ Opzioni comuni:
     <message numerus="yes">
         <source>%n operations in the span; as found at the first, as left at the last</source>
         <translation>
-            <numerusform>%n operazione nel periodo; trovato alla prima, lasciato all'ultima</numerusform>
-            <numerusform>%n operazioni nel periodo; trovato alla prima, lasciato all'ultima</numerusform>
+            <numerusform>%n operazione nel periodo; trovato alla prima, lasciato all&apos;ultima</numerusform>
+            <numerusform>%n operazioni nel periodo; trovato alla prima, lasciato all&apos;ultima</numerusform>
         </translation>
     </message>
     <message>
@@ -3829,12 +3829,12 @@ Opzioni comuni:
     </message>
     <message>
         <source>%1 by %2</source>
-        <comment>a planned unit's state, the label that replaced it</comment>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
         <translation>%1 da %2</translation>
     </message>
     <message>
         <source>%1: holds %2</source>
-        <comment>a planned unit's state, the ID its unit holds</comment>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
         <translation>%1: ha %2</translation>
     </message>
     <message>
@@ -3918,10 +3918,10 @@ Opzioni comuni:
         <translation>Totali</translation>
     </message>
     <message numerus="yes">
-        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry's export.</source>
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
         <translation>
-            <numerusform>%n tentativo non ha inviato nulla a nessun dispositivo (una porta non aperta, un dispositivo che non ha risposto, una scrittura rifiutata prima di iniziare); è nell'esportazione del registro dei dispositivi.</numerusform>
-            <numerusform>%n tentativi non hanno inviato nulla a nessun dispositivo (una porta non aperta, un dispositivo che non ha risposto, una scrittura rifiutata prima di iniziare); sono nell'esportazione del registro dei dispositivi.</numerusform>
+            <numerusform>%n tentativo non ha inviato nulla a nessun dispositivo (una porta non aperta, un dispositivo che non ha risposto, una scrittura rifiutata prima di iniziare); è nell&apos;esportazione del registro dei dispositivi.</numerusform>
+            <numerusform>%n tentativi non hanno inviato nulla a nessun dispositivo (una porta non aperta, un dispositivo che non ha risposto, una scrittura rifiutata prima di iniziare); sono nell&apos;esportazione del registro dei dispositivi.</numerusform>
         </translation>
     </message>
     <message>
@@ -3938,7 +3938,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>Open reservations (a write that did not end; the unit may hold the ID):</source>
-        <translation>Prenotazioni aperte (una scrittura non conclusa; il dispositivo può avere l'ID):</translation>
+        <translation>Prenotazioni aperte (una scrittura non conclusa; il dispositivo può avere l&apos;ID):</translation>
     </message>
     <message>
         <source>No unit was read or written in this span.</source>
@@ -3953,7 +3953,7 @@ Opzioni comuni:
         <translation>Impronta</translation>
     </message>
     <message numerus="yes">
-        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its "fingerprint" is the same while those rows are unchanged.</source>
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
         <translation>
             <numerusform>SHA-256 sulla %n riga del registro dei dispositivi da cui è tratto questo rapporto. Per verificarlo, eseguire %1 dove si trova il registro: il suo «fingerprint» resta uguale finché la riga non cambia.</numerusform>
             <numerusform>SHA-256 sulle %n righe del registro dei dispositivi da cui è tratto questo rapporto. Per verificarlo, eseguire %1 dove si trova il registro: il suo «fingerprint» resta uguale finché le righe non cambiano.</numerusform>
@@ -3964,7 +3964,7 @@ Opzioni comuni:
     <name>wording</name>
     <message>
         <source>%1: plug the adapter in again and click Refresh Coms.</source>
-        <translation>%1: ricollegare l'adattatore e fare clic su «Aggiorna porte».</translation>
+        <translation>%1: ricollegare l&apos;adattatore e fare clic su «Aggiorna porte».</translation>
     </message>
     <message>
         <source>%1: switch the unit off and on again, then click Read Device.</source>
@@ -3984,7 +3984,7 @@ Opzioni comuni:
     </message>
     <message>
         <source>%1. Scan the label on this unit again, or correct the label typed.</source>
-        <translation>%1. Scansionare di nuovo l'etichetta di questo dispositivo o correggere l'etichetta digitata.</translation>
+        <translation>%1. Scansionare di nuovo l&apos;etichetta di questo dispositivo o correggere l&apos;etichetta digitata.</translation>
     </message>
     <message>
         <source>%1. Give this unit another local ID or network ID; Site Units… shows the unit that holds it.</source>
@@ -3995,8 +3995,8 @@ Opzioni comuni:
         <translation>Non è stato scritto nulla: %1</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
-        <translation>l'etichetta data ora è %1, quella del registro %2</translation>
+        <source>the label given now is %1, the registry&apos;s %2</source>
+        <translation>l&apos;etichetta data ora è %1, quella del registro %2</translation>
     </message>
     <message>
         <source>its other settings differ from the profile</source>
@@ -4006,7 +4006,7 @@ Opzioni comuni:
         <source>The unit holds local ID %1 of network %2, already given: %3; %4, so it may be that unit or a second unit with the same ID. Nothing was written yet.
 
 Is it that unit (it keeps its local ID and gets the rest of the profile), or a second unit (it gets a new local ID)?</source>
-        <translation>Il dispositivo ha l'ID locale %1 della rete %2, già assegnato: %3; %4, quindi può essere quel dispositivo o un secondo dispositivo con lo stesso ID. Non è stato ancora scritto nulla.
+        <translation>Il dispositivo ha l&apos;ID locale %1 della rete %2, già assegnato: %3; %4, quindi può essere quel dispositivo o un secondo dispositivo con lo stesso ID. Non è stato ancora scritto nulla.
 
 È quel dispositivo (mantiene il suo ID locale e riceve il resto del profilo) o un secondo dispositivo (riceve un nuovo ID locale)?</translation>
     </message>
@@ -4020,7 +4020,7 @@ Is it that unit (it keeps its local ID and gets the rest of the profile), or a s
     </message>
     <message>
         <source>No port to talk to: plug in the USB serial adapter and click Refresh Coms.</source>
-        <translation>Nessuna porta con cui comunicare: collegare l'adattatore USB seriale e fare clic su «Aggiorna porte».</translation>
+        <translation>Nessuna porta con cui comunicare: collegare l&apos;adattatore USB seriale e fare clic su «Aggiorna porte».</translation>
     </message>
 </context>
 </TS>

@@ -34,14 +34,14 @@
     <message>
         <source>How a site is commissioned
 
-1.  Open the site's profile (Open Profile…) or make one (New Profile…);
+1.  Open the site&apos;s profile (Open Profile…) or make one (New Profile…);
      Save Form As Profile… starts one from the settings read into the form.
 2.  Plug in a unit, choose its port and click Compare: nothing is written.
 3.  Click Apply: what differs is written, the unit reboots and is read back.
      Type or scan the label on the unit first, to tie its record to it.
-4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network's
+4.  Plug in the next unit and repeat 2 and 3; a Local ID counter takes the network&apos;s
      next free ID from the unit registry, never one another unit holds.
-5.  Site Units… lists the network's units, checks them and makes the report.</source>
+5.  Site Units… lists the network&apos;s units, checks them and makes the report.</source>
         <translation>Jak uruchomić obiekt
 
 1.  Otwórz profil obiektu (Otwórz profil…) lub utwórz go (Nowy profil…);
@@ -138,7 +138,7 @@
         <translation>Porównaj</translation>
     </message>
     <message>
-        <source>Reads the unit and shows each setting beside the profile's; nothing is written</source>
+        <source>Reads the unit and shows each setting beside the profile&apos;s; nothing is written</source>
         <translation>Odczytuje moduł i pokazuje każde ustawienie obok ustawienia z profilu; nic nie jest zapisywane</translation>
     </message>
     <message>
@@ -170,7 +170,7 @@
         <translation>Etykieta na module</translation>
     </message>
     <message>
-        <source>The serial number on the unit's sticker, recorded with its local ID</source>
+        <source>The serial number on the unit&apos;s sticker, recorded with its local ID</source>
         <translation>Numer seryjny z naklejki modułu, zapisywany z jego ID lokalnym</translation>
     </message>
     <message>
@@ -218,7 +218,7 @@
         <translation>Plan obiektu…</translation>
     </message>
     <message>
-        <source>The network's plan: import it, check it, see each planned unit's state, replace a failed unit</source>
+        <source>The network&apos;s plan: import it, check it, see each planned unit&apos;s state, replace a failed unit</source>
         <translation>Plan sieci: import, sprawdzenie, stan każdego planowanego modułu, zamiana uszkodzonego modułu</translation>
     </message>
     <message>
@@ -226,7 +226,7 @@
         <translation>Lista modułów…</translation>
     </message>
     <message>
-        <source>Lists the network's units in the registry, checks for duplicates, exports them and makes the report</source>
+        <source>Lists the network&apos;s units in the registry, checks for duplicates, exports them and makes the report</source>
         <translation>Wyświetla moduły sieci w rejestrze, szuka duplikatów, eksportuje je i tworzy raport</translation>
     </message>
     <message>
@@ -286,7 +286,7 @@
         <translation>jego ustawienia są takie same</translation>
     </message>
     <message>
-        <source>keep the unit's own</source>
+        <source>keep the unit&apos;s own</source>
         <translation>zachowaj ID modułu</translation>
     </message>
     <message>
@@ -314,7 +314,7 @@
         <translation>Nie porównano na %1: %2. Nic nie zapisano.</translation>
     </message>
     <message>
-        <source>Nothing differs on %1: the unit holds the profile's settings. Nothing was written.</source>
+        <source>Nothing differs on %1: the unit holds the profile&apos;s settings. Nothing was written.</source>
         <translation>Na %1 nic się nie różni: moduł ma ustawienia profilu. Nic nie zapisano.</translation>
     </message>
     <message>
@@ -366,11 +366,11 @@
         <translation>Tożsamość niesprawdzona: moduł w trybie Radio nie podaje ID lokalnego i nie ma go w rejestrze.</translation>
     </message>
     <message>
-        <source>%1 (this computer's)</source>
+        <source>%1 (this computer&apos;s)</source>
         <translation>%1 (tego komputera)</translation>
     </message>
     <message>
-        <source>%1 (this computer's), station %2</source>
+        <source>%1 (this computer&apos;s), station %2</source>
         <translation>%1 (tego komputera), stanowisko %2</translation>
     </message>
     <message>
@@ -390,7 +390,7 @@
         <translation>Wybrano, ale teraz nie można go użyć; do tego czasu nic nie jest zapisywane: %1</translation>
     </message>
     <message>
-        <source>%1 exists already: choose it with Use, or give a new file's name.</source>
+        <source>%1 exists already: choose it with Use, or give a new file&apos;s name.</source>
         <translation>%1 już istnieje: wybierz go przyciskiem Użyj lub podaj nazwę nowego pliku.</translation>
     </message>
     <message>
@@ -426,11 +426,11 @@
         <translation>Nie otwarto ostatniego profilu, %1: %2</translation>
     </message>
     <message>
-        <source>Open the network's profile first: a plan belongs to the profile's network ID, and takes its shared settings.</source>
+        <source>Open the network&apos;s profile first: a plan belongs to the profile&apos;s network ID, and takes its shared settings.</source>
         <translation>Najpierw otwórz profil sieci: plan należy do ID sieci profilu i przejmuje jego wspólne ustawienia.</translation>
     </message>
     <message>
-        <source>Nothing was imported: open the network's profile first; the plan takes its network ID and shared settings.</source>
+        <source>Nothing was imported: open the network&apos;s profile first; the plan takes its network ID and shared settings.</source>
         <translation>Nic nie zaimportowano: najpierw otwórz profil sieci; plan przejmuje jego ID sieci i wspólne ustawienia.</translation>
     </message>
     <message>
@@ -494,7 +494,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>Plan jest bez zastrzeżeń.</translation>
     </message>
     <message numerus="yes">
-        <source>%n finding(s); the network's writes are refused until the plan is corrected:</source>
+        <source>%n finding(s); the network&apos;s writes are refused until the plan is corrected:</source>
         <translation>
             <numerusform>%n uwaga; zapisy w sieci są odrzucane, dopóki plan nie zostanie poprawiony:</numerusform>
             <numerusform>%n uwagi; zapisy w sieci są odrzucane, dopóki plan nie zostanie poprawiony:</numerusform>
@@ -518,7 +518,7 @@ Przyjąć %n zmian?</numerusform>
         </translation>
     </message>
     <message>
-        <source>Nothing was sent: type or scan the new unit's label on the page first; it takes the failed unit's row.</source>
+        <source>Nothing was sent: type or scan the new unit&apos;s label on the page first; it takes the failed unit&apos;s row.</source>
         <translation>Nic nie wysłano: najpierw wpisz lub zeskanuj na stronie etykietę nowego modułu; zajmie on wiersz uszkodzonego modułu.</translation>
     </message>
 </context>
@@ -552,11 +552,11 @@ Przyjąć %n zmian?</numerusform>
         <translation>Moduł nie odpowiedział na zapytanie (%1): przestał odpowiadać w trakcie odczytu</translation>
     </message>
     <message>
-        <source>The unit's %1 reply could not be read: %2.</source>
+        <source>The unit&apos;s %1 reply could not be read: %2.</source>
         <translation>Nie można odczytać odpowiedzi modułu (%1): %2.</translation>
     </message>
     <message>
-        <source>Reading the unit's mode…</source>
+        <source>Reading the unit&apos;s mode…</source>
         <translation>Odczyt trybu modułu…</translation>
     </message>
     <message>
@@ -611,7 +611,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 jest puste; wymaga od jednej do czterech cyfr szesnastkowych.</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID: it takes one to four hex digits (0-9, A-F).</source>
+        <source>%1 &quot;%2&quot; is not an ID: it takes one to four hex digits (0-9, A-F).</source>
         <translation>%1 „%2” nie jest ID: przyjmuje od jednej do czterech cyfr szesnastkowych (0-9, A-F).</translation>
     </message>
 </context>
@@ -622,7 +622,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>Język systemu</translation>
     </message>
     <message>
-        <source>The window's language, from the next start of the tool</source>
+        <source>The window&apos;s language, from the next start of the tool</source>
         <translation>Język okna, od następnego uruchomienia programu</translation>
     </message>
     <message>
@@ -669,11 +669,11 @@ Przyjąć %n zmian?</numerusform>
         <translation>Port %1 należy do grupy %2, z której może korzystać tylko administrator: reguła udev musi nadać urządzeniu grupę, np. dialout.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run "newgrp %2" in a terminal and start the tool from there.</source>
+        <source>Port %1 belongs to the group %2. You (%3) are in %2, but this session started before you were added: log out and in again, or run &quot;newgrp %2&quot; in a terminal and start the tool from there.</source>
         <translation>Port %1 należy do grupy %2. Jesteś (%3) w %2, ale ta sesja zaczęła się przed dodaniem: wyloguj się i zaloguj ponownie albo uruchom „newgrp %2” w terminalu i stamtąd uruchom narzędzie.</translation>
     </message>
     <message>
-        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with "sudo usermod -aG %2 %3", then log out and in again: the group takes effect at the next login.</source>
+        <source>Port %1 belongs to the group %2, and you (%3) are not in it. Add yourself with &quot;sudo usermod -aG %2 %3&quot;, then log out and in again: the group takes effect at the next login.</source>
         <translation>Port %1 należy do grupy %2, a Ty (%3) do niej nie należysz. Dodaj się poleceniem „sudo usermod -aG %2 %3”, potem wyloguj się i zaloguj ponownie: grupa działa od następnego logowania.</translation>
     </message>
 </context>
@@ -758,11 +758,11 @@ Przyjąć %n zmian?</numerusform>
         <translation>brak wiersza nagłówka: plik jest pusty</translation>
     </message>
     <message>
-        <source>unknown column "%1" (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
+        <source>unknown column &quot;%1&quot; (the columns are label, localId, destinationId, castMode, multicastIds, position, outside)</source>
         <translation>nieznana kolumna „%1” (kolumny to label, localId, destinationId, castMode, multicastIds, position, outside)</translation>
     </message>
     <message>
-        <source>column "%1" given twice</source>
+        <source>column &quot;%1&quot; given twice</source>
         <translation>kolumna „%1” podana dwa razy</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>otwarty tu cudzysłów nigdy nie jest zamknięty</translation>
     </message>
     <message>
-        <source>%1 fields, more than the header's columns</source>
+        <source>%1 fields, more than the header&apos;s columns</source>
         <translation>%1 pól, więcej niż kolumn w nagłówku</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 jest puste: każdy moduł potrzebuje etykiety</translation>
     </message>
     <message>
-        <source>%1 "%2" is row %3's already</source>
+        <source>%1 &quot;%2&quot; is row %3&apos;s already</source>
         <translation>%1 „%2” należy już do wiersza %3</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 jest puste</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an ID (1 to 4 hex digits)</source>
+        <source>%1 &quot;%2&quot; is not an ID (1 to 4 hex digits)</source>
         <translation>%1 „%2” nie jest ID (1 do 4 cyfr szesnastkowych)</translation>
     </message>
     <message>
@@ -798,7 +798,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 jest puste: podaj unicast lub multicast (albo outside yes)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not unicast or multicast</source>
+        <source>%1 &quot;%2&quot; is not unicast or multicast</source>
         <translation>%1 „%2” to ani unicast, ani multicast</translation>
     </message>
     <message>
@@ -810,7 +810,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 wymienia %2 dwa razy</translation>
     </message>
     <message>
-        <source>%1 "%2" is not yes or no</source>
+        <source>%1 &quot;%2&quot; is not yes or no</source>
         <translation>%1 „%2” to ani yes, ani no</translation>
     </message>
     <message>
@@ -834,11 +834,11 @@ Przyjąć %n zmian?</numerusform>
         <translation>ID lokalny %1 nadany %2 modułom</translation>
     </message>
     <message>
-        <source>destination %1 is no unit's local ID in the plan (add it, as outside yes when this site does not write it)</source>
+        <source>destination %1 is no unit&apos;s local ID in the plan (add it, as outside yes when this site does not write it)</source>
         <translation>cel %1 nie jest ID lokalnym żadnego modułu w planie (dodaj go, jako outside yes, jeśli ta instalacja go nie zapisuje)</translation>
     </message>
     <message>
-        <source>multicast destination %1 is no unit's local ID in the plan</source>
+        <source>multicast destination %1 is no unit&apos;s local ID in the plan</source>
         <translation>cel multicast %1 nie jest ID lokalnym żadnego modułu w planie</translation>
     </message>
     <message>
@@ -929,7 +929,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>Stan</translation>
     </message>
     <message>
-        <source>The plan's units and where each stands</source>
+        <source>The plan&apos;s units and where each stands</source>
         <translation>Moduły planu i stan każdego z nich</translation>
     </message>
     <message>
@@ -937,7 +937,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>Importuj plan…</translation>
     </message>
     <message>
-        <source>Reads a plan file (CSV) into the registry for the open profile's network</source>
+        <source>Reads a plan file (CSV) into the registry for the open profile&apos;s network</source>
         <translation>Wczytuje plik planu (CSV) do rejestru dla sieci otwartego profilu</translation>
     </message>
     <message>
@@ -953,7 +953,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>Zamień…</translation>
     </message>
     <message>
-        <source>The unit on the port, with the label typed on the page, takes a failed unit's row and is written</source>
+        <source>The unit on the port, with the label typed on the page, takes a failed unit&apos;s row and is written</source>
         <translation>Moduł na porcie, z etykietą wpisaną na stronie, zajmuje wiersz uszkodzonego modułu i jest zapisywany</translation>
     </message>
     <message>
@@ -1051,11 +1051,11 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 jest poza zakresem (%2 do %3)</translation>
     </message>
     <message>
-        <source>%1 is not "RUDI" or "Radio"</source>
+        <source>%1 is not &quot;RUDI&quot; or &quot;Radio&quot;</source>
         <translation>%1 to ani „RUDI”, ani „Radio”</translation>
     </message>
     <message>
-        <source>%1 is not "%2" or "%3"</source>
+        <source>%1 is not &quot;%2&quot; or &quot;%3&quot;</source>
         <translation>%1 to ani „%2”, ani „%3”</translation>
     </message>
     <message>
@@ -1083,7 +1083,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 jest poniżej początku %2</translation>
     </message>
     <message>
-        <source>"%1" is not %2, %3 or %4</source>
+        <source>&quot;%1&quot; is not %2, %3 or %4</source>
         <translation>„%1” to nie %2, %3 ani %4</translation>
     </message>
     <message>
@@ -1091,7 +1091,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>brak; to nie jest plik %1</translation>
     </message>
     <message>
-        <source>"%1" is not "%2"</source>
+        <source>&quot;%1&quot; is not &quot;%2&quot;</source>
         <translation>„%1” to nie „%2”</translation>
     </message>
     <message>
@@ -1143,8 +1143,8 @@ Przyjąć %n zmian?</numerusform>
         <translation>to nie tekst UTF-8</translation>
     </message>
     <message>
-        <source>missing " to close a text</source>
-        <translation>brak " zamykającego tekst</translation>
+        <source>missing &quot; to close a text</source>
+        <translation>brak &quot; zamykającego tekst</translation>
     </message>
     <message>
         <source>missing key after a comma</source>
@@ -1159,7 +1159,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>za duży</translation>
     </message>
     <message>
-        <source>more text after the profile's closing }</source>
+        <source>more text after the profile&apos;s closing }</source>
         <translation>dalszy tekst po zamykającym } profilu</translation>
     </message>
     <message>
@@ -1227,7 +1227,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>brak</translation>
     </message>
     <message>
-        <source>Name "%1" → "%2"</source>
+        <source>Name &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>Nazwa „%1” → „%2”</translation>
     </message>
     <message>
@@ -1338,7 +1338,7 @@ Przyjąć %n zmian?</numerusform>
         <translation>%1 ma niezapisane zmiany. Zapisać je przed zamknięciem edytora?</translation>
     </message>
     <message>
-        <source>missing; type a value or choose "%1"</source>
+        <source>missing; type a value or choose &quot;%1&quot;</source>
         <translation>brak; wpisz wartość lub wybierz „%1”</translation>
     </message>
     <message>
@@ -1396,7 +1396,7 @@ Zapisać te zmiany?</translation>
         <translation>Zapisano jako %1.</translation>
     </message>
     <message>
-        <source>keep the unit's</source>
+        <source>keep the unit&apos;s</source>
         <translation>wartość modułu</translation>
     </message>
     <message>
@@ -1531,7 +1531,7 @@ Zapisać te zmiany?</translation>
         <translation>ID lokalny</translation>
     </message>
     <message>
-        <source>Multicast Destination ID's</source>
+        <source>Multicast Destination ID&apos;s</source>
         <translation>ID docelowe multicast</translation>
     </message>
     <message>
@@ -1547,15 +1547,15 @@ Zapisać te zmiany?</translation>
         <translation>Moduł ma SF %1, formularz pokazuje %2: ustaw SF przed „Zapisz ustawienia”.</translation>
     </message>
     <message>
-        <source>The unit's Network ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Network ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>ID sieci modułu „%1” nie jest identyfikatorem z jednej do czterech cyfr szesnastkowych; program nie może go zapisać z powrotem.</translation>
     </message>
     <message>
-        <source>The unit's Local ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Local ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>ID lokalny modułu „%1” nie jest identyfikatorem z jednej do czterech cyfr szesnastkowych; program nie może go zapisać z powrotem.</translation>
     </message>
     <message>
-        <source>The unit's Destination ID "%1" is not an ID of one to four hex digits; the tool cannot write it back.</source>
+        <source>The unit&apos;s Destination ID &quot;%1&quot; is not an ID of one to four hex digits; the tool cannot write it back.</source>
         <translation>ID docelowy modułu „%1” nie jest identyfikatorem z jednej do czterech cyfr szesnastkowych; program nie może go zapisać z powrotem.</translation>
     </message>
     <message numerus="yes">
@@ -1571,7 +1571,7 @@ Zapisać te zmiany?</translation>
         <translation>Ustawienia RUDI: %1 Moduł jest w trybie Radio, więc następnie zapisano jego ustawienia Radio: %2</translation>
     </message>
     <message>
-        <source>Nothing was written: click Read Device first, so that the form holds the unit's settings.</source>
+        <source>Nothing was written: click Read Device first, so that the form holds the unit&apos;s settings.</source>
         <translation>Nic nie zapisano: najpierw kliknij „Odczytaj moduł”, aby formularz zawierał ustawienia modułu.</translation>
     </message>
     <message>
@@ -1635,7 +1635,7 @@ Zapisać te zmiany?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n commands were sent, the last "%2"</source>
+        <source>%1 of %n commands were sent, the last &quot;%2&quot;</source>
         <translation>
             <numerusform>wysłano %1 z %n polecenia, ostatnie „%2”</numerusform>
             <numerusform>wysłano %1 z %n poleceń, ostatnie „%2”</numerusform>
@@ -1705,7 +1705,7 @@ Zapisać te zmiany?</translation>
         <translation>ta kompilacja lora-config nie obsługuje PostgreSQL; zamiast tego podaj ścieżkę pliku SQLite</translation>
     </message>
     <message>
-        <source>Qt's SQL driver %1 is not installed</source>
+        <source>Qt&apos;s SQL driver %1 is not installed</source>
         <translation>sterownik SQL %1 biblioteki Qt nie jest zainstalowany</translation>
     </message>
     <message>
@@ -1713,15 +1713,15 @@ Zapisać te zmiany?</translation>
         <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
-        <source>it lies on a network file system (%1), where SQLite's file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
+        <source>it lies on a network file system (%1), where SQLite&apos;s file locks are not safe. Stations that share a registry share a PostgreSQL server: give its location (postgresql://host/database) instead</source>
         <translation>leży w sieciowym systemie plików (%1), gdzie blokady plików SQLite nie są bezpieczne. Stanowiska ze wspólnym rejestrem korzystają ze wspólnego serwera PostgreSQL: zamiast tego podaj jego adres (postgresql://host/baza)</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: reserved %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: reserved %3</source>
         <translation>ID lokalny %1 sieci %2 należy do innego modułu: zarezerwowany %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: commissioned %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: commissioned %3</source>
         <translation>ID lokalny %1 sieci %2 należy do innego modułu: uruchomiony %3</translation>
     </message>
     <message>
@@ -1745,7 +1745,7 @@ Zapisać te zmiany?</translation>
         <translation>Krok %1 nie mieści się w zakresie od 1 do 65535</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3, which the unit on the line does not hold</source>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3, which the unit on the line does not hold</source>
         <translation>Etykieta %1 należy do innego modułu: sieć %2, ID lokalny %3, którego podłączony moduł nie ma</translation>
     </message>
     <message>
@@ -1797,7 +1797,7 @@ Zapisać te zmiany?</translation>
         <translation>Plan sieci %1 w rejestrze %2 zawiera profil, którego ta wersja nie umie odczytać: %3</translation>
     </message>
     <message>
-        <source>A replacement needs the old unit's label and another, new one</source>
+        <source>A replacement needs the old unit&apos;s label and another, new one</source>
         <translation>Wymiana wymaga etykiety starego modułu i innej, nowej</translation>
     </message>
     <message>
@@ -1805,19 +1805,19 @@ Zapisać te zmiany?</translation>
         <translation>Etykieta %1 nie jest żadnym wierszem planu sieci %2</translation>
     </message>
     <message>
-        <source>The label %1 is another row's of the plan of network %2 (row %3)</source>
+        <source>The label %1 is another row&apos;s of the plan of network %2 (row %3)</source>
         <translation>Etykieta %1 należy do innego wiersza planu sieci %2 (wiersz %3)</translation>
     </message>
     <message>
-        <source>The label %1 is another unit's: network %2, local ID %3</source>
+        <source>The label %1 is another unit&apos;s: network %2, local ID %3</source>
         <translation>Etykieta %1 należy do innego modułu: sieć %2, ID lokalny %3</translation>
     </message>
     <message>
-        <source>Local ID %1 of network %2 is another unit's: %3</source>
+        <source>Local ID %1 of network %2 is another unit&apos;s: %3</source>
         <translation>ID lokalny %1 sieci %2 należy do innego modułu: %3</translation>
     </message>
     <message>
-        <source>Nothing was copied: local ID %1 of network %2 is a unit's in the registry %3 already: %4</source>
+        <source>Nothing was copied: local ID %1 of network %2 is a unit&apos;s in the registry %3 already: %4</source>
         <translation>Nic nie skopiowano: ID lokalny %1 sieci %2 należy już do modułu w rejestrze %3: %4</translation>
     </message>
     <message>
@@ -1877,7 +1877,7 @@ Zapisać te zmiany?</translation>
         <translation>plik nie jest rejestrem</translation>
     </message>
     <message>
-        <source>the server's disk is full</source>
+        <source>the server&apos;s disk is full</source>
         <translation>dysk serwera jest pełny</translation>
     </message>
     <message>
@@ -1913,7 +1913,7 @@ Zapisać te zmiany?</translation>
         <translation>Nie można %1 w rejestrze %2: %3</translation>
     </message>
     <message>
-        <source>The %1 "%2" is not 1 to 4 hex digits</source>
+        <source>The %1 &quot;%2&quot; is not 1 to 4 hex digits</source>
         <translation>Niepoprawny %1: „%2” nie ma od 1 do 4 cyfr szesnastkowych</translation>
     </message>
     <message>
@@ -1928,11 +1928,11 @@ Zapisać te zmiany?</translation>
         <translation>Adres rejestru zawiera hasło, a adres jest zapisywany w ustawieniach: zamiast tego umieść hasło w pliku haseł PostgreSQL (~/.pgpass) lub w pliku usługi (PGSERVICE)</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no "="</source>
+        <source>&quot;%1&quot; in the registry location has no &quot;=&quot;</source>
         <translation>„%1” w adresie rejestru nie ma „=”</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location has no closing quote</source>
+        <source>The value of &quot;%1&quot; in the registry location has no closing quote</source>
         <translation>Wartość „%1” w adresie rejestru nie ma cudzysłowu zamykającego</translation>
     </message>
     <message>
@@ -1940,35 +1940,35 @@ Zapisać te zmiany?</translation>
         <translation>Adres rejestru wskazuje więcej niż jeden serwer</translation>
     </message>
     <message>
-        <source>The server address in the registry location has no "]"</source>
+        <source>The server address in the registry location has no &quot;]&quot;</source>
         <translation>Adres serwera w adresie rejestru nie ma „]”</translation>
     </message>
     <message>
-        <source>The registry location's server is not host:port</source>
+        <source>The registry location&apos;s server is not host:port</source>
         <translation>Serwer w adresie rejestru nie ma postaci host:port</translation>
     </message>
     <message>
-        <source>"%1" in the registry location has no value</source>
+        <source>&quot;%1&quot; in the registry location has no value</source>
         <translation>„%1” w adresie rejestru nie ma wartości</translation>
     </message>
     <message>
-        <source>The registry location has "%1", which is not a keyword this tool passes to the PostgreSQL client</source>
+        <source>The registry location has &quot;%1&quot;, which is not a keyword this tool passes to the PostgreSQL client</source>
         <translation>Adres rejestru zawiera „%1”, czyli słowo kluczowe, którego to narzędzie nie przekazuje klientowi PostgreSQL</translation>
     </message>
     <message>
-        <source>The value of "%1" in the registry location holds ";"</source>
+        <source>The value of &quot;%1&quot; in the registry location holds &quot;;&quot;</source>
         <translation>Wartość „%1” w adresie rejestru zawiera „;”</translation>
     </message>
     <message>
-        <source>The registry location's server "%1" is not a host name, an address or a folder</source>
+        <source>The registry location&apos;s server &quot;%1&quot; is not a host name, an address or a folder</source>
         <translation>Serwer „%1” w adresie rejestru nie jest nazwą hosta, adresem ani folderem</translation>
     </message>
     <message>
-        <source>The registry location's port "%1" is not a port number</source>
+        <source>The registry location&apos;s port &quot;%1&quot; is not a port number</source>
         <translation>Port „%1” w adresie rejestru nie jest numerem portu</translation>
     </message>
     <message>
-        <source>The registry location's database name "%1" is not a name</source>
+        <source>The registry location&apos;s database name &quot;%1&quot; is not a name</source>
         <translation>Nazwa bazy danych „%1” w adresie rejestru nie jest nazwą</translation>
     </message>
     <message>
@@ -1996,11 +1996,11 @@ Zapisać te zmiany?</translation>
         <translation>baza PostgreSQL %1 na %2:%3 jako %4</translation>
     </message>
     <message>
-        <source>"%1" is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
+        <source>&quot;%1&quot; is not a registry location: a PostgreSQL server is given as postgresql://user@host/database, a file by its path</source>
         <translation>„%1” nie jest adresem rejestru: serwer PostgreSQL podaje się jako postgresql://użytkownik@host/baza, plik jego ścieżką</translation>
     </message>
     <message>
-        <source>"%1" holds the PostgreSQL keyword "%2" but is not a connection string (keyword=value pairs only)</source>
+        <source>&quot;%1&quot; holds the PostgreSQL keyword &quot;%2&quot; but is not a connection string (keyword=value pairs only)</source>
         <translation>„%1” zawiera słowo kluczowe PostgreSQL „%2”, ale nie jest ciągiem połączenia (tylko pary klucz=wartość)</translation>
     </message>
     <message>
@@ -2126,7 +2126,7 @@ Zapisać te zmiany?</translation>
         <translation>Rejestr %1 zawiera sieci (%2); wybierz jedną: %3</translation>
     </message>
     <message>
-        <source>The registry %1 has no network "%2"; it has: %3</source>
+        <source>The registry %1 has no network &quot;%2&quot;; it has: %3</source>
         <translation>Rejestr %1 nie ma sieci „%2”; ma: %3</translation>
     </message>
 </context>
@@ -2246,7 +2246,7 @@ Zapisać te zmiany?</translation>
         <source>Multicast Destination IDs</source>
         <translation>ID docelowe multicast</translation>
     </message>
-<message>
+    <message>
         <source>transmission mode</source>
         <translation>tryb transmisji</translation>
     </message>
@@ -2298,7 +2298,7 @@ Zapisać te zmiany?</translation>
         <translation>Rejestr</translation>
     </message>
     <message>
-        <source>this computer's file; or postgresql://user@server/site for a shared one</source>
+        <source>this computer&apos;s file; or postgresql://user@server/site for a shared one</source>
         <translation>plik lokalny; lub postgresql://user@server/site dla wspólnego</translation>
     </message>
     <message>
@@ -2326,7 +2326,7 @@ Zapisać te zmiany?</translation>
         <translation>Stanowisko</translation>
     </message>
     <message>
-        <source>this computer's name</source>
+        <source>this computer&apos;s name</source>
         <translation>nazwa tego komputera</translation>
     </message>
     <message>
@@ -2346,7 +2346,7 @@ Zapisać te zmiany?</translation>
         <translation>Czas</translation>
     </message>
     <message>
-        <source>The network's units, today's first</source>
+        <source>The network&apos;s units, today&apos;s first</source>
         <translation>Moduły sieci, dzisiejsze najpierw</translation>
     </message>
     <message>
@@ -2422,7 +2422,7 @@ Zapisać te zmiany?</translation>
         <translation>ID lokalny %1 jest zarezerwowany i otwarty od nieznanego czasu, na %2 (%3, port %4).</translation>
     </message>
     <message>
-        <source>Local ID %1 is reserved and open for %2 s by the registry's clock, at %3 (%4, port %5).</source>
+        <source>Local ID %1 is reserved and open for %2 s by the registry&apos;s clock, at %3 (%4, port %5).</source>
         <translation>ID lokalny %1 jest zarezerwowany i otwarty od %2 s według zegara rejestru, na %3 (%4, port %5).</translation>
     </message>
     <message>
@@ -2497,7 +2497,7 @@ Zapisać te zmiany?</translation>
         <translation>moduł ma ID lokalny %1 sieci %2, który ma też %3</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
+        <source>the label given now is %1, the registry&apos;s %2</source>
         <translation>podana teraz etykieta to %1, a w rejestrze %2</translation>
     </message>
     <message>
@@ -2566,7 +2566,7 @@ Zapisać te zmiany?</translation>
         <translation>adres wybrany w oknie (Site Units)</translation>
     </message>
     <message>
-        <source>%1. Correct %2, or make a new registry there with '%3 registry init %4'</source>
+        <source>%1. Correct %2, or make a new registry there with &apos;%3 registry init %4&apos;</source>
         <translation>%1. Popraw %2 albo utwórz tam nowy rejestr poleceniem „%3 registry init %4”</translation>
     </message>
     <message>
@@ -2578,7 +2578,7 @@ Zapisać te zmiany?</translation>
         <translation>Utworzono rejestr %1.</translation>
     </message>
     <message>
-        <source>network %1 has no plan in the registry %2; see '%3 plan import'</source>
+        <source>network %1 has no plan in the registry %2; see &apos;%3 plan import&apos;</source>
         <translation>sieć %1 nie ma planu w rejestrze %2; zobacz „%3 plan import”</translation>
     </message>
     <message>
@@ -2707,7 +2707,7 @@ Zapisać te zmiany?</translation>
         <translation>ID docelowy multicast %1</translation>
     </message>
     <message>
-        <source>Reads the unit's settings on the chosen port into the form (F5, Alt+R)</source>
+        <source>Reads the unit&apos;s settings on the chosen port into the form (F5, Alt+R)</source>
         <translation>Odczytuje ustawienia modułu na wybranym porcie do formularza (F5, Alt+R)</translation>
     </message>
     <message>
@@ -2741,7 +2741,7 @@ Zapisać te zmiany?</translation>
         <translation>Wypisz porty szeregowe: nazwa, opis, producent, identyfikator USB producenta i produktu, numer seryjny.</translation>
     </message>
     <message>
-        <source>Read the unit's settings. Nothing is written.</source>
+        <source>Read the unit&apos;s settings. Nothing is written.</source>
         <translation>Odczytaj ustawienia modułu. Nic nie jest zapisywane.</translation>
     </message>
     <message>
@@ -2787,16 +2787,16 @@ Common options:
   --quiet       no progress on stderr
   --log FILE    add the conversation to FILE, dated, with a heading per run
   --registry L  the unit registry: an SQLite file, or a PostgreSQL server as
-                postgresql://user@host/db or 'host=... dbname=...' (default:
-                $LORA_CONFIG_REGISTRY, else the window's choice, else the file
-                in the data folder); a file must exist: see 'registry init'
+                postgresql://user@host/db or &apos;host=... dbname=...&apos; (default:
+                $LORA_CONFIG_REGISTRY, else the window&apos;s choice, else the file
+                in the data folder); a file must exist: see &apos;registry init&apos;
   --operator N  the name recorded with every read and write (default: login)
-  --station N   this station's name in the registry (default: the host name)
-  --lang L      de, fr, es, it, pl or en (default: the system's language)
+  --station N   this station&apos;s name in the registry (default: the host name)
+  --lang L      de, fr, es, it, pl or en (default: the system&apos;s language)
   -h, --help    help for the tool or a command
   -v, --version the version
 
-Run '%1 COMMAND --help' for a command's options.
+Run &apos;%1 COMMAND --help&apos; for a command&apos;s options.
 
 </source>
         <translation>
@@ -2808,10 +2808,10 @@ Opcje wspólne:
   --log FILE    dopisz komunikację do FILE, z datą i nagłówkiem dla każdego
                 przebiegu
   --registry L  rejestr modułów: plik SQLite lub serwer PostgreSQL jako
-                postgresql://user@host/db albo 'host=... dbname=...'
+                postgresql://user@host/db albo &apos;host=... dbname=...&apos;
                 (domyślnie: $LORA_CONFIG_REGISTRY, w przeciwnym razie wybór
                 z okna, a dalej plik w folderze danych); plik musi istnieć:
-                zob. 'registry init'
+                zob. &apos;registry init&apos;
   --operator N  nazwa zapisywana przy każdym odczycie i zapisie (domyślnie:
                 nazwa logowania)
   --station N   nazwa tego stanowiska w rejestrze (domyślnie: nazwa hosta)
@@ -2819,17 +2819,17 @@ Opcje wspólne:
   -h, --help    pomoc dla narzędzia lub polecenia
   -v, --version wersja
 
-'%1 POLECENIE --help' pokazuje opcje polecenia.
+&apos;%1 POLECENIE --help&apos; pokazuje opcje polecenia.
 
 </translation>
     </message>
     <message>
-        <source>Run '%1 --help' for usage.</source>
-        <translation>Uruchom '%1 --help', aby zobaczyć użycie.</translation>
+        <source>Run &apos;%1 --help&apos; for usage.</source>
+        <translation>Uruchom &apos;%1 --help&apos;, aby zobaczyć użycie.</translation>
     </message>
     <message>
-        <source>Run '%1 %2 --help' for usage.</source>
-        <translation>Uruchom '%1 %2 --help', aby zobaczyć użycie.</translation>
+        <source>Run &apos;%1 %2 --help&apos; for usage.</source>
+        <translation>Uruchom &apos;%1 %2 --help&apos;, aby zobaczyć użycie.</translation>
     </message>
     <message>
         <source>--lang needs de, fr, es, it, pl or en</source>
@@ -2844,8 +2844,8 @@ Opcje wspólne:
         <translation>nie podano polecenia</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>nieznane polecenie "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
         <source>give a command before the options</source>
@@ -2868,7 +2868,7 @@ Opcje wspólne:
         <translation>1200, 2400, 4800 lub 9600 (domyślnie 9600).</translation>
     </message>
     <message>
-        <source>The language of the messages: de, fr, es, it, pl or en (default: the system's). JSON, records and the registry stay in English.</source>
+        <source>The language of the messages: de, fr, es, it, pl or en (default: the system&apos;s). JSON, records and the registry stay in English.</source>
         <translation>Język komunikatów: de, fr, es, it, pl lub en (domyślnie: język systemu). JSON, protokoły i rejestr pozostają po angielsku.</translation>
     </message>
     <message>
@@ -2880,11 +2880,11 @@ Opcje wspólne:
         <translation>Bez postępu na stderr.</translation>
     </message>
     <message>
-        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run's outcome.</source>
+        <source>Add the whole conversation to the end of FILE, each line with its date, time and direction, between a heading and the run&apos;s outcome.</source>
         <translation>Dopisz całą komunikację na końcu FILE, każdy wiersz z datą, godziną i kierunkiem, między nagłówkiem a wynikiem przebiegu.</translation>
     </message>
     <message>
-        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window's choice, else the file in the data folder). No password: the server's password file holds it.</source>
+        <source>The unit registry: an SQLite file that exists, a postgresql:// URL or a libpq connection string (default: $%1, else the window&apos;s choice, else the file in the data folder). No password: the server&apos;s password file holds it.</source>
         <translation>Rejestr modułów: istniejący plik SQLite, adres postgresql:// lub ciąg połączenia libpq (domyślnie: $%1, w przeciwnym razie wybór z okna, a dalej plik w folderze danych). Bez hasła: przechowuje je plik haseł serwera.</translation>
     </message>
     <message>
@@ -2892,7 +2892,7 @@ Opcje wspólne:
         <translation>Nazwa zapisywana przy każdym odczycie i zapisie (domyślnie: nazwa logowania).</translation>
     </message>
     <message>
-        <source>This station's name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
+        <source>This station&apos;s name, recorded with every reservation, read and write (default: the host name); two stations on one computer take two.</source>
         <translation>Nazwa tego stanowiska, zapisywana przy każdej rezerwacji, odczycie i zapisie (domyślnie: nazwa hosta); dwa stanowiska na jednym komputerze mają dwie.</translation>
     </message>
     <message>
@@ -2908,15 +2908,15 @@ Opcje wspólne:
         <translation>Zwolnij rezerwację młodszą niż najdłuższy zapis albo taką, którą według operacji może mieć moduł (każda wymieniona przez --evidence).</translation>
     </message>
     <message>
-        <source>An operation that 'check' lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
-        <translation>Operacja, którą 'check' wypisuje dla rezerwacji, sprawdzona i niepozostawiająca żadnego modułu z tym identyfikatorem. Raz na operację.</translation>
+        <source>An operation that &apos;check&apos; lists for the reservation, looked at and found to leave no unit holding the ID. Once per operation.</source>
+        <translation>Operacja, którą &apos;check&apos; wypisuje dla rezerwacji, sprawdzona i niepozostawiająca żadnego modułu z tym identyfikatorem. Raz na operację.</translation>
     </message>
     <message>
         <source>Write to FILE instead of stdout.</source>
         <translation>Zapisz do FILE zamiast na stdout.</translation>
     </message>
     <message>
-        <source>The network's ID or name (default: the registry's only network).</source>
+        <source>The network&apos;s ID or name (default: the registry&apos;s only network).</source>
         <translation>Identyfikator lub nazwa sieci (domyślnie: jedyna sieć w rejestrze).</translation>
     </message>
     <message>
@@ -2944,7 +2944,7 @@ Opcje wspólne:
         <translation>Ustawienia do zapisania.</translation>
     </message>
     <message>
-        <source>A new SQLite file's path, or a PostgreSQL database as --registry takes it elsewhere.</source>
+        <source>A new SQLite file&apos;s path, or a PostgreSQL database as --registry takes it elsewhere.</source>
         <translation>Ścieżka nowego pliku SQLite albo baza PostgreSQL w postaci, jaką gdzie indziej przyjmuje --registry.</translation>
     </message>
     <message>
@@ -2984,8 +2984,8 @@ Opcje wspólne:
         <translation>release wymaga --network i --local</translation>
     </message>
     <message>
-        <source>--evidence %1: give an operation's number as 'check' lists it</source>
-        <translation>--evidence %1: podaj numer operacji tak, jak wypisuje go 'check'</translation>
+        <source>--evidence %1: give an operation&apos;s number as &apos;check&apos; lists it</source>
+        <translation>--evidence %1: podaj numer operacji tak, jak wypisuje go &apos;check&apos;</translation>
     </message>
     <message>
         <source>--evidence goes with --force</source>
@@ -3008,16 +3008,16 @@ Opcje wspólne:
         <translation>--pdf wymaga nazwy pliku</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>nieoczekiwany argument "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>nieoczekiwany argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no profile given</source>
         <translation>nie podano profilu</translation>
     </message>
     <message>
-        <source>one profile only, not "%1"</source>
-        <translation>tylko jeden profil, nie "%1"</translation>
+        <source>one profile only, not &quot;%1&quot;</source>
+        <translation>tylko jeden profil, nie &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no KEY=VALUE given</source>
@@ -3034,15 +3034,15 @@ Opcje wspólne:
         <translation>Odczytaj moduł i pokaż, czym różni się od profilu (od jego wiersza planu, gdy sieć ma plan). Nic nie jest zapisywane.</translation>
     </message>
     <message>
-        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit's local ID from the unit registry; when the network has a plan, each unit gets its label's row.</source>
+        <source>Write what differs from the profile, reboot, read back and verify, on every port at once; one record row per port. A counter rule takes each unit&apos;s local ID from the unit registry; when the network has a plan, each unit gets its label&apos;s row.</source>
         <translation>Zapisz to, co różni się od profilu, zrestartuj, odczytaj ponownie i zweryfikuj, na wszystkich portach naraz; jeden wiersz protokołu na port. Reguła licznika pobiera identyfikator lokalny każdego modułu z rejestru modułów; gdy sieć ma plan, każdy moduł dostaje wiersz planu przypisany do jego etykiety.</translation>
     </message>
     <message>
-        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop's file to the site's server).</source>
+        <source>Make a new, empty unit registry at LOCATION (an SQLite file, or the tables in a PostgreSQL database), or add everything one registry holds to another (a laptop&apos;s file to the site&apos;s server).</source>
         <translation>Utwórz nowy, pusty rejestr modułów w LOCATION (plik SQLite lub tabele w bazie PostgreSQL) albo dodaj całą zawartość jednego rejestru do innego (plik z laptopa do serwera na obiekcie).</translation>
     </message>
     <message>
-        <source>The network's site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
+        <source>The network&apos;s site plan: import a CSV file of its units, write it back, check it as a whole, or show its progress.</source>
         <translation>Plan sieci na obiekcie: zaimportuj plik CSV z jej modułami, zapisz go z powrotem do pliku, sprawdź go w całości albo pokaż postęp.</translation>
     </message>
     <message>
@@ -3055,25 +3055,25 @@ Opcje wspólne:
      --log file that is the profile or a record or cannot be opened, or a registry
      location that is not one; nothing was done; for report, a network the registry
      does not hold; for report and export, an output that is not a regular file
-     (a FIFO, a device, a folder); for plan import, a refused row ("row N: ...")
+     (a FIFO, a device, a folder); for plan import, a refused row (&quot;row N: ...&quot;)
      or a change without --yes; for apply, a network whose plan has findings
   3  a port could not be opened
   4  a unit did not answer, could not be read (an unknown mode, an unreadable reply, a
      unit that kept sending), or is not the unit read; nothing was written to it
   5  interrupted (Ctrl+C, SIGTERM, SIGHUP) before the end, a record row being written
      included; the report says how far each unit got
-  6  a unit's record row, its row in the registry or the --log file could not be
+  6  a unit&apos;s record row, its row in the registry or the --log file could not be
      written; the report says what happened to each unit; for report and export,
      the output file; for every command, stdout (a full disk, a closed pipe). A
-     registry row that waits in the journal ("registryPending") is sent on the
+     registry row that waits in the journal (&quot;registryPending&quot;) is sent on the
      next call to that registry
   7  a port was lost in the middle (adapter pulled); a unit being written may be
      half-written: the report says how far each write got
   8  the unit registry could not be used (not reached, not writable, no answer in
      time, no registry file at the location); nothing was written to the unit
-  9  the registry refused the unit: its local ID is another unit's, or it was
+  9  the registry refused the unit: its local ID is another unit&apos;s, or it was
      commissioned before and may be another unit (see --if-done), a counter is at
-     its end, the label is not in the network's plan, or a replacement is refused;
+     its end, the label is not in the network&apos;s plan, or a replacement is refused;
      nothing was written to it; for registry copy, a pair the target holds
 </source>
         <translation>Kod wyjścia (przy kilku portach najgorszy: 5, 1, 7, 6, 9, 8, 4, 3, 0):
@@ -3087,7 +3087,7 @@ Opcje wspólne:
      otworzyć, albo lokalizacja rejestru, która nią nie jest; nic nie zrobiono;
      dla report sieć, której rejestr nie zna; dla report i export wyjście, które
      nie jest zwykłym plikiem (FIFO, urządzenie, folder); dla plan import
-     odrzucony wiersz ("row N: ...") albo zmiana bez --yes; dla apply sieć,
+     odrzucony wiersz (&quot;row N: ...&quot;) albo zmiana bez --yes; dla apply sieć,
      w której planie wykryto nieprawidłowości
   3  nie udało się otworzyć portu
   4  moduł nie odpowiedział, nie dał się odczytać (nieznany tryb, nieczytelna
@@ -3099,7 +3099,7 @@ Opcje wspólne:
      albo pliku --log; raport mówi, co stało się z każdym modułem; dla report
      i export plik wyjściowy; dla każdego polecenia stdout (pełny dysk,
      zamknięty potok). Wiersz rejestru czekający w dzienniku
-     ("registryPending") zostanie wysłany przy następnym wywołaniu tego
+     (&quot;registryPending&quot;) zostanie wysłany przy następnym wywołaniu tego
      rejestru
   7  port utracono w trakcie (odłączony adapter); moduł w trakcie zapisu może
      być zapisany do połowy: raport mówi, jak daleko doszedł każdy zapis
@@ -3114,11 +3114,11 @@ Opcje wspólne:
 </translation>
     </message>
     <message>
-        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit's row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
+        <source>The label of a failed unit of the plan that this one (--label) replaces: it takes the old unit&apos;s row and local ID, and the old unit is retired. Other --port units are only read, to see that the old one is not among them.</source>
         <translation>Etykieta uszkodzonego modułu z planu, który ten moduł (--label) zastępuje: przejmuje on wiersz planu i identyfikator lokalny starego modułu, a stary zostaje wycofany z eksploatacji. Moduły na pozostałych --port są tylko odczytywane, aby sprawdzić, że nie ma wśród nich starego.</translation>
     </message>
     <message>
-        <source>The profile that gives the plan's network ID and shared settings.</source>
+        <source>The profile that gives the plan&apos;s network ID and shared settings.</source>
         <translation>Profil, który określa identyfikator sieci i wspólne ustawienia planu.</translation>
     </message>
     <message>
@@ -3130,7 +3130,7 @@ Opcje wspólne:
         <translation>import, export, check lub status.</translation>
     </message>
     <message>
-        <source>import: the plan's CSV file.</source>
+        <source>import: the plan&apos;s CSV file.</source>
         <translation>import: plik CSV planu.</translation>
     </message>
     <message>
@@ -3138,20 +3138,20 @@ Opcje wspólne:
         <translation>Utwórz rejestr albo skopiuj jeden do drugiego.</translation>
     </message>
     <message>
-        <source>--replaces needs the old unit's label</source>
+        <source>--replaces needs the old unit&apos;s label</source>
         <translation>--replaces wymaga etykiety starego modułu</translation>
     </message>
     <message>
-        <source>give 'registry init LOCATION' or 'registry copy FROM TO'</source>
-        <translation>podaj 'registry init LOCATION' lub 'registry copy FROM TO'</translation>
+        <source>give &apos;registry init LOCATION&apos; or &apos;registry copy FROM TO&apos;</source>
+        <translation>podaj &apos;registry init LOCATION&apos; lub &apos;registry copy FROM TO&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import', 'plan export', 'plan check' or 'plan status'</source>
-        <translation>podaj 'plan import', 'plan export', 'plan check' lub 'plan status'</translation>
+        <source>give &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; or &apos;plan status&apos;</source>
+        <translation>podaj &apos;plan import&apos;, &apos;plan export&apos;, &apos;plan check&apos; lub &apos;plan status&apos;</translation>
     </message>
     <message>
-        <source>give 'plan import FILE --profile PROFILE'</source>
-        <translation>podaj 'plan import FILE --profile PROFILE'</translation>
+        <source>give &apos;plan import FILE --profile PROFILE&apos;</source>
+        <translation>podaj &apos;plan import FILE --profile PROFILE&apos;</translation>
     </message>
     <message>
         <source>plan import needs --profile</source>
@@ -3170,11 +3170,11 @@ Opcje wspólne:
         <translation>--output idzie w parze z plan export</translation>
     </message>
     <message>
-        <source>--replaces goes with one --label: the new unit's</source>
+        <source>--replaces goes with one --label: the new unit&apos;s</source>
         <translation>--replaces idzie w parze z jednym --label: nowego modułu</translation>
     </message>
     <message>
-        <source>--replaces gives the new unit the old unit's ID; --if-done renumber cannot go with it</source>
+        <source>--replaces gives the new unit the old unit&apos;s ID; --if-done renumber cannot go with it</source>
         <translation>--replaces nadaje nowemu modułowi identyfikator starego; nie można go łączyć z --if-done renumber</translation>
     </message>
     <message>
@@ -3214,8 +3214,8 @@ Opcje wspólne:
         <translation>Nic nie zapisano: %1</translation>
     </message>
     <message>
-        <source>Run 'lora-config-cli read --port %1' to see what it holds.</source>
-        <translation>Uruchom 'lora-config-cli read --port %1', aby zobaczyć, co zawiera.</translation>
+        <source>Run &apos;lora-config-cli read --port %1&apos; to see what it holds.</source>
+        <translation>Uruchom &apos;lora-config-cli read --port %1&apos;, aby zobaczyć, co zawiera.</translation>
     </message>
     <message>
         <source>Every setting went out, but the unit was not read back.</source>
@@ -3270,8 +3270,8 @@ Opcje wspólne:
         <translation>ID lokalny z rejestru: %1 (wysłany, nie odczytany ponownie)</translation>
     </message>
     <message>
-        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; 'lora-config-cli check' lists the two</source>
-        <translation>KONFLIKT: ID lokalny %1 sieci %2 ma także inny moduł: %3. Nadaj temu modułowi inny ID lokalny; 'lora-config-cli check' wypisze oba</translation>
+        <source>CONFLICT: local ID %1 of network %2 is held by another unit as well: %3. Give this unit another local ID; &apos;lora-config-cli check&apos; lists the two</source>
+        <translation>KONFLIKT: ID lokalny %1 sieci %2 ma także inny moduł: %3. Nadaj temu modułowi inny ID lokalny; &apos;lora-config-cli check&apos; wypisze oba</translation>
     </message>
     <message>
         <source>Identity not checked: a unit in Radio mode reports no local ID, and holds none in the registry</source>
@@ -3398,7 +3398,7 @@ Opcje wspólne:
         <translation>Sieć %1: ID lokalny %2 jest zarezerwowany, nie wiadomo od kiedy, na stanowisku %3 (%4, port %5).</translation>
     </message>
     <message>
-        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry's clock, at station %4 (%5, port %6).</source>
+        <source>Network %1: local ID %2 is reserved, %3 s ago by the registry&apos;s clock, at station %4 (%5, port %6).</source>
         <translation>Sieć %1: ID lokalny %2 jest zarezerwowany %3 s temu według zegara rejestru, na stanowisku %4 (%5, port %6).</translation>
     </message>
     <message>
@@ -3493,13 +3493,13 @@ Opcje wspólne:
         <source>%1: waiting</source>
         <translation>%1: oczekuje</translation>
     </message>
-<message>
+    <message>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <source>%1: plug the adapter in again and run 'lora-config-cli ports' to see the ports.</source>
-        <translation>%1: podłącz adapter ponownie i uruchom 'lora-config-cli ports', aby zobaczyć porty.</translation>
+        <source>%1: plug the adapter in again and run &apos;lora-config-cli ports&apos; to see the ports.</source>
+        <translation>%1: podłącz adapter ponownie i uruchom &apos;lora-config-cli ports&apos;, aby zobaczyć porty.</translation>
     </message>
     <message>
         <source>%1: switch the unit off and on again, then run the command again.</source>
@@ -3514,16 +3514,16 @@ Opcje wspólne:
         <translation>%1: uruchom polecenie jeszcze raz.</translation>
     </message>
     <message>
-        <source>%1. If it is that unit, run the command again with '--if-done keep'; if it is a second unit, with '--if-done renumber' to give it a new local ID.</source>
-        <translation>%1. Jeśli to ten moduł, uruchom polecenie ponownie z '--if-done keep'; jeśli to drugi moduł, z '--if-done renumber', aby nadać mu nowy ID lokalny.</translation>
+        <source>%1. If it is that unit, run the command again with &apos;--if-done keep&apos;; if it is a second unit, with &apos;--if-done renumber&apos; to give it a new local ID.</source>
+        <translation>%1. Jeśli to ten moduł, uruchom polecenie ponownie z &apos;--if-done keep&apos;; jeśli to drugi moduł, z &apos;--if-done renumber&apos;, aby nadać mu nowy ID lokalny.</translation>
     </message>
     <message>
-        <source>%1. Scan the label on this unit again and give it with '--label'.</source>
-        <translation>%1. Zeskanuj ponownie etykietę tego modułu i podaj ją z '--label'.</translation>
+        <source>%1. Scan the label on this unit again and give it with &apos;--label&apos;.</source>
+        <translation>%1. Zeskanuj ponownie etykietę tego modułu i podaj ją z &apos;--label&apos;.</translation>
     </message>
     <message>
-        <source>%1. Give this unit another local ID or network ID; 'lora-config-cli check' shows the unit that holds it.</source>
-        <translation>%1. Nadaj temu modułowi inny ID lokalny lub ID sieci; 'lora-config-cli check' pokazuje moduł, który go ma.</translation>
+        <source>%1. Give this unit another local ID or network ID; &apos;lora-config-cli check&apos; shows the unit that holds it.</source>
+        <translation>%1. Nadaj temu modułowi inny ID lokalny lub ID sieci; &apos;lora-config-cli check&apos; pokazuje moduł, który go ma.</translation>
     </message>
     <message>
         <source>Failed: not in the plan</source>
@@ -3599,7 +3599,7 @@ Opcje wspólne:
         <translation>Nic nie wysłano: nie można odczytać planu sieci %1: %2.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has a plan, and a planned unit's row gives its local ID; it gets no new one.</source>
+        <source>Nothing was sent: network %1 has a plan, and a planned unit&apos;s row gives its local ID; it gets no new one.</source>
         <translation>Nic nie wysłano: sieć %1 ma plan, a wiersz planowanego modułu podaje jego ID lokalny; nie dostaje nowego.</translation>
     </message>
     <message numerus="yes">
@@ -3615,7 +3615,7 @@ Opcje wspólne:
         <translation>Nic nie wysłano: sieć %1 ma plan, a jej moduły są zapisywane według etykiety. Wpisz lub zeskanuj etykietę modułu.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit's label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
+        <source>Nothing was sent: the label %1 is not in the plan of network %2. Scan the unit&apos;s label again, or add its row to the plan and import it (Site Plan… lists the labels).</source>
         <translation>Nic nie wysłano: etykiety %1 nie ma w planie sieci %2. Zeskanuj etykietę ponownie lub dodaj jej wiersz do planu i zaimportuj go (Plan obiektu… wyświetla etykiety).</translation>
     </message>
     <message>
@@ -3623,7 +3623,7 @@ Opcje wspólne:
         <translation>Nic nie wysłano: etykieta %1 to moduł spoza tego obiektu w planie sieci %2; nigdy nie jest tu zapisywany.</translation>
     </message>
     <message>
-        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit's row. Import the plan first.</source>
+        <source>Nothing was sent: network %1 has no plan; a replacement takes a planned unit&apos;s row. Import the plan first.</source>
         <translation>Nic nie wysłano: sieć %1 nie ma planu; zamiana zajmuje wiersz planowanego modułu. Najpierw zaimportuj plan.</translation>
     </message>
     <message>
@@ -3631,7 +3631,7 @@ Opcje wspólne:
         <translation>Nic nie wysłano: %1.</translation>
     </message>
     <message>
-        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit's; a unit still on the line is not replaced. Connect the new unit.</source>
+        <source>Nothing was sent: the unit on the port holds local ID %1 of network %2, the replaced unit&apos;s; a unit still on the line is not replaced. Connect the new unit.</source>
         <translation>Nic nie wysłano: moduł na porcie ma ID lokalny %1 sieci %2, modułu zamienianego; moduł wciąż na linii nie jest zamieniany. Podłącz nowy moduł.</translation>
     </message>
 </context>
@@ -3684,7 +3684,7 @@ Opcje wspólne:
     </message>
     <message>
         <source>form</source>
-        <comment>operation: the window's form written to the unit</comment>
+        <comment>operation: the window&apos;s form written to the unit</comment>
         <translation>zapis formularza</translation>
     </message>
     <message>
@@ -3694,27 +3694,27 @@ Opcje wspólne:
     </message>
     <message>
         <source>done</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>gotowe</translation>
     </message>
     <message>
         <source>to do</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>do zrobienia</translation>
     </message>
     <message>
         <source>failed</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>błąd</translation>
     </message>
     <message>
         <source>differs</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>różni się</translation>
     </message>
     <message>
         <source>replaced</source>
-        <comment>a planned unit's state</comment>
+        <comment>a planned unit&apos;s state</comment>
         <translation>wymieniony</translation>
     </message>
     <message>
@@ -3843,12 +3843,12 @@ Opcje wspólne:
     </message>
     <message>
         <source>%1 by %2</source>
-        <comment>a planned unit's state, the label that replaced it</comment>
+        <comment>a planned unit&apos;s state, the label that replaced it</comment>
         <translation>%1 na %2</translation>
     </message>
     <message>
         <source>%1: holds %2</source>
-        <comment>a planned unit's state, the ID its unit holds</comment>
+        <comment>a planned unit&apos;s state, the ID its unit holds</comment>
         <translation>%1: ma %2</translation>
     </message>
     <message>
@@ -3932,7 +3932,7 @@ Opcje wspólne:
         <translation>Podsumowanie</translation>
     </message>
     <message numerus="yes">
-        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry's export.</source>
+        <source>%n attempts sent nothing to any unit (a port not opened, a unit that did not answer, a write refused before it began); they are in the registry&apos;s export.</source>
         <translation>
             <numerusform>%n próba nie wysłała nic do żadnego modułu (port nieotwarty, moduł bez odpowiedzi, zapis odrzucony przed rozpoczęciem); jest w eksporcie rejestru modułów.</numerusform>
             <numerusform>%n próby nie wysłały nic do żadnego modułu (port nieotwarty, moduł bez odpowiedzi, zapis odrzucony przed rozpoczęciem); są w eksporcie rejestru modułów.</numerusform>
@@ -3968,7 +3968,7 @@ Opcje wspólne:
         <translation>Odcisk</translation>
     </message>
     <message numerus="yes">
-        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its "fingerprint" is the same while those rows are unchanged.</source>
+        <source>SHA-256 over the %n registry rows this report was made from. To check it against the registry, run %1 where the registry is kept: its &quot;fingerprint&quot; is the same while those rows are unchanged.</source>
         <translation>
             <numerusform>SHA-256 z %n wiersza rejestru modułów, z którego sporządzono ten raport. Aby go sprawdzić, uruchom %1 tam, gdzie jest rejestr: jego „fingerprint” jest taki sam, dopóki ten wiersz się nie zmieni.</numerusform>
             <numerusform>SHA-256 z %n wierszy rejestru modułów, z których sporządzono ten raport. Aby go sprawdzić, uruchom %1 tam, gdzie jest rejestr: jego „fingerprint” jest taki sam, dopóki te wiersze się nie zmienią.</numerusform>
@@ -4011,7 +4011,7 @@ Opcje wspólne:
         <translation>Nic nie zapisano: %1</translation>
     </message>
     <message>
-        <source>the label given now is %1, the registry's %2</source>
+        <source>the label given now is %1, the registry&apos;s %2</source>
         <translation>podana teraz etykieta to %1, a w rejestrze %2</translation>
     </message>
     <message>

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +40,29 @@ static const QString style_value = QStringLiteral("QLineEdit {%1} QLineEdit:disa
                                        .arg(QLatin1String(styles::style_field));
 
 static const int fieldHeight = 32;
+
+// A field is never narrower than its hint: without the counter's columns the multicast field
+// would show only the start of it, in English too.
+static void fitPlaceholder(QLineEdit *edit)
+{
+    edit->ensurePolished();
+    constexpr int probe = 1000;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, probe, edit->height());
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    // A line edit keeps two pixels free at each side of its text.
+    const int space = edit->style()
+                          ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                          .marginsRemoved(edit->textMargins())
+                          .width() -
+                      4;
+    const int needed =
+        probe - space + edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), needed));
+}
 static const int outcomeHeight = 40; // two lines
 
 // The height a word-wrapped label needs for its text at the width it has.
@@ -100,6 +125,7 @@ ProfileEditor::ProfileEditor(QWidget *parent) : QDialog(parent)
         }
     }
     field(multicastKey)->setPlaceholderText(tr("IDs separated by blanks; none: empty"));
+    fitPlaceholder(field(multicastKey));
     field(nameKey)->setPlaceholderText(tr("e.g. Site A, hall 3"));
 
     // The counter's step sits beside its start.
@@ -348,8 +374,9 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
         if (!chosen(key))
             return;
         if (text(key).isEmpty())
-            faults.append({key, text::Phrase::fact(tr("missing; type a value or choose \"%1\"")
-                                                      .arg(tr(keepChoice)))});
+            faults.append(
+                {key, text::Phrase::fact(
+                          tr("missing; type a value or choose \"%1\"").arg(tr(keepChoice)))});
         else
             settings.insert(key.section(QLatin1Char('.'), 1), number(key));
     };
