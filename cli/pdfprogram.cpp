@@ -36,7 +36,7 @@ std::optional<text::Phrase> write(const report::Report &report, const QString &p
             .arg(shown)
             .arg(QDir::toNativeSeparators(program))
             .arg(text::Phrase::fact(process.errorString()));
-    process.write(report::toJson(report).toJson(QJsonDocument::Compact));
+    process.write(report::toDocument(report).toJson(QJsonDocument::Compact));
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

@@ -804,7 +804,7 @@ int Tool::runReport(const Invocation &invocation)
     if (!errors.isEmpty())
         status = ExitStatus::NotRecorded;
     if (invocation.json) {
-        QJsonObject document = report::toJson(made).object();
+        QJsonObject document = report::toDocument(made).object();
         document.insert(QStringLiteral("command"), output::commandName(invocation.command));
         document.insert(QStringLiteral("exitCode"), exitstatus::code(status));
         document.insert(QStringLiteral("status"), exitstatus::word(status));

@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
                      qPrintable(error.errorString()));
         return 1;
     }
-    const report::Report made = report::fromJson(document);
+    const report::Report made = report::fromDocument(document);
     if (!args.isEmpty()) {
         if (const auto failed = report::writePdf(made, args.first())) {
             std::fprintf(stderr, "%s\n", qPrintable(failed->shown()));

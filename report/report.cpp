@@ -538,7 +538,7 @@ QString checkCommand(const Report &report)
              record::timeText(report.until));
 }
 
-QJsonDocument toJson(const Report &report)
+QJsonDocument toDocument(const Report &report)
 {
     QJsonArray units;
     for (const UnitSection &section : report.units) {
@@ -684,7 +684,7 @@ registry::Unit unitFrom(const QJsonObject &o)
 
 } // namespace
 
-Report fromJson(const QJsonDocument &document)
+Report fromDocument(const QJsonDocument &document)
 {
     const QJsonObject doc = document.object();
     const auto text = [](const QJsonObject &o, const char *key) {

@@ -158,9 +158,9 @@ QString numberText(int value);
 // language's short date and time elsewhere ("02.06.26 09:00 +02:00").
 QString listedTime(const QString &iso);
 
-QJsonDocument toJson(const Report &report);
+QJsonDocument toDocument(const Report &report);
 // The report as toJson wrote it; what the document does not hold stays empty.
-Report fromJson(const QJsonDocument &document);
+Report fromDocument(const QJsonDocument &document);
 
 // A page that needs nothing beside it; every text from the registry is escaped, and what would
 // reorder or hide text is shown (visibletext). The page, the PDF and their times and counts are

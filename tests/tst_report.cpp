@@ -262,7 +262,7 @@ void TestReport::json()
 {
     const auto made = report::gather(*m_registry, dayQuery());
     QVERIFY(made.ok());
-    const QJsonObject doc = report::toJson(*made).object();
+    const QJsonObject doc = report::toDocument(*made).object();
     QCOMPARE(doc.value("networkId").toString(), network);
     QCOMPARE(doc.value("since").toString(), record::timeText(on(day, 0, 0)));
     const QJsonObject totals = doc.value("totals").toObject();
@@ -453,11 +453,11 @@ void TestReport::sameRowsInEveryLanguage()
         QVERIFY(made.ok());
         if (fingerprint.isEmpty()) {
             fingerprint = made->fingerprint;
-            json = jsonWithoutMade(report::toJson(*made).object());
+            json = jsonWithoutMade(report::toDocument(*made).object());
         }
         QCOMPARE(made->fingerprint, fingerprint);
         QCOMPARE(*report::fingerprintNow(*m_registry, *made), fingerprint);
-        QCOMPARE(jsonWithoutMade(report::toJson(*made).object()), json);
+        QCOMPARE(jsonWithoutMade(report::toDocument(*made).object()), json);
         const QString html = report::toHtml(*made);
         QVERIFY(html.contains(fingerprint));
         const int start = html.indexOf(QStringLiteral("<h1>")) + 4;
@@ -579,7 +579,7 @@ void TestReport::headedByTheWriteThatGaveTheId()
     QCOMPARE((QList<int>{t.units, t.verified, t.readOnly, t.failed, t.attemptsWithoutUnit}),
              (QList<int>{2, 1, 1, 0, 2}));
     const QJsonObject first =
-        report::toJson(*made).object().value("units").toArray().at(0).toObject();
+        report::toDocument(*made).object().value("units").toArray().at(0).toObject();
     QCOMPARE(first.value("outcome").toString(), QStringLiteral("verified"));
     QCOMPARE(first.value("otherVisits").toArray().size(), 2);
     const QString html = report::toHtml(*made);

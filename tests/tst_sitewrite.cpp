@@ -557,7 +557,7 @@ void TestSiteWrite::twoStationsCommissionThePlanFromLabels()
     // The handover report equals the plan, also as the PDF gets it.
     const auto made = report::gather(*m_registry, {network, {}, {}});
     QVERIFY2(made.ok(), qPrintable(made.error().english()));
-    const report::Report again = report::fromJson(report::toJson(*made));
+    const report::Report again = report::fromDocument(report::toDocument(*made));
     QVERIFY(again.planned);
     QCOMPARE(again.plan.size(), rows.size());
     for (int i = 0; i < rows.size(); ++i) {
