@@ -117,12 +117,6 @@ QthreadApp::QthreadApp(QWidget *parent)
     m_worker = new OperationWorker(this);
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
-    // The icon is looked for beside the tool where it is started. Asked for a file that is not
-    // there, the toolkit tries the name with every image format's suffix and loads each image
-    // plugin to learn them: a cost at start-up for an icon that stays empty.
-    const QString iconFile = QStringLiteral("zlogo.png");
-    if (QFileInfo::exists(iconFile))
-        setWindowIcon(QIcon(iconFile));
     setMinimumSize(1395, 700);
     setMaximumSize(1395, 700);
     setStyleSheet(QLatin1String(style_window));
@@ -186,6 +180,16 @@ QthreadApp::QthreadApp(QWidget *parent)
         if (tabWidget_2->currentWidget() == tab_Power)
             m_loraSettings.ensure();
     });
+}
+
+void QthreadApp::loadIcon()
+{
+    // The icon is looked for beside the tool where it is started. Asked for a file that is not
+    // there, the toolkit tries the name with every image format's suffix and loads each image
+    // plugin to learn them: a cost for an icon that stays empty.
+    const QString iconFile = QStringLiteral("zlogo.png");
+    if (QFileInfo::exists(iconFile))
+        setWindowIcon(QIcon(iconFile));
 }
 
 void QthreadApp::buildLoRaSettings()
