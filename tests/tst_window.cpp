@@ -8,6 +8,7 @@
 #include "window/startup.h"
 #include "window/styles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +69,8 @@ private slots:
     void centring_data();
     void centring();
     void hoverStyles();
+    void comboPopups_data();
+    void comboPopups();
     void pictures_data();
     void pictures();
     void refreshComs();
@@ -339,6 +342,59 @@ void TestWindow::hoverStyles()
     QCOMPARE(button.styleSheet(), QString(style_but_off));
     button.setEnabled(true);
     QCOMPARE(button.styleSheet(), QString(style_but));
+}
+
+// A combo box's pop-up takes its frame and its items' look from the style sheets in force when
+// the box gets its font: each pop-up must look as that of a box made under a plain copy of its
+// parents, each sheet set as soon as its widget is made.
+void TestWindow::comboPopups_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Com_Select", "Baud_Select", "TMode", "BMode"})
+        QTest::newRow(name) << QString(name);
+}
+
+void TestWindow::comboPopups()
+{
+    QFETCH(QString, name);
+    m_window->tabWidget_2->setCurrentWidget(m_window->tab_Power);
+    auto *box = m_window->findChild<QComboBox *>(name);
+    QVERIFY(box);
+
+    QList<QWidget *> ancestors;
+    for (QWidget *w = box->parentWidget(); w; w = w->parentWidget())
+        ancestors.prepend(w);
+    QWidget reference;
+    QWidget *parent = &reference;
+    reference.setStyleSheet(ancestors.takeFirst()->styleSheet());
+    reference.resize(m_window->size());
+    for (QWidget *ancestor : ancestors) {
+        auto *copy = new QWidget(parent);
+        copy->setGeometry(ancestor->geometry());
+        copy->setStyleSheet(ancestor->styleSheet());
+        parent = copy;
+    }
+    auto *copy = new QComboBox(parent);
+    copy->setGeometry(box->geometry());
+    copy->setFont(box->font());
+    copy->setStyleSheet(box->styleSheet());
+    for (int i = 0; i < box->count(); ++i)
+        copy->addItem(box->itemText(i));
+    copy->setCurrentIndex(box->currentIndex());
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+
+    const auto popup = [](QComboBox *combo) {
+        combo->showPopup();
+        QWidget *container = combo->view()->window();
+        const QImage image = container->grab().toImage();
+        combo->hidePopup();
+        return image;
+    };
+    const QImage shown = popup(box);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, popup(copy));
+    m_window->tabWidget_2->setCurrentWidget(m_window->tab_hist);
 }
 
 // The pictures come from pixels the build stored ready to draw: they must be the very pixels

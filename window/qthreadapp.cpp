@@ -36,6 +36,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -43,6 +44,10 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QTimer>
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
 
 using namespace commands;
 using namespace styles;
@@ -60,17 +65,101 @@ static const int bmodeMulticast = 2;
 static const char frameColour[] = "border-color: rgba(200,140,255,255)";
 static const char invalidFrameColour[] = "border-color: rgba(255,80,80,255)";
 
+namespace {
+
+// While a part of the window is built, make() leaves each widget's style sheet here, and the part
+// gives the sheets out, in the order the widgets were made, once all its widgets are there. A
+// widget made under parents that carry their own sheets measures itself (fonts, sizes, margins)
+// through all of them while it is built, which its polish does again anyway: polishing reads the
+// sheets afresh. The window's own sheet is set at once; it is the same for every widget.
+class PendingSheets
+{
+public:
+    // A part built while another is (the settings page reached from the window's constructor)
+    // leaves its sheets to that one.
+    PendingSheets() : m_active(!s_current)
+    {
+        if (m_active)
+            s_current = this;
+    }
+    ~PendingSheets() { apply(); }
+    PendingSheets(const PendingSheets &) = delete;
+    PendingSheets &operator=(const PendingSheets &) = delete;
+
+    static void set(QWidget *widget, const char *style)
+    {
+        if (s_current)
+            s_current->m_sheets.push_back({widget, style});
+        else
+            widget->setStyleSheet(QLatin1String(style));
+    }
+
+    // A combo box makes its pop-up list when it gets its font, and the pop-up keeps the look
+    // (frame, item delegate) of the sheets in force then: those of the box's parents are given
+    // out before it is made.
+    static void applyFor(QWidget *parent)
+    {
+        if (!s_current)
+            return;
+        std::vector<Pending> &sheets = s_current->m_sheets;
+        const auto holds = [parent](const Pending &pending) {
+            return pending.widget &&
+                   (pending.widget == parent || pending.widget->isAncestorOf(parent));
+        };
+        for (const Pending &pending : sheets) {
+            if (holds(pending))
+                pending.widget->setStyleSheet(QLatin1String(pending.style));
+        }
+        sheets.erase(std::remove_if(sheets.begin(), sheets.end(), holds), sheets.end());
+    }
+
+    void apply()
+    {
+        if (!m_active)
+            return;
+        m_active = false;
+        s_current = nullptr;
+        for (const Pending &pending : m_sheets) {
+            if (pending.widget)
+                pending.widget->setStyleSheet(QLatin1String(pending.style));
+        }
+        m_sheets.clear();
+    }
+
+private:
+    struct Pending
+    {
+        QPointer<QWidget> widget;
+        const char *style;
+    };
+
+    static PendingSheets *s_current;
+    bool m_active;
+    std::vector<Pending> m_sheets;
+};
+
+PendingSheets *PendingSheets::s_current = nullptr;
+
+} // namespace
+
 template <typename W>
 static W *make(QWidget *parent, const char *name, const QRect &geometry, const QFont *font,
                const char *style)
 {
+    constexpr bool combo = std::is_base_of_v<QComboBox, W>;
+    if constexpr (combo)
+        PendingSheets::applyFor(parent);
     auto *widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     if (font)
         widget->setFont(*font);
-    if (style)
-        widget->setStyleSheet(QLatin1String(style));
+    if (style) {
+        if constexpr (combo)
+            widget->setStyleSheet(QLatin1String(style));
+        else
+            PendingSheets::set(widget, style);
+    }
     return widget;
 }
 
@@ -114,15 +203,10 @@ QthreadApp::QthreadApp(QWidget *parent)
     : QWidget(parent), m_serialEnvironment(std::make_unique<SerialEnvironment>()),
       m_environment(m_serialEnvironment.get())
 {
+    PendingSheets sheets;
     m_worker = new OperationWorker(this);
     setWindowTitle(QStringLiteral("    QORM-Tarn-5") + QString(33, QLatin1Char(' ')) +
                    QStringLiteral("v1.0"));
-    // The icon is looked for beside the tool where it is started. Asked for a file that is not
-    // there, the toolkit tries the name with every image format's suffix and loads each image
-    // plugin to learn them: a cost at start-up for an icon that stays empty.
-    const QString iconFile = QStringLiteral("zlogo.png");
-    if (QFileInfo::exists(iconFile))
-        setWindowIcon(QIcon(iconFile));
     setMinimumSize(1395, 700);
     setMaximumSize(1395, 700);
     setStyleSheet(QLatin1String(style_window));
@@ -155,7 +239,7 @@ QthreadApp::QthreadApp(QWidget *parent)
     tab_log->setPortSource([this] { return Com_Select->currentText(); });
     tab_log->setObjectName(QStringLiteral("tab_log"));
     tab_log->setFont(font_but());
-    tab_log->setStyleSheet(QLatin1String(style_page));
+    PendingSheets::set(tab_log, style_page);
     CommissioningPage::Host host;
     host.window = this;
     host.formView = [this]() -> FormView & { return form(); };
@@ -175,10 +259,11 @@ QthreadApp::QthreadApp(QWidget *parent)
     tab_commission = new CommissioningPage(host, tabWidget_2);
     tab_commission->setObjectName(QStringLiteral("tab_commission"));
     tab_commission->setFont(font_but());
-    tab_commission->setStyleSheet(QLatin1String(style_page));
+    PendingSheets::set(tab_commission, style_page);
     tabWidget_2->addTab(tab_commission, tr("Commissioning"));
     tabWidget_2->addTab(tab_log, tr("Log"));
-    tabWidget_2->tabBar()->setStyleSheet(QLatin1String(style_tab_titles));
+    PendingSheets::set(tabWidget_2->tabBar(), style_tab_titles);
+    sheets.apply();
     windowaccess::setUp(*this);
     // The first view is the Quick Guide: the LoRa Settings page is built when it is first shown
     // (or its widgets are first reached), not at start-up.
@@ -188,9 +273,21 @@ QthreadApp::QthreadApp(QWidget *parent)
     });
 }
 
+void QthreadApp::loadIcon()
+{
+    // The icon is looked for beside the tool where it is started. Asked for a file that is not
+    // there, the toolkit tries the name with every image format's suffix and loads each image
+    // plugin to learn them: a cost for an icon that stays empty.
+    const QString iconFile = QStringLiteral("zlogo.png");
+    if (QFileInfo::exists(iconFile))
+        setWindowIcon(QIcon(iconFile));
+}
+
 void QthreadApp::buildLoRaSettings()
 {
+    PendingSheets sheets;
     buildForm();
+    sheets.apply();
     but4 = make<PushBut1>(tab_Power, "but4", QRect(200, 380, 200, 50), &font_but3(), nullptr);
     but4->setText(tr("Update Settings"));
     connect(but4.get(), &QPushButton::clicked, this, &QthreadApp::lms);

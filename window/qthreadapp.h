@@ -59,6 +59,10 @@ public:
     void radiom();  // Update Settings, Radio mode
     void cla();     // clears the form
 
+    // Gives the window its icon from zlogo.png in the working folder, where that is. Reading it
+    // scans the image format plugins: the start-up does it once the window has painted.
+    void loadIcon();
+
     // Why the last operation did not do what was asked; empty when it did.
     QString statusText() const;
 

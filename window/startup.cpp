@@ -117,6 +117,7 @@ private:
         // Nobody picks a language in a window not yet seen; made here, it costs the first paint
         // nothing.
         languagechoice::place(m_window.tab_hist);
+        m_window.loadIcon();
         deleteLater();
     }
 

@@ -25,7 +25,8 @@ qreal fontScale();
 void matchFontsToScale();
 
 // Shows the window centred on `area`, then, once it has painted and before any input reaches the
-// tool, lists the ports (and starts following them) and restores the last run's choices.
+// tool, lists the ports (and starts following them), restores the last run's choices and gives
+// the window its icon.
 void showTool(QthreadApp &window, const QRect &area);
 
 // The whole program: fonts, images, application, window, port list, event loop. Returns the
