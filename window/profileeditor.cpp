@@ -7,6 +7,7 @@
 #include "window/plaindialogs.h"
 #include "window/plaintooltip.h"
 #include "window/styles.h"
+#include "window/wrappedlabel.h"
 #include "write/comparison.h"
 
 #include <QComboBox>
@@ -64,17 +65,6 @@ static void fitPlaceholder(QLineEdit *edit)
     edit->setMinimumWidth(std::max(edit->minimumWidth(), needed));
 }
 static const int outcomeHeight = 40; // two lines
-
-// The height a word-wrapped label needs for its text at the width it has.
-static int wrappedHeight(const QLabel *label)
-{
-    const QRect space = label->contentsRect();
-    const int lines = label->fontMetrics()
-                          .boundingRect(QRect(0, 0, space.width(), 1 << 20),
-                                        int(label->alignment()) | Qt::TextWordWrap, label->text())
-                          .height();
-    return lines + label->height() - space.height();
-}
 
 static const QString settingsPrefix = QStringLiteral("settings.");
 

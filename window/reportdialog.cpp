@@ -11,6 +11,7 @@
 #include "window/plaindialogs.h"
 #include "window/hoverbutton.h"
 #include "window/styles.h"
+#include "window/wrappedlabel.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -26,17 +27,6 @@
 namespace {
 
 const int outcomeHeight = 40; // two lines
-
-// The height a word-wrapped label needs for its text at the width it has.
-int wrappedHeight(const QLabel *label)
-{
-    const QRect space = label->contentsRect();
-    const int lines = label->fontMetrics()
-                          .boundingRect(QRect(0, 0, space.width(), 1 << 20),
-                                        int(label->alignment()) | Qt::TextWordWrap, label->text())
-                          .height();
-    return lines + label->height() - space.height();
-}
 
 QString suffixOf(ReportDialog::Format format)
 {
