@@ -600,9 +600,9 @@ int Tool::runUnits(const Invocation &invocation)
                 return usage(refused->message);
             printError(refused->message);
             if (m_json)
-                printJson(output::usageJson(output::commandName(m_command),
-                                            refused->message.english()),
-                          refused->status);
+                printJson(
+                    output::usageJson(output::commandName(m_command), refused->message.english()),
+                    refused->status);
             return exitstatus::code(refused->status);
         }
     }

@@ -348,8 +348,9 @@ QJsonObject ProfileEditor::typedSettings(QList<ProfileFault> &faults) const
         if (!chosen(key))
             return;
         if (text(key).isEmpty())
-            faults.append({key, text::Phrase::fact(tr("missing; type a value or choose \"%1\"")
-                                                      .arg(tr(keepChoice)))});
+            faults.append(
+                {key, text::Phrase::fact(
+                          tr("missing; type a value or choose \"%1\"").arg(tr(keepChoice)))});
         else
             settings.insert(key.section(QLatin1Char('.'), 1), number(key));
     };
