@@ -2561,6 +2561,30 @@ Diese Änderungen speichern?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Geräteregister %1 angelegt; es ist in Gebrauch.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nicht übernommen</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ungeprüft</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>ausgelesen</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>

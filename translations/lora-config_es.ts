@@ -2561,6 +2561,30 @@ Save these changes?</source>
         <source>Made the registry %1; it is in use.</source>
         <translation>Registro %1 creado; está en uso.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>no aceptado</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>sin verificar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflicto</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leído</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>

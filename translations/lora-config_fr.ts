@@ -2561,6 +2561,30 @@ Enregistrer ces modifications ?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Registre %1 créé ; il est utilisé.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non pris</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflit</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lu</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>

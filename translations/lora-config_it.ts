@@ -2561,6 +2561,30 @@ Salvare queste modifiche?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Registro %1 creato; è in uso.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>verificato</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non accettato</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallito</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflitto</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>letto</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>

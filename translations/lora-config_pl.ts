@@ -2575,6 +2575,30 @@ Zapisać te zmiany?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Utworzono rejestr %1; jest używany.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>zweryfikowany</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nieprzyjęte</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>konflikt</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>odczytany</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>
