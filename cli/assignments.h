@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profiles/profile.h"
+#include "text/phrase.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 struct AssignmentsResult
 {
     std::optional<Profile> profile;
-    QString error; // names the pair and says what it takes; empty on success
+    text::Phrase error; // names the pair and says what it takes; empty on success
 };
 
 namespace assignments {

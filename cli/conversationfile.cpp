@@ -2,13 +2,15 @@
 
 #include "platform/files.h"
 
-std::optional<QString> ConversationFile::open(const QString &path, const QStringList &heading)
+std::optional<text::Phrase> ConversationFile::open(const QString &path, const QStringList &heading)
 {
     m_file.setFileName(path);
     // Append, never truncate: the path may hold the runs before this one.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered |
                      QIODevice::Text))
-        return QStringLiteral("cannot write the log %1: %2").arg(path, m_file.errorString());
+        return text::phrase("RunFiles", "cannot write the log %1: %2")
+            .arg(path)
+            .arg(text::Phrase::fact(m_file.errorString()));
     write(heading);
     if (!m_error.isEmpty())
         return m_error;
@@ -21,7 +23,7 @@ void ConversationFile::append(const QStringList &lines)
     write(lines);
 }
 
-std::optional<QString> ConversationFile::close(const QString &closing)
+std::optional<text::Phrase> ConversationFile::close(const QString &closing)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     write({closing});
@@ -41,5 +43,7 @@ void ConversationFile::write(const QStringList &lines)
     // The first failure is kept and the rest of the run goes unwritten: a log with a hole in the
     // middle would read as a whole one.
     if (const auto fault = files::writeAll(m_file, bytes))
-        m_error = QStringLiteral("cannot write the log %1: %2").arg(m_file.fileName(), *fault);
+        m_error = text::phrase("RunFiles", "cannot write the log %1: %2")
+                      .arg(m_file.fileName())
+                      .arg(text::Phrase::fact(*fault));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/phrase.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -18,19 +20,19 @@ public:
 
     // Opens the file for appending (made when missing) and writes the heading; the reason when
     // it cannot.
-    std::optional<QString> open(const QString &path, const QStringList &heading);
+    std::optional<text::Phrase> open(const QString &path, const QStringList &heading);
     bool isOpen() const { return m_file.isOpen(); }
 
     // Safe to call from any thread.
     void append(const QStringList &lines);
 
     // Writes the closing line and closes the file; the first write that failed, if one did.
-    std::optional<QString> close(const QString &closing);
+    std::optional<text::Phrase> close(const QString &closing);
 
 private:
     void write(const QStringList &lines);
 
     QFile m_file;
     std::mutex m_mutex;
-    QString m_error;
+    text::Phrase m_error;
 };

@@ -675,7 +675,7 @@ QByteArray reportJson(const Report &report)
     if (!report.profileFile.isEmpty())
         document.insert(QStringLiteral("profile"), report.profileFile);
     if (!report.logError.isEmpty())
-        document.insert(QStringLiteral("logError"), report.logError);
+        document.insert(QStringLiteral("logError"), report.logError.english());
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 

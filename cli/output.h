@@ -22,7 +22,7 @@ struct Report
     QString profileFile;                // compare, apply: the file name
     QList<PortOutcome> outcomes;        // in the order of the ports given
     ExitStatus status = ExitStatus::Ok; // the worst of them
-    QString logError;                   // the --log file could not be written
+    text::Phrase logError;                 // the --log file could not be written
 };
 
 QByteArray portsText(const QList<PortEntry> &ports);

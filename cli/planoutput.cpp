@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace planoutput {
 
 namespace {
@@ -122,11 +124,17 @@ QJsonObject findingJson(const plan::Finding &finding)
 QByteArray checkText(const QString &networkId, const QList<plan::Finding> &findings)
 {
     if (findings.isEmpty())
-        return QStringLiteral("The plan of network %1 is clean.\n").arg(networkId).toUtf8();
-    QString text = QStringLiteral("The plan of network %1: %2 finding(s); its writes are refused "
-                                  "until the plan is corrected.\n")
+        return (text::phrase("PlanOutput", "The plan of network %1 is clean.")
+                    .arg(networkId)
+                    .shown() +
+                QLatin1Char('\n'))
+            .toUtf8();
+    QString text = text::phraseN("PlanOutput", "The plan of network %1: %n finding(s); its "
+                                               "writes are refused until the plan is corrected.")
                        .arg(networkId)
-                       .arg(findings.size());
+                       .count(int(findings.size()))
+                       .shown() +
+                   QLatin1Char('\n');
     for (const plan::Finding &finding : findings)
         text += QStringLiteral("  ") + findingText(finding).shown() + QLatin1Char('\n');
     return text.toUtf8();
@@ -146,33 +154,39 @@ QByteArray checkJson(const QString &networkId, const QList<plan::Finding> &findi
 
 QByteArray statusText(const QString &networkId, const plan::Progress &progress)
 {
-    QString text = QStringLiteral("Plan of network %1: %2 done, %3 to do, %4 failed, %5 differ, "
-                                  "%6 replaced\n")
+    QString text = text::phrase("PlanOutput", "Plan of network %1: %2 done, %3 to do, %4 "
+                                              "failed, %5 differ, %6 replaced")
                        .arg(networkId)
                        .arg(progress.count(plan::State::Done))
                        .arg(progress.count(plan::State::Todo))
                        .arg(progress.count(plan::State::Failed))
                        .arg(progress.count(plan::State::Differs))
-                       .arg(progress.count(plan::State::Replaced));
+                       .arg(progress.count(plan::State::Replaced))
+                       .shown() +
+                   QLatin1Char('\n');
+    // The state column is as wide as its longest word in the language shown.
+    int width = 0;
+    for (const plan::Progress::Entry &entry : progress.entries)
+        width = std::max(width, int(planwords::stateText(entry.state).shown().size()));
     for (const plan::Progress::Entry &entry : progress.entries) {
-        QString line = QStringLiteral("  %1  %2  %3")
-                           .arg(plan::stateWord(entry.state), -9)
-                           .arg(entry.localId)
-                           .arg(entry.label);
+        const QString state = planwords::stateText(entry.state).shown();
+        QString line =
+            QStringLiteral("  %1  %2  %3").arg(state, -width).arg(entry.localId).arg(entry.label);
         if (!entry.position.isEmpty())
             line += QStringLiteral(" (%1)").arg(entry.position);
         if (entry.state == plan::State::Replaced)
-            line += QStringLiteral(" by %1").arg(entry.replacedBy);
+            line += text::phrase("PlanOutput", " by %1").arg(entry.replacedBy).shown();
         else if (entry.unit && entry.state == plan::State::Differs)
-            line += QStringLiteral(": holds %1").arg(entry.unit->localId);
+            line += text::phrase("PlanOutput", ": holds %1").arg(entry.unit->localId).shown();
         text += line + QLatin1Char('\n');
     }
     if (!progress.notInPlan.isEmpty()) {
-        text += QStringLiteral("Units not in the plan:\n");
+        text += text::phrase("PlanOutput", "Units not in the plan:").shown() + QLatin1Char('\n');
         for (const registry::Unit &unit : progress.notInPlan)
             text += QStringLiteral("  %1  %2\n")
-                        .arg(unit.localId,
-                             unit.label.isEmpty() ? QStringLiteral("(no label)") : unit.label);
+                        .arg(unit.localId, unit.label.isEmpty()
+                                               ? text::phrase("PlanOutput", "(no label)").shown()
+                                               : unit.label);
     }
     return text.toUtf8();
 }
@@ -209,22 +223,27 @@ QByteArray statusJson(const QString &networkId, const plan::Progress &progress)
         .toJson(QJsonDocument::Indented);
 }
 
-QString labelRefusalText(plan::LabelRefusal refusal, const QString &label, const QString &networkId)
+text::Phrase labelRefusalText(plan::LabelRefusal refusal, const QString &label,
+                              const QString &networkId)
 {
     switch (refusal) {
     case plan::LabelRefusal::NoLabel:
-        return QStringLiteral("network %1 has a plan, and a unit of it is "
-                              "written by its label; give --label with the label on the unit")
+        return text::phrase("PlanOutput", "network %1 has a plan, and a unit of it is written by "
+                                          "its label; give --label with the label on the unit")
             .arg(networkId);
     case plan::LabelRefusal::NotInPlan:
-        return QStringLiteral("the label %1 is not in the plan of network %2; "
-                              "scan the unit's label again, or add its row to the plan and "
-                              "import it ('%3 plan status --network %2' lists the labels)")
-            .arg(label, networkId, commandline::toolName);
+        return text::phrase("PlanOutput",
+                            "the label %1 is not in the plan of network %2; scan the unit's "
+                            "label again, or add its row to the plan and import it ('%3 plan "
+                            "status --network %2' lists the labels)")
+            .arg(label)
+            .arg(networkId)
+            .arg(commandline::toolName);
     case plan::LabelRefusal::Outside:
-        return QStringLiteral("the label %1 is a unit outside this site in the "
-                              "plan of network %2; it is never written here")
-            .arg(label, networkId);
+        return text::phrase("PlanOutput", "the label %1 is a unit outside this site in the plan "
+                                          "of network %2; it is never written here")
+            .arg(label)
+            .arg(networkId);
     }
     return {};
 }

@@ -27,7 +27,7 @@ QByteArray statusText(const QString &networkId, const plan::Progress &progress);
 QByteArray statusJson(const QString &networkId, const plan::Progress &progress);
 
 // Why a label gets no plan, and what to do: for a refused apply or compare.
-QString labelRefusalText(plan::LabelRefusal refusal, const QString &label,
-                         const QString &networkId);
+text::Phrase labelRefusalText(plan::LabelRefusal refusal, const QString &label,
+                              const QString &networkId);
 
 } // namespace planoutput

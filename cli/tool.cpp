@@ -64,7 +64,7 @@ struct ApplyJob
     // Per port, where the network has a plan: the profile of the label's row, or why the label
     // gets none (nothing is sent to that unit).
     QHash<QString, Profile> planned;
-    QHash<QString, QString> planRefusals;
+    QHash<QString, text::Phrase> planRefusals;
     // Set when a record append was left behind on a stop request; it may still be blocked.
     std::atomic<bool> *appendLeft = nullptr;
 };
@@ -75,10 +75,10 @@ StationSession::Unit unitOf(const PortSettings &port, const ApplyJob &job)
 }
 
 // A label the plan gives nothing: refused before the unit is read. The text says what to do.
-ConversationTrouble planRefusal(const QString &text)
+ConversationTrouble planRefusal(const text::Phrase &text)
 {
     ConversationTrouble trouble;
-    trouble.failure = text::Phrase::fact(text);
+    trouble.failure = text;
     trouble.trouble = Trouble::IdHeld;
     return trouble;
 }
@@ -175,7 +175,7 @@ void settleFiles(output::Report &report, ConversationFile &log)
 struct PlanRefusal
 {
     ExitStatus status = ExitStatus::Usage;
-    QString message;
+    text::Phrase message; // English in JSON, shown on stderr
 };
 
 ExitStatus statusOfRegistryFault(registry::Fault fault)
@@ -226,33 +226,34 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
         apply ? job.profile.ifDone : sitewrite::IfDone::Ask);
     const QString &network = planned.network;
     const auto failure = [](const registry::Failure &f) {
-        return PlanRefusal{statusOfRegistryFault(f.fault), f.message.english()};
+        return PlanRefusal{statusOfRegistryFault(f.fault), f.message};
     };
     if (planned.refusal == StationSession::PlanRefusal::Registry)
         return failure(*planned.failure);
     if (!planned.planned()) {
         if (!invocation.replaces.isEmpty() && !network.isEmpty())
             return PlanRefusal{ExitStatus::Usage,
-                               QStringLiteral("--replaces %1: network %2 has no plan; a "
-                                              "replacement takes a planned unit's row")
-                                   .arg(invocation.replaces, network)};
+                               text::phrase("Tool", "--replaces %1: network %2 has no plan; a "
+                                                    "replacement takes a planned unit's row")
+                                   .arg(invocation.replaces)
+                                   .arg(network)};
         return std::nullopt;
     }
     if (planned.refusal == StationSession::PlanRefusal::RenumberPlanned)
         return PlanRefusal{ExitStatus::Usage,
-                           QStringLiteral("--if-done renumber: network %1 has a plan, and a "
-                                          "planned unit's row gives its local ID")
+                           text::phrase("Tool", "--if-done renumber: network %1 has a plan, "
+                                                "and a planned unit's row gives its local ID")
                                .arg(network)};
     if (planned.refusal == StationSession::PlanRefusal::Findings)
         return PlanRefusal{
             ExitStatus::Usage,
-            QStringLiteral("the plan of network %1 has %2 finding(s), the first %3; no unit "
-                           "of it is written until the plan is corrected (see '%4 plan "
-                           "check --network %1')")
+            text::phraseN("Tool", "the plan of network %1 has %n finding(s), the first %2; no "
+                                  "unit of it is written until the plan is corrected (see '%3 "
+                                  "plan check --network %1')")
                 .arg(network)
-                .arg(planned.findings.size())
-                .arg(planoutput::findingText(planned.findings.first()).english(),
-                     commandline::toolName)};
+                .arg(planoutput::findingText(planned.findings.first()))
+                .arg(commandline::toolName)
+                .count(int(planned.findings.size()))};
     QStringList ports = invocation.ports;
     if (!invocation.replaces.isEmpty()) {
         const QString newPort = job.labels.keys().first();
@@ -275,17 +276,20 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
             if (StationSession::holdsId(conversation::readUnit(settings), network, oldId))
                 return PlanRefusal{
                     ExitStatus::RegistryRefused,
-                    QStringLiteral("Nothing was sent: the unit %1 (local ID %2 of network %3) "
-                                   "is on %4; a unit still on the line is not replaced. Take "
-                                   "it off, or write it by its own label")
-                        .arg(invocation.replaces, oldId, network, other)};
+                    text::phrase("Tool", "Nothing was sent: the unit %1 (local ID %2 of network "
+                                         "%3) is on %4; a unit still on the line is not "
+                                         "replaced. Take it off, or write it by its own label")
+                        .arg(invocation.replaces)
+                        .arg(oldId)
+                        .arg(network)
+                        .arg(other)};
         }
         StationSession::replaceIn(registry, planned, invocation.replaces, newLabel);
         if (planned.refusal == StationSession::PlanRefusal::Replace) {
             PlanRefusal refused = failure(*planned.failure);
             if (planned.failure->fault == registry::Fault::BadInput)
                 refused.status = ExitStatus::RegistryRefused;
-            refused.message = QStringLiteral("Nothing was sent: ") + refused.message;
+            refused.message = text::phrase("Tool", "Nothing was sent: %1").arg(refused.message);
             return refused;
         }
         if (planned.refused())
@@ -380,8 +384,9 @@ int Tool::run(const Invocation &invocation)
     if (std::fflush(m_out) != 0 && m_outError.isEmpty())
         m_outError = QString::fromLocal8Bit(std::strerror(errno));
     if (!m_outError.isEmpty() || std::ferror(m_out)) {
-        printError(QStringLiteral("cannot write the output to stdout: %1")
-                       .arg(m_outError.isEmpty() ? QStringLiteral("write error") : m_outError));
+        printError(text::phrase("Tool", "cannot write the output to stdout: %1")
+                       .arg(m_outError.isEmpty() ? text::phrase("Tool", "write error")
+                                                 : text::Phrase::fact(m_outError)));
         if (status != exitstatus::code(ExitStatus::Usage))
             status =
                 exitstatus::code(exitstatus::worse(ExitStatus(status), ExitStatus::NotRecorded));
@@ -389,7 +394,7 @@ int Tool::run(const Invocation &invocation)
     return status;
 }
 
-std::optional<QString> Tool::oneNamePerPort(Invocation &invocation)
+std::optional<text::Phrase> Tool::oneNamePerPort(Invocation &invocation)
 {
     // One adapter under two names (a link in /dev/serial/by-id and its target) would get two
     // conversations at once on one unit: it is used once, under the name given first.
@@ -398,16 +403,23 @@ std::optional<QString> Tool::oneNamePerPort(Invocation &invocation)
         if (label != invocation.labels.constEnd()) {
             const auto firstLabel = invocation.labels.constFind(alias.first);
             if (firstLabel != invocation.labels.constEnd() && *firstLabel != *label)
-                return QStringLiteral("--port %1 and --port %2 are one adapter (%3) with two "
-                                      "labels, %4 and %5; give it once")
-                    .arg(alias.first, alias.name, alias.device, *firstLabel, *label);
+                return text::phrase("Tool", "--port %1 and --port %2 are one adapter (%3) with "
+                                            "two labels, %4 and %5; give it once")
+                    .arg(alias.first)
+                    .arg(alias.name)
+                    .arg(alias.device)
+                    .arg(*firstLabel)
+                    .arg(*label);
             const QString moved = *label;
             invocation.labels.remove(alias.name);
             invocation.labels.insert(alias.first, moved);
         }
         invocation.ports.removeOne(alias.name);
-        printError(QStringLiteral("--port %1 is the adapter of --port %2 (%3): used once, as %2")
-                       .arg(alias.name, alias.first, alias.device));
+        printError(text::phrase("Tool", "--port %1 is the adapter of --port %2 (%3): used once, "
+                                        "as %2")
+                       .arg(alias.name)
+                       .arg(alias.first)
+                       .arg(alias.device));
     }
     return std::nullopt;
 }
@@ -563,9 +575,10 @@ int Tool::runUnits(const Invocation &invocation)
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, [&stop, &shownProgress](int) {
         if (!stop.exchange(true) && shownProgress)
-            shownProgress->note(commandline::toolName +
-                                QStringLiteral(": stopping: every unit is told to leave command "
-                                               "mode and its port is closed…"));
+            shownProgress->note(commandline::toolName + QStringLiteral(": ") +
+                                text::phrase("Tool", "stopping: every unit is told to leave "
+                                                     "command mode and its port is closed…")
+                                    .shown());
     });
     if (profile && (invocation.command == Invocation::Command::Apply ||
                     invocation.command == Invocation::Command::Compare)) {
@@ -587,8 +600,9 @@ int Tool::runUnits(const Invocation &invocation)
                 return usage(refused->message);
             printError(refused->message);
             if (m_json)
-                printJson(output::usageJson(output::commandName(m_command), refused->message),
-                          refused->status);
+                printJson(
+                    output::usageJson(output::commandName(m_command), refused->message.english()),
+                    refused->status);
             return exitstatus::code(refused->status);
         }
     }
@@ -607,10 +621,10 @@ int Tool::runUnits(const Invocation &invocation)
         job.planned.isEmpty() && job.planRefusals.isEmpty() &&
         (invocation.command == Invocation::Command::Apply ||
          invocation.command == Invocation::Command::Set))
-        return usage(QStringLiteral("local ID %1 cannot be given to %2 units at once; give "
-                                    "one port, or a counter rule in a profile")
+        return usage(text::phraseN("Tool", "local ID %1 cannot be given to %n units at once; "
+                                           "give one port, or a counter rule in a profile")
                          .arg(profile->localId.value)
-                         .arg(count));
+                         .count(count));
 
     ConversationFile logFile;
     if (!invocation.logPath.isEmpty()) {
@@ -997,18 +1011,19 @@ int Tool::runPlanAction(const Invocation &invocation)
                     : text::phrase("cli", "%1: %2").arg(invocation.planProfile).arg(loaded.error));
         profile = *loaded.profile;
         if (!profile.networkId)
-            return usage(QStringLiteral("%1 names no network ID: a plan's network is its "
-                                        "profile's")
+            return usage(text::phrase("Tool", "%1 names no network ID: a plan's network is its "
+                                              "profile's")
                              .arg(invocation.planProfile));
         network = *plan::fourDigits(*profile.networkId);
         const QFileInfo info(invocation.planPath);
         if (!info.isFile())
-            return usage(QStringLiteral("%1: no such file").arg(invocation.planPath));
+            return usage(text::phrase("Tool", "%1: no such file").arg(invocation.planPath));
         QFile file(invocation.planPath);
         if (info.size() > plan::maxFileSize || !file.open(QIODevice::ReadOnly))
-            return usage(QStringLiteral("%1: %2").arg(
-                invocation.planPath,
-                file.isOpen() ? QStringLiteral("too large for a plan") : file.errorString()));
+            return usage(text::phrase("Tool", "%1: %2")
+                             .arg(invocation.planPath)
+                             .arg(file.isOpen() ? text::phrase("Tool", "too large for a plan")
+                                                : text::Phrase::fact(file.errorString())));
         const plan::ParseResult parsed = plan::parse(file.readAll());
         if (!parsed.ok()) {
             for (const plan::Refusal &refusal : parsed.refusals)
@@ -1017,8 +1032,8 @@ int Tool::runPlanAction(const Invocation &invocation)
             QSet<int> refusedRows;
             for (const plan::Refusal &refusal : parsed.refusals)
                 refusedRows.insert(refusal.row);
-            printError(
-                QStringLiteral("nothing was imported: %1 row(s) refused").arg(refusedRows.size()));
+            printError(text::phraseN("Tool", "nothing was imported: %n row(s) refused")
+                           .count(int(refusedRows.size())));
             if (m_json)
                 printJson(planoutput::refusalsJson(parsed.refusals), ExitStatus::Usage);
             return exitstatus::code(ExitStatus::Usage);
@@ -1032,12 +1047,15 @@ int Tool::runPlanAction(const Invocation &invocation)
             for (const text::Phrase &line : profile::differencePhrases((*before)->profile, profile))
                 changed << text::phrase("Plan", "~ profile: %1").arg(line);
             if (!changed.isEmpty() && !invocation.yes) {
-                print((QStringLiteral("The new plan of network %1 changes:\n  ").arg(network) +
-                       shownLines().join(QStringLiteral("\n  ")) + QLatin1Char('\n'))
+                print((text::phrase("Tool", "The new plan of network %1 changes:")
+                           .arg(network)
+                           .shown() +
+                       QStringLiteral("\n  ") + shownLines().join(QStringLiteral("\n  ")) +
+                       QLatin1Char('\n'))
                           .toUtf8());
-                return usage(QStringLiteral("nothing was imported: run again with --yes to take "
-                                            "the %1 change(s)")
-                                 .arg(changed.size()));
+                return usage(text::phraseN("Tool", "nothing was imported: run again with --yes "
+                                                   "to take the %n change(s)")
+                                 .count(int(changed.size())));
             }
         }
         if (const auto stored = registry.storePlan(profile, rows); !stored.ok())
@@ -1104,10 +1122,10 @@ int Tool::runPlanAction(const Invocation &invocation)
     }
     QByteArray text;
     if (import) {
-        text = (text::phrase("Tool", "Imported the plan of network %1: %2 unit(s), into the "
-                                     "registry %3.")
+        text = (text::phrase("Tool", "Imported the plan of network %1: %2, into the registry "
+                                     "%3.")
                     .arg(network)
-                    .arg(int(rows.size()))
+                    .arg(text::phraseN("Tool", "%n unit(s)").count(int(rows.size())))
                     .arg(m_registryName)
                     .shown() +
                 QLatin1Char('\n'))
@@ -1157,12 +1175,11 @@ int Tool::copyRegistry(const Invocation &invocation)
                 .toJson(QJsonDocument::Indented),
             ExitStatus::Ok);
     else
-        print((text::phrase("Tool", "Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 "
-                                    "plan row(s) from %5 into %6.")
-                   .arg(copied->networks)
-                   .arg(copied->units)
-                   .arg(copied->operations)
-                   .arg(copied->planRows)
+        print((text::phrase("Tool", "Copied %1, %2, %3 and %4 from %5 into %6.")
+                   .arg(text::phraseN("Tool", "%n network(s)").count(copied->networks))
+                   .arg(text::phraseN("Tool", "%n unit(s)").count(copied->units))
+                   .arg(text::phraseN("Tool", "%n operation(s)").count(copied->operations))
+                   .arg(text::phraseN("Tool", "%n plan row(s)").count(copied->planRows))
                    .arg(from.location->described())
                    .arg(to.location->described())
                    .shown() +

@@ -46,7 +46,7 @@ public:
 private:
     // Drops the second name of a port given under two (a link and its target). The reason when
     // they cannot be made one.
-    std::optional<QString> oneNamePerPort(Invocation &invocation);
+    std::optional<text::Phrase> oneNamePerPort(Invocation &invocation);
     int runPorts(const Invocation &invocation);
     int runUnits(const Invocation &invocation);
     int runRegistry(const Invocation &invocation);

@@ -390,7 +390,7 @@ StationSession::importPlan(const Profile &profile, const QList<plan::Row> &rows,
     }
     if (before->has_value()) {
         outcome.changes = plan::changes((*before)->rows, rows);
-        outcome.profileChanges = profile::differences((*before)->profile, profile);
+        outcome.profileChanges = profile::differencePhrases((*before)->profile, profile);
         if (!takeChanges && (!outcome.changes.isEmpty() || !outcome.profileChanges.isEmpty()))
             return outcome;
     }

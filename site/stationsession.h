@@ -160,7 +160,7 @@ public:
         // The plan the network had changes in these rows, or in its profile: nothing is stored
         // unless the changes were to be taken.
         plan::Changes changes;
-        QStringList profileChanges;
+        QList<text::Phrase> profileChanges;
         bool stored = false;
         QList<plan::Finding> findings; // of the plan stored
     };

@@ -1,5 +1,6 @@
 #include "csvreader.h"
 #include "platform/appidentity.h"
+#include "platform/language.h"
 #include "ports/portlist.h"
 #include "profiles/profile.h"
 #include "site/record.h"
@@ -46,6 +47,7 @@ private slots:
     void staleProfileNeverApplied();
     void guideUntilAProfileIsOpen();
     void compareMarksWhatDiffers();
+    void compareInTheTechniciansLanguage();
     void applyRecordsAndCountsOn();
     void notTakenMovesCounterOn();
     void unitDoneBeforeIsAskedAbout();
@@ -483,6 +485,32 @@ void TestCommissioning::compareMarksWhatDiffers()
     QCOMPARE(rig.unit.state(), before);
     // A compare reserves nothing.
     QVERIFY(registryUnits("0001").isEmpty());
+}
+
+// The compare table names the settings and what the profile asks in the loaded language; the
+// profile's rule stays a rule ("next free from") and a setting it leaves out is kept.
+void TestCommissioning::compareInTheTechniciansLanguage()
+{
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { language::use(language::english); }
+    } back;
+    language::use(QStringLiteral("de"));
+    UnitRig rig;
+    QthreadApp &w = rig.window;
+    w.show();
+    w.tabWidget_2->setCurrentWidget(w.tab_commission);
+    CommissioningPage *page = w.tab_commission;
+    QVERIFY(page->openProfile(writeProfile(siteProfile)));
+    page->compareButton()->click();
+    QVERIFY2(statusOk(w), qPrintable(w.statusText()));
+    const QStringList settings = column(page->table(), CommissioningPage::SettingColumn);
+    QCOMPARE(settings.at(1), QString("Kanal"));
+    QCOMPARE(settings.at(3), QString("Netzwerk-ID"));
+    const QStringList asked = column(page->table(), CommissioningPage::ProfileColumn);
+    QCOMPARE(asked.at(3), QString("beibehalten"));
+    QCOMPARE(asked.at(4), QString("nächste freie ab 0A01"));
+    QVERIFY2(page->verdictText().contains("Kanal, Adressierung"), qPrintable(page->verdictText()));
 }
 
 // How many rows the record held when the status line first showed a verdict.

@@ -92,7 +92,7 @@ void TestSettingTable::plainRowsTravel()
     const QString outOfRange = number ? QString::number(row.max + 1) : QStringLiteral("12345");
 
     const AssignmentsResult assigned = assignments::parse({row.cliKey + '=' + typed});
-    QVERIFY2(assigned.profile, qPrintable(assigned.error));
+    QVERIFY2(assigned.profile, qPrintable(assigned.error.english()));
     QVERIFY(!assignments::parse({row.cliKey + '=' + outOfRange}).profile);
     const Profile &profile = *assigned.profile;
     if (number)

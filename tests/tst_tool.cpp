@@ -171,6 +171,7 @@ private slots:
     void registryGivesEachIdOnce();
     void registryRulesAsExitStatuses();
     void registryInTheTechniciansLanguage();
+    void planInTheTechniciansLanguage();
     void passwordNeverRepeated_data();
     void passwordNeverRepeated();
     void setWritesOnlyTheNamedSettings();
@@ -864,6 +865,62 @@ void TestTool::registryInTheTechniciansLanguage()
     QVERIFY2(csv.contains("The label SN-1 is another unit's: network 0B00, local ID 0A01 ("),
              qPrintable(csv));
     QVERIFY2(!csv.contains("Etikett") && !csv.contains("Betrieb"), qPrintable(csv));
+}
+
+// The plan's counts, findings and refusals of a label come in the technician's language, each
+// count in its plural form; --json keeps the English sentences. Nothing is sent to the unit.
+void TestTool::planInTheTechniciansLanguage()
+{
+    QCOMPARE(run({"registry", "init", defaultRegistry()}).exitCode, 0);
+    const QString profile = writeProfile(
+        "site.json", R"({"transmissionMode": "RUDI", "channel": 5, "spreadingFactor": 9,
+                        "networkId": "0B00", "localId": {"rule": "counter", "start": "0C01"}})");
+    const auto csv = [this](const QByteArray &rows) {
+        QFile file(home("plan.csv"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write("label;localId;destinationId;castMode;multicastIds\n" + rows);
+        return file.fileName();
+    };
+    sim::VirtualUnit &unit = makeUnit();
+    const QStringList stranger{"apply", profile, "--port", unit.portName(), "--label", "SN-9"};
+    const InLanguage german("de");
+
+    const Run findings =
+        run({"plan", "import", csv("SN-1;0A01;0A09;unicast;\nSN-2;0A02;0A01;unicast;\n"),
+             "--profile", profile, "--lang", "de"});
+    QCOMPARE(findings.exitCode, 1);
+    QVERIFY2(findings.out.contains("Plan des Netzwerks 0B00 übernommen: 2 Geräte, in das Register"),
+             findings.out);
+    QVERIFY2(findings.out.contains("Plan des Netzwerks 0B00: 1 Befund;"), findings.out);
+    const Run heldBack = run(stranger + QStringList{"--lang", "de"});
+    QCOMPARE(heldBack.exitCode, 2);
+    QVERIFY2(heldBack.err.contains("der Plan des Netzwerks 0B00 hat 1 Befund: Zeile 2: "),
+             heldBack.err);
+
+    QCOMPARE(run({"plan", "import", csv("SN-1;0A01;0A02;unicast;\nSN-2;0A02;0A01;unicast;\n"),
+                  "--profile", profile, "--yes", "--lang", "de"})
+                 .exitCode,
+             0);
+    const Run refused = run(stranger + QStringList{"--lang", "de"});
+    QCOMPARE(refused.exitCode, 9);
+    QVERIFY2(refused.err.contains("das Etikett SN-9 steht nicht im Plan des Netzwerks 0B00"),
+             refused.err);
+    for (const Run *german : {&findings, &heldBack, &refused}) {
+        const QString said = QString::fromUtf8(german->out) + german->err;
+        QVERIFY2(!said.contains("(s)") && !said.contains(" the "), qPrintable(said));
+    }
+    const QByteArray json = run(stranger + QStringList{"--json", "--lang", "de"}).out;
+    QVERIFY2(json.contains("the label SN-9 is not in the plan of network 0B00"), json);
+    language::use(language::english);
+    QCOMPARE(run(stranger + QStringList{"--json"}).out, json);
+    QVERIFY(unit.commandTexts().isEmpty());
+
+    // A refused value names the setting by its noun in the language.
+    language::use(QStringLiteral("de"));
+    const Run value = run({"set", "sf=13", "--port", unit.portName(), "--lang", "de"});
+    QCOMPARE(value.exitCode, 2);
+    QVERIFY2(value.err.contains("„sf=13“: Spreizfaktor muss eine Zahl von 7 bis 12 sein"),
+             value.err);
 }
 
 void TestTool::passwordNeverRepeated_data()

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Assignments</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>1 to 4 hex digits, with or without 0x</source>
+        <translation>1 bis 4 Hex-Ziffern, mit oder ohne 0x</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>write KEY=VALUE, e.g. channel=5</source>
+        <translation>KEY=VALUE angeben, z. B. channel=5</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>unknown key %1; the keys are %2</source>
+        <translation>unbekannter Schlüssel %1; die Schlüssel sind %2</translation>
+    </message>
+    <message>
+        <source>the mode is rudi or radio</source>
+        <translation>der Modus ist rudi oder radio</translation>
+    </message>
+    <message>
+        <source>the %1 is %2</source>
+        <translation>%1 muss %2 sein</translation>
+    </message>
+    <message>
+        <source>an ID is %1</source>
+        <translation>eine ID hat %1</translation>
+    </message>
+    <message>
+        <source>the cast mode is unicast or multicast</source>
+        <translation>die Adressierung ist unicast oder multicast</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ID: an ID is %2</source>
+        <translation>„%1“ ist keine ID: eine ID hat %2</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice</source>
+        <translation>%1 steht zweimal in der Liste</translation>
+    </message>
+    <message>
+        <source>the unit holds %1 multicast IDs at most</source>
+        <translation>das Gerät fasst höchstens %1 Multicast-IDs</translation>
+    </message>
+</context>
+<context>
     <name>CommissioningPage</name>
     <message>
         <source>≠ differs</source>
@@ -975,6 +1034,52 @@ Die %n Änderungen übernehmen?</numerusform>
     <message>
         <source>%1: holds %2</source>
         <translation>%1: hat %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanOutput</name>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Der Plan des Netzwerks %1 ist ohne Befund.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Plan des Netzwerks %1: %n Befund; seine Geräte werden erst geschrieben, wenn der Plan korrigiert ist.</numerusform>
+            <numerusform>Plan des Netzwerks %1: %n Befunde; seine Geräte werden erst geschrieben, wenn der Plan korrigiert ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plan of network %1: %2 done, %3 to do, %4 failed, %5 differ, %6 replaced</source>
+        <translation>Plan des Netzwerks %1: %2 erledigt, %3 offen, %4 fehlgeschlagen, %5 abweichend, %6 ersetzt</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> durch %1</translation>
+    </message>
+    <message>
+        <source>: holds %1</source>
+        <translation>: trägt %1</translation>
+    </message>
+    <message>
+        <source>Units not in the plan:</source>
+        <translation>Geräte, die nicht im Plan stehen:</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(kein Etikett)</translation>
+    </message>
+    <message>
+        <source>network %1 has a plan, and a unit of it is written by its label; give --label with the label on the unit</source>
+        <translation>Netzwerk %1 hat einen Plan, und seine Geräte werden nach ihrem Etikett geschrieben; --label mit dem Etikett auf dem Gerät angeben</translation>
+    </message>
+    <message>
+        <source>the label %1 is not in the plan of network %2; scan the unit&apos;s label again, or add its row to the plan and import it (&apos;%3 plan status --network %2&apos; lists the labels)</source>
+        <translation>das Etikett %1 steht nicht im Plan des Netzwerks %2; das Etikett des Geräts erneut scannen oder seine Zeile in den Plan aufnehmen und ihn importieren („%3 plan status --network %2“ listet die Etiketten)</translation>
+    </message>
+    <message>
+        <source>the label %1 is a unit outside this site in the plan of network %2; it is never written here</source>
+        <translation>das Etikett %1 ist im Plan des Netzwerks %2 ein Gerät außerhalb dieser Anlage; es wird hier nie geschrieben</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2305,10 @@ Diese Änderungen speichern?</translation>
         <source>%1; nothing was written to any unit.</source>
         <translation>%1; auf kein Gerät wurde etwas geschrieben.</translation>
     </message>
+    <message>
+        <source>cannot write the log %1: %2</source>
+        <translation>Protokoll %1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -2452,6 +2561,30 @@ Diese Änderungen speichern?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Geräteregister %1 angelegt; es ist in Gebrauch.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nicht übernommen</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ungeprüft</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>ausgelesen</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>
@@ -2569,12 +2702,124 @@ Diese Änderungen speichern?</translation>
         <translation>Netzwerk %1 hat keinen Plan im Register %2; siehe „%3 plan import“</translation>
     </message>
     <message>
-        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
-        <translation>Plan des Netzwerks %1 übernommen: %2 Gerät(e), in das Register %3.</translation>
+        <source>--replaces %1: network %2 has no plan; a replacement takes a planned unit&apos;s row</source>
+        <translation>--replaces %1: Netzwerk %2 hat keinen Plan; ein Ersatz übernimmt die Zeile eines geplanten Geräts</translation>
     </message>
     <message>
-        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
-        <translation>%1 Netzwerk(e), %2 Gerät(e), %3 Vorgang/Vorgänge und %4 Planzeile(n) von %5 nach %6 kopiert.</translation>
+        <source>--if-done renumber: network %1 has a plan, and a planned unit&apos;s row gives its local ID</source>
+        <translation>--if-done renumber: Netzwerk %1 hat einen Plan, und die lokale ID eines geplanten Geräts kommt aus seiner Zeile</translation>
+    </message>
+    <message numerus="yes">
+        <source>the plan of network %1 has %n finding(s), the first %2; no unit of it is written until the plan is corrected (see &apos;%3 plan check --network %1&apos;)</source>
+        <translation>
+            <numerusform>der Plan des Netzwerks %1 hat %n Befund: %2; kein Gerät daraus wird geschrieben, bis der Plan korrigiert ist (siehe „%3 plan check --network %1“)</numerusform>
+            <numerusform>der Plan des Netzwerks %1 hat %n Befunde, der erste: %2; kein Gerät daraus wird geschrieben, bis der Plan korrigiert ist (siehe „%3 plan check --network %1“)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit %1 (local ID %2 of network %3) is on %4; a unit still on the line is not replaced. Take it off, or write it by its own label</source>
+        <translation>Es wurde nichts gesendet: das Gerät %1 (lokale ID %2 des Netzwerks %3) hängt an %4; ein Gerät, das noch an der Leitung hängt, wird nicht ersetzt. Es abklemmen oder mit seinem eigenen Etikett schreiben</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Es wurde nichts gesendet: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output to stdout: %1</source>
+        <translation>die Ausgabe kann nicht nach stdout geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>--port %1 and --port %2 are one adapter (%3) with two labels, %4 and %5; give it once</source>
+        <translation>--port %1 und --port %2 sind ein Adapter (%3) mit zwei Etiketten, %4 und %5; ihn nur einmal angeben</translation>
+    </message>
+    <message>
+        <source>--port %1 is the adapter of --port %2 (%3): used once, as %2</source>
+        <translation>--port %1 ist der Adapter von --port %2 (%3): einmal verwendet, als %2</translation>
+    </message>
+    <message>
+        <source>stopping: every unit is told to leave command mode and its port is closed…</source>
+        <translation>Abbruch: jedes Gerät wird angewiesen, den Befehlsmodus zu verlassen, und sein Port wird geschlossen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>local ID %1 cannot be given to %n units at once; give one port, or a counter rule in a profile</source>
+        <translation>
+            <numerusform>lokale ID %1 kann nicht %n Gerät zugleich gegeben werden; einen Port angeben oder eine Zählerregel im Profil</numerusform>
+            <numerusform>lokale ID %1 kann nicht %n Geräten zugleich gegeben werden; einen Port angeben oder eine Zählerregel im Profil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 names no network ID: a plan&apos;s network is its profile&apos;s</source>
+        <translation>%1 nennt keine Netzwerk-ID: das Netzwerk eines Plans ist das seines Profils</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>zu groß für einen Plan</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: %n row(s) refused</source>
+        <translation>
+            <numerusform>nichts wurde übernommen: %n Zeile abgelehnt</numerusform>
+            <numerusform>nichts wurde übernommen: %n Zeilen abgelehnt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new plan of network %1 changes:</source>
+        <translation>Der neue Plan des Netzwerks %1 ändert:</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: run again with --yes to take the %n change(s)</source>
+        <translation>
+            <numerusform>nichts wurde übernommen: mit --yes erneut ausführen, um die %n Änderung zu übernehmen</numerusform>
+            <numerusform>nichts wurde übernommen: mit --yes erneut ausführen, um die %n Änderungen zu übernehmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2, into the registry %3.</source>
+        <translation>Plan des Netzwerks %1 übernommen: %2, in das Register %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied %1, %2, %3 and %4 from %5 into %6.</source>
+        <translation>%1, %2, %3 und %4 von %5 nach %6 kopiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n network(s)</source>
+        <translation>
+            <numerusform>%n Netzwerk</numerusform>
+            <numerusform>%n Netzwerke</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operation(s)</source>
+        <translation>
+            <numerusform>%n Vorgang</numerusform>
+            <numerusform>%n Vorgänge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan row(s)</source>
+        <translation>
+            <numerusform>%n Planzeile</numerusform>
+            <numerusform>%n Planzeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Assignments</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>1 to 4 hex digits, with or without 0x</source>
+        <translation>de 1 a 4 dígitos hexadecimales, con o sin 0x</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>write KEY=VALUE, e.g. channel=5</source>
+        <translation>escriba KEY=VALUE, p. ej. channel=5</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>unknown key %1; the keys are %2</source>
+        <translation>clave desconocida %1; las claves son %2</translation>
+    </message>
+    <message>
+        <source>the mode is rudi or radio</source>
+        <translation>el modo es rudi o radio</translation>
+    </message>
+    <message>
+        <source>the %1 is %2</source>
+        <translation>el valor de %1 es %2</translation>
+    </message>
+    <message>
+        <source>an ID is %1</source>
+        <translation>un ID tiene %1</translation>
+    </message>
+    <message>
+        <source>the cast mode is unicast or multicast</source>
+        <translation>la difusión es unicast o multicast</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ID: an ID is %2</source>
+        <translation>«%1» no es un ID: un ID tiene %2</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice</source>
+        <translation>%1 está dos veces en la lista</translation>
+    </message>
+    <message>
+        <source>the unit holds %1 multicast IDs at most</source>
+        <translation>el equipo admite como máximo %1 ID multicast</translation>
+    </message>
+</context>
+<context>
     <name>CommissioningPage</name>
     <message>
         <source>≠ differs</source>
@@ -975,6 +1034,52 @@ Take the %n change(s)?</source>
     <message>
         <source>%1: holds %2</source>
         <translation>%1: tiene %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanOutput</name>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>El plan de la red %1 no tiene hallazgos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Plan de la red %1: %n hallazgo; sus equipos no se escriben hasta que se corrija el plan.</numerusform>
+            <numerusform>Plan de la red %1: %n hallazgos; sus equipos no se escriben hasta que se corrija el plan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plan of network %1: %2 done, %3 to do, %4 failed, %5 differ, %6 replaced</source>
+        <translation>Plan de la red %1: %2 hechos, %3 pendientes, %4 fallidos, %5 difieren, %6 sustituidos</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> por %1</translation>
+    </message>
+    <message>
+        <source>: holds %1</source>
+        <translation>: tiene %1</translation>
+    </message>
+    <message>
+        <source>Units not in the plan:</source>
+        <translation>Equipos que no están en el plan:</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(sin etiqueta)</translation>
+    </message>
+    <message>
+        <source>network %1 has a plan, and a unit of it is written by its label; give --label with the label on the unit</source>
+        <translation>la red %1 tiene plan, y sus equipos se escriben por su etiqueta; indique --label con la etiqueta del equipo</translation>
+    </message>
+    <message>
+        <source>the label %1 is not in the plan of network %2; scan the unit&apos;s label again, or add its row to the plan and import it (&apos;%3 plan status --network %2&apos; lists the labels)</source>
+        <translation>la etiqueta %1 no está en el plan de la red %2; vuelva a escanear la etiqueta del equipo, o añada su fila al plan e impórtelo («%3 plan status --network %2» lista las etiquetas)</translation>
+    </message>
+    <message>
+        <source>the label %1 is a unit outside this site in the plan of network %2; it is never written here</source>
+        <translation>la etiqueta %1 es, en el plan de la red %2, un equipo fuera de este sitio; aquí nunca se escribe</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2305,10 @@ Save these changes?</source>
         <source>%1; nothing was written to any unit.</source>
         <translation>%1; no se escribió nada en ningún equipo.</translation>
     </message>
+    <message>
+        <source>cannot write the log %1: %2</source>
+        <translation>no se puede escribir el registro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -2452,6 +2561,30 @@ Save these changes?</source>
         <source>Made the registry %1; it is in use.</source>
         <translation>Registro %1 creado; está en uso.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>no aceptado</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>sin verificar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflicto</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leído</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>
@@ -2569,12 +2702,124 @@ Save these changes?</source>
         <translation>la red %1 no tiene plan en el registro %2; vea «%3 plan import»</translation>
     </message>
     <message>
-        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
-        <translation>Plan de la red %1 importado: %2 equipo(s), en el registro %3.</translation>
+        <source>--replaces %1: network %2 has no plan; a replacement takes a planned unit&apos;s row</source>
+        <translation>--replaces %1: la red %2 no tiene plan; una sustitución toma la fila de un equipo del plan</translation>
     </message>
     <message>
-        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
-        <translation>Copiados %1 red(es), %2 equipo(s), %3 operación(es) y %4 fila(s) de plan de %5 a %6.</translation>
+        <source>--if-done renumber: network %1 has a plan, and a planned unit&apos;s row gives its local ID</source>
+        <translation>--if-done renumber: la red %1 tiene plan, y la fila de un equipo del plan da su ID local</translation>
+    </message>
+    <message numerus="yes">
+        <source>the plan of network %1 has %n finding(s), the first %2; no unit of it is written until the plan is corrected (see &apos;%3 plan check --network %1&apos;)</source>
+        <translation>
+            <numerusform>el plan de la red %1 tiene %n hallazgo: %2; ningún equipo suyo se escribe hasta que se corrija el plan (vea «%3 plan check --network %1»)</numerusform>
+            <numerusform>el plan de la red %1 tiene %n hallazgos, el primero: %2; ningún equipo suyo se escribe hasta que se corrija el plan (vea «%3 plan check --network %1»)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit %1 (local ID %2 of network %3) is on %4; a unit still on the line is not replaced. Take it off, or write it by its own label</source>
+        <translation>No se envió nada: el equipo %1 (ID local %2 de la red %3) está en %4; un equipo que sigue en la línea no se sustituye. Desconéctelo, o escríbalo con su propia etiqueta</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>No se envió nada: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output to stdout: %1</source>
+        <translation>no se puede escribir la salida en stdout: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>--port %1 and --port %2 are one adapter (%3) with two labels, %4 and %5; give it once</source>
+        <translation>--port %1 y --port %2 son un mismo adaptador (%3) con dos etiquetas, %4 y %5; indíquelo una sola vez</translation>
+    </message>
+    <message>
+        <source>--port %1 is the adapter of --port %2 (%3): used once, as %2</source>
+        <translation>--port %1 es el adaptador de --port %2 (%3): se usa una vez, como %2</translation>
+    </message>
+    <message>
+        <source>stopping: every unit is told to leave command mode and its port is closed…</source>
+        <translation>deteniendo: se indica a cada equipo que salga del modo de comandos y se cierra su puerto…</translation>
+    </message>
+    <message numerus="yes">
+        <source>local ID %1 cannot be given to %n units at once; give one port, or a counter rule in a profile</source>
+        <translation>
+            <numerusform>el ID local %1 no puede darse a %n equipo a la vez; indique un solo puerto, o una regla de contador en un perfil</numerusform>
+            <numerusform>el ID local %1 no puede darse a %n equipos a la vez; indique un solo puerto, o una regla de contador en un perfil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 names no network ID: a plan&apos;s network is its profile&apos;s</source>
+        <translation>%1 no indica ID de red: la red de un plan es la de su perfil</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>demasiado grande para un plan</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: %n row(s) refused</source>
+        <translation>
+            <numerusform>no se importó nada: %n fila rechazada</numerusform>
+            <numerusform>no se importó nada: %n filas rechazadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new plan of network %1 changes:</source>
+        <translation>El nuevo plan de la red %1 cambia:</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: run again with --yes to take the %n change(s)</source>
+        <translation>
+            <numerusform>no se importó nada: vuelva a ejecutar con --yes para aceptar el %n cambio</numerusform>
+            <numerusform>no se importó nada: vuelva a ejecutar con --yes para aceptar los %n cambios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2, into the registry %3.</source>
+        <translation>Plan de la red %1 importado: %2, en el registro %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n equipo</numerusform>
+            <numerusform>%n equipos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied %1, %2, %3 and %4 from %5 into %6.</source>
+        <translation>Se copiaron %1, %2, %3 y %4 de %5 a %6.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n network(s)</source>
+        <translation>
+            <numerusform>%n red</numerusform>
+            <numerusform>%n redes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operation(s)</source>
+        <translation>
+            <numerusform>%n operación</numerusform>
+            <numerusform>%n operaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan row(s)</source>
+        <translation>
+            <numerusform>%n fila de plan</numerusform>
+            <numerusform>%n filas de plan</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Assignments</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>1 to 4 hex digits, with or without 0x</source>
+        <translation>1 à 4 chiffres hexadécimaux, avec ou sans 0x</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>write KEY=VALUE, e.g. channel=5</source>
+        <translation>écrire KEY=VALUE, p. ex. channel=5</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>unknown key %1; the keys are %2</source>
+        <translation>clé inconnue %1 ; les clés sont %2</translation>
+    </message>
+    <message>
+        <source>the mode is rudi or radio</source>
+        <translation>le mode est rudi ou radio</translation>
+    </message>
+    <message>
+        <source>the %1 is %2</source>
+        <translation>valeur de %1 : %2</translation>
+    </message>
+    <message>
+        <source>an ID is %1</source>
+        <translation>un ID s&apos;écrit en %1</translation>
+    </message>
+    <message>
+        <source>the cast mode is unicast or multicast</source>
+        <translation>la diffusion est unicast ou multicast</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ID: an ID is %2</source>
+        <translation>« %1 » n&apos;est pas un ID : un ID s&apos;écrit en %2</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice</source>
+        <translation>%1 figure deux fois dans la liste</translation>
+    </message>
+    <message>
+        <source>the unit holds %1 multicast IDs at most</source>
+        <translation>l&apos;appareil accepte au plus %1 ID multicast</translation>
+    </message>
+</context>
+<context>
     <name>CommissioningPage</name>
     <message>
         <source>≠ differs</source>
@@ -975,6 +1034,52 @@ Accepter les %n modifications ?</numerusform>
     <message>
         <source>%1: holds %2</source>
         <translation>%1 : contient %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanOutput</name>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Le plan du réseau %1 est sans constat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Plan du réseau %1 : %n constat ; ses appareils ne sont pas écrits tant que le plan n&apos;est pas corrigé.</numerusform>
+            <numerusform>Plan du réseau %1 : %n constats ; ses appareils ne sont pas écrits tant que le plan n&apos;est pas corrigé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plan of network %1: %2 done, %3 to do, %4 failed, %5 differ, %6 replaced</source>
+        <translation>Plan du réseau %1 : %2 faits, %3 à faire, %4 en échec, %5 différents, %6 remplacés</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> par %1</translation>
+    </message>
+    <message>
+        <source>: holds %1</source>
+        <translation> : détient %1</translation>
+    </message>
+    <message>
+        <source>Units not in the plan:</source>
+        <translation>Appareils absents du plan :</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(sans étiquette)</translation>
+    </message>
+    <message>
+        <source>network %1 has a plan, and a unit of it is written by its label; give --label with the label on the unit</source>
+        <translation>le réseau %1 a un plan, et ses appareils sont écrits d&apos;après leur étiquette ; donner --label avec l&apos;étiquette de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>the label %1 is not in the plan of network %2; scan the unit&apos;s label again, or add its row to the plan and import it (&apos;%3 plan status --network %2&apos; lists the labels)</source>
+        <translation>l&apos;étiquette %1 n&apos;est pas dans le plan du réseau %2 ; scanner à nouveau l&apos;étiquette de l&apos;appareil, ou ajouter sa ligne au plan et l&apos;importer (« %3 plan status --network %2 » liste les étiquettes)</translation>
+    </message>
+    <message>
+        <source>the label %1 is a unit outside this site in the plan of network %2; it is never written here</source>
+        <translation>l&apos;étiquette %1 est, dans le plan du réseau %2, un appareil hors de ce site ; il n&apos;est jamais écrit ici</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2305,10 @@ Enregistrer ces modifications ?</translation>
         <source>%1; nothing was written to any unit.</source>
         <translation>%1 ; rien n&apos;a été écrit sur aucun appareil.</translation>
     </message>
+    <message>
+        <source>cannot write the log %1: %2</source>
+        <translation>impossible d&apos;écrire le journal %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -2452,6 +2561,30 @@ Enregistrer ces modifications ?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Registre %1 créé ; il est utilisé.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non pris</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflit</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lu</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>
@@ -2569,12 +2702,124 @@ Enregistrer ces modifications ?</translation>
         <translation>le réseau %1 n&apos;a pas de plan dans le registre %2 ; voir « %3 plan import »</translation>
     </message>
     <message>
-        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
-        <translation>Plan du réseau %1 importé : %2 appareil(s), dans le registre %3.</translation>
+        <source>--replaces %1: network %2 has no plan; a replacement takes a planned unit&apos;s row</source>
+        <translation>--replaces %1 : le réseau %2 n&apos;a pas de plan ; un remplacement reprend la ligne d&apos;un appareil du plan</translation>
     </message>
     <message>
-        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
-        <translation>%1 réseau(x), %2 appareil(s), %3 opération(s) et %4 ligne(s) de plan copiés de %5 vers %6.</translation>
+        <source>--if-done renumber: network %1 has a plan, and a planned unit&apos;s row gives its local ID</source>
+        <translation>--if-done renumber : le réseau %1 a un plan, et la ligne d&apos;un appareil du plan donne son ID local</translation>
+    </message>
+    <message numerus="yes">
+        <source>the plan of network %1 has %n finding(s), the first %2; no unit of it is written until the plan is corrected (see &apos;%3 plan check --network %1&apos;)</source>
+        <translation>
+            <numerusform>le plan du réseau %1 a %n constat : %2 ; aucun de ses appareils n&apos;est écrit tant que le plan n&apos;est pas corrigé (voir « %3 plan check --network %1 »)</numerusform>
+            <numerusform>le plan du réseau %1 a %n constats, le premier : %2 ; aucun de ses appareils n&apos;est écrit tant que le plan n&apos;est pas corrigé (voir « %3 plan check --network %1 »)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit %1 (local ID %2 of network %3) is on %4; a unit still on the line is not replaced. Take it off, or write it by its own label</source>
+        <translation>Rien n&apos;a été envoyé : l&apos;appareil %1 (ID local %2 du réseau %3) est sur %4 ; un appareil encore en ligne n&apos;est pas remplacé. Le débrancher, ou l&apos;écrire avec sa propre étiquette</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Rien n&apos;a été envoyé : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output to stdout: %1</source>
+        <translation>impossible d&apos;écrire la sortie sur stdout : %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>--port %1 and --port %2 are one adapter (%3) with two labels, %4 and %5; give it once</source>
+        <translation>--port %1 et --port %2 sont un même adaptateur (%3) avec deux étiquettes, %4 et %5 ; ne le donner qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>--port %1 is the adapter of --port %2 (%3): used once, as %2</source>
+        <translation>--port %1 est l&apos;adaptateur de --port %2 (%3) : utilisé une fois, comme %2</translation>
+    </message>
+    <message>
+        <source>stopping: every unit is told to leave command mode and its port is closed…</source>
+        <translation>arrêt : chaque appareil est invité à quitter le mode commande et son port est fermé…</translation>
+    </message>
+    <message numerus="yes">
+        <source>local ID %1 cannot be given to %n units at once; give one port, or a counter rule in a profile</source>
+        <translation>
+            <numerusform>l&apos;ID local %1 ne peut pas être donné à %n appareil à la fois ; donner un seul port, ou une règle de compteur dans un profil</numerusform>
+            <numerusform>l&apos;ID local %1 ne peut pas être donné à %n appareils à la fois ; donner un seul port, ou une règle de compteur dans un profil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 names no network ID: a plan&apos;s network is its profile&apos;s</source>
+        <translation>%1 ne donne pas d&apos;ID réseau : le réseau d&apos;un plan est celui de son profil</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>trop grand pour un plan</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: %n row(s) refused</source>
+        <translation>
+            <numerusform>rien n&apos;a été importé : %n ligne refusée</numerusform>
+            <numerusform>rien n&apos;a été importé : %n lignes refusées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new plan of network %1 changes:</source>
+        <translation>Le nouveau plan du réseau %1 change :</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: run again with --yes to take the %n change(s)</source>
+        <translation>
+            <numerusform>rien n&apos;a été importé : relancer avec --yes pour prendre la %n modification</numerusform>
+            <numerusform>rien n&apos;a été importé : relancer avec --yes pour prendre les %n modifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2, into the registry %3.</source>
+        <translation>Plan du réseau %1 importé : %2, dans le registre %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n appareil</numerusform>
+            <numerusform>%n appareils</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied %1, %2, %3 and %4 from %5 into %6.</source>
+        <translation>Copié de %5 vers %6 : %1, %2, %3 et %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n network(s)</source>
+        <translation>
+            <numerusform>%n réseau</numerusform>
+            <numerusform>%n réseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operation(s)</source>
+        <translation>
+            <numerusform>%n opération</numerusform>
+            <numerusform>%n opérations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan row(s)</source>
+        <translation>
+            <numerusform>%n ligne de plan</numerusform>
+            <numerusform>%n lignes de plan</numerusform>
+        </translation>
     </message>
 </context>
 <context>

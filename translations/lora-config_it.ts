@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Assignments</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>1 to 4 hex digits, with or without 0x</source>
+        <translation>da 1 a 4 cifre esadecimali, con o senza 0x</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>write KEY=VALUE, e.g. channel=5</source>
+        <translation>scrivere KEY=VALUE, ad es. channel=5</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 è indicato due volte</translation>
+    </message>
+    <message>
+        <source>unknown key %1; the keys are %2</source>
+        <translation>chiave sconosciuta %1; le chiavi sono %2</translation>
+    </message>
+    <message>
+        <source>the mode is rudi or radio</source>
+        <translation>il modo è rudi o radio</translation>
+    </message>
+    <message>
+        <source>the %1 is %2</source>
+        <translation>il valore di %1 è %2</translation>
+    </message>
+    <message>
+        <source>an ID is %1</source>
+        <translation>un ID ha %1</translation>
+    </message>
+    <message>
+        <source>the cast mode is unicast or multicast</source>
+        <translation>il tipo invio è unicast o multicast</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ID: an ID is %2</source>
+        <translation>«%1» non è un ID: un ID ha %2</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice</source>
+        <translation>%1 è due volte nell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>the unit holds %1 multicast IDs at most</source>
+        <translation>il dispositivo accetta al massimo %1 ID multicast</translation>
+    </message>
+</context>
+<context>
     <name>CommissioningPage</name>
     <message>
         <source>≠ differs</source>
@@ -975,6 +1034,52 @@ Accettare le %n modifiche?</numerusform>
     <message>
         <source>%1: holds %2</source>
         <translation>%1: contiene %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanOutput</name>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Il piano della rete %1 è senza rilievi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Piano della rete %1: %n rilievo; i suoi dispositivi non vengono scritti finché il piano non è corretto.</numerusform>
+            <numerusform>Piano della rete %1: %n rilievi; i suoi dispositivi non vengono scritti finché il piano non è corretto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plan of network %1: %2 done, %3 to do, %4 failed, %5 differ, %6 replaced</source>
+        <translation>Piano della rete %1: %2 fatti, %3 da fare, %4 non riusciti, %5 differiscono, %6 sostituiti</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> da %1</translation>
+    </message>
+    <message>
+        <source>: holds %1</source>
+        <translation>: ha %1</translation>
+    </message>
+    <message>
+        <source>Units not in the plan:</source>
+        <translation>Dispositivi non presenti nel piano:</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(senza etichetta)</translation>
+    </message>
+    <message>
+        <source>network %1 has a plan, and a unit of it is written by its label; give --label with the label on the unit</source>
+        <translation>la rete %1 ha un piano, e i suoi dispositivi si scrivono in base all&apos;etichetta; indicare --label con l&apos;etichetta del dispositivo</translation>
+    </message>
+    <message>
+        <source>the label %1 is not in the plan of network %2; scan the unit&apos;s label again, or add its row to the plan and import it (&apos;%3 plan status --network %2&apos; lists the labels)</source>
+        <translation>l&apos;etichetta %1 non è nel piano della rete %2; scansionare di nuovo l&apos;etichetta del dispositivo, oppure aggiungere la sua riga al piano e importarlo («%3 plan status --network %2» elenca le etichette)</translation>
+    </message>
+    <message>
+        <source>the label %1 is a unit outside this site in the plan of network %2; it is never written here</source>
+        <translation>l&apos;etichetta %1 è, nel piano della rete %2, un dispositivo esterno a questo sito; qui non viene mai scritto</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2305,10 @@ Salvare queste modifiche?</translation>
         <source>%1; nothing was written to any unit.</source>
         <translation>%1; non è stato scritto nulla su alcun dispositivo.</translation>
     </message>
+    <message>
+        <source>cannot write the log %1: %2</source>
+        <translation>impossibile scrivere il registro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -2452,6 +2561,30 @@ Salvare queste modifiche?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Registro %1 creato; è in uso.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>verificato</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>non accettato</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallito</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflitto</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>letto</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>
@@ -2569,12 +2702,124 @@ Salvare queste modifiche?</translation>
         <translation>la rete %1 non ha un piano nel registro %2; vedere «%3 plan import»</translation>
     </message>
     <message>
-        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
-        <translation>Piano della rete %1 importato: %2 dispositivo/i, nel registro %3.</translation>
+        <source>--replaces %1: network %2 has no plan; a replacement takes a planned unit&apos;s row</source>
+        <translation>--replaces %1: la rete %2 non ha un piano; una sostituzione prende la riga di un dispositivo del piano</translation>
     </message>
     <message>
-        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
-        <translation>Copiati %1 rete/i, %2 dispositivo/i, %3 operazione/i e %4 riga/e di piano da %5 a %6.</translation>
+        <source>--if-done renumber: network %1 has a plan, and a planned unit&apos;s row gives its local ID</source>
+        <translation>--if-done renumber: la rete %1 ha un piano, e la riga di un dispositivo del piano ne dà l&apos;ID locale</translation>
+    </message>
+    <message numerus="yes">
+        <source>the plan of network %1 has %n finding(s), the first %2; no unit of it is written until the plan is corrected (see &apos;%3 plan check --network %1&apos;)</source>
+        <translation>
+            <numerusform>il piano della rete %1 ha %n rilievo: %2; nessun suo dispositivo viene scritto finché il piano non è corretto (vedere «%3 plan check --network %1»)</numerusform>
+            <numerusform>il piano della rete %1 ha %n rilievi, il primo: %2; nessun suo dispositivo viene scritto finché il piano non è corretto (vedere «%3 plan check --network %1»)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit %1 (local ID %2 of network %3) is on %4; a unit still on the line is not replaced. Take it off, or write it by its own label</source>
+        <translation>Non è stato inviato nulla: il dispositivo %1 (ID locale %2 della rete %3) è su %4; un dispositivo ancora sulla linea non viene sostituito. Staccarlo, oppure scriverlo con la sua etichetta</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Non è stato inviato nulla: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output to stdout: %1</source>
+        <translation>impossibile scrivere l&apos;output su stdout: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>errore di scrittura</translation>
+    </message>
+    <message>
+        <source>--port %1 and --port %2 are one adapter (%3) with two labels, %4 and %5; give it once</source>
+        <translation>--port %1 e --port %2 sono un unico adattatore (%3) con due etichette, %4 e %5; indicarlo una sola volta</translation>
+    </message>
+    <message>
+        <source>--port %1 is the adapter of --port %2 (%3): used once, as %2</source>
+        <translation>--port %1 è l&apos;adattatore di --port %2 (%3): usato una volta, come %2</translation>
+    </message>
+    <message>
+        <source>stopping: every unit is told to leave command mode and its port is closed…</source>
+        <translation>arresto: a ogni dispositivo viene chiesto di uscire dal modo comandi e la sua porta viene chiusa…</translation>
+    </message>
+    <message numerus="yes">
+        <source>local ID %1 cannot be given to %n units at once; give one port, or a counter rule in a profile</source>
+        <translation>
+            <numerusform>l&apos;ID locale %1 non può essere dato a %n dispositivo alla volta; indicare una sola porta, o una regola a contatore in un profilo</numerusform>
+            <numerusform>l&apos;ID locale %1 non può essere dato a %n dispositivi alla volta; indicare una sola porta, o una regola a contatore in un profilo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 names no network ID: a plan&apos;s network is its profile&apos;s</source>
+        <translation>%1 non indica un ID rete: la rete di un piano è quella del suo profilo</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: file inesistente</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>troppo grande per un piano</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: %n row(s) refused</source>
+        <translation>
+            <numerusform>non è stato importato nulla: %n riga rifiutata</numerusform>
+            <numerusform>non è stato importato nulla: %n righe rifiutate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new plan of network %1 changes:</source>
+        <translation>Il nuovo piano della rete %1 cambia:</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: run again with --yes to take the %n change(s)</source>
+        <translation>
+            <numerusform>non è stato importato nulla: eseguire di nuovo con --yes per accettare la %n modifica</numerusform>
+            <numerusform>non è stato importato nulla: eseguire di nuovo con --yes per accettare le %n modifiche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2, into the registry %3.</source>
+        <translation>Piano della rete %1 importato: %2, nel registro %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n dispositivo</numerusform>
+            <numerusform>%n dispositivi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied %1, %2, %3 and %4 from %5 into %6.</source>
+        <translation>Copiati %1, %2, %3 e %4 da %5 a %6.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n network(s)</source>
+        <translation>
+            <numerusform>%n rete</numerusform>
+            <numerusform>%n reti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operation(s)</source>
+        <translation>
+            <numerusform>%n operazione</numerusform>
+            <numerusform>%n operazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan row(s)</source>
+        <translation>
+            <numerusform>%n riga di piano</numerusform>
+            <numerusform>%n righe di piano</numerusform>
+        </translation>
     </message>
 </context>
 <context>

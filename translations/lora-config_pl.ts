@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Assignments</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>liczba od %1 do %2</translation>
+    </message>
+    <message>
+        <source>1 to 4 hex digits, with or without 0x</source>
+        <translation>od 1 do 4 cyfr szesnastkowych, z 0x lub bez</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1”: %2</translation>
+    </message>
+    <message>
+        <source>write KEY=VALUE, e.g. channel=5</source>
+        <translation>podaj KEY=VALUE, np. channel=5</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>unknown key %1; the keys are %2</source>
+        <translation>nieznany klucz %1; klucze to %2</translation>
+    </message>
+    <message>
+        <source>the mode is rudi or radio</source>
+        <translation>tryb to rudi albo radio</translation>
+    </message>
+    <message>
+        <source>the %1 is %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>an ID is %1</source>
+        <translation>ID to %1</translation>
+    </message>
+    <message>
+        <source>the cast mode is unicast or multicast</source>
+        <translation>adresowanie to unicast albo multicast</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ID: an ID is %2</source>
+        <translation>„%1” nie jest ID: ID to %2</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice</source>
+        <translation>%1 jest dwa razy na liście</translation>
+    </message>
+    <message>
+        <source>the unit holds %1 multicast IDs at most</source>
+        <translation>moduł przyjmuje najwyżej %1 ID multicast</translation>
+    </message>
+</context>
+<context>
     <name>CommissioningPage</name>
     <message>
         <source>≠ differs</source>
@@ -983,6 +1042,53 @@ Przyjąć %n zmian?</numerusform>
     <message>
         <source>%1: holds %2</source>
         <translation>%1: ma %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanOutput</name>
+    <message>
+        <source>The plan of network %1 is clean.</source>
+        <translation>Plan sieci %1 jest bez uwag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan of network %1: %n finding(s); its writes are refused until the plan is corrected.</source>
+        <translation>
+            <numerusform>Plan sieci %1: %n uwaga; jego moduły nie będą zapisywane, dopóki plan nie zostanie poprawiony.</numerusform>
+            <numerusform>Plan sieci %1: %n uwagi; jego moduły nie będą zapisywane, dopóki plan nie zostanie poprawiony.</numerusform>
+            <numerusform>Plan sieci %1: %n uwag; jego moduły nie będą zapisywane, dopóki plan nie zostanie poprawiony.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plan of network %1: %2 done, %3 to do, %4 failed, %5 differ, %6 replaced</source>
+        <translation>Plan sieci %1: gotowe %2, do zrobienia %3, błąd %4, różnią się %5, zastąpione %6</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> przez %1</translation>
+    </message>
+    <message>
+        <source>: holds %1</source>
+        <translation>: ma %1</translation>
+    </message>
+    <message>
+        <source>Units not in the plan:</source>
+        <translation>Moduły spoza planu:</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(bez etykiety)</translation>
+    </message>
+    <message>
+        <source>network %1 has a plan, and a unit of it is written by its label; give --label with the label on the unit</source>
+        <translation>sieć %1 ma plan, a jej moduły zapisuje się według etykiety; podaj --label z etykietą z modułu</translation>
+    </message>
+    <message>
+        <source>the label %1 is not in the plan of network %2; scan the unit&apos;s label again, or add its row to the plan and import it (&apos;%3 plan status --network %2&apos; lists the labels)</source>
+        <translation>etykiety %1 nie ma w planie sieci %2; zeskanuj ponownie etykietę modułu albo dodaj jego wiersz do planu i zaimportuj go („%3 plan status --network %2” pokazuje etykiety)</translation>
+    </message>
+    <message>
+        <source>the label %1 is a unit outside this site in the plan of network %2; it is never written here</source>
+        <translation>etykieta %1 to w planie sieci %2 moduł spoza tego obiektu; nigdy nie jest tu zapisywany</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2317,10 @@ Zapisać te zmiany?</translation>
         <source>%1; nothing was written to any unit.</source>
         <translation>%1; nic nie zapisano do żadnego modułu.</translation>
     </message>
+    <message>
+        <source>cannot write the log %1: %2</source>
+        <translation>nie można zapisać dziennika %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
@@ -2465,6 +2575,30 @@ Zapisać te zmiany?</translation>
         <source>Made the registry %1; it is in use.</source>
         <translation>Utworzono rejestr %1; jest używany.</translation>
     </message>
+    <message>
+        <source>verified</source>
+        <translation>zweryfikowany</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>nieprzyjęte</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>konflikt</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>odczytany</translation>
+    </message>
 </context>
 <context>
     <name>SiteWrite</name>
@@ -2582,12 +2716,132 @@ Zapisać te zmiany?</translation>
         <translation>sieć %1 nie ma planu w rejestrze %2; zobacz „%3 plan import”</translation>
     </message>
     <message>
-        <source>Imported the plan of network %1: %2 unit(s), into the registry %3.</source>
-        <translation>Zaimportowano plan sieci %1 (moduły: %2) do rejestru %3.</translation>
+        <source>--replaces %1: network %2 has no plan; a replacement takes a planned unit&apos;s row</source>
+        <translation>--replaces %1: sieć %2 nie ma planu; zamiana przejmuje wiersz modułu z planu</translation>
     </message>
     <message>
-        <source>Copied %1 network(s), %2 unit(s), %3 operation(s) and %4 plan row(s) from %5 into %6.</source>
-        <translation>Skopiowano z %5 do %6: sieci: %1, moduły: %2, operacje: %3, wiersze planu: %4.</translation>
+        <source>--if-done renumber: network %1 has a plan, and a planned unit&apos;s row gives its local ID</source>
+        <translation>--if-done renumber: sieć %1 ma plan, a ID lokalny modułu z planu pochodzi z jego wiersza</translation>
+    </message>
+    <message numerus="yes">
+        <source>the plan of network %1 has %n finding(s), the first %2; no unit of it is written until the plan is corrected (see &apos;%3 plan check --network %1&apos;)</source>
+        <translation>
+            <numerusform>plan sieci %1 ma %n uwagę: %2; żaden jego moduł nie zostanie zapisany, dopóki plan nie zostanie poprawiony (zobacz „%3 plan check --network %1”)</numerusform>
+            <numerusform>plan sieci %1 ma %n uwagi, pierwsza: %2; żaden jego moduł nie zostanie zapisany, dopóki plan nie zostanie poprawiony (zobacz „%3 plan check --network %1”)</numerusform>
+            <numerusform>plan sieci %1 ma %n uwag, pierwsza: %2; żaden jego moduł nie zostanie zapisany, dopóki plan nie zostanie poprawiony (zobacz „%3 plan check --network %1”)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the unit %1 (local ID %2 of network %3) is on %4; a unit still on the line is not replaced. Take it off, or write it by its own label</source>
+        <translation>Nic nie wysłano: moduł %1 (ID lokalny %2 sieci %3) jest na %4; moduł wciąż podłączony do linii nie jest zamieniany. Odłącz go albo zapisz go z jego własną etykietą</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Nic nie wysłano: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output to stdout: %1</source>
+        <translation>nie można zapisać wyjścia na stdout: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>błąd zapisu</translation>
+    </message>
+    <message>
+        <source>--port %1 and --port %2 are one adapter (%3) with two labels, %4 and %5; give it once</source>
+        <translation>--port %1 i --port %2 to jeden adapter (%3) z dwiema etykietami, %4 i %5; podaj go raz</translation>
+    </message>
+    <message>
+        <source>--port %1 is the adapter of --port %2 (%3): used once, as %2</source>
+        <translation>--port %1 to adapter --port %2 (%3): użyty raz, jako %2</translation>
+    </message>
+    <message>
+        <source>stopping: every unit is told to leave command mode and its port is closed…</source>
+        <translation>zatrzymywanie: każdy moduł dostaje polecenie wyjścia z trybu komend, a jego port jest zamykany…</translation>
+    </message>
+    <message numerus="yes">
+        <source>local ID %1 cannot be given to %n units at once; give one port, or a counter rule in a profile</source>
+        <translation>
+            <numerusform>ID lokalnego %1 nie można nadać %n modułowi naraz; podaj jeden port albo regułę licznika w profilu</numerusform>
+            <numerusform>ID lokalnego %1 nie można nadać %n modułom naraz; podaj jeden port albo regułę licznika w profilu</numerusform>
+            <numerusform>ID lokalnego %1 nie można nadać %n modułom naraz; podaj jeden port albo regułę licznika w profilu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 names no network ID: a plan&apos;s network is its profile&apos;s</source>
+        <translation>%1 nie podaje ID sieci: sieć planu to sieć jego profilu</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too large for a plan</source>
+        <translation>za duży na plan</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: %n row(s) refused</source>
+        <translation>
+            <numerusform>nic nie zaimportowano: odrzucono %n wiersz</numerusform>
+            <numerusform>nic nie zaimportowano: odrzucono %n wiersze</numerusform>
+            <numerusform>nic nie zaimportowano: odrzucono %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new plan of network %1 changes:</source>
+        <translation>Nowy plan sieci %1 zmienia:</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing was imported: run again with --yes to take the %n change(s)</source>
+        <translation>
+            <numerusform>nic nie zaimportowano: uruchom ponownie z --yes, aby przyjąć %n zmianę</numerusform>
+            <numerusform>nic nie zaimportowano: uruchom ponownie z --yes, aby przyjąć %n zmiany</numerusform>
+            <numerusform>nic nie zaimportowano: uruchom ponownie z --yes, aby przyjąć %n zmian</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported the plan of network %1: %2, into the registry %3.</source>
+        <translation>Zaimportowano plan sieci %1: %2, do rejestru %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n moduł</numerusform>
+            <numerusform>%n moduły</numerusform>
+            <numerusform>%n modułów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied %1, %2, %3 and %4 from %5 into %6.</source>
+        <translation>Skopiowano %1, %2, %3 i %4 z %5 do %6.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n network(s)</source>
+        <translation>
+            <numerusform>%n sieć</numerusform>
+            <numerusform>%n sieci</numerusform>
+            <numerusform>%n sieci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operation(s)</source>
+        <translation>
+            <numerusform>%n operację</numerusform>
+            <numerusform>%n operacje</numerusform>
+            <numerusform>%n operacji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan row(s)</source>
+        <translation>
+            <numerusform>%n wiersz planu</numerusform>
+            <numerusform>%n wiersze planu</numerusform>
+            <numerusform>%n wierszy planu</numerusform>
+        </translation>
     </message>
 </context>
 <context>

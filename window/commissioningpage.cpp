@@ -5,6 +5,7 @@
 #include "window/planwording.h"
 
 #include "link/hexid.h"
+#include "link/settingtable.h"
 #include "link/timing.h"
 #include "platform/appsettings.h"
 #include "ports/portchoice.h"
@@ -12,6 +13,7 @@
 #include "site/registrylocation.h"
 #include "site/sitewrite.h"
 #include "site/stationsession.h"
+#include "text/phraselist.h"
 #include "window/diagnostics.h"
 #include "window/fonts.h"
 #include "window/formview.h"
@@ -370,7 +372,7 @@ QString CommissioningPage::fillSummary() const
             counted = true;
         const bool fromUnit = row.profileValue == comparison::keepText ||
                               (counted && row.setting == comparison::Setting::LocalId);
-        (fromUnit ? kept : set) << row.name;
+        (fromUnit ? kept : set) << settingtable::entry(row.setting).shownCaption();
     }
     const QString summary = summaryOf(set, kept);
     return counted ? tr("%1 (the Local ID comes from the registry at Apply)").arg(summary)
@@ -384,7 +386,7 @@ QString CommissioningPage::summaryOf(const QStringList &set, const QStringList &
     if (set.isEmpty())
         return tr("the profile keeps every setting of the unit");
     return tr("%1 from the profile; %2 kept from the unit")
-        .arg(set.join(QStringLiteral(", ")), kept.join(QStringLiteral(", ")));
+        .arg(text::listOf(set).shown(), text::listOf(kept).shown());
 }
 
 void CommissioningPage::newProfile()
@@ -460,12 +462,13 @@ bool CommissioningPage::onDisk(QString &note, QString &refusal)
     }
     if (now.content == m_content)
         return true;
-    const QStringList changes = profile::differences(*m_profile, *now.profile);
+    const QList<text::Phrase> changes = profile::differencePhrases(*m_profile, *now.profile);
     takeProfile(m_path, now);
     note = tr("The profile %1 changed on disk since it was opened and was read "
               "again: %2.")
-               .arg(file, changes.isEmpty() ? tr("its settings are the same")
-                                            : changes.join(QStringLiteral("; ")));
+               .arg(file, changes.isEmpty()
+                              ? tr("its settings are the same")
+                              : text::listOf(changes, text::Separator::Semicolon).shown());
     return true;
 }
 
@@ -571,7 +574,8 @@ void CommissioningPage::showRows(const QList<ComparisonRow> &rows,
         } else {
             mark = tr(markSame);
         }
-        const QStringList texts{row.name, row.unitValue, row.profileValue, mark};
+        const QStringList texts{settingtable::entry(row.setting).shownCaption(), row.unitValue,
+                                row.profileWords.shown(), mark};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts.at(column));
             item->setToolTip(plainToolTip(texts.at(column)));
@@ -693,7 +697,7 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
     QStringList differing;
     for (const ComparisonRow &row : result.rows) {
         if (row.differs)
-            differing << row.name;
+            differing << settingtable::entry(row.setting).shownCaption();
     }
     const QString text = noted(
         differing.isEmpty() ? tr("Nothing differs on %1: the unit holds the profile's settings. "
@@ -702,7 +706,7 @@ void CommissioningPage::showCompared(const PortSettings &port, const QString &no
                             : tr("%1 of %2 settings differ on %3: %4. Nothing was written.")
                                   .arg(differing.size())
                                   .arg(result.rows.size())
-                                  .arg(port.portName, differing.join(QStringLiteral(", "))));
+                                  .arg(port.portName, text::listOf(differing).shown()));
     QStringList said{text};
     if (known)
         said << tr("Already commissioned as %1.").arg(sitewrite::describe(*known).shown());
@@ -1341,8 +1345,8 @@ void CommissioningPage::takePlanImport(const QString &path,
     }
     if (!imported.stored) {
         QStringList changes = planwording::changeLines(imported.changes);
-        for (const QString &line : imported.profileChanges)
-            changes << tr("~ profile: %1").arg(line);
+        for (const text::Phrase &line : imported.profileChanges)
+            changes << tr("~ profile: %1").arg(line.shown());
         const QString question =
             tr("%1 changes the plan of network %2:\n%3\n\nTake the %n change(s)?", nullptr,
                changes.size())

@@ -548,8 +548,12 @@ bool ProfileEditor::saveTo(const QString &path)
             question = tr("%1 is not a profile this tool can read:\n%2\n\nSaving replaces all it "
                           "holds. Replace it?")
                            .arg(file, existing.error.shown());
-        } else if (const QStringList changes = profile::differences(*existing.profile, made);
-                   !changes.isEmpty()) {
+        } else if (const QList<text::Phrase> phrases =
+                       profile::differencePhrases(*existing.profile, made);
+                   !phrases.isEmpty()) {
+            QStringList changes;
+            for (const text::Phrase &change : phrases)
+                changes << change.shown();
             title = tr("Change %1?").arg(file);
             question = tr("Saving changes the profile %1:\n\n\u2022 %2\n\nSave these changes?")
                            .arg(file, changes.join(QStringLiteral("\n\u2022 ")));

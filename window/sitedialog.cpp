@@ -24,6 +24,26 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The registry keeps a unit's last verdict as its English word; people read it in their language.
+// A word this list does not know is shown as stored.
+QString shownVerdict(const QString &stored)
+{
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("SiteDialog", "verified"),   QT_TRANSLATE_NOOP("SiteDialog", "not taken"),
+        QT_TRANSLATE_NOOP("SiteDialog", "unverified"), QT_TRANSLATE_NOOP("SiteDialog", "failed"),
+        QT_TRANSLATE_NOOP("SiteDialog", "conflict"),   QT_TRANSLATE_NOOP("SiteDialog", "read"),
+    };
+    for (const char *word : words) {
+        if (stored == QLatin1String(word))
+            return SiteDialog::tr(word);
+    }
+    return stored;
+}
+
+} // namespace
+
 SiteDialog::SiteDialog(const Host &host, const QString &networkId, QWidget *parent)
     : QDialog(parent), m_host(host), m_networkId(networkId)
 {
@@ -200,7 +220,7 @@ void SiteDialog::showUnits(const registry::Result<QList<registry::Unit>> &units)
     for (int row = 0; row < list.size(); ++row) {
         const registry::Unit &unit = list.at(row);
         const QDateTime when = QDateTime::fromString(unit.lastSeen, Qt::ISODate);
-        QString verdict = unit.verdict;
+        QString verdict = shownVerdict(unit.verdict);
         if (unit.status == registry::Status::Reserved)
             verdict = tr("reserved, open");
         else if (unit.status == registry::Status::Found)
