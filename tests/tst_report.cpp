@@ -447,9 +447,13 @@ void TestReport::sameRowsInEveryLanguage()
     QStringList titles;
     QString fingerprint;
     QByteArray json;
+    // One end for the three reports: made a second apart, they would name two ends.
+    report::Query query = dayQuery();
+    query.until = QDateTime::currentDateTime().addSecs(60);
+    query.until.setTime(QTime(query.until.time().hour(), query.until.time().minute()));
     for (const QString &code : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("pl")}) {
         const Speaking speaking(code);
-        const auto made = report::gather(*m_registry, dayQuery());
+        const auto made = report::gather(*m_registry, query);
         QVERIFY(made.ok());
         if (fingerprint.isEmpty()) {
             fingerprint = made->fingerprint;
