@@ -1,6 +1,6 @@
 #include "site/registrysql.h"
 
-#include "link/hexid.h"
+#include "plan/planfile.h"
 
 #include <QDateTime>
 
@@ -15,10 +15,7 @@ QString fourDigits(quint32 value)
 
 std::optional<QString> canonical(const QString &id)
 {
-    const auto value = hexid::value(id);
-    if (!value)
-        return std::nullopt;
-    return fourDigits(*value);
+    return plan::fourDigits(id);
 }
 
 QString now()
