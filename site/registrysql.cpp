@@ -287,11 +287,18 @@ Failure badId(const text::Phrase &what, const QString &text)
             text::phrase("Registry", "The %1 \"%2\" is not 1 to 4 hex digits").arg(what).arg(text)};
 }
 
+Result<QString> networkIdOf(const QString &networkId)
+{
+    if (const auto network = canonical(networkId))
+        return *network;
+    return badId(text::phrase("Registry", "network ID"), networkId);
+}
+
 Result<Ids> idsOf(const QString &networkId, const QString &localId)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const auto local = canonical(localId);
     if (!local)
         return badId(text::phrase("Registry", "local ID"), localId);
