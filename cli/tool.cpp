@@ -311,6 +311,16 @@ std::optional<PlanRefusal> preparePlan(const Invocation &invocation, const Profi
     return std::nullopt;
 }
 
+// The operator and station given on the command line go with every row written; unset, the
+// registry's own defaults stand.
+void signAs(Registry &registry, const Invocation &invocation)
+{
+    if (!invocation.operatorName.isEmpty())
+        registry.setOperatorName(invocation.operatorName);
+    if (!invocation.station.isEmpty())
+        registry.setStation(invocation.station);
+}
+
 } // namespace
 
 Tool::Tool(FILE *out, FILE *err) : m_out(out), m_err(err) {}
@@ -436,10 +446,7 @@ int Tool::runRegistry(const Invocation &invocation)
             return usage(*refused);
     }
     Registry registry(*location);
-    if (!invocation.operatorName.isEmpty())
-        registry.setOperatorName(invocation.operatorName);
-    if (!invocation.station.isEmpty())
-        registry.setStation(invocation.station);
+    signAs(registry, invocation);
     // Only release writes; a check or an export reads a registry that takes no writes too.
     registry.setReadOnly(invocation.command != Invocation::Command::Release);
     const auto failed = [this](const registry::Failure &failure) {
@@ -986,10 +993,7 @@ int Tool::runPlanAction(const Invocation &invocation)
             return usage(*refused);
     }
     Registry registry(*location);
-    if (!invocation.operatorName.isEmpty())
-        registry.setOperatorName(invocation.operatorName);
-    if (!invocation.station.isEmpty())
-        registry.setStation(invocation.station);
+    signAs(registry, invocation);
     registry.setReadOnly(!import);
 
     Profile profile;
@@ -1157,10 +1161,7 @@ int Tool::copyRegistry(const Invocation &invocation)
     Registry source(*from.location);
     source.setReadOnly(true);
     Registry target(*to.location);
-    if (!invocation.operatorName.isEmpty())
-        target.setOperatorName(invocation.operatorName);
-    if (!invocation.station.isEmpty())
-        target.setStation(invocation.station);
+    signAs(target, invocation);
     const auto copied = source.copyTo(target);
     if (!copied.ok())
         return registryFailed(copied.failure());

@@ -2,7 +2,7 @@
 
 #include "plan/plancheck.h"
 
-#include "link/hexid.h"
+#include "plan/planfile.h"
 #include "platform/language.h"
 #include "site/visibletext.h"
 #include "text/phrase.h"
@@ -37,11 +37,6 @@ class Words
 
 // English keeps the sortable form it always had; other languages write their own.
 const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm");
-
-QString fourDigits(quint32 value)
-{
-    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
-}
 
 QString networkList(const QList<registry::Network> &networks)
 {
@@ -293,9 +288,9 @@ registry::Result<registry::Network> chooseNetwork(Registry &registry, const QStr
                            .arg(int(networks->size()))
                            .arg(networkList(*networks))};
     }
-    const auto id = hexid::value(idOrName);
+    const auto id = plan::fourDigits(idOrName);
     for (const registry::Network &network : *networks) {
-        if ((id && network.networkId == fourDigits(*id)) || network.name == idOrName)
+        if ((id && network.networkId == *id) || network.name == idOrName)
             return network;
     }
     return Failure{Fault::BadInput,

@@ -57,9 +57,9 @@ Result<Reservation> Registry::reserve(const QString &networkId, const QString &s
 
 Result<Reservation> Registry::reserve(const Claim &claim)
 {
-    const auto network = canonical(claim.networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), claim.networkId);
+    const Result<QString> network = networkIdOf(claim.networkId);
+    if (!network.ok())
+        return network.failure();
     std::optional<QString> fixed;
     if (!claim.localId.isEmpty()) {
         fixed = canonical(claim.localId);
@@ -205,9 +205,9 @@ Result<Done> Registry::checkLabel(const QString &networkId, const QString &label
 {
     if (label.isEmpty())
         return Done{};
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const QString shown = canonical(shownLocalId).value_or(QString());
     const Result<QSqlDatabase> db = database();
     if (!db.ok())

@@ -218,9 +218,9 @@ Result<Done> Registry::recordOther(const QString &networkId, const Facts &facts,
 {
     QString network;
     if (!networkId.isEmpty()) {
-        const auto id = canonical(networkId);
-        if (!id)
-            return badId(text::phrase("Registry", "network ID"), networkId);
+        const Result<QString> id = networkIdOf(networkId);
+        if (!id.ok())
+            return id.failure();
         network = *id;
     }
     QString local;
@@ -247,9 +247,9 @@ Result<Done> Registry::recordOther(const QString &networkId, const Facts &facts,
 Result<QList<Operation>> Registry::operations(const QString &networkId, const QDateTime &since,
                                               const QDateTime &until)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();

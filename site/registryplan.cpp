@@ -79,9 +79,9 @@ QSqlError readTable(const Sql &s, const QString &table, const QStringList &colum
 
 Result<Done> Registry::storePlan(const Profile &profile, const QList<plan::Row> &rows)
 {
-    const auto network = canonical(profile.networkId.value_or(QString()));
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), profile.networkId.value_or(QString()));
+    const Result<QString> network = networkIdOf(profile.networkId.value_or(QString()));
+    if (!network.ok())
+        return network.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -122,9 +122,9 @@ Result<Done> Registry::storePlan(const Profile &profile, const QList<plan::Row> 
 
 Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -188,9 +188,9 @@ Result<std::optional<StoredPlan>> Registry::storedPlan(const QString &networkId)
 
 Result<QList<plan::Replacement>> Registry::replacements(const QString &networkId)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -215,9 +215,9 @@ Result<QList<plan::Replacement>> Registry::replacements(const QString &networkId
 Result<plan::Replacement> Registry::replace(const QString &networkId, const QString &oldLabel,
                                             const QString &newLabel)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const QString oldOne = oldLabel.trimmed();
     const QString newOne = newLabel.trimmed();
     if (oldOne.isEmpty() || newOne.isEmpty() || oldOne == newOne)

@@ -120,9 +120,10 @@ Result<Findings> Registry::check(const QString &networkId)
 {
     std::optional<QString> network;
     if (!networkId.isEmpty()) {
-        network = canonical(networkId);
-        if (!network)
-            return badId(text::phrase("Registry", "network ID"), networkId);
+        const Result<QString> id = networkIdOf(networkId);
+        if (!id.ok())
+            return id.failure();
+        network = *id;
     }
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
@@ -188,9 +189,9 @@ Result<Findings> Registry::check(const QString &networkId)
 
 Result<QList<Unit>> Registry::units(const QString &networkId)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const Result<QSqlDatabase> db = database();
     if (!db.ok())
         return db.failure();
@@ -232,9 +233,10 @@ Result<QByteArray> Registry::exportCsv(const QString &networkId)
 {
     std::optional<QString> network;
     if (!networkId.isEmpty()) {
-        network = canonical(networkId);
-        if (!network)
-            return badId(text::phrase("Registry", "network ID"), networkId);
+        const Result<QString> id = networkIdOf(networkId);
+        if (!id.ok())
+            return id.failure();
+        network = *id;
     }
     const Result<QSqlDatabase> db = database();
     if (!db.ok())

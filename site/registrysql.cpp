@@ -1,6 +1,6 @@
 #include "site/registrysql.h"
 
-#include "link/hexid.h"
+#include "plan/planfile.h"
 
 #include <QDateTime>
 
@@ -15,10 +15,7 @@ QString fourDigits(quint32 value)
 
 std::optional<QString> canonical(const QString &id)
 {
-    const auto value = hexid::value(id);
-    if (!value)
-        return std::nullopt;
-    return fourDigits(*value);
+    return plan::fourDigits(id);
 }
 
 QString now()
@@ -290,11 +287,18 @@ Failure badId(const text::Phrase &what, const QString &text)
             text::phrase("Registry", "The %1 \"%2\" is not 1 to 4 hex digits").arg(what).arg(text)};
 }
 
+Result<QString> networkIdOf(const QString &networkId)
+{
+    if (const auto network = canonical(networkId))
+        return *network;
+    return badId(text::phrase("Registry", "network ID"), networkId);
+}
+
 Result<Ids> idsOf(const QString &networkId, const QString &localId)
 {
-    const auto network = canonical(networkId);
-    if (!network)
-        return badId(text::phrase("Registry", "network ID"), networkId);
+    const Result<QString> network = networkIdOf(networkId);
+    if (!network.ok())
+        return network.failure();
     const auto local = canonical(localId);
     if (!local)
         return badId(text::phrase("Registry", "local ID"), localId);

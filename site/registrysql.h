@@ -267,6 +267,8 @@ QSqlError networkRow(const Sql &s, const QString &networkId, const QString &name
 QSqlError unitAt(const Sql &s, qint64 row, Unit &unit);
 
 Failure badId(const text::Phrase &what, const QString &text);
+// A network ID as the tables hold it, or why it is not one.
+Result<QString> networkIdOf(const QString &networkId);
 // A network ID and a local ID as the tables hold them, or which of them is not an ID.
 struct Ids
 {

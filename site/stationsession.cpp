@@ -36,6 +36,13 @@ unitwrite::RecordContext contextOf(const PortSettings &port, const StationSessio
     return context;
 }
 
+// The same job with a plan row's profile in place of its own.
+StationSession::ProfileJob withProfile(StationSession::ProfileJob job, const Profile &profile)
+{
+    job.profile = profile;
+    return job;
+}
+
 } // namespace
 
 StationSession::StationSession(const Setup &setup) : m_setup(setup) {}
@@ -318,9 +325,7 @@ StationSession::WriteOutcome StationSession::applyPlanned(const PortSettings &po
     WriteOutcome outcome;
     if (!planned.refused()) {
         // The label's row beats the profile's own local-ID rule.
-        ProfileJob rowJob = job;
-        rowJob.profile = *planned.profile;
-        outcome = apply(port, rowJob, unit);
+        outcome = apply(port, withProfile(job, *planned.profile), unit);
     }
     outcome.plan = planned;
     return outcome;
@@ -337,11 +342,8 @@ StationSession::comparePlanned(const PortSettings &port, const ProfileJob &job, 
     if (!planned.profile && !planned.refused())
         return compare(port, job, unit);
     CompareOutcome outcome;
-    if (!planned.refused()) {
-        ProfileJob rowJob = job;
-        rowJob.profile = *planned.profile;
-        outcome = compare(port, rowJob, unit);
-    }
+    if (!planned.refused())
+        outcome = compare(port, withProfile(job, *planned.profile), unit);
     outcome.plan = planned;
     return outcome;
 }
@@ -367,11 +369,8 @@ StationSession::WriteOutcome StationSession::replaceAndApply(const PortSettings 
     }
     replaceIn(registry(), planned, oldLabel.trimmed(), unit.label.trimmed());
     planLabel(planned, job.profile, unit.label);
-    if (!planned.refused()) {
-        ProfileJob rowJob = job;
-        rowJob.profile = *planned.profile;
-        outcome = apply(port, rowJob, unit);
-    }
+    if (!planned.refused())
+        outcome = apply(port, withProfile(job, *planned.profile), unit);
     outcome.plan = planned;
     return outcome;
 }
