@@ -816,7 +816,23 @@ void TestTool::registryRulesAsExitStatuses()
     const Run young = run({"release", "--network", "0B00", "--local", "0C01"});
     QCOMPARE(young.exitCode, 2);
     QVERIFY2(young.err.contains("may still be going"), young.err);
-    QCOMPARE(run({"release", "--network", "0B00", "--local", "0C01", "--force"}).exitCode, 0);
+    // The release is signed with the command line's operator and station, not the defaults.
+    QCOMPARE(run({"release", "--network", "0B00", "--local", "0C01", "--force", "--operator", "Ana",
+                  "--station", "bench-2"})
+                 .exitCode,
+             0);
+    QString note;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "signed");
+        db.setDatabaseName(registrylocation::parse(defaultRegistry()).location->sqlitePath);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT note FROM units WHERE local_id = '0C01' AND status = 'released'"));
+        QVERIFY(q.next());
+        note = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("signed");
+    QVERIFY2(note.startsWith("Open reservation released by Ana at bench-2 on "), qPrintable(note));
 }
 
 // The registry's sentences in the technician's language; what the registry keeps and what --json
